@@ -1,0 +1,24 @@
+#pragma once
+#include <unordered_map>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+/// Copies a hierarchy with its field values. References that point inside the copied hierarchy
+/// (to its objects or components) are redirected to the copies; references outside stay.
+/// Routines and delayed calls are not copied. The copy is built inactive; the caller activates it.
+class Cloner {
+public:
+    static GameObject* Clone(World& world, GameObject* original, GameObject* parent);
+
+private:
+    static void Reserve(GameObject* src, std::unordered_map<uint32_t, HandleId>& map);
+    static GameObject* Build(World& world, GameObject* src, GameObject* parent,
+                             const std::unordered_map<uint32_t, HandleId>& map);
+};
+
+} // namespace engine

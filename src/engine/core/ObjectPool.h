@@ -1,0 +1,54 @@
+#pragma once
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+/// Hands out copies of templates and takes them back. A take sets the transform first, then
+/// activates the copy, so its Awake (first life) and OnEnable run inside Take and reset its per-life
+/// state before the caller writes its fields.
+class ObjectPool {
+public:
+    explicit ObjectPool(World& world) : m_world(world) {}
+
+    /// A free copy of `original`, or a new one, at the given pose, detached from any parent.
+    GameObject* Take(GameObject* original, Vec3 position, Quat rotation);
+    GameObject* Take(GameObject* original, Vec3 position);
+    /// Deactivates now and clears this life's pending delayed return. An object the pool did not
+    /// create is destroyed at the end of the frame instead.
+    void Return(GameObject* obj);
+    /// Returns after `delay` game seconds; a repeated request keeps the earliest deadline.
+    void Return(GameObject* obj, float delay);
+    /// Runs due delayed returns (frame step 8).
+    void RunDue(double now);
+    /// Forgets everything (scene unload destroys the copies).
+    void Clear();
+    size_t FreeCount(GameObject* original) const;
+    size_t CreatedCount() const { return m_created; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    void OnDeactivated(GameObject* root);
+    struct Due {
+        double at;
+        uint64_t seq;
+        HandleId obj;
+        uint32_t life;
+        bool operator>(const Due& o) const { return at != o.at ? at > o.at : seq > o.seq; }
+    };
+    World& m_world;
+    std::unordered_map<uint32_t, std::vector<HandleId>> m_free; // template slot -> free copies
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> m_due;
+    uint64_t m_seq = 0;
+    size_t m_created = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,421 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Cloner.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+World* World::s_current = nullptr;
+
+namespace {
+// No exception from game code crosses the frame loop.
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        log::Error(std::string(what) + " threw: " + ex.what());
+    } catch (...) {
+        log::Error(std::string(what) + " threw");
+    }
+}
+} // namespace
+
+World::World() {
+    m_previous = s_current;
+    s_current = this;
+    m_templateLibrary = new GameObject(this, "Templates");
+    m_templateLibrary->m_activeSelf = false;
+    m_templateLibrary->m_isTemplate = true;
+    m_templateLibrary->m_persistent = true;
+}
+
+World::~World() {
+    m_tearingDown = true;
+    std::vector<GameObject*> roots = m_roots;
+    for (GameObject* go : roots) DestroyNow(go);
+    DestroyNow(m_templateLibrary);
+    m_scheduler.Clear();
+    if (s_current == this) s_current = m_previous;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, GameObject* parent, bool isTemplate) {
+    GameObject* go = new GameObject(this, std::move(name));
+    ++m_objectCount;
+    go->m_isTemplate = isTemplate || (parent && parent->m_isTemplate);
+    m_tags.Add(go);
+    if (parent) {
+        go->transform.m_parent = &parent->transform;
+        parent->transform.m_children.push_back(&go->transform);
+    } else {
+        RegisterRoot(go);
+    }
+    return go;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    GameObject* go = NewObject(std::move(name), parent, false);
+    bool parentActive = parent ? parent->m_activeInHierarchy : true;
+    if (m_constructing > 0 && !parent) {
+        go->m_awaitingScene = true;
+        m_constructed.push_back(go);
+    } else {
+        go->m_activeInHierarchy = parentActive && !go->m_isTemplate;
+    }
+    return go;
+}
+
+GameObject* World::CreateTemplate(std::string name) { return NewObject(std::move(name), m_templateLibrary, true); }
+
+GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent) {
+    if (!original) return nullptr;
+    GameObject* go = Cloner::Clone(*this, original, parent);
+    go->name += "(Clone)";
+    go->transform.SetPosition(position);
+    go->transform.SetRotation(rotation);
+    if (m_constructing > 0 && !parent) {
+        go->m_awaitingScene = true;
+        m_constructed.push_back(go);
+        return go;
+    }
+    bool parentActive = parent ? parent->m_activeInHierarchy : true;
+    if (go->m_activeSelf && parentActive) ActivateTree(go);
+    return go;
+}
+
+GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
+    if (!original) return nullptr;
+    return Instantiate(original, original->transform.Position(), original->transform.Rotation(), parent);
+}
+
+void World::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->m_destroyQueued) return;
+    if (delay <= 0) {
+        obj->m_destroyQueued = true;
+        m_destroyQueue.push_back(obj->Handle());
+        return;
+    }
+    double at = m_time.time + delay;
+    if (obj->m_pendingDestroyAt >= 0 && obj->m_pendingDestroyAt <= at) return; // earliest wins
+    obj->m_pendingDestroyAt = at;
+    m_delayedDestroy.push({at, ++m_seq, obj->Handle()});
+}
+
+void World::Destroy(Component* component) {
+    if (component) m_componentDestroyQueue.push_back(component->Handle());
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    while (obj->transform.Parent()) obj = &obj->transform.Parent()->gameObject();
+    obj->m_persistent = true;
+}
+
+void World::RegisterRoot(GameObject* go) {
+    go->m_isRoot = true;
+    m_roots.push_back(go);
+}
+
+void World::UnregisterRoot(GameObject* go) {
+    if (!go->m_isRoot) return;
+    go->m_isRoot = false;
+    auto it = std::find(m_roots.begin(), m_roots.end(), go);
+    if (it != m_roots.end()) m_roots.erase(it);
+}
+
+GameObject* World::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* root : m_roots) {
+        if (!root->m_activeInHierarchy || root->name != first) continue;
+        if (slash == std::string_view::npos) return root;
+        Transform* t = root->transform.Find(path.substr(slash + 1));
+        if (t && t->gameObject().m_activeInHierarchy) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::Wake(Component* c) {
+    if (c->m_awoken) return;
+    c->m_awoken = true;
+    Guarded("Awake", [&] { c->Awake(); });
+}
+
+void World::ActivateTree(GameObject* go) {
+    go->m_activeInHierarchy = true;
+    for (size_t i = 0; i < go->m_components.size() && go->m_activeInHierarchy; ++i) {
+        Component* c = go->m_components[i];
+        Wake(c);
+        if (c->m_enabled && go->m_activeInHierarchy && !c->m_live) {
+            Guarded("OnEnable", [&] { c->OnEnable(); });
+            if (c->m_enabled && go->m_activeInHierarchy && !c->m_live) MakeLive(c);
+        }
+    }
+    std::vector<Transform*> children = go->transform.Children();
+    for (Transform* t : children) {
+        GameObject& child = t->gameObject();
+        if (!go->m_activeInHierarchy) break;
+        if (child.m_activeSelf && !child.m_activeInHierarchy && t->Parent() == &go->transform) ActivateTree(&child);
+    }
+}
+
+void World::DeactivateTree(GameObject* go) {
+    go->m_activeInHierarchy = false;
+    for (size_t i = 0; i < go->m_components.size(); ++i) {
+        Component* c = go->m_components[i];
+        if (c->m_live) {
+            MakeDead(c);
+            Guarded("OnDisable", [&] { c->OnDisable(); });
+        }
+        c->StopAllCoroutines();
+    }
+    std::vector<Transform*> children = go->transform.Children();
+    for (Transform* t : children) {
+        GameObject& child = t->gameObject();
+        if (child.m_activeInHierarchy) DeactivateTree(&child);
+    }
+}
+
+void World::MakeLive(Component* c) {
+    c->m_live = true;
+    uint8_t mask = c->CallbackMask();
+    for (int i = 0; i < 3; ++i) {
+        if (!(mask & (1 << i))) continue;
+        c->m_listIndex[i] = static_cast<int>(m_lists[i].items.size());
+        m_lists[i].items.push_back(c);
+    }
+    if (!c->m_started && !c->m_startQueued) {
+        c->m_startQueued = true;
+        m_startQueue.push_back(c->Handle());
+    }
+}
+
+void World::MakeDead(Component* c) {
+    c->m_live = false;
+    for (int i = 0; i < 3; ++i) {
+        int idx = c->m_listIndex[i];
+        if (idx < 0) continue;
+        CallList& list = m_lists[i];
+        if (idx < static_cast<int>(list.items.size()) && list.items[idx] == c) {
+            list.items[idx] = nullptr;
+            ++list.holes;
+        }
+        c->m_listIndex[i] = -1;
+    }
+}
+
+void World::CompactList(CallList& list, int which) {
+    size_t w = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->m_listIndex[which] = static_cast<int>(w);
+        list.items[w++] = c;
+    }
+    list.items.resize(w);
+    list.holes = 0;
+}
+
+void World::RunStartPass() {
+    if (m_startQueue.empty()) return;
+    m_startRunning.swap(m_startQueue);
+    for (HandleId id : m_startRunning) {
+        auto* c = static_cast<Component*>(HandleTable::Resolve(id));
+        if (!c) continue;
+        c->m_startQueued = false;
+        if (!c->m_live || c->m_started) continue;
+        c->m_started = true;
+        Guarded("Start", [&] { c->Start(); });
+    }
+    m_startRunning.clear();
+}
+
+void World::RunList(int which) {
+    CallList& list = m_lists[which];
+    ++list.walking;
+    size_t n = list.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->m_started) continue;
+        Guarded("frame call", [&] {
+            if (which == 0) c->Update();
+            else if (which == 1) c->FixedUpdate();
+            else c->LateUpdate();
+        });
+    }
+    if (--list.walking == 0 && list.holes > 0) CompactList(list, which);
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::AddSystem(System* system) { m_systems.push_back(system); }
+
+void World::RemoveSystem(System* system) {
+    m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
+}
+
+void World::RunFixedSteps() {
+    if (m_time.timeScale <= 0) return;
+    m_fixedAccumulator += m_time.deltaTime;
+    const double step = m_time.fixedDeltaTime;
+    float frameDelta = m_time.deltaTime;
+    while (m_fixedAccumulator >= step - 1e-7) {
+        m_fixedAccumulator -= step;
+        m_time.inFixedStep = true;
+        m_time.deltaTime = m_time.fixedDeltaTime;
+        RunList(1);
+        for (System* s : m_systems) s->PhysicsStep(*this, m_time.fixedDeltaTime);
+        m_time.inFixedStep = false;
+        m_time.deltaTime = frameDelta;
+        if (m_time.timeScale <= 0) {
+            m_fixedAccumulator = 0; // paused from inside a step
+            break;
+        }
+    }
+}
+
+void World::Tick(float realDt) {
+    World* prevCurrent = s_current;
+    s_current = this;
+    if (realDt < 0) realDt = 0;
+    float unscaled = std::min(realDt, m_time.maxFrameTime);
+    m_time.unscaledDeltaTime = unscaled;
+    m_time.realTime += realDt;
+    m_time.deltaTime = unscaled * m_time.timeScale;
+    m_time.time += m_time.deltaTime;
+    ++m_time.frameCount;
+
+    for (System* s : m_systems) s->BeginFrame(*this);
+    RunStartPass();
+    RunFixedSteps();
+    RunStartPass();
+    RunList(0);
+    m_scheduler.RunDue(m_time.time, m_time.realTime, m_time.timeScale > 0);
+    for (System* s : m_systems) s->Animate(*this, m_time.deltaTime);
+    RunList(2);
+    EndOfFrame();
+    for (System* s : m_systems) s->Render(*this);
+    s_current = prevCurrent ? prevCurrent : this;
+}
+
+void World::EndOfFrame() {
+    m_pool.RunDue(m_time.time);
+    while (!m_delayedDestroy.empty() && m_delayedDestroy.top().at <= m_time.time) {
+        DueDestroy d = m_delayedDestroy.top();
+        m_delayedDestroy.pop();
+        auto* go = static_cast<GameObject*>(HandleTable::Resolve(d.obj));
+        if (go && go->m_pendingDestroyAt == d.at) Destroy(go, 0);
+    }
+    // Destruction callbacks may destroy more; run until nothing is left.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        std::vector<HandleId> comps;
+        comps.swap(m_componentDestroyQueue);
+        for (HandleId id : comps)
+            if (auto* c = static_cast<Component*>(HandleTable::Resolve(id))) DestroyComponentNow(c);
+        std::vector<HandleId> objs;
+        objs.swap(m_destroyQueue);
+        for (HandleId id : objs)
+            if (auto* go = static_cast<GameObject*>(HandleTable::Resolve(id))) DestroyNow(go);
+    }
+    for (System* s : m_systems) s->EndFrame(*this);
+    if (m_pendingScene >= 0) {
+        int index = m_pendingScene;
+        m_pendingScene = -1;
+        UnloadScene();
+        BuildScene(index);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->m_owner;
+    if (c->m_live) {
+        MakeDead(c);
+        Guarded("OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->m_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    auto& comps = go->m_components;
+    comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
+    delete c;
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (go->m_activeInHierarchy) DeactivateTree(go);
+    // Children first, so each object's components see their children gone in order.
+    while (!go->transform.m_children.empty()) DestroyNow(&go->transform.m_children.back()->gameObject());
+    for (Component* c : go->m_components) {
+        if (c->m_live) MakeDead(c);
+        if (c->m_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    }
+    m_tags.Remove(go);
+    if (go->transform.m_parent) go->transform.DetachFromParent();
+    else UnregisterRoot(go);
+    if (go != m_templateLibrary || m_tearingDown) {
+        --m_objectCount;
+        delete go;
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    if (buildIndex < 0) return;
+    if (static_cast<int>(m_scenes.size()) <= buildIndex) m_scenes.resize(buildIndex + 1);
+    m_scenes[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void World::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount() || !m_scenes[buildIndex].build) {
+        log::Warn("LoadScene: no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    m_pendingScene = buildIndex;
+}
+
+void World::LoadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount() || !m_scenes[buildIndex].build) {
+        log::Warn("LoadSceneNow: no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    World* prev = s_current;
+    s_current = this;
+    UnloadScene();
+    BuildScene(buildIndex);
+    s_current = prev ? prev : this;
+}
+
+void World::UnloadScene() {
+    for (System* s : m_systems) s->SceneUnloading(*this);
+    std::vector<GameObject*> doomed;
+    for (GameObject* go : m_roots)
+        if (!go->m_persistent) doomed.push_back(go);
+    for (GameObject* go : doomed) DestroyNow(go);
+    m_destroyQueue.clear();
+    m_delayedDestroy = {};
+    m_pool.Clear();
+    for (System* s : m_systems) s->EndFrame(*this);
+}
+
+void World::BuildScene(int buildIndex) {
+    m_activeScene = buildIndex;
+    ++m_constructing;
+    Guarded("scene build", [&] { m_scenes[buildIndex].build(*this); });
+    --m_constructing;
+    std::vector<GameObject*> built;
+    built.swap(m_constructed);
+    std::vector<HandleId> ids;
+    for (GameObject* go : built) ids.push_back(go->Handle());
+    for (HandleId id : ids)
+        if (auto* go = static_cast<GameObject*>(HandleTable::Resolve(id))) go->m_awaitingScene = false;
+    for (HandleId id : ids) {
+        auto* go = static_cast<GameObject*>(HandleTable::Resolve(id));
+        if (go && go->m_activeSelf && !go->m_activeInHierarchy && !go->transform.Parent()) ActivateTree(go);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+// The world owns every scene object and runs the frame:
+//  1. systems' BeginFrame (platform events, input)
+//  2. Start of newly live components; then for each whole 0.02 s of game time: FixedUpdate on every
+//     live component, the systems' PhysicsStep (simulation and contacts). Nothing steps at scale 0.
+//  3. Start of components that became live since the last frame
+//  4. Update
+//  5. due delayed/repeating calls and routine resumptions
+//  6. systems' Animate (animators, tweens)
+//  7. LateUpdate
+//  8. due pool returns and delayed destructions, end-of-frame destruction, scene loads; EndFrame
+//  9. systems' Render
+// Frame time is real time times the time scale, real time capped at 1/3 s per frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/System.h"
+#include "engine/core/TagIndex.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world the static helpers (Time, GameObject::Find, ...) use: the most recent one alive.
+    static World* Current() { return s_current; }
+
+    // ---- objects ----
+    /// A new scene root (or child of `parent`). Active; components added later wake at once.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    /// A new template root in the inactive template library: never awake, never found by lookups,
+    /// kept across scene loads.
+    GameObject* CreateTemplate(std::string name);
+    /// Copies a hierarchy with every field value; references inside it point at the copies.
+    /// The copy is named "<name>(Clone)"; it wakes inside this call when active.
+    GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+    /// Destroys at the end of this frame, or after `delay` game seconds; the earliest request wins.
+    void Destroy(GameObject* obj, float delay = 0);
+    /// Removes one component at the end of this frame.
+    void Destroy(Component* component);
+    /// Keeps a root object across scene loads.
+    void DontDestroyOnLoad(GameObject* obj);
+
+    /// First active root-level match of a name path such as "System/Light 2D".
+    GameObject* Find(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const { return m_tags.First(tag); }
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+        m_tags.Collect(tag, out);
+    }
+    TagIndex& Tags() { return m_tags; }
+    const std::vector<GameObject*>& Roots() const { return m_roots; }
+
+    // ---- scenes ----
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    /// Loads at the end of this frame: destroys every non-persistent object, then builds the scene;
+    /// all its Awake/OnEnable calls run before any of its Start calls.
+    void LoadScene(int buildIndex);
+    /// Loads at once (start-up and tests; never from inside a frame).
+    void LoadSceneNow(int buildIndex);
+    int ActiveSceneIndex() const { return m_activeScene; }
+    int SceneCount() const { return static_cast<int>(m_scenes.size()); }
+
+    // ---- time and frame ----
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+    /// Runs one frame of `realDt` real seconds.
+    void Tick(float realDt);
+    void AddSystem(System* system);
+    void RemoveSystem(System* system);
+    void RequestQuit() { m_quit = true; }
+    bool QuitRequested() const { return m_quit; }
+
+    Scheduler& scheduler() { return m_scheduler; }
+    ObjectPool& pool() { return m_pool; }
+    Random& random() { return m_random; }
+
+    size_t ObjectCount() const { return m_objectCount; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class ObjectPool;
+    friend class Cloner;
+    struct Scene {
+        std::string name;
+        SceneBuilder build;
+    };
+    struct CallList {
+        std::vector<Component*> items;
+        int holes = 0;
+        int walking = 0;
+    };
+    struct DueDestroy {
+        double at;
+        uint64_t seq;
+        HandleId obj;
+        bool operator>(const DueDestroy& o) const { return at != o.at ? at > o.at : seq > o.seq; }
+    };
+
+    GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
+    void RegisterRoot(GameObject* go);
+    void UnregisterRoot(GameObject* go);
+    void ActivateTree(GameObject* go);
+    void DeactivateTree(GameObject* go);
+    void MakeLive(Component* c);
+    void MakeDead(Component* c);
+    void Wake(Component* c);
+    void RunStartPass();
+    void RunList(int which);
+    void CompactList(CallList& list, int which);
+    void RunFixedSteps();
+    void EndOfFrame();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void UnloadScene();
+    void BuildScene(int buildIndex);
+
+    static World* s_current;
+    World* m_previous = nullptr;
+
+    TimeState m_time;
+    double m_fixedAccumulator = 0;
+    Scheduler m_scheduler;
+    ObjectPool m_pool{*this};
+    Random m_random;
+    TagIndex m_tags;
+    std::vector<GameObject*> m_roots;
+    GameObject* m_templateLibrary = nullptr;
+    CallList m_lists[3];
+    std::vector<HandleId> m_startQueue, m_startRunning;
+    std::vector<HandleId> m_destroyQueue;
+    std::vector<HandleId> m_componentDestroyQueue;
+    std::priority_queue<DueDestroy, std::vector<DueDestroy>, std::greater<DueDestroy>> m_delayedDestroy;
+    uint64_t m_seq = 0;
+    std::vector<System*> m_systems;
+    std::vector<Scene> m_scenes;
+    int m_activeScene = -1;
+    int m_pendingScene = -1;
+    int m_constructing = 0;
+    std::vector<GameObject*> m_constructed;
+    size_t m_objectCount = 0;
+    bool m_quit = false;
+    bool m_tearingDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/input/ButtonSet.h"
+#include "engine/input/GamepadSet.h"
+#include "engine/input/Pointer.h"
+
+#include <SDL_events.h>
+#include <SDL_scancode.h>
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The two movement axes the game reads.
+enum class InputAxis { Horizontal, Vertical };
+
+/// Keyboard, mouse, touch and game controller state for one window, fed with SDL events.
+///
+/// Per frame: `BeginFrame()`, then `HandleEvent()` for every polled event, then any reads,
+/// then `EndFrame()`, which drops the "pressed/released this frame" edges and the wheel.
+/// Reads are valid at any time; they see the events fed since the last `EndFrame()`.
+/// Mouse events that SDL makes up from touches, and touches it makes up from the mouse, are ignored,
+/// so one finger never counts twice.
+class Input {
+  public:
+    /// Window size assumed until `SetWindowSize` or a resize event says otherwise.
+    static constexpr int kDefaultWindowWidth = 1280;
+    static constexpr int kDefaultWindowHeight = 720;
+
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// Window size in pixels, used to turn finger positions (0..1) into window pixels.
+    void SetWindowSize(int width, int height);
+    int WindowWidth() const { return m_windowWidth; }
+    int WindowHeight() const { return m_windowHeight; }
+
+    /// Starts a frame; call before feeding its events. Ends the previous frame if nobody did.
+    void BeginFrame();
+    /// Feeds one SDL event. Events it does not know are ignored.
+    void HandleEvent(const SDL_Event& event);
+    /// Ends the frame: this frame's edges and wheel motion are dropped, held state stays.
+    void EndFrame();
+
+    /// -1, 0 or 1 for "Horizontal" (right +1) or "Vertical" (up +1) from arrows, WASD and the
+    /// first stick or d-pad. Opposite directions cancel. Unknown names are a programmer error (0).
+    float GetAxisRaw(std::string_view name) const;
+    /// As above without the string lookup.
+    float GetAxisRaw(InputAxis axis) const;
+
+    /// True while the key (physical position) is down.
+    bool KeyHeld(SDL_Scancode key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
+    /// True during the frame in which the key went down; key repeats do not count.
+    bool KeyPressed(SDL_Scancode key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
+    /// True during the frame in which the key went up.
+    bool KeyReleased(SDL_Scancode key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
+
+    /// Enter, keypad Enter or Space, or a pad's A or Start, went down this frame.
+    bool SubmitPressed() const;
+    /// Escape or Android's back key, or a pad's B, went down this frame.
+    bool CancelPressed() const;
+
+    /// Mouse position in window pixels (last known).
+    ScreenPoint MousePosition() const { return m_mousePosition; }
+    /// SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_X1 or SDL_BUTTON_X2.
+    bool MouseButtonHeld(int button) const { return m_mouseButtons.Held(ButtonIndex(button)); }
+    bool MouseButtonPressed(int button) const { return m_mouseButtons.Pressed(ButtonIndex(button)); }
+    bool MouseButtonReleased(int button) const { return m_mouseButtons.Released(ButtonIndex(button)); }
+    /// Wheel motion this frame, in notches: y positive away from the user, x positive right.
+    float MouseWheelY() const { return m_wheelY; }
+    float MouseWheelX() const { return m_wheelX; }
+
+    /// Fingers on the screen now, in the order they went down, positions in window pixels.
+    const std::vector<TouchPoint>& Touches() const { return m_touches; }
+
+    /// The primary pointer (mouse left button or first finger) the UI and the floating joystick use.
+    const PointerState& Pointer() const { return m_pointer; }
+
+    /// The game controllers, merged.
+    const GamepadSet& Gamepads() const { return m_gamepads; }
+    bool GamepadButtonHeld(SDL_GameControllerButton b) const { return m_gamepads.Held(b); }
+    bool GamepadButtonPressed(SDL_GameControllerButton b) const { return m_gamepads.Pressed(b); }
+    bool GamepadButtonReleased(SDL_GameControllerButton b) const { return m_gamepads.Released(b); }
+
+  private:
+    static std::size_t ButtonIndex(int button) { return button < 0 ? kMouseButtons : std::size_t(button); }
+    static constexpr std::size_t kMouseButtons = 8;
+
+    void AdvanceFrame();
+    void OnKey(const SDL_KeyboardEvent& key);
+    void OnMouseMotion(const SDL_MouseMotionEvent& motion);
+    void OnMouseButton(const SDL_MouseButtonEvent& button);
+    void OnMouseWheel(const SDL_MouseWheelEvent& wheel);
+    void OnFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    void PointerDown(ScreenPoint at, PointerSource source);
+    void PointerUp(ScreenPoint at);
+    int KeyboardDirection(SDL_Scancode negA, SDL_Scancode negB, SDL_Scancode posA, SDL_Scancode posB) const;
+
+    int m_windowWidth = kDefaultWindowWidth;
+    int m_windowHeight = kDefaultWindowHeight;
+    bool m_inFrame = false;
+
+    ButtonSet<SDL_NUM_SCANCODES> m_keys;
+    ButtonSet<kMouseButtons> m_mouseButtons;
+    ScreenPoint m_mousePosition;
+    float m_wheelX = 0.0f;
+    float m_wheelY = 0.0f;
+
+    std::vector<TouchPoint> m_touches;
+    bool m_fingerIsPrimary = false;
+    SDL_FingerID m_primaryFinger = 0;
+    PointerState m_pointer;
+
+    GamepadSet m_gamepads;
+};
+
+} // namespace engine

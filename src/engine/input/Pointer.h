@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL_touch.h>
+
+namespace engine {
+
+/// A position in window pixels (origin top-left, y down).
+struct ScreenPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+/// Where the primary pointer's state came from last.
+enum class PointerSource { None, Mouse, Touch };
+
+/// The primary pointer: the mouse's left button, or the first finger down while no other finger is.
+/// `pressed` and `released` last one frame; a tap inside one frame sets both with `down` false.
+struct PointerState {
+    ScreenPoint position;          ///< window pixels; keeps the last position after release
+    bool down = false;             ///< held now
+    bool pressed = false;          ///< went down this frame
+    bool released = false;         ///< went up this frame
+    PointerSource source = PointerSource::None;
+};
+
+/// One finger on the touch screen, converted to window pixels.
+struct TouchPoint {
+    SDL_FingerID id = 0;
+    ScreenPoint position;
+};
+
+} // namespace engine

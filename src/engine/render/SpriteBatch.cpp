@@ -1,0 +1,152 @@
+#include "engine/render/SpriteBatch.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+
+constexpr std::uint64_t kIndexMask = (1u << 24) - 1;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+} // namespace
+
+void SpriteBatch::Clear() {
+    m_items.clear();
+}
+
+void SpriteBatch::Add(const SpriteDraw& s) { Add(s.look, s.transform, s.tint, s.flipX, s.order); }
+
+void SpriteBatch::Add(LookId look, const Affine2D& transform, Color tint, bool flipX, int order) {
+    if (m_items.size() >= kMaxSprites) {
+        WarnOnce("sprite batch full; extra sprites are dropped");
+        return;
+    }
+    m_items.push_back({transform, look, order, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)}, flipX});
+}
+
+// Stable LSD radix sort on (order, page) with the submission index in the low bits, so ties keep
+// their submission order. Bytes every key shares are skipped: a frame with a few orders sorts in ~2 passes.
+void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
+    m_keys.clear();
+    std::array<std::array<std::uint32_t, 256>, 5> counts{};
+    for (std::uint32_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        const int page = atlas.Info(item.look).page;
+        if (page < 0 || page > 255) continue;
+        const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.order) ^ 0x80000000u) << 32) |
+                                  (static_cast<std::uint64_t>(page) << 24) | i;
+        for (int d = 0; d < 5; ++d) ++counts[d][(key >> (24 + 8 * d)) & 0xFF];
+        m_keys.push_back(key);
+    }
+    const std::uint32_t n = static_cast<std::uint32_t>(m_keys.size());
+    m_scratch.resize(n);
+    for (int d = 0; d < 5; ++d) {
+        std::array<std::uint32_t, 256>& c = counts[d];
+        if (n == 0 || c[(m_keys[0] >> (24 + 8 * d)) & 0xFF] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& v : c) {
+            const std::uint32_t here = v;
+            v = sum;
+            sum += here;
+        }
+        const int shift = 24 + 8 * d;
+        for (std::uint64_t key : m_keys) m_scratch[c[(key >> shift) & 0xFF]++] = key;
+        m_keys.swap(m_scratch);
+    }
+}
+
+bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen, SDL_Vertex* out) const {
+    const Affine2D m = Compose(toScreen, item.transform);
+    float left = -info.pivot.x * info.size.x, right = left + info.size.x;
+    const float bottom = -info.pivot.y * info.size.y, top = bottom + info.size.y;
+    float uLeft = info.u0, uRight = info.u1;
+    if (item.flipX) {
+        const float l = left;
+        left = -right, right = -l;
+        std::swap(uLeft, uRight);
+    }
+    // Corners: bottom-left, bottom-right, top-right, top-left.
+    const float xs[4] = {left, right, right, left};
+    const float ys[4] = {bottom, bottom, top, top};
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (int k = 0; k < 4; ++k) {
+        const float sx = m.a * xs[k] + m.c * ys[k] + m.tx;
+        const float sy = m.b * xs[k] + m.d * ys[k] + m.ty;
+        out[k].position = {sx, sy};
+        out[k].color = item.tint;
+        minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy), maxY = std::max(maxY, sy);
+    }
+    out[0].tex_coord = {uLeft, info.v1};
+    out[1].tex_coord = {uRight, info.v1};
+    out[2].tex_coord = {uRight, info.v0};
+    out[3].tex_coord = {uLeft, info.v0};
+    return maxX >= 0.0f && minX <= m_viewW && maxY >= 0.0f && minY <= m_viewH;
+}
+
+void SpriteBatch::EnsureIndices(std::uint32_t quads) {
+    const std::uint32_t have = static_cast<std::uint32_t>(m_indices.size() / 6);
+    if (quads <= have) return;
+    m_indices.resize(static_cast<size_t>(quads) * 6);
+    for (std::uint32_t q = have; q < quads; ++q) {
+        const int v = static_cast<int>(q * 4);
+        int* idx = &m_indices[static_cast<size_t>(q) * 6];
+        idx[0] = v, idx[1] = v + 1, idx[2] = v + 2, idx[3] = v + 2, idx[4] = v + 3, idx[5] = v;
+    }
+}
+
+int SpriteBatch::Build(const TextureAtlas& atlas, const Camera2D& camera) {
+    m_runs.clear();
+    m_visible = 0;
+    m_viewW = static_cast<float>(camera.viewportWidth);
+    m_viewH = static_cast<float>(camera.viewportHeight);
+    SortKeys(atlas);
+    if (m_vertices.size() < m_keys.size() * 4) m_vertices.resize(m_keys.size() * 4);
+    const Affine2D toScreen = camera.WorldToScreenMatrix();
+    for (std::uint64_t key : m_keys) {
+        const Item& item = m_items[key & kIndexMask];
+        const LookInfo& info = atlas.Info(item.look);
+        if (!EmitQuad(item, info, toScreen, &m_vertices[m_visible * 4])) continue;
+        if (m_runs.empty() || m_runs.back().page != info.page) {
+            m_runs.push_back({info.page, static_cast<std::uint32_t>(m_visible), 0});
+        }
+        ++m_runs.back().quadCount;
+        ++m_visible;
+    }
+    std::uint32_t longest = 0;
+    for (const Run& r : m_runs) longest = std::max(longest, r.quadCount);
+    EnsureIndices(longest);
+    return DrawCalls();
+}
+
+int SpriteBatch::Submit(SDL_Renderer* renderer, const TextureAtlas& atlas) {
+    if (!renderer) return 0;
+    int calls = 0;
+    for (const Run& r : m_runs) {
+        SDL_Texture* tex = atlas.Texture(r.page);
+        if (!tex) {
+            WarnOnce("atlas page has no texture; call CreateTextures after Build");
+            continue;
+        }
+        const int rc = SDL_RenderGeometry(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
+                                          static_cast<int>(r.quadCount * 4), m_indices.data(),
+                                          static_cast<int>(r.quadCount * 6));
+        if (rc == 0) ++calls;
+        else WarnOnce(std::string("sprite draw failed: ") + SDL_GetError());
+    }
+    return calls;
+}
+
+int SpriteBatch::Draw(SDL_Renderer* renderer, const TextureAtlas& atlas, const Camera2D& camera) {
+    Build(atlas, camera);
+    return Submit(renderer, atlas);
+}
+
+} // namespace engine

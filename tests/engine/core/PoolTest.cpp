@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+
+using namespace engine;
+using testing_support::Log;
+using testing_support::Recorder;
+
+namespace {
+constexpr float kFrame = 0.1f;
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log().clear();
+        tmpl = world.CreateTemplate("Bullet");
+        tmpl->AddComponent<Recorder>("B");
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+    }
+    World world;
+    GameObject* tmpl = nullptr;
+};
+} // namespace
+
+TEST_F(PoolTest, TemplatesNeverWakeAndTakeRunsEnableInsideWithPoseSet) {
+    EXPECT_TRUE(Log().empty());
+    struct PoseReader : Behaviour<PoseReader> {
+        Vec3 seen;
+        void Awake() override { seen = transform().Position(); }
+    };
+    tmpl->AddComponent<PoseReader>();
+    GameObject* a = world.pool().Take(tmpl, {3, 4, 0}, Quat::Identity());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
+    EXPECT_EQ(a->GetComponent<PoseReader>()->seen, Vec3(3, 4, 0));
+    EXPECT_EQ(a->name, "Bullet(Clone)");
+}
+
+TEST_F(PoolTest, ReuseResetsPerLifeStateAndStartsOncePerInstance) {
+    GameObject* a = world.pool().Take(tmpl, {});
+    a->GetComponent<Recorder>()->perLife = 7;
+    Run(1);
+    world.pool().Return(a);
+    GameObject* b = world.pool().Take(tmpl, {1, 0, 0});
+    EXPECT_EQ(a, b) << "a free copy is reused";
+    EXPECT_EQ(b->GetComponent<Recorder>()->perLife, 0);
+    Run(2);
+    EXPECT_EQ(b->GetComponent<Recorder>()->starts, 1);
+    EXPECT_EQ(world.pool().CreatedCount(), 1u);
+}
+
+TEST_F(PoolTest, DelayedReturnEarliestWinsAndReturnClearsPendingOfThatLife) {
+    GameObject* a = world.pool().Take(tmpl, {});
+    world.pool().Return(a, 0.5f);
+    world.pool().Return(a, 0.25f);
+    world.pool().Return(a, 0.9f);
+    Run(2);
+    EXPECT_TRUE(a->ActiveSelf());
+    Run(1);
+    EXPECT_FALSE(a->ActiveSelf()) << "returned at the earliest deadline";
+
+    GameObject* b = world.pool().Take(tmpl, {});
+    ASSERT_EQ(a, b);
+    world.pool().Return(b, 0.3f);
+    world.pool().Return(b); // now: the 0.3 s deadline belongs to a finished life
+    b = world.pool().Take(tmpl, {});
+    Run(5);
+    EXPECT_TRUE(b->ActiveSelf()) << "a stale deadline must not cut the next life short";
+}
+
+TEST_F(PoolTest, ReturningForeignObjectDestroysItAtEndOfFrame) {
+    GameObject* plain = world.Instantiate(tmpl);
+    Ref<GameObject> ref = plain;
+    world.pool().Return(plain, 10.0f);
+    EXPECT_TRUE(ref);
+    Run(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(PoolTest, DestroyedCopyIsForgottenAndReplaced) {
+    GameObject* a = world.pool().Take(tmpl, {});
+    world.pool().Return(a);
+    world.Destroy(a);
+    Run(1);
+    GameObject* b = world.pool().Take(tmpl, {});
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->ActiveInHierarchy());
+    EXPECT_EQ(world.pool().CreatedCount(), 2u);
+}
+
+TEST_F(PoolTest, TakeDetachesFromPreviousParent) {
+    GameObject* holder = world.CreateObject("Holder");
+    holder->transform.SetPosition({10, 0, 0});
+    GameObject* a = world.pool().Take(tmpl, {});
+    a->transform.SetParent(&holder->transform);
+    world.pool().Return(a);
+    GameObject* b = world.pool().Take(tmpl, {1, 2, 0});
+    ASSERT_EQ(a, b);
+    EXPECT_EQ(b->transform.Parent(), nullptr);
+    EXPECT_EQ(b->transform.Position(), Vec3(1, 2, 0));
+}

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -85,6 +87,18 @@ public:
     void RequestQuit() { m_quit = true; }
     bool QuitRequested() const { return m_quit; }
 
+    /// Engine modules publish themselves here (physics world, renderer, input, audio...), so that
+    /// components reach them without globals. The world does not own them.
+    template <class T>
+    void SetService(T* service) {
+        m_services[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = m_services.find(std::type_index(typeid(T)));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     Scheduler& scheduler() { return m_scheduler; }
     ObjectPool& pool() { return m_pool; }
     Random& random() { return m_random; }
@@ -149,6 +163,7 @@ private:
     std::priority_queue<DueDestroy, std::vector<DueDestroy>, std::greater<DueDestroy>> m_delayedDestroy;
     uint64_t m_seq = 0;
     std::vector<System*> m_systems;
+    std::unordered_map<std::type_index, void*> m_services;
     std::vector<Scene> m_scenes;
     int m_activeScene = -1;
     int m_pendingScene = -1;

@@ -1,0 +1,112 @@
+// Core runtime costs: tag queries, frame calls, hierarchy copies and pool round trips.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/World.h"
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+using namespace engine;
+
+namespace {
+// Counts heap allocations so the tag query can show it allocates nothing.
+size_t g_allocations = 0;
+} // namespace
+
+void* operator new(size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct TrivialA : Behaviour<TrivialA> {
+    int n = 0;
+    void Update() override { ++n; }
+};
+struct TrivialB : Behaviour<TrivialB> {
+    float f = 0;
+    void Update() override { f += 1.0f; }
+};
+struct Payload : Behaviour<Payload> {
+    int a = 1;
+    float b = 2;
+    Ref<GameObject> link;
+};
+
+void BM_FindAllWithTag(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 10000; ++i) world.CreateObject("e")->SetTag("Enemy");
+    std::vector<GameObject*> out;
+    out.reserve(10000);
+    size_t before = g_allocations;
+    for (auto _ : state) {
+        world.FindGameObjectsWithTag("Enemy", out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["allocs_per_query"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FindAllWithTag);
+
+void BM_FrameTwoComponents(benchmark::State& state) {
+    World world;
+    const int objects = 10000;
+    for (int i = 0; i < objects; ++i) {
+        GameObject* go = world.CreateObject("o");
+        go->AddComponent<TrivialA>();
+        go->AddComponent<TrivialB>();
+    }
+    world.Tick(1.0f / 60);
+    for (auto _ : state) world.Tick(1.0f / 60);
+    // Seconds per component call, shown with an SI prefix (n = nanoseconds).
+    state.counters["per_component_call"] = benchmark::Counter(
+        objects * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameTwoComponents)->Unit(benchmark::kMillisecond);
+
+GameObject* BuildTemplate(World& world) {
+    GameObject* root = world.CreateTemplate("Big");
+    std::vector<GameObject*> all{root};
+    for (int i = 1; i < 20; ++i) all.push_back(world.CreateObject("child", all[(i - 1) / 2]));
+    for (GameObject* go : all) {
+        go->AddComponent<Payload>()->link = root;
+        go->AddComponent<TrivialA>();
+    }
+    return root;
+}
+
+void BM_CopyTemplate20x40(benchmark::State& state) {
+    World world;
+    GameObject* tmpl = BuildTemplate(world);
+    for (auto _ : state) {
+        GameObject* copy = world.Instantiate(tmpl);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        world.Tick(0);
+        world.Destroy(copy);
+        world.Tick(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CopyTemplate20x40)->Unit(benchmark::kMicrosecond);
+
+void BM_PoolTakeReturn(benchmark::State& state) {
+    World world;
+    GameObject* tmpl = world.CreateTemplate("Bullet");
+    tmpl->AddComponent<Payload>();
+    tmpl->AddComponent<TrivialA>();
+    world.pool().Return(world.pool().Take(tmpl, {}));
+    for (auto _ : state) {
+        GameObject* go = world.pool().Take(tmpl, {1, 2, 0}, Quat::Identity());
+        world.pool().Return(go);
+    }
+}
+BENCHMARK(BM_PoolTakeReturn)->Unit(benchmark::kNanosecond);
+
+} // namespace

@@ -9,7 +9,7 @@ namespace engine {
 /// Where saves and preferences live. The app passes `--data-dir` as the override; without one the
 /// XDG location is used. Pure path logic except Create(), so it may be called before anything opens.
 class DataDirectory {
-public:
+  public:
     /// Name of the game's folder inside the user's data directory.
     static constexpr std::string_view kAppFolder = "hordebreak";
 

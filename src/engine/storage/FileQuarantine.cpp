@@ -37,12 +37,12 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
     return result;
 }
 
-void MoveSideFiles(const std::filesystem::path& file, const std::filesystem::path& aside) {
+void MoveSideFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* suffix : FileQuarantine::kSideFileSuffixes) {
-        const std::filesystem::path side = WithSuffix(file, suffix);
+        const std::filesystem::path side = WithSuffix(from, suffix);
         if (!PathTaken(side)) continue;
-        if (const int err = RenameNoReplace(side, WithSuffix(aside, suffix)); err != 0)
-            StorageLog("could not move " + side.string() + " aside (" + std::strerror(err) + ")");
+        if (const int err = RenameNoReplace(side, WithSuffix(to, suffix)); err != 0)
+            StorageLog("could not move " + side.string() + " (" + std::strerror(err) + ")");
     }
 }
 
@@ -55,14 +55,15 @@ std::optional<std::filesystem::path> FileQuarantine::MoveAside(const std::filesy
         const std::string suffix = counter == 0 ? base : base + "-" + std::to_string(counter);
         const std::filesystem::path aside = WithSuffix(file, suffix);
         if (PathTaken(aside)) continue;
-        const int err = RenameNoReplace(file, aside);
-        if (err == EEXIST) continue;
-        if (err != 0) {
-            error = std::strerror(err);
-            return std::nullopt;
-        }
+        // Side files first: killed in between, a log already sits under the new name rather than
+        // next to the fresh file, where SQLite would delete it as stale.
         MoveSideFiles(file, aside);
-        return aside;
+        const int err = RenameNoReplace(file, aside);
+        if (err == 0) return aside;
+        MoveSideFiles(aside, file);
+        if (err == EEXIST) continue;
+        error = std::strerror(err);
+        return std::nullopt;
     }
     error = "every .corrupt- name is taken";
     return std::nullopt;

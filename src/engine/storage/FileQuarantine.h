@@ -8,7 +8,7 @@ namespace engine {
 
 /// Moves unreadable store files out of the way without ever replacing another file.
 class FileQuarantine {
-public:
+  public:
     /// Renames `file` (a file, a directory, anything) to `<file>.corrupt-<unix time>`, adding
     /// `-1`, `-2`, ... when that name is taken. SQLite's side files (`-wal`, `-shm`, `-journal`)
     /// follow it, so a stale log can never be replayed into the fresh file.

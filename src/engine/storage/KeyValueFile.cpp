@@ -120,8 +120,9 @@ void KeyValueFile::RememberForUndo(std::string_view key) {
 // From here on the session runs in memory: later writes on a half-failed connection could land
 // without the ones before them.
 void KeyValueFile::WriteFailed(int rc, std::string_view action) {
-    std::string message = m_path.string() + ": " + std::string(action) + " failed (" + SqliteError(m_db, rc) +
-                          "); the last saved values stay on disk, newer ones are kept in memory only";
+    std::string message =
+        m_path.string() + ": " + std::string(action) + " failed (" + SqliteError(m_db, rc) +
+        "); the last saved values stay on disk, newer ones are kept in memory for this session";
     if (sqlite3_get_autocommit(m_db) == 0)
         if (const int rollbackRc = SqliteExec(m_db, "ROLLBACK"); rollbackRc != SQLITE_OK)
             message += " (rollback failed: " + SqliteError(m_db, rollbackRc) + ")";

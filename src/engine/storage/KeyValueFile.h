@@ -19,7 +19,7 @@ namespace engine {
 /// per batch). When the file cannot be used the store keeps working in memory for the session.
 /// Main thread only. Never throws.
 class KeyValueFile {
-public:
+  public:
     /// A store that lives only in memory, with no file and no messages (for tests and tools).
     KeyValueFile() = default;
 
@@ -55,11 +55,12 @@ public:
     /// The file's path (empty for a memory-only store).
     const std::filesystem::path& Path() const { return m_path; }
 
-private:
+  private:
     enum class OpenResult { Ok, Unwritable, Unreadable };
 
     void Open(const std::filesystem::path& dir);
     OpenResult TryOpen(std::string& reason);
+    bool LoadSnapshot();
     OpenResult ValidateAndLoad(bool& isNew, std::string& reason);
     OpenResult CheckSchema(bool& isNew, std::string& reason);
     OpenResult LoadRows(std::string& reason);

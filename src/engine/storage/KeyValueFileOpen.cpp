@@ -6,6 +6,8 @@
 #include "engine/storage/StorageLog.h"
 
 #include <climits>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
@@ -15,12 +17,44 @@ namespace {
 
 constexpr std::int64_t kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
+constexpr std::uintmax_t kHeaderSize = 100;
+constexpr char kSqliteMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 constexpr const char* kMemoryNote = "values are kept in memory for this session and will not be saved";
 
 constexpr const char* kCreateSchema = "BEGIN IMMEDIATE;"
                                       "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL,"
                                       " type INTEGER NOT NULL, value) WITHOUT ROWID;"
                                       "PRAGMA user_version = 1;";
+
+// Looks at the header ourselves first: SQLite, handed a non-database next to a leftover log,
+// would adopt and then delete that log before telling us the file is no database.
+std::optional<std::string> ForeignHeader(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return std::nullopt; // SQLite treats an empty file as a new database
+    if (size < kHeaderSize) return "file is too short to be a database";
+    std::ifstream in(path, std::ios::binary);
+    char magic[sizeof kSqliteMagic] = {};
+    if (!in.read(magic, sizeof magic)) return std::nullopt; // let SQLite say why it cannot read
+    if (std::memcmp(magic, kSqliteMagic, sizeof magic) != 0) return "file is not a database";
+    return std::nullopt;
+}
+
+std::string UriEscape(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            out += '%';
+            out += kHex[static_cast<unsigned char>(c) >> 4];
+            out += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 bool IsUnreadableCode(int rc) {
     const int primary = rc & 0xff;
@@ -46,8 +80,7 @@ std::optional<StoredValue> DecodeRow(const SqliteStatement& row) {
 
 } // namespace
 
-KeyValueFile::KeyValueFile(const std::filesystem::path& dir, std::string fileName,
-                           std::int32_t applicationId)
+KeyValueFile::KeyValueFile(const std::filesystem::path& dir, std::string fileName, std::int32_t applicationId)
     : m_path(dir / fileName), m_fileName(std::move(fileName)), m_applicationId(applicationId) {
     Open(dir);
 }
@@ -55,8 +88,8 @@ KeyValueFile::KeyValueFile(const std::filesystem::path& dir, std::string fileNam
 void KeyValueFile::Open(const std::filesystem::path& dir) {
     std::string error;
     if (!DataDirectory::Create(dir, error)) {
-        StorageLog("cannot create data directory " + dir.string() + " (" + error + "); " + m_fileName +
-                   ": " + kMemoryNote);
+        StorageLog("cannot create data directory " + dir.string() + " (" + error + "); " + m_fileName + ": " +
+                   kMemoryNote);
         return;
     }
     // Two tries: the file as found, then a fresh one after moving an unreadable file aside.
@@ -66,7 +99,9 @@ void KeyValueFile::Open(const std::filesystem::path& dir) {
         if (result == OpenResult::Ok) return;
         CloseDb();
         if (result == OpenResult::Unwritable) {
-            StorageLog(m_path.string() + " cannot be written (" + reason + "); " + kMemoryNote);
+            const bool loaded = !m_values.empty() || LoadSnapshot();
+            StorageLog(m_path.string() + " cannot be written (" + reason + "); " +
+                       (loaded ? "using the values found in it, " : "") + kMemoryNote);
             return;
         }
         m_values.clear();
@@ -86,6 +121,21 @@ void KeyValueFile::Open(const std::filesystem::path& dir) {
     }
 }
 
+// Read-only directories stop SQLite from making the lock files a WAL file needs even for
+// reading; an immutable open reads the main file alone (the last checkpoint) and writes nothing.
+bool KeyValueFile::LoadSnapshot() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(m_path, ec)) return false;
+    const std::string uri = "file:" + UriEscape(m_path.string()) + "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool isNew = false;
+    std::string reason;
+    const bool loaded = rc == SQLITE_OK && ValidateAndLoad(isNew, reason) == OpenResult::Ok;
+    CloseDb();
+    if (!loaded) m_values.clear();
+    return loaded && !m_values.empty();
+}
+
 KeyValueFile::OpenResult KeyValueFile::TryOpen(std::string& reason) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(m_path, ec);
@@ -94,14 +144,20 @@ KeyValueFile::OpenResult KeyValueFile::TryOpen(std::string& reason) {
         reason = "it is not a regular file";
         return OpenResult::Unreadable;
     }
+    if (std::optional<std::string> foreign = existed ? ForeignHeader(m_path) : std::nullopt) {
+        reason = std::move(*foreign);
+        return OpenResult::Unreadable;
+    }
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = SqliteError(m_db, rc);
         // A file that exists but cannot even be opened is unreadable; a missing one is unwritable.
         return existed && (rc & 0xff) == SQLITE_CANTOPEN ? OpenResult::Unreadable : OpenResult::Unwritable;
     }
+    // Until the file proves to be ours, closing must not fold a log into it or delete that log.
     rc = sqlite3_extended_result_codes(m_db, 1);
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, reason);
 
     bool isNew = false;
@@ -116,7 +172,10 @@ KeyValueFile::OpenResult KeyValueFile::TryOpen(std::string& reason) {
     }
     result = Configure(isNew, reason);
     if (result == OpenResult::Ok && isNew) result = PrepareWrites(reason);
-    return result;
+    if (result != OpenResult::Ok) return result;
+    if (rc = sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr); rc != SQLITE_OK)
+        return Fail(rc, reason);
+    return OpenResult::Ok;
 }
 
 // Reads only: nothing may touch a file before it is known to be ours and intact.
@@ -224,4 +283,3 @@ void KeyValueFile::CloseDb() {
 }
 
 } // namespace engine
-

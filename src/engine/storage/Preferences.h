@@ -12,9 +12,10 @@ namespace engine {
 /// crash right after it still keeps it. Keys are exact and case-sensitive. A key holds one value:
 /// setting it as float replaces an int and the other way round; reading it as the other type
 /// converts (float rounds to the nearest int).
+/// A Set costs one fsync (about 0.3-3 ms): set on release of a slider, not every frame.
 /// Main thread only; may be used from any component call. Never throws.
 class Preferences {
-public:
+  public:
     static constexpr const char* kFileName = "Preferences.db";
 
     /// Preferences that live only in memory (game tests, tools). Prints nothing.
@@ -43,7 +44,7 @@ public:
     /// The file's path (empty for memory-only preferences).
     const std::filesystem::path& FilePath() const { return m_file.Path(); }
 
-private:
+  private:
     KeyValueFile m_file;
 };
 

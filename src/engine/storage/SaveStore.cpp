@@ -11,13 +11,21 @@ constexpr std::int32_t kSaveStoreId = 0x48425356; // "HBSV"
 
 SaveStore::SaveStore(const std::filesystem::path& dataDir) : m_file(dataDir, kFileName, kSaveStoreId) {}
 
-bool SaveStore::KeyExists(std::string_view key) const { return m_file.Find(key) != nullptr; }
+bool SaveStore::KeyExists(std::string_view key) const {
+    return m_file.Find(key) != nullptr;
+}
 
-void SaveStore::SaveInt(std::string_view key, int value) { m_file.Put(key, StoredValue(value)); }
+void SaveStore::SaveInt(std::string_view key, int value) {
+    m_file.Put(key, StoredValue(value));
+}
 
-void SaveStore::SaveFloat(std::string_view key, float value) { m_file.Put(key, StoredValue(value)); }
+void SaveStore::SaveFloat(std::string_view key, float value) {
+    m_file.Put(key, StoredValue(value));
+}
 
-void SaveStore::SaveBool(std::string_view key, bool value) { m_file.Put(key, StoredValue(value)); }
+void SaveStore::SaveBool(std::string_view key, bool value) {
+    m_file.Put(key, StoredValue(value));
+}
 
 int SaveStore::LoadInt(std::string_view key, int def) const {
     const StoredValue* value = m_file.Find(key);
@@ -34,9 +42,13 @@ bool SaveStore::LoadBool(std::string_view key, bool def) const {
     return value ? ToBool(*value, def) : def;
 }
 
-void SaveStore::DeleteKey(std::string_view key) { m_file.Erase(key); }
+void SaveStore::DeleteKey(std::string_view key) {
+    m_file.Erase(key);
+}
 
-SaveStore::Transaction::Transaction(SaveStore& store) : m_file(&store.m_file) { m_file->BeginBatch(); }
+SaveStore::Transaction::Transaction(SaveStore& store) : m_file(&store.m_file) {
+    m_file->BeginBatch();
+}
 
 SaveStore::Transaction::~Transaction() {
     if (m_open) m_file->EndBatch(false);

@@ -13,7 +13,7 @@ namespace engine {
 /// own transaction; inside one, all writes land together or not at all. Keys are exact and
 /// case-sensitive. Main thread only; may be used from any component call. Never throws.
 class SaveStore {
-public:
+  public:
     static constexpr const char* kFileName = "Save.db";
 
     /// A save that lives only in memory (game tests, tools). Prints nothing.
@@ -43,7 +43,7 @@ public:
     /// Loads inside see the pending writes. Transactions nest; only the outermost commits, and an
     /// inner one left uncommitted makes the outer one roll back. Must not outlive its store.
     class Transaction {
-    public:
+      public:
         explicit Transaction(SaveStore& store);
         ~Transaction();
         Transaction(const Transaction&) = delete;
@@ -55,12 +55,12 @@ public:
         /// Ends the transaction, dropping its writes. Same as destroying it uncommitted.
         void Rollback();
 
-    private:
+      private:
         KeyValueFile* m_file;
         bool m_open = true;
     };
 
-private:
+  private:
     KeyValueFile m_file;
 };
 

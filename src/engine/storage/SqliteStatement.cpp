@@ -4,7 +4,9 @@
 
 namespace engine {
 
-SqliteStatement::~SqliteStatement() { Finalize(); }
+SqliteStatement::~SqliteStatement() {
+    Finalize();
+}
 
 int SqliteStatement::Prepare(sqlite3* db, std::string_view sql) {
     Finalize();
@@ -27,17 +29,29 @@ int SqliteStatement::BindInt64(int index, std::int64_t value) {
     return sqlite3_bind_int64(m_stmt, index, value);
 }
 
-int SqliteStatement::BindDouble(int index, double value) { return sqlite3_bind_double(m_stmt, index, value); }
+int SqliteStatement::BindDouble(int index, double value) {
+    return sqlite3_bind_double(m_stmt, index, value);
+}
 
-int SqliteStatement::BindNull(int index) { return sqlite3_bind_null(m_stmt, index); }
+int SqliteStatement::BindNull(int index) {
+    return sqlite3_bind_null(m_stmt, index);
+}
 
-int SqliteStatement::Step() { return sqlite3_step(m_stmt); }
+int SqliteStatement::Step() {
+    return sqlite3_step(m_stmt);
+}
 
-int SqliteStatement::Reset() { return sqlite3_reset(m_stmt); }
+int SqliteStatement::Reset() {
+    return sqlite3_reset(m_stmt);
+}
 
-std::int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t SqliteStatement::ColumnInt64(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 
 bool SqliteStatement::ColumnIsNull(int column) const {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
@@ -50,7 +64,9 @@ std::string SqliteStatement::ColumnText(int column) const {
                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
 }
 
-int SqliteExec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int SqliteExec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace engine {
 /// Owns one prepared statement. Every call hands back SQLite's result code for the caller to
 /// check; nothing here logs or throws.
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
@@ -41,7 +41,7 @@ public:
     bool ColumnIsNull(int column) const;
     std::string ColumnText(int column) const;
 
-private:
+  private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 

@@ -29,7 +29,8 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
 void WriteGoodSave(const std::filesystem::path& dir) {
     SaveStore store(dir);
     SaveStore::Transaction tx(store);
-    for (int i = 0; i < 400; ++i) store.SaveInt("upgrade.level." + std::to_string(i), i);
+    for (int i = 0; i < 400; ++i)
+        store.SaveInt("upgrade.level." + std::to_string(i), i);
     store.SaveInt("gold", 777);
     ASSERT_TRUE(tx.Commit());
 }
@@ -47,7 +48,9 @@ struct CorruptCase {
 const CorruptCase kCorruptCases[] = {
     {"Garbage", [](auto&, auto& file) { WriteBytes(file, storage_test::Garbage(8192)); }},
     {"GarbageAfterSqliteMagic",
-     [](auto&, auto& file) { WriteBytes(file, std::string("SQLite format 3\0", 16) + storage_test::Garbage(4080)); }},
+     [](auto&, auto& file) {
+         WriteBytes(file, std::string("SQLite format 3\0", 16) + storage_test::Garbage(4080));
+     }},
     {"TruncatedInHeader",
      [](auto& dir, auto& file) {
          WriteGoodSave(dir);
@@ -71,10 +74,14 @@ const CorruptCase kCorruptCases[] = {
          std::filesystem::create_directory(file);
          WriteBytes(file / "inside.txt", "keep me");
      }},
-    {"ForeignDatabase", [](auto&, auto& file) { RunSql(file, "CREATE TABLE scores(name TEXT, points INT);"); }},
+    {"ForeignDatabase",
+     [](auto&, auto& file) { RunSql(file, "CREATE TABLE scores(name TEXT, points INT);"); }},
     {"PreferencesFileUnderTheSaveName",
      [](auto& dir, auto& file) {
-         { engine::Preferences prefs(dir); prefs.SetInt("gold", 5); }
+         {
+             engine::Preferences prefs(dir);
+             prefs.SetInt("gold", 5);
+         }
          std::filesystem::rename(dir / "Preferences.db", file);
      }},
     {"OurIdButWrongTableShape",
@@ -89,7 +96,7 @@ const CorruptCase kCorruptCases[] = {
 };
 
 class CorruptSaveFile : public ::testing::TestWithParam<CorruptCase> {
-protected:
+  protected:
     TempDir m_dir;
     std::filesystem::path File() const { return m_dir.Path() / "Save.db"; }
 };
@@ -188,6 +195,42 @@ TEST(CorruptFile, SideFilesTravelWithTheMovedFile) {
     EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "old log");
     SaveStore store(dir.Path());
     EXPECT_EQ(store.LoadInt("gold"), 1);
+}
+
+// Same for a database SQLite can open: closing it to move it aside must neither fold its log in
+// nor delete it. The pair is kept exactly as found, and still opens as the database it was.
+TEST(CorruptFile, ForeignDatabaseKeepsItsUnfoldedLog) {
+    TempDir dir;
+    const auto file = dir.Path() / "Save.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; CREATE TABLE notes(text); INSERT INTO notes VALUES('in log');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_close(db), SQLITE_OK);
+    const std::string mainBytes = ReadBytes(file);
+    const std::string logBytes = ReadBytes(dir.Path() / "Save.db-wal");
+    ASSERT_FALSE(logBytes.empty());
+
+    testing::internal::CaptureStderr();
+    { SaveStore store(dir.Path()); }
+    static_cast<void>(testing::internal::GetCapturedStderr());
+    const auto aside = MovedAside(dir.Path(), "Save.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), mainBytes);
+    EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), logBytes);
+
+    ASSERT_EQ(sqlite3_open_v2(aside[0].c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT text FROM notes", -1, &stmt, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "in log");
+    EXPECT_EQ(sqlite3_finalize(stmt), SQLITE_OK);
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
 
 } // namespace

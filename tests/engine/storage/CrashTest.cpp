@@ -24,7 +24,9 @@ constexpr int kRounds = 8;
 constexpr int kChildIterationCap = 20000; // the child stops by itself if the parent is gone
 constexpr int kReportTimeoutMs = 30000;
 
-int SlotValue(int counter, int slot) { return counter * 31 + slot; }
+int SlotValue(int counter, int slot) {
+    return counter * 31 + slot;
+}
 
 // Child side: one batch of ~20 keys and one preference a step, reporting each step only after
 // both committed. Never returns.
@@ -36,7 +38,8 @@ int SlotValue(int counter, int slot) { return counter * 31 + slot; }
         ++counter;
         SaveStore::Transaction tx(save);
         save.SaveInt("counter", counter);
-        for (int slot = 0; slot < kBatchKeys; ++slot) save.SaveInt("slot" + std::to_string(slot), SlotValue(counter, slot));
+        for (int slot = 0; slot < kBatchKeys; ++slot)
+            save.SaveInt("slot" + std::to_string(slot), SlotValue(counter, slot));
         save.SaveFloat("pair.half", counter * 0.5f);
         save.SaveBool("pair.odd", counter % 2 == 1);
         if (!tx.Commit()) _exit(3);
@@ -49,7 +52,7 @@ int SlotValue(int counter, int slot) { return counter * 31 + slot; }
 
 // Parent side of one child: reads its reports, kills it, and reaps it on every exit path.
 class WriterProcess {
-public:
+  public:
     explicit WriterProcess(const std::filesystem::path& dir) {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -90,7 +93,7 @@ public:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
-private:
+  private:
     bool ReadReport(int timeoutMs) {
         pollfd pfd{m_readFd, POLLIN, 0};
         if (poll(&pfd, 1, timeoutMs) <= 0) return false;
@@ -136,14 +139,16 @@ TEST(Crash, KilledWriterLeavesLastCommitReadable) {
         EXPECT_GE(counter, lastReported);
         EXPECT_LE(counter, lastReported + 1); // committed, killed before it could report
         for (int slot = 0; slot < kBatchKeys; ++slot)
-            ASSERT_EQ(save.LoadInt("slot" + std::to_string(slot), -1), counter == 0 ? -1 : SlotValue(counter, slot))
+            ASSERT_EQ(save.LoadInt("slot" + std::to_string(slot), -1),
+                      counter == 0 ? -1 : SlotValue(counter, slot))
                 << "slot " << slot << " is from another batch than counter " << counter;
         EXPECT_EQ(save.LoadFloat("pair.half", -1.0f), counter == 0 ? -1.0f : counter * 0.5f);
         EXPECT_EQ(save.LoadBool("pair.odd"), counter % 2 == 1);
 
         const int prefsCounter = prefs.GetInt("prefs.counter");
         EXPECT_GE(prefsCounter, lastReported);
-        EXPECT_TRUE(prefsCounter == counter || prefsCounter == counter - 1) << prefsCounter << " vs " << counter;
+        EXPECT_TRUE(prefsCounter == counter || prefsCounter == counter - 1)
+            << prefsCounter << " vs " << counter;
     }
     EXPECT_GT(lastReported, 0);
     EXPECT_TRUE(storage_test::MovedAside(dir.Path(), "Save.db.corrupt").empty());

@@ -14,7 +14,7 @@ using engine::Preferences;
 using storage_test::TempDir;
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     TempDir m_dir;
 };
 

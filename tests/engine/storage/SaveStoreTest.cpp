@@ -20,7 +20,7 @@ using storage_test::TempDir;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class SaveStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempDir m_dir;
 };
 
@@ -35,7 +35,8 @@ TEST_F(SaveStoreTest, EveryTypeSurvivesCloseAndReopen) {
         store.SaveInt("zero", 0);
         store.SaveBool("yes", true);
         store.SaveBool("no", false);
-        for (std::size_t i = 0; i < std::size(floats); ++i) store.SaveFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            store.SaveFloat("f" + std::to_string(i), floats[i]);
         store.SaveFloat("nan", std::numeric_limits<float>::quiet_NaN());
     }
     SaveStore store(m_dir.Path());
@@ -109,16 +110,16 @@ TEST_F(SaveStoreTest, LaterSaveReplacesValueAndType) {
 struct ConversionCase {
     const char* name;
     std::function<void(SaveStore&)> save;
-    int asInt;       // read with default 42
-    float asFloat;   // read with default 42 (NaN means "expect NaN")
-    bool asBool;     // read with default true
+    int asInt;     // read with default 42
+    float asFloat; // read with default 42 (NaN means "expect NaN")
+    bool asBool;   // read with default true
     bool asBoolFalseDefault;
 };
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class SaveStoreConversion : public ::testing::TestWithParam<ConversionCase> {
-protected:
+  protected:
     TempDir m_dir;
 };
 
@@ -146,12 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"IntZero", [](SaveStore& s) { s.SaveInt("k", 0); }, 0, 0.0f, false, false},
         ConversionCase{"IntNegative", [](SaveStore& s) { s.SaveInt("k", -3); }, -3, -3.0f, true, true},
         ConversionCase{"FloatRoundsUp", [](SaveStore& s) { s.SaveFloat("k", 2.6f); }, 3, 2.6f, true, true},
-        ConversionCase{"FloatRoundsDown", [](SaveStore& s) { s.SaveFloat("k", -2.4f); }, -2, -2.4f, true, true},
+        ConversionCase{"FloatRoundsDown", [](SaveStore& s) { s.SaveFloat("k", -2.4f); }, -2, -2.4f, true,
+                       true},
         ConversionCase{"FloatJustBelowInt", [](SaveStore& s) { s.SaveFloat("k", 2.9999998f); }, 3, 2.9999998f,
                        true, true},
         ConversionCase{"FloatSmall", [](SaveStore& s) { s.SaveFloat("k", 0.25f); }, 0, 0.25f, true, true},
         ConversionCase{"FloatZero", [](SaveStore& s) { s.SaveFloat("k", 0.0f); }, 0, 0.0f, false, false},
-        ConversionCase{"FloatHuge", [](SaveStore& s) { s.SaveFloat("k", 1e20f); }, INT_MAX, 1e20f, true, true},
+        ConversionCase{"FloatHuge", [](SaveStore& s) { s.SaveFloat("k", 1e20f); }, INT_MAX, 1e20f, true,
+                       true},
         ConversionCase{"FloatMinusInf", [](SaveStore& s) { s.SaveFloat("k", -kInf); }, INT_MIN, -kInf, true,
                        true},
         ConversionCase{"FloatNaN", [](SaveStore& s) { s.SaveFloat("k", kNaN); }, 42, kNaN, true, false},
@@ -162,12 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- batches ----
 
 class SaveStoreTransaction : public SaveStoreTest {
-protected:
+  protected:
     static void SaveTwenty(SaveStore& store, int value) {
-        for (int i = 0; i < 20; ++i) store.SaveInt("key" + std::to_string(i), value + i);
+        for (int i = 0; i < 20; ++i)
+            store.SaveInt("key" + std::to_string(i), value + i);
     }
     static void ExpectTwenty(const SaveStore& store, int value) {
-        for (int i = 0; i < 20; ++i) EXPECT_EQ(store.LoadInt("key" + std::to_string(i), -1), value + i) << i;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(store.LoadInt("key" + std::to_string(i), -1), value + i) << i;
     }
 };
 

@@ -14,7 +14,7 @@ namespace storage_test {
 
 /// A fresh directory per test, removed (with anything made read-only restored) afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "hb-storage-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
@@ -22,6 +22,8 @@ public:
     }
     ~TempDir() {
         std::error_code ec;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
@@ -33,7 +35,7 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 
@@ -71,7 +73,8 @@ inline std::vector<std::filesystem::path> MovedAside(const std::filesystem::path
 
 inline int CountLines(const std::string& text) {
     int lines = 0;
-    for (char c : text) lines += c == '\n' ? 1 : 0;
+    for (char c : text)
+        lines += c == '\n' ? 1 : 0;
     return lines;
 }
 

@@ -26,23 +26,23 @@ struct Envelope {
 /// One synthesized voice. Everything is deterministic: the same def gives the same samples.
 struct ToneDef {
     Waveform wave = Waveform::Square;
-    float duty = 0.5f;        ///< square: fraction of the period spent high (0.125, 0.25, 0.5 sound distinct)
-    float freq = 440.0f;      ///< Hz at the start (noise: redraw rate)
-    float freqEnd = 0.0f;     ///< Hz reached by the slide; 0 keeps `freq`
-    float slideTime = 0.0f;   ///< seconds to reach `freqEnd` (exponential glide); 0 = the whole tone
-    float duration = 0.2f;    ///< total seconds, release included
+    float duty = 0.5f;      ///< square: fraction of the period spent high (0.125, 0.25, 0.5 sound distinct)
+    float freq = 440.0f;    ///< Hz at the start (noise: redraw rate)
+    float freqEnd = 0.0f;   ///< Hz reached by the slide; 0 keeps `freq`
+    float slideTime = 0.0f; ///< seconds to reach `freqEnd` (exponential glide); 0 = the whole tone
+    float duration = 0.2f;  ///< total seconds, release included
     Envelope env;
-    float volume = 0.8f;      ///< peak amplitude 0..1
+    float volume = 0.8f; ///< peak amplitude 0..1
     float vibratoHz = 0.0f;
     float vibratoSemitones = 0.0f;
     std::array<float, 4> arp{}; ///< semitone offsets stepped through every `arpStep` seconds
     int arpCount = 0;           ///< how many of `arp` are used; 0 = no arpeggio
     float arpStep = 0.06f;
-    bool arpLoop = false;       ///< cycle the arpeggio instead of holding its last note
-    float lowPassHz = 0.0f;     ///< one-pole low-pass cutoff at the start; 0 = off
-    float lowPassEndHz = 0.0f;  ///< cutoff at the end (sweep); 0 keeps `lowPassHz`
-    float highPassHz = 0.0f;    ///< one-pole high-pass cutoff; 0 = off
-    std::uint32_t seed = 1;     ///< noise generator seed
+    bool arpLoop = false;      ///< cycle the arpeggio instead of holding its last note
+    float lowPassHz = 0.0f;    ///< one-pole low-pass cutoff at the start; 0 = off
+    float lowPassEndHz = 0.0f; ///< cutoff at the end (sweep); 0 keeps `lowPassHz`
+    float highPassHz = 0.0f;   ///< one-pole high-pass cutoff; 0 = off
+    std::uint32_t seed = 1;    ///< noise generator seed
 };
 
 /// A voice placed in a mix: starts `start` seconds in, scaled by `gain`.
@@ -73,6 +73,9 @@ class Synth {
     static void HighPass(SampleBuffer& samples, float cutoffHz, int sampleRate = kSampleRate);
     /// Scales so the largest magnitude is `peakDb` decibels below full scale; silence stays silent.
     static void Normalize(SampleBuffer& samples, float peakDb = -3.0f);
+    /// Tames rare peaks of a busy mix: scales the buffer so its peak sits `driveDb` above full scale,
+    /// then bends everything above `knee` (0..1) smoothly under 1. Quieter parts keep their shape.
+    static void SoftLimit(SampleBuffer& samples, float driveDb, float knee = 0.5f);
     /// Largest magnitude.
     static float Peak(std::span<const float> samples);
     /// Short linear fades at both ends, seconds each.

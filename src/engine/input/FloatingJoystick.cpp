@@ -8,7 +8,9 @@
 
 namespace engine {
 
-FloatingJoystick::FloatingJoystick(const FloatingJoystickDef& def) { SetDef(def); }
+FloatingJoystick::FloatingJoystick(const FloatingJoystickDef& def) {
+    SetDef(def);
+}
 
 void FloatingJoystick::SetDef(const FloatingJoystickDef& def) {
     assert(def.radius > 0.0f && "joystick radius must be positive");
@@ -21,7 +23,8 @@ void FloatingJoystick::Update(const Input& input) {
 }
 
 void FloatingJoystick::Update(const PointerState& pointer, int windowWidth, int windowHeight) {
-    if (pointer.pressed && pointer.down && !m_active && InRegion(pointer.position, windowWidth, windowHeight)) {
+    if (pointer.pressed && pointer.down && !m_active &&
+        InRegion(pointer.position, windowWidth, windowHeight)) {
         m_active = true;
         m_base = pointer.position;
     }

@@ -46,8 +46,10 @@ class FloatingJoystick {
     ScreenPoint BaseCentre() const { return m_base; }
     /// The knob: the pointer, kept within `Radius()` of the base, window pixels.
     ScreenPoint KnobPosition() const { return m_knob; }
+    /// Knob travel, window pixels.
     float Radius() const { return m_def.radius; }
     const FloatingJoystickDef& Def() const { return m_def; }
+    /// Changes the settings (e.g. after a resize); the radius must be positive.
     void SetDef(const FloatingJoystickDef& def);
 
   private:

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-float Normalise(std::int16_t value) { return std::max(-1.0f, static_cast<float>(value) / 32767.0f); }
+float Normalise(std::int16_t value) {
+    return std::max(-1.0f, static_cast<float>(value) / 32767.0f);
+}
 
 int Sign(float value, float deadZone) {
     if (value > deadZone) return 1;
@@ -115,12 +117,14 @@ int GamepadSet::Digital(SDL_GameControllerAxis axis, SDL_GameControllerButton ne
 }
 
 int GamepadSet::DigitalX() const {
-    return Digital(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    return Digital(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 }
 
 int GamepadSet::DigitalY() const {
     // SDL's stick y grows downwards; game "up" is +1.
-    return -Digital(SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    return -Digital(SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                    SDL_CONTROLLER_BUTTON_DPAD_DOWN);
 }
 
 } // namespace engine

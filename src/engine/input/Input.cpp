@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-int Clamp1(int value) { return std::clamp(value, -1, 1); }
+int Clamp1(int value) {
+    return std::clamp(value, -1, 1);
+}
 
 } // namespace
 
@@ -118,8 +120,10 @@ void Input::OnFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     const bool primary = m_fingerIsPrimary && finger.fingerId == m_primaryFinger;
 
     if (type == SDL_FINGERDOWN) {
-        if (it == m_touches.end()) m_touches.push_back({finger.fingerId, at});
-        else it->position = at;
+        if (it == m_touches.end())
+            m_touches.push_back({finger.fingerId, at});
+        else
+            it->position = at;
         // A finger takes the pointer only when nothing else holds it.
         if (!m_fingerIsPrimary && !m_pointer.down) {
             m_fingerIsPrimary = true;
@@ -153,7 +157,8 @@ void Input::PointerUp(ScreenPoint at) {
     m_pointer.released = true;
 }
 
-int Input::KeyboardDirection(SDL_Scancode negA, SDL_Scancode negB, SDL_Scancode posA, SDL_Scancode posB) const {
+int Input::KeyboardDirection(SDL_Scancode negA, SDL_Scancode negB, SDL_Scancode posA,
+                             SDL_Scancode posB) const {
     const int positive = (KeyHeld(posA) || KeyHeld(posB)) ? 1 : 0;
     const int negative = (KeyHeld(negA) || KeyHeld(negB)) ? 1 : 0;
     return positive - negative;
@@ -179,8 +184,9 @@ float Input::GetAxisRaw(std::string_view name) const {
 }
 
 bool Input::SubmitPressed() const {
-    return KeyPressed(SDL_SCANCODE_RETURN) || KeyPressed(SDL_SCANCODE_KP_ENTER) || KeyPressed(SDL_SCANCODE_SPACE) ||
-           GamepadButtonPressed(SDL_CONTROLLER_BUTTON_A) || GamepadButtonPressed(SDL_CONTROLLER_BUTTON_START);
+    return KeyPressed(SDL_SCANCODE_RETURN) || KeyPressed(SDL_SCANCODE_KP_ENTER) ||
+           KeyPressed(SDL_SCANCODE_SPACE) || GamepadButtonPressed(SDL_CONTROLLER_BUTTON_A) ||
+           GamepadButtonPressed(SDL_CONTROLLER_BUTTON_START);
 }
 
 bool Input::CancelPressed() const {

@@ -34,6 +34,7 @@ class Input {
 
     /// Window size in pixels, used to turn finger positions (0..1) into window pixels.
     void SetWindowSize(int width, int height);
+    /// Current window size in pixels.
     int WindowWidth() const { return m_windowWidth; }
     int WindowHeight() const { return m_windowHeight; }
 
@@ -64,7 +65,8 @@ class Input {
 
     /// Mouse position in window pixels (last known).
     ScreenPoint MousePosition() const { return m_mousePosition; }
-    /// SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_X1 or SDL_BUTTON_X2.
+    /// Held / pressed this frame / released this frame, for SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE,
+    /// SDL_BUTTON_RIGHT, SDL_BUTTON_X1 or SDL_BUTTON_X2. Touches never show up here.
     bool MouseButtonHeld(int button) const { return m_mouseButtons.Held(ButtonIndex(button)); }
     bool MouseButtonPressed(int button) const { return m_mouseButtons.Pressed(ButtonIndex(button)); }
     bool MouseButtonReleased(int button) const { return m_mouseButtons.Released(ButtonIndex(button)); }
@@ -80,6 +82,7 @@ class Input {
 
     /// The game controllers, merged.
     const GamepadSet& Gamepads() const { return m_gamepads; }
+    /// Held / pressed this frame / released this frame on any pad.
     bool GamepadButtonHeld(SDL_GameControllerButton b) const { return m_gamepads.Held(b); }
     bool GamepadButtonPressed(SDL_GameControllerButton b) const { return m_gamepads.Pressed(b); }
     bool GamepadButtonReleased(SDL_GameControllerButton b) const { return m_gamepads.Released(b); }

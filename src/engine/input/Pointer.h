@@ -13,13 +13,14 @@ struct ScreenPoint {
 /// Where the primary pointer's state came from last.
 enum class PointerSource { None, Mouse, Touch };
 
-/// The primary pointer: the mouse's left button, or the first finger down while no other finger is.
+/// The primary pointer: the mouse's left button, or a finger that went down while the pointer was up
+/// (it stays primary until lifted; other fingers are ignored).
 /// `pressed` and `released` last one frame; a tap inside one frame sets both with `down` false.
 struct PointerState {
-    ScreenPoint position;          ///< window pixels; keeps the last position after release
-    bool down = false;             ///< held now
-    bool pressed = false;          ///< went down this frame
-    bool released = false;         ///< went up this frame
+    ScreenPoint position;  ///< window pixels; keeps the last position after release
+    bool down = false;     ///< held now
+    bool pressed = false;  ///< went down this frame
+    bool released = false; ///< went up this frame
     PointerSource source = PointerSource::None;
 };
 

@@ -18,9 +18,15 @@ constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
 constexpr ScreenPoint kStart{200.0f, 400.0f};
 
-PointerState Press(ScreenPoint at) { return {at, true, true, false}; }
-PointerState Drag(ScreenPoint at) { return {at, true, false, false}; }
-PointerState Lift(ScreenPoint at) { return {at, false, false, true}; }
+PointerState Press(ScreenPoint at) {
+    return {at, true, true, false};
+}
+PointerState Drag(ScreenPoint at) {
+    return {at, true, false, false};
+}
+PointerState Lift(ScreenPoint at) {
+    return {at, false, false, true};
+}
 
 FloatingJoystickDef LowerLeft() {
     FloatingJoystickDef def;
@@ -61,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     Drags, JoystickDragTable,
     ::testing::Values(DragCase{"Right", 100, 0, 1, 0}, DragCase{"HalfRight", 50, 0, 0.5f, 0},
                       DragCase{"FarRightClamped", 900, 0, 1, 0}, DragCase{"UpIsPositive", 0, -60, 0, 0.6f},
-                      DragCase{"DownIsNegative", 0, 100, 0, -1},
-                      DragCase{"FarLeft", -150, 0, -1, 0},
+                      DragCase{"DownIsNegative", 0, 100, 0, -1}, DragCase{"FarLeft", -150, 0, -1, 0},
                       DragCase{"FarDiagonal", 300, -300, 0.70710678f, 0.70710678f},
                       DragCase{"InsideDeadZone", 6, -6, 0, 0}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });

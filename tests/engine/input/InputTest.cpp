@@ -28,7 +28,8 @@ TEST_P(InputAxisTable, HeldKeysGiveRawAxes) {
     const AxisCase& c = GetParam();
     Input input;
     input.BeginFrame();
-    for (SDL_Scancode key : c.held) input.HandleEvent(Key(key, true));
+    for (SDL_Scancode key : c.held)
+        input.HandleEvent(Key(key, true));
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), c.horizontal);
     EXPECT_EQ(input.GetAxisRaw("Vertical"), c.vertical);
     EXPECT_EQ(input.GetAxisRaw(InputAxis::Horizontal), c.horizontal);

@@ -9,7 +9,9 @@ float Camera2D::PixelsPerUnit() const {
     return static_cast<float>(std::max(viewportHeight, 1)) / (2.0f * size);
 }
 
-float Camera2D::HalfWidth() const { return static_cast<float>(std::max(viewportWidth, 1)) * 0.5f / PixelsPerUnit(); }
+float Camera2D::HalfWidth() const {
+    return static_cast<float>(std::max(viewportWidth, 1)) * 0.5f / PixelsPerUnit();
+}
 
 Affine2D Camera2D::WorldToScreenMatrix() const {
     const float ppu = PixelsPerUnit();
@@ -17,11 +19,14 @@ Affine2D Camera2D::WorldToScreenMatrix() const {
     return {ppu, 0.0f, 0.0f, -ppu, cx - position.x * ppu, cy + position.y * ppu};
 }
 
-Vec2 Camera2D::WorldToScreen(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
+Vec2 Camera2D::WorldToScreen(Vec2 world) const {
+    return WorldToScreenMatrix().Apply(world);
+}
 
 Vec2 Camera2D::ScreenToWorld(Vec2 screen) const {
     const float ppu = PixelsPerUnit();
-    return {position.x + (screen.x - viewportWidth * 0.5f) / ppu, position.y - (screen.y - viewportHeight * 0.5f) / ppu};
+    return {position.x + (screen.x - viewportWidth * 0.5f) / ppu,
+            position.y - (screen.y - viewportHeight * 0.5f) / ppu};
 }
 
 RectF Camera2D::VisibleWorldRect() const {

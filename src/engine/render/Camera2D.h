@@ -8,7 +8,7 @@ namespace engine {
 /// View of the world. `orthographicSize` is half the view height in world units (10 shows 20 units
 /// vertically); the width follows the viewport's aspect. Plain data: set fields, then convert.
 class Camera2D {
-public:
+  public:
     Vec2 position;                 ///< world point at the viewport's centre
     float orthographicSize = 5.0f; ///< world units from the centre to the top edge; > 0
     int viewportWidth = 1280;      ///< px

@@ -12,9 +12,13 @@ namespace {
 
 constexpr int kGlowSize = 128;
 
-void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+void WarnOnce(const std::string& message) {
+    log::WarnOnce(message, message);
+}
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Alpha of the glow at q = distance / radius; banded for the low quality level's pixel-art look.
 float GlowAlpha(float q, bool banded) {
@@ -25,7 +29,8 @@ float GlowAlpha(float q, bool banded) {
 }
 
 SDL_Texture* MakeGlowTexture(SDL_Renderer* renderer, bool banded) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kGlowSize, kGlowSize, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kGlowSize, kGlowSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     const float half = kGlowSize * 0.5f;
     for (int y = 0; y < kGlowSize; ++y) {
@@ -47,7 +52,9 @@ SDL_Texture* MakeGlowTexture(SDL_Renderer* renderer, bool banded) {
 
 } // namespace
 
-LightMap::~LightMap() { Release(); }
+LightMap::~LightMap() {
+    Release();
+}
 
 void LightMap::SetGlobal(Color color, float intensity) {
     m_global = color;
@@ -105,14 +112,16 @@ void LightMap::AppendLightQuads(const Camera2D& camera, float downscale) {
         if (c.x + r < 0 || c.y + r < 0 || c.x - r > m_targetW || c.y - r > m_targetH) continue;
         const int copies = std::clamp(static_cast<int>(std::ceil(light.intensity)), 1, 4);
         const float k = light.intensity / copies;
-        const SDL_Color col{ToByte(light.color.r * k), ToByte(light.color.g * k), ToByte(light.color.b * k), 255};
+        const SDL_Color col{ToByte(light.color.r * k), ToByte(light.color.g * k), ToByte(light.color.b * k),
+                            255};
         for (int i = 0; i < copies; ++i) {
             const int base = static_cast<int>(m_vertices.size());
             m_vertices.push_back({{c.x - r, c.y - r}, col, {0, 0}});
             m_vertices.push_back({{c.x + r, c.y - r}, col, {1, 0}});
             m_vertices.push_back({{c.x + r, c.y + r}, col, {1, 1}});
             m_vertices.push_back({{c.x - r, c.y + r}, col, {0, 1}});
-            for (int idx : {0, 1, 2, 2, 3, 0}) m_indices.push_back(base + idx);
+            for (int idx : {0, 1, 2, 2, 3, 0})
+                m_indices.push_back(base + idx);
         }
     }
 }
@@ -130,7 +139,8 @@ bool LightMap::Draw(SDL_Renderer* renderer, const Camera2D& camera, int quality)
         return false;
     }
     const float k = m_globalIntensity;
-    SDL_SetRenderDrawColor(renderer, ToByte(m_global.r * k), ToByte(m_global.g * k), ToByte(m_global.b * k), 255);
+    SDL_SetRenderDrawColor(renderer, ToByte(m_global.r * k), ToByte(m_global.g * k), ToByte(m_global.b * k),
+                           255);
     SDL_RenderClear(renderer);
     AppendLightQuads(camera, static_cast<float>(downscale));
     if (!m_indices.empty()) {

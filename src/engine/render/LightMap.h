@@ -22,7 +22,7 @@ struct PointLight {
 /// Per-frame light list plus the render target it is drawn into. Quality 2 renders the map at full
 /// resolution, 1 at half, 0 at a quarter with hard-banded glows. Works on the software renderer.
 class LightMap {
-public:
+  public:
     LightMap() = default;
     ~LightMap();
     LightMap(const LightMap&) = delete;
@@ -48,7 +48,7 @@ public:
     /// Frees the textures; must run before their renderer is destroyed.
     void Release();
 
-private:
+  private:
     bool EnsureTextures(SDL_Renderer* renderer, int w, int h, bool banded);
     void AppendLightQuads(const Camera2D& camera, float downscale);
 

@@ -10,9 +10,13 @@ namespace engine {
 
 namespace {
 
-void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+void WarnOnce(const std::string& message) {
+    log::WarnOnce(message, message);
+}
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
@@ -29,7 +33,8 @@ float PolygonDistance(const std::vector<Vec2>& pts, Vec2 p) {
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         best = std::min(best, SegmentDistance(p, pts[j], pts[i]));
         const Vec2 a = pts[i], b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside ? -best : best;
 }
@@ -68,8 +73,12 @@ RectF Bounds(const Shape& s) {
     return {};
 }
 
-Color Lighten(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
-Color Darken(Color c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
+Color Lighten(Color c, float k) {
+    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
+}
+Color Darken(Color c, float k) {
+    return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a};
+}
 
 // Two-band shading lit from the top-left, posterised so it reads as hand-placed pixels.
 Color Shade(const Shape& s, RectF box, Vec2 p, float sd) {
@@ -126,7 +135,9 @@ Shape Shape::Polygon(std::vector<Vec2> points, Color fill) {
     return s;
 }
 
-Shape Shape::Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill) { return Polygon({p0, p1, p2}, fill); }
+Shape Shape::Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill) {
+    return Polygon({p0, p1, p2}, fill);
+}
 
 Shape Shape::Line(Vec2 from, Vec2 to, float width, Color fill) {
     Shape s;
@@ -184,7 +195,9 @@ void PixelArt::DrawShape(PixelImage& image, const Shape& s) {
                 image.BlendOver(x, y, s.fill, std::pow(1.0f - q * q, s.falloff));
                 continue;
             }
-            const auto cover = [&](float dist) { return s.smooth ? Clamp01(0.5f - dist) : (dist <= 0 ? 1.f : 0.f); };
+            const auto cover = [&](float dist) {
+                return s.smooth ? Clamp01(0.5f - dist) : (dist <= 0 ? 1.f : 0.f);
+            };
             if (s.outlineWidth > 0.0f) image.BlendOver(x, y, s.outline, cover(sd - s.outlineWidth));
             image.BlendOver(x, y, Shade(s, box, p, sd), cover(sd));
         }
@@ -196,7 +209,8 @@ PixelImage PixelArt::Rasterize(const LookDef& def) {
     if (w <= 0 || h <= 0) {
         h = static_cast<int>(def.grid.size());
         w = 0;
-        for (const std::string& row : def.grid) w = std::max(w, static_cast<int>(row.size()));
+        for (const std::string& row : def.grid)
+            w = std::max(w, static_cast<int>(row.size()));
     }
     if (w <= 0 || h <= 0) {
         WarnOnce("look '" + def.name + "' has no pixels; it draws nothing");
@@ -216,8 +230,31 @@ PixelImage PixelArt::Rasterize(const LookDef& def) {
             image.BlendOver(x, y, it->second);
         }
     }
-    for (const Shape& shape : def.shapes) DrawShape(image, shape);
-    return image;
+    for (const Shape& shape : def.shapes)
+        DrawShape(image, shape);
+    return def.autoOutline.a > 0.0f ? Outlined(image, def.autoOutline) : image;
+}
+
+PixelImage PixelArt::Outlined(const PixelImage& src, Color outline) {
+    PixelImage out(src.width + 2, src.height + 2);
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < src.width && y < src.height && src.At(x, y).a > 0.5f;
+    };
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = x - 1, sy = y - 1;
+            if (sx >= 0 && sy >= 0 && sx < src.width && sy < src.height && src.At(sx, sy).a > 0.0f) {
+                out.At(x, y) = src.At(sx, sy);
+            }
+            if (!solid(sx, sy) &&
+                (solid(sx - 1, sy) || solid(sx + 1, sy) || solid(sx, sy - 1) || solid(sx, sy + 1))) {
+                const Color under = out.At(x, y);
+                out.At(x, y) = outline;
+                out.BlendOver(x, y, under);
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace engine

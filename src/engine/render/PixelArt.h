@@ -30,11 +30,11 @@ enum class ShapeKind : std::uint8_t { Circle, Ring, Glow, RoundedRect, Polygon, 
 /// Build with the factory functions, then chain the modifiers.
 struct Shape {
     ShapeKind kind = ShapeKind::Circle;
-    Vec2 center;               ///< circle, ring, glow centre (px)
-    float radius = 0.0f;       ///< circle/ring/glow outer radius; rounded-rect corner radius (px)
-    float thickness = 1.0f;    ///< ring band or line width (px)
-    RectF rect;                ///< rounded rect (px, top-left origin)
-    std::vector<Vec2> points;  ///< polygon corners, or the two ends of a line (px)
+    Vec2 center;              ///< circle, ring, glow centre (px)
+    float radius = 0.0f;      ///< circle/ring/glow outer radius; rounded-rect corner radius (px)
+    float thickness = 1.0f;   ///< ring band or line width (px)
+    RectF rect;               ///< rounded rect (px, top-left origin)
+    std::vector<Vec2> points; ///< polygon corners, or the two ends of a line (px)
     Color fill = Color::White();
     Color outline = Color::Clear();
     float outlineWidth = 0.0f; ///< px outside the fill edge painted `outline`; 0 = none
@@ -58,24 +58,30 @@ struct Shape {
 /// A named look as registered with the atlas.
 struct LookDef {
     std::string name;
-    float pixelsPerUnit = 16.0f;  ///< look pixels per world unit
-    Vec2 pivot{0.5f, 0.5f};       ///< 0..1 from the look's bottom-left; the transform's origin sits here
-    int width = 0;                ///< canvas size (px); 0 takes the grid's size
+    float pixelsPerUnit = 16.0f; ///< look pixels per world unit
+    Vec2 pivot{0.5f, 0.5f};      ///< 0..1 from the look's bottom-left; the transform's origin sits here
+    int width = 0;               ///< canvas size (px); 0 takes the grid's size
     int height = 0;
-    std::vector<std::string> grid;  ///< one char a pixel, top row first; '.' and ' ' are transparent
-    std::map<char, Color> palette;  ///< colours of the grid's chars
-    std::vector<Shape> shapes;      ///< drawn over the grid, in order
+    std::vector<std::string> grid; ///< one char a pixel, top row first; '.' and ' ' are transparent
+    std::map<char, Color> palette; ///< colours of the grid's chars
+    std::vector<Shape> shapes;     ///< drawn over the grid, in order
+    /// Alpha > 0: the canvas grows by 1 px a side and every empty pixel touching an opaque one (4
+    /// neighbours) gets this colour: hand-drawn grids get a clean silhouette outline for free.
+    Color autoOutline = Color::Clear();
 };
 
 /// Turns look definitions into pixels.
 class PixelArt {
-public:
+  public:
     /// Rasterises the grid then the shapes. Unknown grid chars warn once and stay transparent;
     /// an empty look yields a 1x1 transparent image so it still has a place in the atlas.
     static PixelImage Rasterize(const LookDef& def);
 
     /// Draws one shape onto `image`, composited over what is there.
     static void DrawShape(PixelImage& image, const Shape& shape);
+
+    /// A copy 1 px larger on each side with `outline` around the opaque (alpha > 0.5) pixels.
+    static PixelImage Outlined(const PixelImage& image, Color outline);
 
     /// Signed distance (px) from `p` to the shape's edge: negative inside. Glows use the circle.
     static float SignedDistance(const Shape& shape, Vec2 p);

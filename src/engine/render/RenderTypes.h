@@ -34,10 +34,14 @@ inline Affine2D AffineTRS(Vec2 position, float radians, Vec2 scale) {
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }
 
-inline Affine2D AffineTranslation(Vec2 position) { return {1, 0, 0, 1, position.x, position.y}; }
+inline Affine2D AffineTranslation(Vec2 position) {
+    return {1, 0, 0, 1, position.x, position.y};
+}
 
 /// Channel-wise product (a tint applied to a colour).
-inline Color Modulate(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+inline Color Modulate(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
 
 /// Unclamped linear blend from x (t = 0) to y (t = 1).
 inline Color Mix(Color x, Color y, float t) {

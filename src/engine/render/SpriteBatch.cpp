@@ -5,16 +5,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+void WarnOnce(const std::string& message) {
+    log::WarnOnce(message, message);
+}
 
 constexpr std::uint64_t kIndexMask = (1u << 24) - 1;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 } // namespace
 
@@ -22,14 +27,17 @@ void SpriteBatch::Clear() {
     m_items.clear();
 }
 
-void SpriteBatch::Add(const SpriteDraw& s) { Add(s.look, s.transform, s.tint, s.flipX, s.order); }
+void SpriteBatch::Add(const SpriteDraw& s) {
+    Add(s.look, s.transform, s.tint, s.flipX, s.order);
+}
 
 void SpriteBatch::Add(LookId look, const Affine2D& transform, Color tint, bool flipX, int order) {
     if (m_items.size() >= kMaxSprites) {
         WarnOnce("sprite batch full; extra sprites are dropped");
         return;
     }
-    m_items.push_back({transform, look, order, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)}, flipX});
+    m_items.push_back(
+        {transform, look, order, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)}, flipX});
 }
 
 // Stable LSD radix sort on (order, page) with the submission index in the low bits, so ties keep
@@ -41,9 +49,11 @@ void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
         const Item& item = m_items[i];
         const int page = atlas.Info(item.look).page;
         if (page < 0 || page > 255) continue;
-        const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.order) ^ 0x80000000u) << 32) |
-                                  (static_cast<std::uint64_t>(page) << 24) | i;
-        for (int d = 0; d < 5; ++d) ++counts[d][(key >> (24 + 8 * d)) & 0xFF];
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.order) ^ 0x80000000u) << 32) |
+            (static_cast<std::uint64_t>(page) << 24) | i;
+        for (int d = 0; d < 5; ++d)
+            ++counts[d][(key >> (24 + 8 * d)) & 0xFF];
         m_keys.push_back(key);
     }
     const std::uint32_t n = static_cast<std::uint32_t>(m_keys.size());
@@ -58,12 +68,14 @@ void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
             sum += here;
         }
         const int shift = 24 + 8 * d;
-        for (std::uint64_t key : m_keys) m_scratch[c[(key >> shift) & 0xFF]++] = key;
+        for (std::uint64_t key : m_keys)
+            m_scratch[c[(key >> shift) & 0xFF]++] = key;
         m_keys.swap(m_scratch);
     }
 }
 
-bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen, SDL_Vertex* out) const {
+bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen,
+                           SDL_Vertex* out) const {
     const Affine2D m = Compose(toScreen, item.transform);
     float left = -info.pivot.x * info.size.x, right = left + info.size.x;
     const float bottom = -info.pivot.y * info.size.y, top = bottom + info.size.y;
@@ -73,21 +85,25 @@ bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2
         left = -right, right = -l;
         std::swap(uLeft, uRight);
     }
-    // Corners: bottom-left, bottom-right, top-right, top-left.
+    // Corners: bottom-left, bottom-right, top-right, top-left, rotated so that the diagonal the two
+    // triangles share runs top-left to bottom-right on screen: SDL's software renderer then draws
+    // an axis-aligned quad as one fast blit instead of two rasterised triangles.
     const float xs[4] = {left, right, right, left};
     const float ys[4] = {bottom, bottom, top, top};
+    const float us[4] = {uLeft, uRight, uRight, uLeft};
+    const float vs[4] = {info.v1, info.v1, info.v0, info.v0};
+    const int first = m.Determinant() < 0.0f ? 1 : 0; // y-down screen: an unmirrored sprite has det < 0
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (int k = 0; k < 4; ++k) {
-        const float sx = m.a * xs[k] + m.c * ys[k] + m.tx;
-        const float sy = m.b * xs[k] + m.d * ys[k] + m.ty;
+        const int c = (k + first) & 3;
+        const float sx = m.a * xs[c] + m.c * ys[c] + m.tx;
+        const float sy = m.b * xs[c] + m.d * ys[c] + m.ty;
         out[k].position = {sx, sy};
         out[k].color = item.tint;
-        minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy), maxY = std::max(maxY, sy);
+        out[k].tex_coord = {us[c], vs[c]};
+        minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy),
+        maxY = std::max(maxY, sy);
     }
-    out[0].tex_coord = {uLeft, info.v1};
-    out[1].tex_coord = {uRight, info.v1};
-    out[2].tex_coord = {uRight, info.v0};
-    out[3].tex_coord = {uLeft, info.v0};
     return maxX >= 0.0f && minX <= m_viewW && maxY >= 0.0f && minY <= m_viewH;
 }
 
@@ -121,7 +137,8 @@ int SpriteBatch::Build(const TextureAtlas& atlas, const Camera2D& camera) {
         ++m_visible;
     }
     std::uint32_t longest = 0;
-    for (const Run& r : m_runs) longest = std::max(longest, r.quadCount);
+    for (const Run& r : m_runs)
+        longest = std::max(longest, r.quadCount);
     EnsureIndices(longest);
     return DrawCalls();
 }
@@ -138,8 +155,10 @@ int SpriteBatch::Submit(SDL_Renderer* renderer, const TextureAtlas& atlas) {
         const int rc = SDL_RenderGeometry(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
                                           static_cast<int>(r.quadCount * 4), m_indices.data(),
                                           static_cast<int>(r.quadCount * 6));
-        if (rc == 0) ++calls;
-        else WarnOnce(std::string("sprite draw failed: ") + SDL_GetError());
+        if (rc == 0)
+            ++calls;
+        else
+            WarnOnce(std::string("sprite draw failed: ") + SDL_GetError());
     }
     return calls;
 }

@@ -15,10 +15,10 @@ namespace engine {
 /// One sprite to draw this frame.
 struct SpriteDraw {
     LookId look = kNoLook;
-    Affine2D transform;         ///< look-local world units to world; may mirror (negative determinant)
+    Affine2D transform;          ///< look-local world units to world; may mirror (negative determinant)
     Color tint = Color::White(); ///< multiplies the look's pixels
-    bool flipX = false;         ///< mirrors the look about its pivot, on top of the transform
-    int order = 0;              ///< sorting order: lower draws first (further back)
+    bool flipX = false;          ///< mirrors the look about its pivot, on top of the transform
+    int order = 0;               ///< sorting order: lower draws first (further back)
 };
 
 /// Sprites are drawn by (order, atlas page), ties in submission order. Consecutive sprites on the same
@@ -26,14 +26,15 @@ struct SpriteDraw {
 /// Buffers keep their capacity between frames: steady-state frames do not allocate.
 /// Not thread-safe; Add may be called any time between Clear and Build.
 class SpriteBatch {
-public:
+  public:
     /// Most sprites one batch accepts per frame; further ones are dropped with a warning.
     static constexpr std::uint32_t kMaxSprites = 1u << 24;
 
     /// Starts a new frame's list.
     void Clear();
     void Add(const SpriteDraw& sprite);
-    void Add(LookId look, const Affine2D& transform, Color tint = Color::White(), bool flipX = false, int order = 0);
+    void Add(LookId look, const Affine2D& transform, Color tint = Color::White(), bool flipX = false,
+             int order = 0);
     size_t Size() const { return m_items.size(); }
 
     /// Sorts and makes screen-space vertices for `camera`; sprites wholly off screen or with an
@@ -51,7 +52,7 @@ public:
     /// Vertices of the last Build, in draw order (for tests and tools).
     const SDL_Vertex* Vertices() const { return m_vertices.data(); }
 
-private:
+  private:
     struct Item {
         Affine2D transform;
         LookId look;

@@ -6,14 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
 namespace {
 
-void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+void WarnOnce(const std::string& message) {
+    log::WarnOnce(message, message);
+}
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void Tint(SDL_Texture* tex, Color c) {
     SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
@@ -22,9 +27,12 @@ void Tint(SDL_Texture* tex, Color c) {
 
 int WrapAlign(TextAlign align) {
     switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    default: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Center:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+        return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 
@@ -75,14 +83,17 @@ TTF_Font* TextRenderer::Font(int size, bool bold, int outline) {
     return font;
 }
 
-bool TextRenderer::Available() { return Font(TextStyle{}.size, false, 0) != nullptr; }
+bool TextRenderer::Available() {
+    return Font(TextStyle{}.size, false, 0) != nullptr;
+}
 
-SDL_Texture* TextRenderer::RenderTexture(SDL_Renderer* renderer, TTF_Font* font, std::string_view text, int wrap,
-                                         int* w, int* h) {
+SDL_Texture* TextRenderer::RenderTexture(SDL_Renderer* renderer, TTF_Font* font, std::string_view text,
+                                         int wrap, int* w, int* h) {
     const std::string str(text);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrap))
-                                    : TTF_RenderUTF8_Blended(font, str.c_str(), white);
+    SDL_Surface* surface =
+        wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrap))
+                 : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     if (!surface) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
     *w = surface->w, *h = surface->h;
@@ -91,13 +102,18 @@ SDL_Texture* TextRenderer::RenderTexture(SDL_Renderer* renderer, TTF_Font* font,
     return tex;
 }
 
-TextRenderer::Entry* TextRenderer::Lookup(SDL_Renderer* renderer, std::string_view text, const TextStyle& style) {
+TextRenderer::Entry* TextRenderer::Lookup(SDL_Renderer* renderer, std::string_view text,
+                                          const TextStyle& style) {
     if (m_owner != renderer) ReleaseTextures();
     m_owner = renderer;
-    std::string key(text);
-    key += '\x1f';
-    key += std::to_string(style.size) + (style.bold ? "b" : "r") + std::to_string(style.outline) + "w" +
-           std::to_string(style.wrapWidth) + (style.wrapWidth > 0 ? std::to_string(static_cast<int>(style.align)) : "");
+    // The key is built in a reused buffer: cache hits, the common case, allocate nothing.
+    std::string& key = m_keyScratch;
+    key.assign(text);
+    char suffix[48];
+    const int align = style.wrapWidth > 0 ? static_cast<int>(style.align) : 0;
+    std::snprintf(suffix, sizeof suffix, "\x1f%d/%d/%d/%d/%d", style.size, style.bold ? 1 : 0, style.outline,
+                  style.wrapWidth, align);
+    key += suffix;
     if (const auto it = m_index.find(key); it != m_index.end()) {
         m_lru.splice(m_lru.begin(), m_lru, it->second);
         return &m_lru.front();
@@ -147,11 +163,13 @@ void TextRenderer::ReleaseTextures() {
     m_owner = nullptr;
 }
 
-Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 position, const TextStyle& style) {
+Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 position,
+                        const TextStyle& style) {
     if (!renderer || text.empty()) return {};
     Entry* e = Lookup(renderer, text, style);
     if (!e) return {};
-    const float alignShift = style.align == TextAlign::Center ? 0.5f : (style.align == TextAlign::Right ? 1.0f : 0.0f);
+    const float alignShift =
+        style.align == TextAlign::Center ? 0.5f : (style.align == TextAlign::Right ? 1.0f : 0.0f);
     const int x = static_cast<int>(std::lround(position.x - alignShift * e->w));
     const int y = static_cast<int>(std::lround(position.y - style.anchorY * e->h));
     const int o = style.outline;
@@ -178,8 +196,8 @@ Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 posi
     return {static_cast<float>(e->w), static_cast<float>(e->h)};
 }
 
-Vec2 TextRenderer::DrawWorld(SDL_Renderer* renderer, const Camera2D& camera, std::string_view text, Vec2 worldPosition,
-                             float worldHeight, TextStyle style) {
+Vec2 TextRenderer::DrawWorld(SDL_Renderer* renderer, const Camera2D& camera, std::string_view text,
+                             Vec2 worldPosition, float worldHeight, TextStyle style) {
     const int px = static_cast<int>(std::lround(worldHeight * camera.PixelsPerUnit()));
     if (px < 4) return {};
     style.size = std::min(px, 256);

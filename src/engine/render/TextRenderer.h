@@ -25,18 +25,18 @@ struct TextStyle {
     Color color = Color::White();
     bool bold = false;
     TextAlign align = TextAlign::Left;
-    float anchorY = 0.0f;         ///< 0: position is the text's top, 0.5: its middle, 1: its bottom
-    int outline = 0;              ///< px of outline around the glyphs; 0 = none
+    float anchorY = 0.0f; ///< 0: position is the text's top, 0.5: its middle, 1: its bottom
+    int outline = 0;      ///< px of outline around the glyphs; 0 = none
     Color outlineColor = Color::Black();
-    Vec2 shadowOffset{0, 0};      ///< px; (0, 0) = no shadow
+    Vec2 shadowOffset{0, 0}; ///< px; (0, 0) = no shadow
     Color shadowColor{0, 0, 0, 0.6f};
-    int wrapWidth = 0;            ///< px; > 0 wraps lines at this width
+    int wrapWidth = 0; ///< px; > 0 wraps lines at this width
 };
 
 /// Owns the fonts and the texture cache. Missing fonts log a warning once and every call then draws
 /// nothing (and measures zero). Textures belong to one renderer: ReleaseTextures before it goes.
 class TextRenderer {
-public:
+  public:
     static constexpr size_t kDefaultCacheLimit = 256; ///< cached strings kept before LRU eviction
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -64,7 +64,7 @@ public:
     /// Destroys every cached texture (fonts stay open).
     void ReleaseTextures();
 
-private:
+  private:
     struct Entry {
         std::string key;
         SDL_Texture* fill = nullptr;
@@ -73,7 +73,8 @@ private:
     };
     TTF_Font* Font(int size, bool bold, int outline);
     Entry* Lookup(SDL_Renderer* renderer, std::string_view text, const TextStyle& style);
-    SDL_Texture* RenderTexture(SDL_Renderer* renderer, TTF_Font* font, std::string_view text, int wrap, int* w, int* h);
+    SDL_Texture* RenderTexture(SDL_Renderer* renderer, TTF_Font* font, std::string_view text, int wrap,
+                               int* w, int* h);
     void Evict();
     void CloseFonts();
 
@@ -82,6 +83,7 @@ private:
     std::map<long long, TTF_Font*> m_fonts;
     std::list<Entry> m_lru; ///< most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
+    std::string m_keyScratch;
     size_t m_limit = kDefaultCacheLimit;
     SDL_Renderer* m_owner = nullptr;
     bool m_ttfReady = false;

@@ -11,20 +11,42 @@ namespace engine {
 
 namespace {
 
-void WarnOnce(const std::string& message) { log::WarnOnce(message, message); }
+void WarnOnce(const std::string& message) {
+    log::WarnOnce(message, message);
+}
 
 const LookInfo kMissingInfo{};
 const LookDef kMissingDef{};
 
 int NextPowerOfTwo(int v) {
     int p = 1;
-    while (p < v) p <<= 1;
+    while (p < v)
+        p <<= 1;
     return p;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
+
+TextureAtlas::TextureAtlas(int maxPageSize) : m_maxPageSize(std::clamp(maxPageSize, 16, kMaxPageSize)) {
+    const auto builtin = [](const char* name, float ppu, int side) {
+        LookDef def;
+        def.name = name, def.pixelsPerUnit = ppu, def.width = def.height = side;
+        return def;
+    };
+    LookDef white = builtin("@white", 2.0f, 2);
+    white.shapes = {Shape::RoundedRect({0, 0, 2, 2}, 0, Color::White())};
+    Register(std::move(white));
+    LookDef soft = builtin("@dot_soft", 16.0f, 16);
+    soft.shapes = {Shape::Glow({8, 8}, 8, Color::White(), 1.5f)};
+    Register(std::move(soft));
+    LookDef hard = builtin("@dot_hard", 4.0f, 4);
+    hard.shapes = {Shape::RoundedRect({0, 0, 4, 4}, 0, Color::White())};
+    Register(std::move(hard));
+}
 
 TextureAtlas::~TextureAtlas() {
     ReleaseTextures();
@@ -52,9 +74,13 @@ LookId TextureAtlas::Find(std::string_view name) const {
     return kNoLook;
 }
 
-const LookDef& TextureAtlas::Def(LookId id) const { return id < m_defs.size() ? m_defs[id] : kMissingDef; }
+const LookDef& TextureAtlas::Def(LookId id) const {
+    return id < m_defs.size() ? m_defs[id] : kMissingDef;
+}
 
-const LookInfo& TextureAtlas::Info(LookId id) const { return id < m_infos.size() ? m_infos[id] : kMissingInfo; }
+const LookInfo& TextureAtlas::Info(LookId id) const {
+    return id < m_infos.size() ? m_infos[id] : kMissingInfo;
+}
 
 SDL_Surface* TextureAtlas::Page(int page) const {
     return page >= 0 && page < PageCount() ? m_pages[page] : nullptr;
@@ -65,7 +91,8 @@ SDL_Texture* TextureAtlas::Texture(int page) const {
 }
 
 void TextureAtlas::ReleasePages() {
-    for (SDL_Surface* s : m_pages) SDL_FreeSurface(s);
+    for (SDL_Surface* s : m_pages)
+        SDL_FreeSurface(s);
     m_pages.clear();
 }
 
@@ -82,7 +109,8 @@ bool TextureAtlas::Build() {
     ReleasePages();
     std::vector<PixelImage> images;
     images.reserve(m_defs.size());
-    for (const LookDef& def : m_defs) images.push_back(PixelArt::Rasterize(def));
+    for (const LookDef& def : m_defs)
+        images.push_back(PixelArt::Rasterize(def));
     PackPages(images);
     m_built = true;
     return std::all_of(m_infos.begin(), m_infos.end(), [](const LookInfo& i) { return i.page >= 0; });
@@ -96,7 +124,7 @@ void TextureAtlas::PackPages(const std::vector<PixelImage>& images) {
     for (LookId id = 0; id < images.size(); ++id) {
         const PixelImage& img = images[id];
         m_infos[id] = LookInfo{};
-        if (img.width + 2 * kPadding > kMaxPageSize || img.height + 2 * kPadding > kMaxPageSize) {
+        if (img.width + 2 * kPadding > m_maxPageSize || img.height + 2 * kPadding > m_maxPageSize) {
             WarnOnce("look '" + m_defs[id].name + "' is larger than an atlas page; it draws nothing");
             continue;
         }
@@ -104,17 +132,18 @@ void TextureAtlas::PackPages(const std::vector<PixelImage>& images) {
         area += static_cast<long long>(img.width + kPadding) * (img.height + kPadding);
         widest = std::max(widest, img.width + 2 * kPadding);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Placement& l, const Placement& r) { return l.h != r.h ? l.h > r.h : l.w > r.w; });
+    std::stable_sort(order.begin(), order.end(), [](const Placement& l, const Placement& r) {
+        return l.h != r.h ? l.h > r.h : l.w > r.w;
+    });
     const int side = NextPowerOfTwo(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.15))));
-    const int pageWidth = std::clamp(side, widest, kMaxPageSize);
+    const int pageWidth = std::clamp(side, widest, m_maxPageSize);
 
     std::vector<int> pageHeights;
     int x = kPadding, y = kPadding, shelf = 0;
     if (!order.empty()) pageHeights.push_back(0);
     for (const Placement& p : order) {
         if (x + p.w + kPadding > pageWidth) x = kPadding, y += shelf + kPadding, shelf = 0;
-        if (y + p.h + kPadding > kMaxPageSize) {
+        if (y + p.h + kPadding > m_maxPageSize) {
             x = kPadding, y = kPadding, shelf = 0;
             pageHeights.push_back(0);
         }

@@ -34,11 +34,16 @@ struct LookInfo {
 /// more registrations), then CreateTextures() for the renderer that draws them. CPU-only until then,
 /// so headless runs can resolve look ids without a renderer.
 class TextureAtlas {
-public:
+  public:
     static constexpr int kMaxPageSize = 2048; ///< px, each side
     static constexpr int kPadding = 1;        ///< px of transparent gap around every look
+    /// Looks every atlas starts with, each one world unit across, pivot in the middle.
+    static constexpr LookId kWhiteLook = 0;   ///< plain white square (untextured quads, tinted)
+    static constexpr LookId kSoftDotLook = 1; ///< white radial glow (soft particles)
+    static constexpr LookId kHardDotLook = 2; ///< white square dot (particles at low quality)
 
-    TextureAtlas() = default;
+    /// `maxPageSize` (px, clamped to 16..kMaxPageSize) lets tests force several pages.
+    explicit TextureAtlas(int maxPageSize = kMaxPageSize);
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -53,8 +58,8 @@ public:
     /// Placement of a look; a default (page -1) info for an unknown id.
     const LookInfo& Info(LookId id) const;
 
-    /// Rasterises and shelf-packs every look into pages of at most kMaxPageSize. A look larger than
-    /// a page asserts and is left out (page -1). Drops textures made for the previous build.
+    /// Rasterises and shelf-packs every look into pages of at most the page size. A look larger than
+    /// a page is left out (page -1) with a warning; returns false then. Drops the previous textures.
     bool Build();
     bool IsBuilt() const { return m_built; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
@@ -69,7 +74,7 @@ public:
     SDL_Texture* Texture(int page) const;
     SDL_Renderer* TextureOwner() const { return m_textureOwner; }
 
-private:
+  private:
     struct Placement {
         LookId id;
         int w, h;
@@ -84,6 +89,7 @@ private:
     std::vector<SDL_Surface*> m_pages;
     std::vector<SDL_Texture*> m_textures;
     SDL_Renderer* m_textureOwner = nullptr;
+    int m_maxPageSize = kMaxPageSize;
     bool m_built = false;
 };
 

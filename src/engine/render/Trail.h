@@ -7,16 +7,15 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <vector>
 
 namespace engine {
 
 /// Looks of a trail; widths in world units.
 struct TrailStyle {
-    float time = 0.35f;             ///< s a point stays in the trail
-    float startWidth = 0.35f;       ///< at the head
-    float endWidth = 0.0f;          ///< at the tail
+    float time = 0.35f;       ///< s a point stays in the trail
+    float startWidth = 0.35f; ///< at the head
+    float endWidth = 0.0f;    ///< at the tail
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
     float minVertexDistance = 0.08f; ///< world units the head moves before a new point is kept
@@ -25,7 +24,7 @@ struct TrailStyle {
 /// Plain state updated by its owner each frame with the head position and the current time (s, any
 /// clock that only moves forward). Geometry is appended to shared buffers so all trails draw together.
 class Trail {
-public:
+  public:
     TrailStyle style;
     float widthMultiplier = 1.0f; ///< scales both widths
     bool emitting = true;         ///< false: no new points; the old ones still fade out
@@ -42,7 +41,7 @@ public:
     void AppendGeometry(const Camera2D& camera, float now, std::vector<SDL_Vertex>& vertices,
                         std::vector<int>& indices, bool glow = false) const;
 
-private:
+  private:
     struct Point {
         Vec2 position;
         float time;
@@ -50,7 +49,7 @@ private:
     void AppendStrip(const Camera2D& camera, float now, float widthScale, float alphaScale,
                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
 
-    std::deque<Point> m_points; ///< oldest first
+    std::vector<Point> m_points; ///< oldest first; short, so erasing the front is cheap
     Vec2 m_head;
     float m_headTime = 0.0f;
     bool m_hasHead = false;

@@ -40,7 +40,8 @@ TEST(Camera2D, ConversionsRoundTrip) {
         float size;
         int w, h;
     };
-    const Case cases[] = {{{0, 0}, 5, 800, 600}, {{-123.5f, 77.25f}, 12, 1920, 1080}, {{1e3f, -1e3f}, 0.5f, 333, 999}};
+    const Case cases[] = {
+        {{0, 0}, 5, 800, 600}, {{-123.5f, 77.25f}, 12, 1920, 1080}, {{1e3f, -1e3f}, 0.5f, 333, 999}};
     const Vec2 points[] = {{0, 0}, {1.5f, -2.25f}, {-40, 17}, {1000.125f, -999.5f}};
     for (const Case& c : cases) {
         const Camera2D cam = MakeCamera(c.pos, c.size, c.w, c.h);

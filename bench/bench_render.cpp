@@ -1,0 +1,106 @@
+// Sprite batching cost: 5,000 sprites in view, the batch build (sort + vertex generation) per sprite,
+// and the draw calls it takes. Run by hand: build/bench/bench_render
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteBatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 5000;
+
+struct Scene {
+    TextureAtlas atlas;
+    std::vector<LookId> looks;
+    Camera2D camera;
+
+    Scene() {
+        for (int i = 0; i < 24; ++i) {
+            LookDef def;
+            def.name = "enemy" + std::to_string(i);
+            def.width = def.height = 16 + (i % 3) * 8;
+            def.shapes = {
+                Shape::Circle({def.width * 0.5f, def.height * 0.5f}, def.width * 0.4f, Color::Hex(0x40a040))
+                    .WithOutline(Color::Black())
+                    .WithShading(0.5f)};
+            looks.push_back(atlas.Register(def));
+        }
+        atlas.Build();
+        camera.orthographicSize = 12;
+        camera.viewportWidth = 1280;
+        camera.viewportHeight = 720;
+    }
+
+    // Sprites spread over the view, `orders` sorting orders, mirrored and rotated ones mixed in.
+    void Fill(SpriteBatch& batch, int orders, bool rotate = true) const {
+        batch.Clear();
+        for (int i = 0; i < kSprites; ++i) {
+            const float x = -20.0f + (i * 37 % 400) * 0.1f, y = -11.0f + (i * 53 % 220) * 0.1f;
+            const float sx = (i % 5 == 0) ? -1.0f : 1.0f;
+            batch.Add(looks[i % looks.size()], AffineTRS({x, y}, rotate ? (i % 7) * 0.1f : 0.0f, {sx, 1.0f}),
+                      Color::White(), i % 2 == 0, (i * 7919) % orders);
+        }
+    }
+};
+
+const Scene& SharedScene() {
+    static Scene scene;
+    return scene;
+}
+
+void BM_BatchBuild(benchmark::State& state) {
+    const Scene& scene = SharedScene();
+    const int orders = static_cast<int>(state.range(0));
+    SpriteBatch batch;
+    int calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Fill(batch, orders);
+        state.ResumeTiming();
+        calls = batch.Build(scene.atlas, scene.camera);
+        benchmark::DoNotOptimize(batch.Vertices());
+    }
+    state.counters["draw_calls"] = calls;
+    state.counters["ns_per_sprite"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSprites,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["visible"] = static_cast<double>(batch.VisibleCount());
+}
+BENCHMARK(BM_BatchBuild)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Submission included, on the offscreen software renderer (what screenshots use).
+void BM_BatchDrawSoftware(benchmark::State& state) {
+    static Scene scene;
+    Renderer renderer;
+    RendererConfig config;
+    config.offscreen = true;
+    config.width = 1280;
+    config.height = 720;
+    if (!renderer.Open(config)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    renderer.AttachAtlas(&scene.atlas);
+    SpriteBatch batch;
+    int calls = 0;
+    for (auto _ : state) {
+        scene.Fill(batch, 4, state.range(0) != 0);
+        renderer.BeginFrame(Color::Black());
+        calls = batch.Draw(renderer.Sdl(), scene.atlas, scene.camera);
+        renderer.Present();
+    }
+    state.counters["draw_calls"] = calls;
+    state.counters["ns_per_sprite"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSprites,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    renderer.AttachAtlas(nullptr);
+}
+// Arg: 1 = some sprites rotated (triangle rasteriser), 0 = all axis-aligned (SDL's rectangle path).
+BENCHMARK(BM_BatchDrawSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// Per-type lists of the live render components, kept by their OnEnable/OnDisable so the render pass
+// never scans the scene. One list per type for the whole process; each entry knows its world, and the
+// pass skips entries of other worlds (tests run several worlds one after another).
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Membership token a component embeds: copies start unregistered (Runtime resets it to 0).
+struct RegistrySlot {
+    Runtime<std::uint32_t> plusOne; ///< index + 1 in the registry; 0 = not registered
+};
+
+/// Registration order is kept: removal leaves a hole that the next Items() call closes up, so sprites
+/// of equal sorting order do not swap places when another one goes away.
+/// T must expose `RegistrySlot& Slot()`. Main thread only.
+template <class T> class RenderRegistry {
+  public:
+    static void Add(T* item) {
+        RegistrySlot& slot = item->Slot();
+        if (slot.plusOne.value != 0) return;
+        List& list = Get();
+        list.items.push_back(item);
+        slot.plusOne = static_cast<std::uint32_t>(list.items.size());
+    }
+
+    static void Remove(T* item) {
+        RegistrySlot& slot = item->Slot();
+        if (slot.plusOne.value == 0) return;
+        List& list = Get();
+        const std::uint32_t index = slot.plusOne.value - 1;
+        if (index < list.items.size() && list.items[index] == item) {
+            list.items[index] = nullptr;
+            ++list.holes;
+        }
+        slot.plusOne = 0;
+    }
+
+    /// Live entries in registration order (all worlds). Valid until the next Add or Remove.
+    static const std::vector<T*>& Items() {
+        List& list = Get();
+        if (list.holes > 0) Compact(list);
+        return list.items;
+    }
+
+  private:
+    struct List {
+        std::vector<T*> items;
+        std::uint32_t holes = 0;
+    };
+
+    static List& Get() {
+        static List list;
+        return list;
+    }
+
+    static void Compact(List& list) {
+        size_t w = 0;
+        for (T* item : list.items) {
+            if (!item) continue;
+            item->Slot().plusOne = static_cast<std::uint32_t>(w + 1);
+            list.items[w++] = item;
+        }
+        list.items.resize(w);
+        list.holes = 0;
+    }
+};
+
+} // namespace engine

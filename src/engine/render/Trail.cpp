@@ -1,0 +1,75 @@
+#include "engine/render/Trail.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+} // namespace
+
+void Trail::Update(Vec2 head, float now) {
+    m_head = head;
+    m_headTime = now;
+    m_hasHead = true;
+    if (emitting) {
+        const float minDist = std::max(style.minVertexDistance, 1e-4f);
+        if (m_points.empty() || (head - m_points.back().position).SqrLength() >= minDist * minDist) {
+            m_points.push_back({head, now});
+        }
+    }
+    const auto alive = std::find_if(m_points.begin(), m_points.end(),
+                                    [&](const Point& p) { return now - p.time <= style.time; });
+    m_points.erase(m_points.begin(), alive);
+}
+
+void Trail::Clear() {
+    m_points.clear();
+    m_hasHead = false;
+}
+
+void Trail::AppendGeometry(const Camera2D& camera, float now, std::vector<SDL_Vertex>& vertices,
+                           std::vector<int>& indices, bool glow) const {
+    if (glow) AppendStrip(camera, now, 2.2f, 0.3f, vertices, indices);
+    AppendStrip(camera, now, 1.0f, 1.0f, vertices, indices);
+}
+
+void Trail::AppendStrip(const Camera2D& camera, float now, float widthScale, float alphaScale,
+                        std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
+    // The live head joins the strip while emitting, so the ribbon stays attached to its owner.
+    const bool withHead = emitting && m_hasHead && !m_points.empty() && !(m_points.back().position == m_head);
+    const size_t n = m_points.size() + (withHead ? 1 : 0);
+    if (n < 2) return;
+    const auto worldAt = [&](size_t i) { return i < m_points.size() ? m_points[i].position : m_head; };
+    const auto timeAt = [&](size_t i) { return i < m_points.size() ? m_points[i].time : m_headTime; };
+    const Affine2D toScreen = camera.WorldToScreenMatrix();
+    const float ppu = camera.PixelsPerUnit();
+    const float life = std::max(style.time, 1e-4f);
+    const int base = static_cast<int>(vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 p = toScreen.Apply(worldAt(i));
+        const Vec2 dir =
+            (toScreen.Apply(worldAt(std::min(i + 1, n - 1))) - toScreen.Apply(worldAt(i ? i - 1 : 0)))
+                .Normalized();
+        const float age = std::clamp((now - timeAt(i)) / life, 0.0f, 1.0f);
+        const float halfWidth = 0.5f * ppu * widthScale * widthMultiplier *
+                                (style.startWidth + (style.endWidth - style.startWidth) * age);
+        const Color c = Mix(style.startColor, style.endColor, age);
+        const SDL_Color col{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alphaScale)};
+        const Vec2 normal{-dir.y * halfWidth, dir.x * halfWidth};
+        vertices.push_back({{p.x + normal.x, p.y + normal.y}, col, {0, 0}});
+        vertices.push_back({{p.x - normal.x, p.y - normal.y}, col, {0, 0}});
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int l0 = base + static_cast<int>(2 * i), r0 = l0 + 1, l1 = l0 + 2, r1 = l0 + 3;
+        for (int idx : {l0, r0, r1, l0, r1, l1})
+            indices.push_back(idx);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/UiElement.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void UiElement::OnEnable() {
+    if (UiSystem* ui = world().Service<UiSystem>()) ui->Register(this);
+}
+
+void UiElement::OnDisable() {
+    if (m_system.value && m_system.value == world().Service<UiSystem>()) m_system.value->Unregister(this);
+    m_system.value = nullptr;
+}
+
+RectF UiElement::ScreenRect() const {
+    UiFrame frame;
+    return RectTransform::Resolve(gameObject(), frame) ? RectTransform::ToScreen(frame) : RectF{};
+}
+
+Color ClampColor(Color c) {
+    return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+            std::clamp(c.a, 0.0f, 1.0f)};
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Base of every widget: a component on an object under a Canvas that the UiSystem draws and sends
+// pointer events to while it is enabled on an active object (it registers in OnEnable, leaves in
+// OnDisable). Subclasses that override OnEnable/OnDisable must call these.
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTheme.h"
+
+namespace engine {
+
+class Renderer;
+class UiPainter;
+class UiSystem;
+
+/// What a widget draws with. `scale` is its canvas's window pixels per reference pixel.
+struct UiDrawContext {
+    Renderer& renderer;
+    UiPainter& painter;
+    const UiTheme& theme;
+    float scale = 1.0f;
+};
+
+class UiElement : public Component {
+public:
+    /// Takes the pointer (and blocks what is under it) inside its rect.
+    bool raycastTarget = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Window-pixel rect this frame (empty when not under a canvas).
+    RectF ScreenRect() const;
+    /// Registered with a UiSystem: active, enabled and drawn.
+    bool IsRegistered() const { return m_system.value != nullptr; }
+
+    /// Called before anything draws each frame; widgets push state into the graphics they drive.
+    /// Must not activate, deactivate, create or destroy objects.
+    virtual void PrepareDraw() {}
+    /// Draws in window pixels; `rect` is ScreenRect().
+    virtual void Draw(UiDrawContext&, const RectF& /*rect*/) {}
+
+    /// Whether a pointer over the rect hits this element.
+    virtual bool IsRaycastTarget() const { return raycastTarget; }
+
+    // ---- pointer events, from the UiSystem during its BeginFrame (frame step 1) ----
+    /// True for widgets that take pointer events; a hit on a child bubbles up to the nearest one.
+    virtual bool HandlesPointer() const { return false; }
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+    virtual void OnPointerDown(Vec2 /*windowPoint*/) {}
+    /// Every frame while the pointer that went down on this widget is held.
+    virtual void OnPointerDrag(Vec2 /*windowPoint*/) {}
+    virtual void OnPointerUp(Vec2 /*windowPoint*/) {}
+    /// Down and up both on this widget.
+    virtual void OnPointerClick() {}
+
+    /// Colour a selectable multiplies into this graphic for its state (white = none).
+    void SetStateTint(Color tint) { m_stateTint.value = tint; }
+    Color StateTint() const { return m_stateTint.value; }
+
+protected:
+    /// The UiSystem this element is registered with, or null.
+    UiSystem* System() const { return m_system.value; }
+
+private:
+    friend class UiSystem;
+    Runtime<UiSystem*> m_system;
+    Runtime<int> m_slot{-1};
+    Runtime<Color> m_stateTint{Color::White()};
+};
+
+/// Colour clamped to 0..1 per channel after a tint product.
+Color ClampColor(Color c);
+
+} // namespace engine

@@ -173,6 +173,7 @@ float Input::GetAxisRaw(InputAxis axis) const {
         value = KeyboardDirection(SDL_SCANCODE_DOWN, SDL_SCANCODE_S, SDL_SCANCODE_UP, SDL_SCANCODE_W) +
                 m_gamepads.DigitalY();
     }
+    value += axis == InputAxis::Horizontal ? m_virtualX : m_virtualY;
     return float(Clamp1(value));
 }
 

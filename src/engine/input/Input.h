@@ -51,6 +51,12 @@ class Input {
     /// As above without the string lookup.
     float GetAxisRaw(InputAxis axis) const;
 
+    /// A built-in player's stick: -1, 0 or 1 per axis, added to the devices' directions until changed.
+    void SetVirtualAxes(int x, int y) {
+        m_virtualX = x < 0 ? -1 : (x > 0 ? 1 : 0);
+        m_virtualY = y < 0 ? -1 : (y > 0 ? 1 : 0);
+    }
+
     /// True while the key (physical position) is down.
     bool KeyHeld(SDL_Scancode key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
     /// True during the frame in which the key went down; key repeats do not count.
@@ -117,6 +123,8 @@ class Input {
     PointerState m_pointer;
 
     GamepadSet m_gamepads;
+    int m_virtualX = 0;
+    int m_virtualY = 0;
 };
 
 } // namespace engine

@@ -232,3 +232,12 @@ TEST(InputPointer, SyntheticEventsAreNotCountedTwice) {
 }
 
 } // namespace
+
+TEST(InputVirtualAxesTest, BuiltInPlayerStickAddsToDevicesAndStaysRaw) {
+    engine::Input input;
+    input.SetVirtualAxes(5, -2);
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.0f);
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), -1.0f);
+    input.SetVirtualAxes(0, 0);
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
+}

@@ -96,8 +96,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
-    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    // Comparing with a raw pointer or nullptr goes through the conversion to T*.
     HandleId Id() const { return m_id; }
 
 private:

@@ -1,0 +1,138 @@
+#include "game/hero/Warrior.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/storage/Preferences.h"
+#include "game/hero/CheckTargets.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/progression/LevelSystem.h"
+#include "game/run/GameManager.h"
+#include "game/run/HealthBar.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Combo.h"
+
+namespace game {
+
+namespace {
+
+struct ClassRow {
+    bool Warrior::*flag;
+    float baseDamage;
+    float startTimeBtwShots;
+    float speed;     // < 0: keep the scene value
+    float maxHealth; // < 0: keep the scene value
+};
+
+constexpr float kScene = -1;
+
+// Indexed by IDChar.
+constexpr std::array<ClassRow, 7> kClasses{{
+    {&Warrior::isWarrior, 20, 1.2f, kScene, kScene},
+    {&Warrior::isBoomMan, 30, 1.2f, kScene, 125},
+    {&Warrior::isArcher, 20, 1.2f, kScene, kScene},
+    {&Warrior::isRogue, 30, 1.0f, 6.25f, kScene},
+    {&Warrior::isMage, 20, 1.0f, 6, 80},
+    {&Warrior::isArbelist, 20, 1.2f, 6, 80},
+    {&Warrior::isPlagueDoctor, 20, 1.0f, 6, 80},
+}};
+
+// Damage and attack speed are factors: a key the menu never wrote (or a broken value) must read as
+// the neutral 1, not as 0, which would zero the damage and divide the attack interval by zero.
+float Factor(const engine::Preferences* prefs, std::string_view key) {
+    const float v = prefs ? prefs->GetFloat(key) : 0.0f;
+    return v > 0 ? v : 1.0f;
+}
+
+} // namespace
+
+void Warrior::Awake() {
+    level = GetComponent<LevelSystem>();
+    const auto* prefs = world().Service<engine::Preferences>();
+    IDChar = prefs ? prefs->GetInt("IDChar") : 0;
+    spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (!ani) ani = gameObject().GetComponentInChildren<engine::Animator>(true);
+    SlectCharacter();
+}
+
+void Warrior::SlectCharacter() {
+    ApplyClassRow();
+    ApplyPowerUps();
+}
+
+void Warrior::ApplyClassRow() {
+    if (IDChar < 0 || IDChar >= static_cast<int32_t>(kClasses.size())) return;
+    const ClassRow& row = kClasses[static_cast<size_t>(IDChar)];
+    const auto index = static_cast<size_t>(IDChar);
+    if (index < animators.size() && animators[index]) {
+        if (auto* a = ani.Get()) a->SetController(animators[index]);
+    } else {
+        engine::log::WarnOnce("Warrior.animators", "hero: no animation set for this class");
+    }
+    this->*row.flag = true;
+    if (index < projectiles.size()) projectile = projectiles[index];
+    else engine::log::WarnOnce("Warrior.projectiles", "hero: no basic projectile for this class");
+    baseDamage = row.baseDamage;
+    startTimeBtwShots = row.startTimeBtwShots;
+    if (row.speed >= 0) speed = row.speed;
+    if (row.maxHealth >= 0) maxHealth = row.maxHealth;
+}
+
+void Warrior::ApplyPowerUps() {
+    const auto* prefs = world().Service<engine::Preferences>();
+    baseDamage = baseDamage * Factor(prefs, "PW_Damage");
+    startTimeBtwShots = startTimeBtwShots / Factor(prefs, "PW_AtkSpeed");
+    if (!prefs) return;
+    speed = speed + prefs->GetFloat("PW_MoveSpeed");
+    maxHealth = maxHealth + static_cast<float>(prefs->GetInt("PW_HP"));
+    luck = luck + prefs->GetFloat("PW_Luck");
+    armor = armor + prefs->GetInt("PW_Armor");
+}
+
+void Warrior::Start() {
+    skill_Combo = GetComponent<Skill_Combo>();
+    CheckTargets = gameObject().GetComponentInChildren<game::CheckTargets>();
+    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    sk = GetComponent<SkillManager>();
+    InvokeRepeating(&Warrior::UpdateTarget, 0, 0.1f);
+    curHealth = maxHealth;
+    if (auto* bar = healthBar.Get()) bar->SetMaxHealth(maxHealth);
+    rb = GetComponent<engine::Rigidbody2D>();
+    maxSpeed = speed;
+    if (isMobile)
+        if (auto* stick = JoyStick.Get()) stick->SetActive(true);
+    if (!gm) gm = GameManager::gm;
+}
+
+void Warrior::Update() {
+    MoveMent();
+    CharacterAttack();
+    if (curHealth > maxHealth) curHealth = maxHealth;
+}
+
+void Warrior::LateUpdate() {
+    SkillMagnet();
+    Skill_Eball();
+    SkillManager* skills = sk.Get();
+    if (!skills) return;
+    if (engine::GameObject* magnet = skills->Magnet.Get())
+        if (auto* circle = magnet->GetComponent<engine::CircleCollider2D>()) circle->radius = skills->rangeMagnet;
+}
+
+void Warrior::UpdateHealthBar() {
+    HealthBar* bar = healthBar.Get();
+    if (!bar) return;
+    // Items and revives change maxHealth after set-up; the bar's scale must follow.
+    if (auto* s = bar->slider.Get()) s->maxValue = maxHealth;
+    bar->SetHealth(curHealth);
+}
+
+bool Warrior::CallOperation(std::string_view name) {
+    if (name == "UpdateHealthBar") UpdateHealthBar();
+    else return false;
+    return true;
+}
+
+} // namespace game

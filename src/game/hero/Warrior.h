@@ -1,0 +1,131 @@
+#pragma once
+// The hero: one component for all seven classes. Definitions are split by concern:
+// Warrior.cpp (creation, class selection, power-ups, set-up), WarriorMovement.cpp,
+// WarriorDamage.cpp (hits, flash, lockout), WarriorAttack.cpp (targeting, basic attack, skills).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class LevelSystem;
+class CharacterManager;
+class SkillManager;
+class SkillCardManager;
+class JoystickInput;
+class PlaysoundOnStart;
+class GameManager;
+class HealthBar;
+class CheckTargets;
+class Skill_Combo;
+
+class Warrior : public engine::Behaviour<Warrior> {
+public:
+    int32_t IDChar = 0;
+    engine::Ref<LevelSystem> level;
+    engine::Ref<CharacterManager> charm;
+    engine::Ref<SkillManager> sk;
+    engine::Ref<SkillCardManager> skm;
+    /// The on-screen joystick (read only when `isMobile`).
+    engine::Ref<JoystickInput> FloatingJoystick;
+    engine::Ref<engine::GameObject> JoyStick;
+    bool isMobile = false;
+    float baseDamage = 5;
+    float CrititalRate = 0.2f;
+    /// Units per second.
+    float speed = 0;
+    float maxSpeed = 0;
+    float luck = 0;
+    float curHealth = 0;
+    float maxHealth = 0;
+    int32_t armor = 0;
+    float range = 15;
+    float rangeSkill = 5;
+    int32_t countProjectile = 0;
+    bool canAttackPoison = false;
+    float damagePoison = 0;
+    /// Seconds.
+    float timeBtwShots = 0;
+    float startTimeBtwShots = 0;
+    std::vector<engine::Ref<engine::GameObject>> projectiles;
+    std::vector<engine::Ref<engine::GameObject>> projectilesMage;
+    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Ref<PlaysoundOnStart> _playsoundOnStart;
+    /// The enemy being attacked, or empty.
+    engine::Ref<engine::GameObject> target;
+    std::vector<engine::Ref<engine::GameObject>> enemies;
+    engine::Ref<GameManager> gm;
+    engine::Ref<engine::GameObject> menuUpgrade;
+    engine::Ref<engine::Animator> ani;
+    engine::Vec2 movement;
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<HealthBar> healthBar;
+    engine::Ref<engine::GameObject> attackPoint;
+    engine::Ref<game::CheckTargets> CheckTargets;
+    engine::Ref<Skill_Combo> skill_Combo;
+    /// Clip names; not used.
+    std::vector<std::string> shoot;
+    engine::Vec3 shadowClone;
+    bool FaceRight = false;
+    int32_t enemyAvailable = 0;
+    /// Hits are dropped while true: the red flash, or a revive's grace time.
+    bool isTakedamage = false;
+    /// Hits are dropped while true: the short lockout after a hit.
+    bool canTakedamage = false;
+    /// Floating-number template for the hero's own damage.
+    engine::Ref<engine::GameObject> t_damage;
+    engine::Vec2 MoveDirection;
+    bool isWarrior = false;
+    bool isBoomMan = false;
+    bool isArcher = false;
+    bool isRogue = false;
+    bool isMage = false;
+    bool isArbelist = false;
+    bool isPlagueDoctor = false;
+    /// One controller per class, indexed by IDChar.
+    std::vector<std::shared_ptr<const engine::AnimatorController>> animators;
+
+    // ---- Warrior.cpp ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    /// Class table, then the permanent power-ups.
+    void SlectCharacter();
+    void UpdateHealthBar();
+    bool CallOperation(std::string_view name) override;
+
+    // ---- WarriorMovement.cpp ----
+    void MoveMent();
+    void FixedUpdate() override;
+
+    // ---- WarriorDamage.cpp ----
+    /// Every hit on the hero; armor and the hit window apply.
+    void TakeDamage(int32_t damage);
+    /// The red flash (0.15 s).
+    engine::Routine ChangeColorTakeDamage();
+    /// The lockout (0.1 s).
+    engine::Routine TakeDamge();
+
+    // ---- WarriorAttack.cpp (targeting, basic attacks and skill casting) ----
+    void CharacterAttack();
+    void UpdateTarget();
+    void Skill();
+    void SkillMagnet();
+    void Skill_Eball();
+
+private:
+    void ApplyClassRow();
+    void ApplyPowerUps();
+};
+
+} // namespace game

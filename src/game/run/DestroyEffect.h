@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+/// Returns its effect object to the pool `timeDestroy` seconds after its first frame.
+class DestroyEffect : public engine::Behaviour<DestroyEffect> {
+public:
+    float timeDestroy = 1;
+
+    void Update() override;
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// Shows the chosen map ("SelectMap": 1 dungeon, 2 jungle).
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class MapManager : public engine::Behaviour<MapManager> {
+public:
+    int32_t map = 0;
+    engine::Ref<engine::GameObject> map1;
+    engine::Ref<engine::GameObject> map2;
+
+    void Awake() override;
+};
+
+} // namespace game

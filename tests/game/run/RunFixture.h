@@ -1,0 +1,83 @@
+#pragma once
+// A headless run scene: the run manager with its labels, the save manager and the menu component,
+// over in-memory preferences and save store. Scenes 0 (menu), 1 (map choice) and 2 (run) exist so
+// restart and the exits can load them.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UiText.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/MainMenu.h"
+#include "game/meta/SaveManager.h"
+#include "game/run/GameManager.h"
+
+namespace run_test {
+
+using namespace engine;
+using game::GameManager;
+
+constexpr float kFrame = 0.02f;
+constexpr int kRunScene = 2;
+
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture() {
+        world.SetService(&prefs);
+        world.SetService(&store);
+        world.SetService(&input);
+        world.RegisterScene(0, "Menu", [](World&) {});
+        world.RegisterScene(1, "MapChoice", [](World&) {});
+        world.RegisterScene(kRunScene, "Run", [this](World& w) { BuildRun(w); });
+    }
+    ~RunFixture() override { world.DestroyAllObjects(); }
+
+    /// Loads the run scene and runs its first frame.
+    void StartRun() {
+        world.LoadSceneNow(kRunScene);
+        Tick();
+    }
+
+    void BuildRun(World& w) {
+        GameObject* menuObj = w.CreateObject("MenuManager");
+        menu = menuObj->AddComponent<game::MainMenu>();
+        save = w.CreateObject("Save")->AddComponent<game::SaveManager>();
+        GameObject* heroObj = w.CreateObject("Character");
+        heroObj->SetTag("Player");
+        hero = heroObj->AddComponent<game::Warrior>();
+        hero->maxHealth = 100;
+        GameObject* go = w.CreateObject("GameManager");
+        gm = go->AddComponent<GameManager>();
+        gm->save = save;
+        gm->enemyDieMax = 100;
+        gm->maxGameSpeed = 2;
+        gm->t_gold = Label(w, "Gold");
+        gm->t_enemyDie = Label(w, "Kills");
+        gm->t_time = Label(w, "Clock");
+        gm->t_speedgame = Label(w, "Speed");
+        gm->joystick = w.CreateObject("Joystick");
+        GameObject* lose = w.CreateObject("LoseUI");
+        lose->SetActive(false);
+        gm->LoseUI = lose;
+        gm->bt_speed = w.CreateObject("BtSpeed");
+    }
+
+    static UiText* Label(World& w, const char* name) { return w.CreateObject(name)->AddComponent<UiText>(); }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+    }
+
+    World world;
+    Preferences prefs;
+    SaveStore store;
+    Input input;
+    GameManager* gm = nullptr;
+    game::SaveManager* save = nullptr;
+    game::MainMenu* menu = nullptr;
+    game::Warrior* hero = nullptr;
+};
+
+} // namespace run_test

@@ -34,12 +34,24 @@ World::World() {
 }
 
 World::~World() {
+    DestroyAllObjects();
     m_tearingDown = true;
-    std::vector<GameObject*> roots = m_roots;
-    for (GameObject* go : roots) DestroyNow(go);
     DestroyNow(m_templateLibrary);
     m_scheduler.Clear();
     if (s_current == this) s_current = m_previous;
+}
+
+void World::DestroyAllObjects() {
+    World* prev = s_current;
+    s_current = this;
+    std::vector<GameObject*> roots = m_roots;
+    for (GameObject* go : roots) DestroyNow(go);
+    while (!m_templateLibrary->transform.m_children.empty())
+        DestroyNow(&m_templateLibrary->transform.m_children.back()->gameObject());
+    m_destroyQueue.clear();
+    m_componentDestroyQueue.clear();
+    m_pool.Clear();
+    s_current = prev ? prev : this;
 }
 
 // ---------------------------------------------------------------- objects

@@ -55,6 +55,9 @@ public:
     void Destroy(GameObject* obj, float delay = 0);
     /// Removes one component at the end of this frame.
     void Destroy(Component* component);
+    /// Destroys every object now, persistent ones and templates included (shutdown: run it while the
+    /// modules the objects talk to still exist). Never from inside a frame.
+    void DestroyAllObjects();
     /// Keeps a root object across scene loads.
     void DontDestroyOnLoad(GameObject* obj);
 

@@ -84,6 +84,12 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::CreateTemplate(std::string name) { return NewObject(std::move(name), m_templateLibrary, true); }
 
+GameObject* World::FindTemplate(std::string_view name) const {
+    for (Transform* t : m_templateLibrary->transform.Children())
+        if (t->gameObject().name == name) return &t->gameObject();
+    return nullptr;
+}
+
 GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent) {
     if (!original) return nullptr;
     GameObject* go = Cloner::Clone(*this, original, parent);

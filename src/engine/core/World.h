@@ -47,6 +47,9 @@ public:
     /// A new template root in the inactive template library: never awake, never found by lookups,
     /// kept across scene loads.
     GameObject* CreateTemplate(std::string name);
+    /// The template root named `name`, or null. Content code builds templates that refer to each other
+    /// in dependency order and finds them by name.
+    GameObject* FindTemplate(std::string_view name) const;
     /// Copies a hierarchy with every field value; references inside it point at the copies.
     /// The copy is named "<name>(Clone)"; it wakes inside this call when active.
     GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);

@@ -35,6 +35,8 @@ TEST_F(PoolTest, TemplatesNeverWakeAndTakeRunsEnableInsideWithPoseSet) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
     EXPECT_EQ(a->GetComponent<PoseReader>()->seen, Vec3(3, 4, 0));
     EXPECT_EQ(a->name, "Bullet(Clone)");
+    EXPECT_EQ(world.FindTemplate("Bullet"), tmpl);
+    EXPECT_EQ(world.FindTemplate("Bullet(Clone)"), nullptr);
 }
 
 TEST_F(PoolTest, ReuseResetsPerLifeStateAndStartsOncePerInstance) {

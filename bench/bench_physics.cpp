@@ -1,0 +1,262 @@
+// Physics step cost of a chasing crowd: the engine (components steering bodies in FixedUpdate, the
+// physics world syncing transforms and dispatching contacts) against a bare Box2D world with the same
+// bodies, shapes, filters and velocities, stepped in lock-step in the same run.
+//
+// Enemies are dynamic circles (r = 0.4) with a child trigger (r = 0.6) that meets only the hero; the
+// hero has a solid circle and a big trigger area that counts the enemies in reach. Every enemy has a
+// component listening to its contacts, so dispatch does real work.
+//
+// Counters: engine_ms / bare_ms per step (the reported time is the engine's), ratio = engine / bare.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr float kEnemyRadius = 0.4f, kSenseRadius = 0.6f, kEnemySpeed = 2.0f;
+constexpr float kHeroRadius = 0.5f, kReachRadius = 3.0f, kHeroSpeed = 3.0f, kPathRadius = 5.0f;
+constexpr float kSpacing = 0.9f;
+constexpr int kWarmupSteps = 150;
+enum Layer { kDefault, kHero, kEnemy, kReach, kSense };
+
+Vec2 HeroPathPoint(double t) {
+    double w = kHeroSpeed / kPathRadius;
+    return {float(kPathRadius * std::cos(w * t)), float(kPathRadius * std::sin(w * t))};
+}
+
+Vec2 Toward(Vec2 from, Vec2 to, float speed) {
+    Vec2 d = to - from;
+    float len = d.Length();
+    return len > 1e-5f ? d * (speed / len) : Vec2{};
+}
+
+Vec2 GridPosition(int i, int n) {
+    int side = int(std::ceil(std::sqrt(float(n))));
+    float half = 0.5f * kSpacing * float(side - 1);
+    return {kSpacing * float(i % side) - half, kSpacing * float(i / side) - half};
+}
+
+uint16_t Bit(int layer) { return uint16_t(1u << layer); }
+uint16_t MaskOf(int layer) {
+    switch (layer) {
+    case kHero: return Bit(kEnemy) | Bit(kSense);
+    case kEnemy: return Bit(kEnemy) | Bit(kHero) | Bit(kReach);
+    case kReach: return Bit(kEnemy);
+    case kSense: return Bit(kHero);
+    default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------- engine side
+
+class HeroMover : public Behaviour<HeroMover> {
+public:
+    void FixedUpdate() override {
+        auto* rb = GetComponent<Rigidbody2D>();
+        rb->SetVelocity(Toward(rb->Position(), HeroPathPoint(world().time().time), kHeroSpeed));
+    }
+};
+
+class Chaser : public Behaviour<Chaser> {
+public:
+    Ref<GameObject> target;
+    Ref<Rigidbody2D> rb;
+    void Start() override { rb = GetComponent<Rigidbody2D>(); }
+    void FixedUpdate() override {
+        GameObject* t = target.Get();
+        if (!t || !rb) return;
+        rb->SetVelocity(Toward(rb->Position(), t->transform.Position().xy(), kEnemySpeed));
+    }
+};
+
+// Listens to everything an enemy hears.
+class ContactCounter : public Behaviour<ContactCounter> {
+public:
+    int touching = 0;
+    long long stays = 0;
+    void OnCollisionEnter2D(Collision2D&) override { ++touching; }
+    void OnCollisionStay2D(Collision2D&) override { ++stays; }
+    void OnCollisionExit2D(Collision2D&) override { --touching; }
+    void OnTriggerEnter2D(Collider2D&) override { ++touching; }
+    void OnTriggerExit2D(Collider2D&) override { --touching; }
+};
+
+// The hero's reach: the enemies inside, as a targeting area keeps them.
+class Reach : public Behaviour<Reach> {
+public:
+    int inside = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++inside; }
+    void OnTriggerExit2D(Collider2D&) override { --inside; }
+};
+
+CircleCollider2D* AddCircle(GameObject* go, float radius, int layer, bool trigger) {
+    auto* c = go->AddComponent<CircleCollider2D>();
+    c->radius = radius;
+    c->layer = layer;
+    c->isTrigger = trigger;
+    return c;
+}
+
+Rigidbody2D* AddBody(GameObject* go, float mass) {
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->mass = mass;
+    rb->gravityScale = 0;
+    rb->freezeRotation = true;
+    return rb;
+}
+
+struct EngineScene {
+    PhysicsWorld physics;
+    World world;
+
+    explicit EngineScene(int enemies) {
+        world.AddSystem(&physics);
+        world.SetService(&physics);
+        PhysicsLayers& layers = physics.Layers();
+        const char* names[] = {"Default", "Hero", "Enemy", "Reach", "Sense"};
+        for (int l = kHero; l <= kSense; ++l) layers.Define(names[l]);
+        for (int l = kHero; l <= kSense; ++l) layers.SetCollisionMask(l, MaskOf(l));
+        layers.SetCollisionMask(kDefault, 0);
+
+        GameObject* hero = world.CreateObject("Hero");
+        hero->transform.SetPosition(HeroPathPoint(0));
+        AddBody(hero, 5);
+        AddCircle(hero, kHeroRadius, kHero, false);
+        hero->AddComponent<HeroMover>();
+        GameObject* reach = world.CreateObject("Reach", hero);
+        AddCircle(reach, kReachRadius, kReach, true);
+        reach->AddComponent<Reach>();
+
+        for (int i = 0; i < enemies; ++i) {
+            GameObject* e = world.CreateObject("Enemy");
+            e->transform.SetPosition(GridPosition(i, enemies));
+            AddBody(e, 1);
+            AddCircle(e, kEnemyRadius, kEnemy, false);
+            e->AddComponent<Chaser>()->target = hero;
+            e->AddComponent<ContactCounter>();
+            GameObject* sense = world.CreateObject("Sense", e);
+            AddCircle(sense, kSenseRadius, kSense, true);
+        }
+    }
+    void Step() { world.Tick(kDt); }
+};
+
+// ---------------------------------------------------------------- bare Box2D side
+
+struct BareScene {
+    b2World world{b2Vec2(0, 0)};
+    b2Body* hero = nullptr;
+    std::vector<b2Body*> enemies;
+    int steps = 0;
+
+    static void AddFixture(b2Body* body, float radius, int layer, bool sensor) {
+        b2CircleShape circle;
+        circle.m_radius = radius;
+        b2FixtureDef def;
+        def.shape = &circle;
+        def.density = 1;
+        def.friction = 0.4f;
+        def.isSensor = sensor;
+        def.filter.categoryBits = Bit(layer);
+        def.filter.maskBits = MaskOf(layer);
+        body->CreateFixture(&def);
+    }
+    static b2Body* AddBody(b2World& w, Vec2 pos) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(pos.x, pos.y);
+        def.fixedRotation = true;
+        def.gravityScale = 0;
+        return w.CreateBody(&def);
+    }
+    static void SetMass(b2Body* body, float mass) {
+        b2MassData md;
+        body->GetMassData(&md);
+        md.mass = mass;
+        body->SetMassData(&md);
+    }
+
+    explicit BareScene(int count) {
+        world.SetAllowSleeping(false);
+        hero = AddBody(world, HeroPathPoint(0));
+        AddFixture(hero, kHeroRadius, kHero, false);
+        AddFixture(hero, kReachRadius, kReach, true);
+        SetMass(hero, 5);
+        for (int i = 0; i < count; ++i) {
+            b2Body* e = AddBody(world, GridPosition(i, count));
+            AddFixture(e, kEnemyRadius, kEnemy, false);
+            AddFixture(e, kSenseRadius, kSense, true);
+            SetMass(e, 1);
+            enemies.push_back(e);
+        }
+    }
+    void Step() {
+        ++steps;
+        b2Vec2 hp = hero->GetPosition();
+        Vec2 hv = Toward({hp.x, hp.y}, HeroPathPoint(double(steps) * kDt), kHeroSpeed);
+        hero->SetLinearVelocity({hv.x, hv.y});
+        for (b2Body* e : enemies) {
+            b2Vec2 p = e->GetPosition();
+            Vec2 v = Toward({p.x, p.y}, {hp.x, hp.y}, kEnemySpeed);
+            e->SetLinearVelocity({v.x, v.y});
+        }
+        world.Step(kDt, 8, 3);
+    }
+};
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_CrowdStep(benchmark::State& state) {
+    const int count = int(state.range(0));
+    EngineScene engineScene(count);
+    BareScene bareScene(count);
+    for (int i = 0; i < kWarmupSteps; ++i) {
+        engineScene.Step();
+        bareScene.Step();
+    }
+    double engineTotal = 0, bareTotal = 0;
+    PhysicsStepStats phases;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engineScene.Step();
+        auto t1 = Clock::now();
+        bareScene.Step();
+        auto t2 = Clock::now();
+        engineTotal += Seconds(t1 - t0);
+        const PhysicsStepStats& st = engineScene.physics.LastStepStats();
+        phases.sync += st.sync;
+        phases.simulate += st.simulate;
+        phases.writeBack += st.writeBack;
+        phases.dispatch += st.dispatch;
+        bareTotal += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    double n = double(state.iterations());
+    state.counters["engine_ms"] = engineTotal / n * 1e3;
+    state.counters["bare_ms"] = bareTotal / n * 1e3;
+    state.counters["ratio"] = bareTotal > 0 ? engineTotal / bareTotal : 0;
+    state.counters["sync_ms"] = phases.sync / n;
+    state.counters["b2step_ms"] = phases.simulate / n;
+    state.counters["writeback_ms"] = phases.writeBack / n;
+    state.counters["dispatch_ms"] = phases.dispatch / n;
+    state.counters["pairs"] = engineScene.physics.TouchingPairCount();
+    state.counters["b2contacts"] = bareScene.world.GetContactCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_CrowdStep)->Arg(300)->Iterations(1500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdStep)->Arg(1000)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdStep)->Arg(5000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);

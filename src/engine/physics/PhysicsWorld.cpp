@@ -1,0 +1,141 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Only buffers: game code never runs inside a Box2D step.
+class PhysicsWorld::Listener final : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld& owner) : m_owner(owner) {}
+    void BeginContact(b2Contact* contact) override { m_owner.OnBox2DContact(contact, true); }
+    void EndContact(b2Contact* contact) override { m_owner.OnBox2DContact(contact, false); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (m_owner.m_kinematicCount > 0) m_owner.DisableKinematicContact(contact);
+    }
+
+private:
+    PhysicsWorld& m_owner;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : m_world(std::make_unique<b2World>(b2Vec2(0, 0))), m_listener(std::make_unique<Listener>(*this)) {
+    m_world->SetContactListener(m_listener.get());
+    // Sensor contacts never wake bodies, and a sleeping body would stop reporting its stays.
+    m_world->SetAllowSleeping(false);
+    m_events.reserve(1024);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive us must not call back.
+    for (ColliderSlot& s : m_colliders)
+        if (s.collider) {
+            s.collider->m_physics = nullptr;
+            s.collider->m_slot = 0;
+        }
+    for (BodySlot& b : m_bodies)
+        if (b.rigidbody) {
+            b.rigidbody->m_physics = nullptr;
+            b.rigidbody->m_slot = 0;
+            b.rigidbody->m_body = nullptr;
+        }
+    m_world->SetContactListener(nullptr);
+    m_world.reset();
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity({gravity.x, gravity.y}); }
+
+Vec2 PhysicsWorld::Gravity() const {
+    b2Vec2 g = m_world->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::SetSolverIterations(int velocity, int position) {
+    m_velocityIterations = std::max(1, velocity);
+    m_positionIterations = std::max(1, position);
+}
+
+int PhysicsWorld::BodyCount() const { return m_world->GetBodyCount(); }
+
+void PhysicsWorld::PhysicsStep(World&, float dt) {
+    if (dt <= 0 || m_dispatching > 0) return;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    ++m_step;
+    auto t0 = Clock::now();
+    SyncBodies();
+    SyncColliders();
+    FlushRetired();
+    BuildPending();
+    FixDirtyBodies();
+    ApplyMoves(dt);
+
+    auto t1 = Clock::now();
+    m_events.clear();
+    m_acceptEvents = true;
+    m_world->Step(dt, m_velocityIterations, m_positionIterations);
+    m_acceptEvents = false;
+
+    auto t2 = Clock::now();
+    WriteBack();
+    auto t3 = Clock::now();
+    ProcessEvents();
+    Dispatch();
+    auto t4 = Clock::now();
+    m_stats = {ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4)};
+}
+
+// ---------------------------------------------------------------- component hooks
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    if (c.m_slot.value != 0) return;
+    AllocCollider(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    if (c.m_slot.value == 0) return;
+    uint32_t index = c.m_slot.value - 1;
+    c.m_slot = 0;
+    if (index >= m_colliders.size() || m_colliders[index].collider != &c) return;
+    if (m_colliders[index].state == SlotState::Pending) FreeCollider(index);
+    else if (m_colliders[index].state == SlotState::Live) RetireCollider(index);
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.m_slot.value != 0) return;
+    AllocBody(&rb.gameObject(), &rb);
+    RebindSubtree(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (rb.m_slot.value == 0) return;
+    uint32_t index = rb.m_slot.value - 1;
+    if (index >= m_bodies.size() || m_bodies[index].rigidbody != &rb) return;
+    RetireBody(index);
+}
+
+void PhysicsWorld::RequestMove(Rigidbody2D& rb) {
+    if (rb.m_slot.value == 0) return;
+    uint32_t index = rb.m_slot.value - 1;
+    m_moves.push_back({index, m_bodies[index].gen});
+}
+
+Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& c) const {
+    if (c.m_slot.value == 0) return nullptr;
+    const ColliderSlot& s = m_colliders[c.m_slot.value - 1];
+    if (s.state != SlotState::Live || s.body == kNone) return nullptr;
+    return m_bodies[s.body].rigidbody;
+}
+
+bool PhysicsWorld::IsSimulated(const Collider2D& c) const {
+    return c.m_slot.value != 0 && m_colliders[c.m_slot.value - 1].state == SlotState::Live;
+}
+
+} // namespace engine

@@ -1,0 +1,393 @@
+// Slots, and building and tearing down Box2D bodies and fixtures. Tear-down is two-phase: a retired
+// slot stops taking part at once (its contacts end, with exit callbacks), while its Box2D objects
+// are destroyed at the start of the next step, outside any contact dispatch.
+#include <box2d/box2d.h>
+
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeBuilder.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+// Kinematic bodies are dynamic in Box2D (so every pair reports); this mass keeps them unmoved.
+constexpr float kKinematicMass = 1e6f;
+} // namespace
+
+uint32_t PhysicsWorld::AllocCollider(Collider2D& c) {
+    uint32_t index;
+    if (!m_freeColliders.empty()) {
+        index = m_freeColliders.back();
+        m_freeColliders.pop_back();
+    } else {
+        index = static_cast<uint32_t>(m_colliders.size());
+        m_colliders.emplace_back();
+    }
+    ColliderSlot& s = m_colliders[index];
+    s.collider = &c;
+    s.object = &c.gameObject();
+    s.owner = nullptr;
+    s.rigidbody = nullptr;
+    s.state = SlotState::Pending;
+    s.placementDirty = false;
+    s.body = kNone;
+    s.fixtureCount = 0;
+    s.pairs.clear();
+    c.m_physics = this;
+    c.m_slot = index + 1;
+    m_pendingColliders.push_back({index, s.gen});
+    return index;
+}
+
+void PhysicsWorld::FreeCollider(uint32_t index) {
+    ColliderSlot& s = m_colliders[index];
+    s.collider = nullptr;
+    s.object = nullptr;
+    s.state = SlotState::Free;
+    s.body = kNone;
+    s.fixtureCount = 0;
+    s.pairs.clear();
+    ++s.gen;
+    m_freeColliders.push_back(index);
+}
+
+uint32_t PhysicsWorld::AllocBody(GameObject* owner, Rigidbody2D* rb) {
+    uint32_t index;
+    if (!m_freeBodies.empty()) {
+        index = m_freeBodies.back();
+        m_freeBodies.pop_back();
+    } else {
+        index = static_cast<uint32_t>(m_bodies.size());
+        m_bodies.emplace_back();
+    }
+    BodySlot& b = m_bodies[index];
+    uint32_t gen = b.gen;
+    std::vector<uint32_t> colliders = std::move(b.colliders);
+    b = BodySlot{};
+    b.gen = gen;
+    b.colliders = std::move(colliders);
+    b.colliders.clear();
+    b.owner = owner;
+    b.rigidbody = rb;
+    b.state = SlotState::Pending;
+    if (rb) {
+        rb->m_physics = this;
+        rb->m_slot = index + 1;
+        m_pendingBodies.push_back({index, gen});
+    }
+    return index;
+}
+
+// Ends the collider's part in the simulation now. Both sides hear the exit while their objects are
+// active: a disabled collider's own object still gets told, a deactivated one does not.
+void PhysicsWorld::RetireCollider(uint32_t index) {
+    ++m_retirements;
+    Side self = SideOf(index);
+    ColliderSlot& s = m_colliders[index];
+    s.collider = nullptr;
+    s.state = SlotState::Retired;
+    m_retiredColliders.push_back(index);
+    if (s.body != kNone) {
+        BodySlot& b = m_bodies[s.body];
+        if (!b.rigidbody) {
+            if (b.state == SlotState::Live) {
+                b.state = SlotState::Retired;
+                m_retiredBodies.push_back(s.body);
+            }
+        } else if (b.state == SlotState::Live) {
+            uint32_t last = b.colliders.back();
+            b.colliders[s.indexInBody] = last;
+            m_colliders[last].indexInBody = s.indexInBody;
+            b.colliders.pop_back();
+            MarkDirty(s.body, true, false);
+        }
+    }
+    size_t from = m_endings.size();
+    while (!s.pairs.empty()) {
+        uint32_t p = s.pairs.back();
+        const Pair& pr = m_pairs[p];
+        int me = pr.slot[0] == index ? 0 : 1;
+        Ending e{};
+        e.side[me] = self;
+        e.side[1 - me] = SideOf(pr.slot[1 - me]);
+        e.told[me] = (pr.told & (1 << me)) != 0;
+        e.told[1 - me] = (pr.told & (1 << (1 - me))) != 0;
+        e.trigger = pr.trigger;
+        DetachPair(p);
+        m_endings.push_back(e);
+    }
+    DeliverEndings(from);
+}
+
+// A new identity for a collider that stays active: the old one ends its contacts, the new one is
+// built at the next step and reports its overlaps as new.
+void PhysicsWorld::RebuildCollider(uint32_t index) {
+    Collider2D* c = m_colliders[index].collider;
+    if (!c) return;
+    AllocCollider(*c); // first, so a callback that disables it frees the new slot
+    RetireCollider(index);
+}
+
+void PhysicsWorld::RetireBody(uint32_t index) {
+    BodySlot& b = m_bodies[index];
+    Rigidbody2D* rb = b.rigidbody;
+    if (rb) {
+        if (rb->m_body.value && b.type == BodyType2D::Dynamic) {
+            b2Vec2 v = rb->m_body.value->GetLinearVelocity();
+            rb->m_velocity = Vec2{v.x, v.y};
+            rb->m_angularVelocity = rb->m_body.value->GetAngularVelocity();
+        }
+        if (b.moving) rb->m_velocity = b.savedVelocity;
+        rb->m_body = nullptr;
+        rb->m_slot = 0;
+        rb->m_moveRequested = false;
+    }
+    if (b.state == SlotState::Pending) {
+        b.state = SlotState::Retired;
+        b.rigidbody = nullptr;
+        m_retiredBodies.push_back(index);
+        return;
+    }
+    if (b.state != SlotState::Live) return;
+    b.state = SlotState::Retired;
+    m_retiredBodies.push_back(index);
+    if (b.type == BodyType2D::Kinematic) --m_kinematicCount;
+    size_t from = m_scratchSlots.size();
+    m_scratchSlots.insert(m_scratchSlots.end(), b.colliders.begin(), b.colliders.end());
+    size_t to = m_scratchSlots.size();
+    for (size_t k = from; k < to; ++k) {
+        uint32_t ci = m_scratchSlots[k];
+        if (m_colliders[ci].state == SlotState::Live && m_colliders[ci].body == index) RebuildCollider(ci);
+    }
+    m_scratchSlots.resize(from);
+    m_bodies[index].rigidbody = nullptr; // the component may be deleted before the flush
+}
+
+Rigidbody2D* PhysicsWorld::NearestBody(GameObject* obj) const {
+    for (GameObject* g = obj; g; g = g->transform.Parent() ? &g->transform.Parent()->gameObject() : nullptr)
+        for (Component* comp : g->Components()) {
+            if (typeid(*comp) != typeid(Rigidbody2D)) continue;
+            auto* rb = static_cast<Rigidbody2D*>(comp);
+            if (rb->m_slot.value != 0 && rb->m_physics.value == this && rb->IsActiveAndEnabled()) return rb;
+        }
+    return nullptr;
+}
+
+// A body that appears takes over the colliders below it that had no nearer body.
+void PhysicsWorld::RebindSubtree(Rigidbody2D& rb) {
+    size_t from = m_scratchColliders.size();
+    rb.gameObject().GetComponentsInChildren<Collider2D>(m_scratchColliders);
+    size_t to = m_scratchColliders.size();
+    for (size_t k = from; k < to; ++k) {
+        Collider2D* c = m_scratchColliders[k];
+        if (c->m_slot.value == 0 || c->m_physics.value != this) continue;
+        uint32_t ci = c->m_slot.value - 1;
+        const ColliderSlot& s = m_colliders[ci];
+        if (s.state != SlotState::Live) continue;
+        bool onThis = s.body != kNone && m_bodies[s.body].rigidbody == &rb;
+        if (!onThis && NearestBody(s.object) == &rb) RebuildCollider(ci);
+    }
+    m_scratchColliders.resize(from);
+}
+
+uint32_t PhysicsWorld::ChainSignature(GameObject* obj, GameObject* owner, bool& found) const {
+    uint32_t sig = 0;
+    const Transform* stop = &owner->transform; // compared, never read: the owner is not touched
+    for (const Transform* t = &obj->transform; t; t = t->Parent()) {
+        if (t == stop) {
+            found = true;
+            return sig;
+        }
+        sig = sig * 31u + t->ChangeCount() + 1u;
+    }
+    found = false;
+    return sig;
+}
+
+void PhysicsWorld::BuildPending() {
+    for (size_t k = 0; k < m_pendingBodies.size(); ++k) {
+        SlotRef r = m_pendingBodies[k];
+        if (m_bodies[r.index].gen == r.gen && m_bodies[r.index].state == SlotState::Pending) BuildBody(r.index);
+    }
+    m_pendingBodies.clear();
+    for (size_t k = 0; k < m_pendingColliders.size(); ++k) {
+        SlotRef r = m_pendingColliders[k];
+        const ColliderSlot& s = m_colliders[r.index];
+        if (s.gen == r.gen && s.state == SlotState::Pending && s.collider) BuildCollider(r.index);
+    }
+    m_pendingColliders.clear();
+}
+
+void PhysicsWorld::BuildBody(uint32_t index) {
+    BodySlot& b = m_bodies[index];
+    Rigidbody2D* rb = b.rigidbody;
+    Pose2D pose = Decompose(b.owner->transform.World2D());
+    BodyType2D type = rb ? rb->bodyType : BodyType2D::Static;
+    b2BodyDef def;
+    def.type = type == BodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.angle;
+    def.userData.pointer = index;
+    if (rb) {
+        bool kinematic = type == BodyType2D::Kinematic;
+        def.fixedRotation = rb->freezeRotation;
+        def.gravityScale = kinematic ? 0.0f : rb->gravityScale;
+        def.linearDamping = kinematic ? 0.0f : rb->linearDrag;
+        def.angularDamping = kinematic ? 0.0f : rb->angularDrag;
+        def.linearVelocity.Set(rb->m_velocity.value.x, rb->m_velocity.value.y);
+        def.angularVelocity = rb->m_angularVelocity.value;
+        b.gravityScale = def.gravityScale;
+        b.fixedRotation = def.fixedRotation;
+        b.mass = rb->mass;
+        b.linearDrag = rb->linearDrag;
+        b.angularDrag = rb->angularDrag;
+        if (kinematic) ++m_kinematicCount;
+    }
+    b.body = m_world->CreateBody(&def);
+    b.type = type;
+    b.state = SlotState::Live;
+    b.position = pose.position;
+    b.angle = pose.angle;
+    for (int i = 0; i < 4; ++i) b.shape[i] = pose.s[i];
+    b.seenChange = b.owner->transform.ChangeCount();
+    if (rb) {
+        rb->m_body = b.body;
+        Vec2 f = rb->m_pendingForce;
+        if (type == BodyType2D::Dynamic && (f.x != 0 || f.y != 0)) b.body->ApplyForceToCenter({f.x, f.y}, true);
+        rb->m_pendingForce = Vec2{};
+    }
+    MarkDirty(index, true, false);
+}
+
+void PhysicsWorld::BuildCollider(uint32_t index) {
+    GameObject* obj = m_colliders[index].object;
+    Rigidbody2D* rb = NearestBody(obj);
+    uint32_t bi;
+    if (rb) {
+        bi = rb->m_slot.value - 1;
+        if (m_bodies[bi].state == SlotState::Pending) BuildBody(bi);
+    } else {
+        bi = AllocBody(obj, nullptr);
+        BuildBody(bi);
+    }
+    ColliderSlot& s = m_colliders[index];
+    BodySlot& b = m_bodies[bi];
+    const Collider2D& c = *s.collider;
+    s.body = bi;
+    s.owner = b.owner;
+    s.rigidbody = b.rigidbody;
+    Affine2D place = PlacementOf(s);
+    ColliderGeometry g = c.Geometry();
+    ShapeParts parts;
+    BuildParts(g, place, parts);
+
+    assert(PhysicsLayers::Bit(c.layer) && "collider layer out of range");
+    int layer = PhysicsLayers::Bit(c.layer) ? c.layer : 0; // misuse falls back to Default
+    b2FixtureDef def;
+    def.density = c.density;
+    def.friction = c.friction;
+    def.restitution = c.bounciness;
+    def.isSensor = c.isTrigger;
+    def.filter.categoryBits = PhysicsLayers::Bit(layer);
+    def.filter.maskBits = c.mask & m_layers.CollisionMask(layer);
+    def.userData.pointer = index;
+    for (int k = 0; k < parts.count; ++k) {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        if (parts.part[k].circle) {
+            WritePart(parts.part[k], circle);
+            def.shape = &circle;
+        } else {
+            WritePart(parts.part[k], polygon);
+            def.shape = &polygon;
+        }
+        s.fixtures[k] = b.body->CreateFixture(&def);
+    }
+    s.fixtureCount = static_cast<uint8_t>(parts.count);
+    s.trigger = c.isTrigger;
+    s.geometry = g;
+    s.placement = place;
+    s.category = def.filter.categoryBits;
+    s.maskBits = def.filter.maskBits;
+    s.density = c.density;
+    s.friction = c.friction;
+    s.bounciness = c.bounciness;
+    bool found = false;
+    s.chain = ChainSignature(obj, b.owner, found);
+    s.parent = obj->transform.Parent();
+    s.indexInBody = static_cast<uint32_t>(b.colliders.size());
+    b.colliders.push_back(index);
+    s.state = SlotState::Live;
+    MarkDirty(bi, true, false);
+}
+
+void PhysicsWorld::FlushRetired() {
+    for (uint32_t ci : m_retiredColliders) {
+        ColliderSlot& s = m_colliders[ci];
+        if (s.body != kNone) {
+            BodySlot& b = m_bodies[s.body];
+            if (b.state == SlotState::Live && b.body) {
+                for (int k = 0; k < s.fixtureCount; ++k) b.body->DestroyFixture(s.fixtures[k]);
+                MarkDirty(s.body, true, false);
+            }
+        }
+        FreeCollider(ci);
+    }
+    m_retiredColliders.clear();
+    for (uint32_t bi : m_retiredBodies) {
+        BodySlot& b = m_bodies[bi];
+        if (b.body) m_world->DestroyBody(b.body);
+        b.body = nullptr;
+        b.owner = nullptr;
+        b.rigidbody = nullptr;
+        b.colliders.clear();
+        b.state = SlotState::Free;
+        b.queued = false;
+        ++b.gen;
+        m_freeBodies.push_back(bi);
+    }
+    m_retiredBodies.clear();
+}
+
+void PhysicsWorld::MarkDirty(uint32_t index, bool mass, bool resync) {
+    BodySlot& b = m_bodies[index];
+    b.massDirty |= mass;
+    b.resync |= resync;
+    if (!b.queued) {
+        b.queued = true;
+        m_dirtyBodies.push_back(index);
+    }
+}
+
+void PhysicsWorld::FixDirtyBodies() {
+    for (uint32_t bi : m_dirtyBodies) {
+        BodySlot& b = m_bodies[bi];
+        b.queued = false;
+        if (b.state != SlotState::Live || !b.body) continue;
+        if (b.massDirty) FixMass(b);
+        // Box2D refreshes a reshaped fixture's broad-phase box only when its body moves.
+        if (b.resync) b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());
+        b.massDirty = b.resync = false;
+    }
+    m_dirtyBodies.clear();
+}
+
+void PhysicsWorld::FixMass(BodySlot& b) {
+    if (b.body->GetType() != b2_dynamicBody || !b.rigidbody) return;
+    b.body->ResetMassData();
+    b.mass = b.rigidbody->mass;
+    float target = b.type == BodyType2D::Kinematic ? kKinematicMass : b.rigidbody->mass;
+    if (target <= 0) return;
+    b2MassData md;
+    b.body->GetMassData(&md);
+    float ratio = md.mass > 0 ? target / md.mass : 1.0f;
+    md.mass = target;
+    md.I *= ratio;
+    b.body->SetMassData(&md);
+}
+
+} // namespace engine

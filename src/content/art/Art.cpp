@@ -1,0 +1,71 @@
+#include "content/art/Art.h"
+
+#include "content/art/ArtKit.h"
+#include "engine/core/Log.h"
+
+#include <array>
+
+namespace content {
+
+namespace {
+
+struct FamilyDef {
+    const char* name;
+    void (*add)(art::Looks&);
+};
+
+constexpr std::array<FamilyDef, 7> kFamilies{{
+    {"heroes", art::AddHeroes},
+    {"enemies", art::AddEnemies},
+    {"bosses", art::AddBosses},
+    {"projectiles", art::AddProjectiles},
+    {"pickups", art::AddPickups},
+    {"maps", art::AddMaps},
+    {"ui", art::AddUi},
+}};
+
+// Index = hero class id.
+constexpr std::array<const char*, 7> kHeroLooks{"hero_warrior",     "hero_boomman", "hero_archer",
+                                                "hero_rogue",       "hero_mage",    "hero_arbelist",
+                                                "hero_plaguedoctor"};
+
+} // namespace
+
+void RegisterArt(engine::TextureAtlas& atlas) {
+    art::Looks looks;
+    looks.reserve(400);
+    for (const FamilyDef& family : kFamilies)
+        family.add(looks);
+    for (engine::LookDef& def : looks)
+        atlas.Register(std::move(def));
+}
+
+std::vector<std::string> ArtNames() {
+    std::vector<std::string> names;
+    for (const ArtFamily& family : ArtByFamily())
+        names.insert(names.end(), family.looks.begin(), family.looks.end());
+    return names;
+}
+
+std::vector<ArtFamily> ArtByFamily() {
+    std::vector<ArtFamily> families;
+    for (const FamilyDef& def : kFamilies) {
+        art::Looks looks;
+        def.add(looks);
+        ArtFamily family{def.name, {}};
+        for (const engine::LookDef& look : looks)
+            family.looks.push_back(look.name);
+        families.push_back(std::move(family));
+    }
+    return families;
+}
+
+std::string HeroLook(int id) {
+    if (id < 0 || id >= static_cast<int>(kHeroLooks.size())) {
+        engine::log::WarnOnce("content.heroLook", "unknown hero class id; drawing the warrior");
+        return kHeroLooks[0];
+    }
+    return kHeroLooks[id];
+}
+
+} // namespace content

@@ -57,10 +57,7 @@ bool RectTransform::Resolve(const GameObject& go, UiFrame& out) {
 }
 
 RectF RectTransform::ToScreen(const UiFrame& frame) {
-    if (!frame.canvas) return {};
-    const float s = frame.canvas->ScaleFactor();
-    const float height = frame.canvas->Size().y;
-    return {frame.rect.x * s, (height - frame.rect.y - frame.rect.h) * s, frame.rect.w * s, frame.rect.h * s};
+    return frame.canvas ? frame.canvas->CanvasToScreen(frame.rect) : RectF{};
 }
 
 RectF RectTransform::ScreenRect() const {

@@ -38,7 +38,7 @@ public:
     /// A fixed-size rect anchored (and pivoted) at one point of the parent, e.g. {1, 1} = top-right.
     void Place(Vec2 anchor, Vec2 position, Vec2 size);
 
-    /// The rect in window pixels (y down) for the canvas's current scale; empty when not under a canvas.
+    /// The rect in window pixels (y down) for the canvas's scale (and camera); empty outside a canvas.
     RectF ScreenRect() const;
     bool ContainsScreenPoint(Vec2 windowPoint) const;
     /// The nearest canvas on this object or above it.
@@ -46,7 +46,7 @@ public:
 
     /// Lays out `go` (with or without its own RectTransform) under its canvas. False when there is none.
     static bool Resolve(const GameObject& go, UiFrame& out);
-    /// A frame's rect in window pixels.
+    /// A frame's rect in window pixels (through the camera for a world canvas; empty without one).
     static RectF ToScreen(const UiFrame& frame);
     /// The child rect this transform takes inside `parent` (reference units, y up).
     UiFrame LayoutIn(const UiFrame& parent) const;

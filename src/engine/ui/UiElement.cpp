@@ -1,6 +1,7 @@
 #include "engine/ui/UiElement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
@@ -19,6 +20,11 @@ void UiElement::OnDisable() {
 RectF UiElement::ScreenRect() const {
     UiFrame frame;
     return RectTransform::Resolve(gameObject(), frame) ? RectTransform::ToScreen(frame) : RectF{};
+}
+
+RectF SnapToPixels(const RectF& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
 Color ClampColor(Color c) {

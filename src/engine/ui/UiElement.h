@@ -14,12 +14,22 @@ class Renderer;
 class UiPainter;
 class UiSystem;
 
+/// How a widget draws its own solid shapes.
+enum class ShapeStyle {
+    Auto,   ///< Pixel on world-space canvases (there may be hundreds of them), Smooth on overlays
+    Smooth, ///< anti-aliased edges, soft shadows, gradients and gloss
+    Pixel,  ///< the same shapes in whole-pixel steps with hard shadows: crisp when small, and cheap
+            ///< enough to draw by the hundred (a handful of plain rects in one draw call)
+};
+
 /// What a widget draws with. `scale` is its canvas's window pixels per reference pixel.
 struct UiDrawContext {
     Renderer& renderer;
     UiPainter& painter;
     const UiTheme& theme;
     float scale = 1.0f;
+    /// The widget is on a world-space canvas: there may be hundreds of it, so it may pick a cheaper look.
+    bool worldSpace = false;
 };
 
 class UiElement : public Component {
@@ -73,5 +83,13 @@ private:
 
 /// Colour clamped to 0..1 per channel after a tint product.
 Color ClampColor(Color c);
+
+/// Whether `style` means whole-pixel shapes when drawing in `ctx`.
+inline bool UsesPixelShapes(ShapeStyle style, const UiDrawContext& ctx) {
+    return style == ShapeStyle::Pixel || (style == ShapeStyle::Auto && ctx.worldSpace);
+}
+
+/// `rect` with its edges rounded to whole pixels.
+RectF SnapToPixels(const RectF& rect);
 
 } // namespace engine

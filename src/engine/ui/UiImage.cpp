@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiPainter.h"
@@ -27,6 +28,10 @@ void UiImage::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (fill <= 0.0f || rect.w <= 0 || rect.h <= 0) return;
     const Color tint = ClampColor(Modulate(color, StateTint()));
     if (tint.a <= 0.0f) return;
+    if (look == kNoLook && lookName.empty() && UsesPixelShapes(style, ctx)) {
+        DrawPixelShape(ctx, rect, tint, fill);
+        return;
+    }
     const bool clipped = fill < 1.0f;
     if (clipped) {
         const RectF clip{rect.x, rect.y, rect.w * fill, rect.h};
@@ -52,6 +57,38 @@ void UiImage::Draw(UiDrawContext& ctx, const RectF& rect) {
         }
     }
     if (clipped) ctx.painter.SetClip(nullptr);
+}
+
+// The smooth shape's layers with hard edges: shadow, border, fill, then a lit top and shaded bottom.
+void UiImage::DrawPixelShape(UiDrawContext& ctx, const RectF& rect, Color tint, float fill) {
+    UiPainter& p = ctx.painter;
+    const float s = ctx.scale;
+    const RectF r = SnapToPixels(rect);
+    const float radius = std::round(cornerRadius * s);
+    const float right = fill < 1.0f ? r.x + std::max(std::round(r.w * fill), 1.0f) : r.x + r.w;
+    if (dropShadow) {
+        const Color shadow = ctx.theme.shadowColor;
+        const float drop = std::max(std::round(ctx.theme.shadowOffset * s), 1.0f);
+        p.QueuePixelRoundedRect({r.x, r.y + drop, r.w, r.h}, radius,
+                                {shadow.r, shadow.g, shadow.b, shadow.a * tint.a}, right);
+    }
+    RectF body = r;
+    if (borderWidth > 0.0f) {
+        const float width = std::max(std::round(borderWidth * s), 1.0f);
+        p.QueuePixelRoundedRect(r, radius, ClampColor(Modulate(borderColor, StateTint())), right);
+        body = {r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
+    }
+    Color top, bottom;
+    ShadeColors(tint, shading, top, bottom);
+    const float bodyRadius = std::max(radius - (body.x - r.x), 0.0f);
+    const float cap = p.QueuePixelRoundedRect(body, bodyRadius, Mix(top, bottom, 0.5f), right);
+    const float left = body.x + cap, end = std::min(right, body.x + body.w - cap);
+    if (shading > 0.0f && body.h >= 4 && end > left) {
+        const float band = std::max(std::round(body.h * 0.25f), 1.0f);
+        p.QueueRect({left, body.y, end - left, band}, top);
+        p.QueueRect({left, body.y + body.h - band, end - left, band}, bottom);
+    }
+    p.Submit();
 }
 
 void UiImage::DrawLook(UiDrawContext& ctx, const RectF& rect, Color tint) {

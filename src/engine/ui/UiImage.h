@@ -1,5 +1,6 @@
 #pragma once
 // A coloured rectangle, a rounded panel or an atlas look, optionally filled from the left (bars).
+// Solid shapes draw smooth or in whole pixels (see ShapeStyle); atlas looks are unaffected.
 
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     /// 0 flat; up to 1 lightens the top and darkens the bottom of the fill.
     float shading = 0.0f;
     bool dropShadow = false;
+    /// Smooth or whole-pixel solid shape; Auto picks whole pixels on world-space canvases.
+    ShapeStyle style = ShapeStyle::Auto;
 
     /// Turns this image into the theme's panel: colour, radius, border, shading and shadow.
     void ApplyPanelStyle(const UiTheme& theme = kDefaultTheme);
@@ -37,6 +40,7 @@ public:
 
 private:
     void DrawLook(UiDrawContext& ctx, const RectF& rect, Color tint);
+    void DrawPixelShape(UiDrawContext& ctx, const RectF& rect, Color tint, float fill);
     Runtime<LookId> m_resolvedLook{kNoLook};
     Runtime<std::string> m_resolvedName;
 };

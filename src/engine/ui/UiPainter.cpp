@@ -19,12 +19,18 @@ Color WithAlpha(Color c, float k) { return {c.r, c.g, c.b, c.a * k}; }
 
 void UiPainter::Begin(SDL_Renderer* renderer) {
     m_renderer = renderer;
+    m_vertices.clear();
+    m_indices.clear();
+    m_rects.clear();
     if (!m_renderer) return;
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 void UiPainter::End() {
+    Flush();
     if (m_renderer) SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -33,6 +39,7 @@ void UiPainter::Push(Vec2 p, Color c, Vec2 uv) {
 }
 
 void UiPainter::Flush(SDL_Texture* texture) {
+    DrawQueuedRects(); // queued before whatever is pending, so they go under it
     if (m_renderer && !m_indices.empty())
         SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                            m_indices.data(), static_cast<int>(m_indices.size()));
@@ -194,6 +201,7 @@ void UiPainter::Texture(SDL_Texture* texture, RectF uv, RectF dst, Color tint) {
 
 void UiPainter::SetClip(const RectF* rect) {
     if (!m_renderer) return;
+    Flush();
     if (!rect) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
@@ -202,6 +210,79 @@ void UiPainter::SetClip(const RectF* rect) {
     const int x1 = static_cast<int>(std::ceil(rect->x + rect->w)), y1 = static_cast<int>(std::ceil(rect->y + rect->h));
     const SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+// ---- whole-pixel shapes ----
+
+void UiPainter::QueueRect(RectF rect, Color color) {
+    if (!m_renderer) return;
+    const float x0 = std::round(rect.x), y0 = std::round(rect.y);
+    const float x1 = std::round(rect.x + rect.w), y1 = std::round(rect.y + rect.h);
+    if (x1 <= x0 || y1 <= y0 || color.a <= 0.0f) return;
+    m_rects.push_back({{x0, y0, x1 - x0, y1 - y0}, ToSdl(color)});
+}
+
+void UiPainter::DrawQueuedRects() {
+    if (m_rects.empty()) return;
+    if (m_software) {
+        // Plain fills skip the geometry path's per-call set-up, which dominates for small rects.
+        for (const QueuedRect& q : m_rects) {
+            SDL_SetRenderDrawColor(m_renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(m_renderer, &q.rect);
+        }
+    } else {
+        m_rectVertices.clear();
+        m_rectIndices.clear();
+        for (const QueuedRect& q : m_rects) {
+            const int base = static_cast<int>(m_rectVertices.size());
+            const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.w, y1 = q.rect.y + q.rect.h;
+            m_rectVertices.insert(m_rectVertices.end(), {SDL_Vertex{{x0, y0}, q.color, {0, 0}},
+                                                         SDL_Vertex{{x1, y0}, q.color, {0, 0}},
+                                                         SDL_Vertex{{x0, y1}, q.color, {0, 0}},
+                                                         SDL_Vertex{{x1, y1}, q.color, {0, 0}}});
+            m_rectIndices.insert(m_rectIndices.end(),
+                                 {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+        }
+        SDL_RenderGeometry(m_renderer, nullptr, m_rectVertices.data(),
+                           static_cast<int>(m_rectVertices.size()), m_rectIndices.data(),
+                           static_cast<int>(m_rectIndices.size()));
+    }
+    m_rects.clear();
+}
+
+float UiPainter::QueuePixelRoundedRect(RectF rect, float cornerRadius, Color color, float clipRight) {
+    const float x0 = std::round(rect.x), y0 = std::round(rect.y);
+    const float x1 = std::round(rect.x + rect.w), y1 = std::round(rect.y + rect.h);
+    const float w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return 0.0f;
+    const float right = std::min(x1, std::round(std::min(clipRight, 1e9f)));
+    // Each side column is as tall as the corner circle is at the column's centre; at most 8 steps a side.
+    constexpr int kMaxSteps = 8;
+    const float radius = std::clamp(cornerRadius, 0.0f, std::min(w, h) * 0.5f);
+    const float column = std::max(std::ceil(radius / kMaxSteps), 1.0f);
+    float insets[kMaxSteps];
+    int steps = 0;
+    while (steps < kMaxSteps && (steps + 1) * column <= radius) {
+        const float dx = radius - (steps + 0.5f) * column;
+        const float inset = std::round(radius - std::sqrt(std::max(radius * radius - dx * dx, 0.0f)));
+        if (inset <= 0) break;
+        insets[steps++] = inset;
+    }
+    const float cap = steps * column;
+    const auto span = [&](float left, float width, float inset) {
+        QueueRect({left, y0 + inset, std::min(left + width, right) - left, h - 2 * inset}, color);
+    };
+    // Columns of equal height merge into one rect.
+    for (int i = 0; i < steps;) {
+        int j = i;
+        while (j + 1 < steps && insets[j + 1] == insets[i])
+            ++j;
+        span(x0 + i * column, (j - i + 1) * column, insets[i]);
+        span(x1 - (j + 1) * column, (j - i + 1) * column, insets[i]);
+        i = j + 1;
+    }
+    span(x0 + cap, w - 2 * cap, 0.0f);
+    return cap;
 }
 
 } // namespace engine

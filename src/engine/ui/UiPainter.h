@@ -2,9 +2,14 @@
 // Anti-aliased UI shapes on an SDL_Renderer through SDL_RenderGeometry: rounded rectangles with
 // vertical gradients, strokes, soft shadows, thick lines and textured quads. Works on the
 // software renderer used for screenshots. Coordinates are window pixels.
+//
+// The Queue* calls add whole-pixel rectangles without drawing; they go out, under it, with the next
+// shape, Submit, SetClip or End. That suits many small solid shapes (world health bars): one draw call
+// on a GPU renderer, and plain rectangle fills instead of triangle rasterization on the software one.
 
 #include <SDL.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
@@ -15,7 +20,7 @@ class UiPainter {
 public:
     /// Targets `renderer` until the next Begin; sets alpha blending. Null makes every call a no-op.
     void Begin(SDL_Renderer* renderer);
-    /// Drops the clip rectangle.
+    /// Draws what is queued and drops the clip rectangle.
     void End();
     SDL_Renderer* Sdl() const { return m_renderer; }
 
@@ -35,8 +40,23 @@ public:
     /// Textured quad; `uv` is the normalized source (x, y, w, h), the texture is modulated by `tint`.
     void Texture(SDL_Texture* texture, RectF uv, RectF dst, Color tint);
 
-    /// Clips later drawing to `rect` (window px); null clears the clip.
+    /// Clips later drawing to `rect` (window px); null clears the clip. Queued rects draw first.
     void SetClip(const RectF* rect);
+
+    /// Queues a solid rect snapped to whole pixels.
+    void QueueRect(RectF rect, Color color);
+    /// Queues a rounded rectangle built from whole-pixel rects, its corners stepped like pixel art and
+    /// not anti-aliased; the radius is clamped to half the shorter side. Only the part left of window x
+    /// `clipRight` (snapped) is kept. Returns the width in px of each stepped side: the full-height
+    /// middle starts that far in from the left edge.
+    float QueuePixelRoundedRect(RectF rect, float radius, Color color,
+                                float clipRight = std::numeric_limits<float>::max());
+    /// A pixel rounded rect with fully round ends (a bar).
+    float QueuePixelPill(RectF rect, Color color, float clipRight = std::numeric_limits<float>::max()) {
+        return QueuePixelRoundedRect(rect, std::numeric_limits<float>::max(), color, clipRight);
+    }
+    /// Draws what is queued.
+    void Submit() { Flush(); }
 
 private:
     struct Outline {
@@ -50,10 +70,20 @@ private:
     static void Contour(const Outline& o, float offset, std::vector<Vec2>& out);
     void Fan(const Outline& o, float offset, Color top, Color bottom);
     void Band(const Outline& o, float offsetA, float alphaA, float offsetB, float alphaB, Color top, Color bottom);
+    /// Draws the queued rects, then the pending geometry with `texture`.
     void Flush(SDL_Texture* texture = nullptr);
+    void DrawQueuedRects();
     void Push(Vec2 p, Color c, Vec2 uv = {});
 
+    struct QueuedRect {
+        SDL_FRect rect;
+        SDL_Color color;
+    };
     SDL_Renderer* m_renderer = nullptr;
+    bool m_software = false;
+    std::vector<QueuedRect> m_rects;
+    std::vector<SDL_Vertex> m_rectVertices;
+    std::vector<int> m_rectIndices;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Vec2> m_contourA, m_contourB;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPainter.h"
@@ -38,6 +39,13 @@ void UiSlider::PrepareDraw() {
 
 void UiSlider::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (fillImage || rect.w <= 0 || rect.h <= 0) return;
+    if (UsesPixelShapes(style, ctx))
+        DrawPixel(ctx, rect);
+    else
+        DrawSmooth(ctx, rect);
+}
+
+void UiSlider::DrawSmooth(UiDrawContext& ctx, const RectF& rect) {
     const float s = ctx.scale;
     const float radius = rect.h * 0.5f;
     const Color tint = StateTint();
@@ -57,6 +65,37 @@ void UiSlider::Draw(UiDrawContext& ctx, const RectF& rect) {
         ctx.painter.SetClip(nullptr);
     }
     ctx.painter.StrokeRoundedRect(rect, radius, std::max(2.0f * s, 1.0f), ClampColor(Modulate(ctx.theme.trackBorder, tint)));
+}
+
+// The smooth look's layers (drop shadow, border, track, shaded fill) as whole-pixel rects.
+void UiSlider::DrawPixel(UiDrawContext& ctx, const RectF& rect) {
+    UiPainter& p = ctx.painter;
+    const float s = ctx.scale;
+    const Color tint = StateTint();
+    const RectF r = SnapToPixels(rect);
+    const auto inset = [&r](float k) { return RectF{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k}; };
+    const float border = std::max(std::round(1.5f * s), 1.0f);
+    const float drop = std::max(std::round(2.0f * s), 1.0f);
+    p.QueuePixelPill({r.x, r.y + drop, r.w, r.h}, ctx.theme.shadowColor);
+    p.QueuePixelPill(r, ClampColor(Modulate(ctx.theme.trackBorder, tint)));
+    p.QueuePixelPill(inset(border), ClampColor(Modulate(trackColor, tint)));
+    const RectF inner = inset(std::max(border + 1.0f, std::round(std::clamp(r.h * 0.16f, 1.0f, 4.0f * s))));
+    const float n = NormalizedValue();
+    if (n > 0 && inner.w > 0 && inner.h > 0) {
+        const float right = inner.x + std::max(std::round(inner.w * n), 1.0f); // any health shows
+        const Color fill = ClampColor(Modulate(FillColor(), tint));
+        const float cap = p.QueuePixelPill(inner, Mix(fill, Color{0, 0, 0, fill.a}, 0.08f), right);
+        // A lit top row and a shaded bottom row over the full-height middle.
+        const float left = inner.x + cap, end = std::min(right, inner.x + inner.w - cap);
+        if (inner.h >= 3 && end > left) {
+            const float lit = std::max(std::round(inner.h * 0.3f), 1.0f);
+            const float shade = std::max(std::round(inner.h * 0.2f), 1.0f);
+            p.QueueRect({left, inner.y, end - left, lit}, Mix(fill, Color{1, 1, 1, fill.a}, 0.3f));
+            p.QueueRect({left, inner.y + inner.h - shade, end - left, shade},
+                        Mix(fill, Color{0, 0, 0, fill.a}, 0.3f));
+        }
+    }
+    p.Submit();
 }
 
 } // namespace engine

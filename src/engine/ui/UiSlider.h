@@ -1,8 +1,9 @@
 #pragma once
 // A bar showing value in minValue..maxValue (health, experience, timers). The fill colour comes from
 // a gradient over the normalized value. With `fillImage` set the slider drives that image's fill
-// amount and colour; otherwise it draws the theme's pill-shaped track and fill itself.
-// Non-interactive by default; when interactable, pressing or dragging on it sets the value.
+// amount and colour; otherwise it draws the theme's pill-shaped track and fill itself, smooth or in
+// whole pixels (see ShapeStyle). Non-interactive by default; when interactable, pressing or dragging
+// on it sets the value.
 
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
     /// Optional image the slider fills (fillAmount) and colours; it draws itself.
     Ref<UiImage> fillImage;
     Color trackColor = kDefaultTheme.trackColor;
+    /// Look of the built-in bar (not of a fill image).
+    ShapeStyle style = ShapeStyle::Auto;
     bool interactable = false;
     std::function<void(float)> onValueChanged;
 
@@ -42,6 +45,8 @@ public:
 
 private:
     void DragTo(Vec2 windowPoint);
+    void DrawSmooth(UiDrawContext& ctx, const RectF& rect);
+    void DrawPixel(UiDrawContext& ctx, const RectF& rect);
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDropdown.h"
@@ -141,6 +142,13 @@ bool UiSystem::MakeEntry(UiElement* element, Entry& out) const {
     return true;
 }
 
+bool UiSystem::CanvasBefore(const Canvas* a, const Canvas* b) {
+    if (a->IsWorldSpace() != b->IsWorldSpace())
+        return a->IsWorldSpace(); // the HUD stays over the world's bars
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->m_enableSeq.value < b->m_enableSeq.value;
+}
+
 bool UiSystem::DrawsBefore(const Entry& a, const Entry& b) {
     if (a.canvas != b.canvas) return a.canvas->m_rank.value < b.canvas->m_rank.value;
     const int common = std::min(a.depth, b.depth);
@@ -153,10 +161,7 @@ bool UiSystem::DrawsBefore(const Entry& a, const Entry& b) {
 void UiSystem::RebuildOrder() {
     std::vector<Canvas*>& sorted = m_sortedCanvases;
     sorted.assign(m_canvases.begin(), m_canvases.end());
-    std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->m_enableSeq.value < b->m_enableSeq.value;
-    });
+    std::sort(sorted.begin(), sorted.end(), CanvasBefore);
     for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->m_rank.value = static_cast<int>(i);
     m_order.clear();
     Entry entry;
@@ -169,7 +174,9 @@ void UiSystem::RebuildOrder() {
 UiElement* UiSystem::HitTest(Vec2 p) const {
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         UiElement* e = it->element;
-        if (e->IsRegistered() && e->IsRaycastTarget() && RectContains(it->rect, p)) return e;
+        if (e->IsRegistered() && e->IsRaycastTarget() && it->canvas->ReceivesInput() &&
+            RectContains(it->rect, p))
+            return e;
     }
     return nullptr;
 }
@@ -197,13 +204,15 @@ UiElement* UiSystem::HandlerFor(UiElement* hit) const {
 void UiSystem::Draw(Renderer& renderer) {
     if (!renderer.IsOpen()) return;
     SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
+    UpdateWorldCameras();
     for (size_t i = 0; i < m_elements.size(); ++i) m_elements[i]->PrepareDraw();
     RebuildOrder();
     m_painter.Begin(renderer.Sdl());
     UiDrawContext ctx{renderer, m_painter, theme, 1.0f};
     for (const Entry& entry : m_order) {
-        if (!entry.element->IsRegistered()) continue;
+        if (!entry.element->IsRegistered() || IsCulled(entry)) continue;
         ctx.scale = entry.scale;
+        ctx.worldSpace = entry.canvas->IsWorldSpace();
         entry.element->Draw(ctx, entry.rect);
     }
     DrawFocusRing();
@@ -211,10 +220,35 @@ void UiSystem::Draw(Renderer& renderer) {
         UiFrame frame;
         if (RectTransform::Resolve(d->gameObject(), frame)) {
             ctx.scale = frame.canvas->ScaleFactor();
+            ctx.worldSpace = frame.canvas->IsWorldSpace();
             d->DrawList(ctx);
         }
     }
     m_painter.End();
+}
+
+void UiSystem::UpdateWorldCameras() {
+    const RenderSystem* render = nullptr;
+    Camera2D camera;
+    bool looked = false;
+    for (Canvas* c : m_canvases) {
+        if (!c->IsWorldSpace()) continue;
+        if (!looked) {
+            looked = true;
+            render = m_world ? m_world->Service<RenderSystem>() : nullptr;
+            if (render) camera = render->CurrentCamera();
+        }
+        c->SetCamera(render ? &camera : nullptr);
+    }
+}
+
+bool UiSystem::IsCulled(const Entry& entry) const {
+    if (!entry.canvas->IsWorldSpace()) return false;
+    if (!entry.canvas->HasProjection()) return true;
+    // Shadows, outlines and the focus ring reach a little past a widget's rect.
+    const float m = 24.0f * entry.scale + 4.0f;
+    const RectF& r = entry.rect;
+    return r.x + r.w + m < 0 || r.y + r.h + m < 0 || r.x - m > m_screen.x || r.y - m > m_screen.y;
 }
 
 void UiSystem::DrawFocusRing() {

@@ -12,9 +12,17 @@
 // only what no widget owns. A mouse that has moved but never clicked still hovers (read from
 // Input::MousePosition); a lifted finger hovers nothing.
 //
-// Stacking: canvases by sorting order (equal orders by enable order), then hierarchy order inside a
-// canvas (parents under children, later siblings over earlier ones). What draws on top gets the
-// pointer first. An open drop-down list is above everything and takes the pointer until it closes.
+// Stacking: world-space canvases under every overlay; within each group canvases by sorting order
+// (equal orders by enable order), then hierarchy order inside a canvas (parents under children, later
+// siblings over earlier ones). What draws on top gets the pointer first; world canvases that are not
+// interactable are skipped by pointer and focus dispatch. An open drop-down list is above everything
+// and takes the pointer until it closes.
+//
+// World canvases see the world through the RenderSystem service's CurrentCamera, read at BeginFrame
+// (so the pointer meets what the last frame showed) and at Draw; with no RenderSystem they do not draw.
+// Draw skips world widgets whose rect (plus a margin for shadows and outlines) is off the window. Once
+// the widget set stops growing, BeginFrame and Draw make no allocations of their own (text a widget
+// shows may still fill the renderer's text cache).
 //
 // Widget callbacks may change the world (activate, deactivate, destroy); dispatch re-checks what is
 // still registered after every call. The system must be destroyed before the World it is attached to.
@@ -66,8 +74,9 @@ public:
     UiTheme theme;
 
     void BeginFrame(World& world) override;
-    /// Draws every live canvas in window pixels, then the focus ring and an open drop-down list.
-    /// Call once per rendered frame, after the world is drawn, before Present.
+    /// Draws every live canvas in window pixels — world canvases first, then overlays — then the focus
+    /// ring and an open drop-down list. Call once per rendered frame, after the world is drawn, before
+    /// Present (the RenderSystem's UI hook).
     void Draw(Renderer& renderer);
 
     /// Top-most raycast target at a window point (current layout), or null.
@@ -106,6 +115,11 @@ private:
         uint16_t component = 0;
     };
     static bool DrawsBefore(const Entry& a, const Entry& b);
+    static bool CanvasBefore(const Canvas* a, const Canvas* b);
+    /// Hands the world's current camera to every world canvas (none without a RenderSystem).
+    void UpdateWorldCameras();
+    /// A world widget entirely off the window.
+    bool IsCulled(const Entry& entry) const;
     void RebuildOrder();
     bool MakeEntry(UiElement* element, Entry& out) const;
     UiElement* HitTest(Vec2 p) const;

@@ -17,6 +17,7 @@ Vec2 Centre(const RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 } // namespace
 
 void UiSystem::BeginFrame(World&) {
+    UpdateWorldCameras();
     if (!m_input) return;
     SetScreenSize({static_cast<float>(m_input->WindowWidth()), static_cast<float>(m_input->WindowHeight())});
     RebuildOrder();
@@ -107,7 +108,7 @@ void UiSystem::NavigationEdges(int& dx, int& dy) {
 const Canvas* UiSystem::TopNavigableCanvas() const {
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto* s = dynamic_cast<const UiSelectable*>(it->element);
-        if (s && s->IsInteractable()) return it->canvas;
+        if (s && s->IsInteractable() && it->canvas->ReceivesInput()) return it->canvas;
     }
     return nullptr;
 }

@@ -1,19 +1,59 @@
 #include "content/Boot.h"
 
+#include "content/PhysicsSetup.h"
 #include "content/art/Art.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/RunScene.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "game/hero/Warrior.h"
+#include "game/progression/LevelSystem.h"
+#include "game/run/GameManager.h"
 
 namespace content {
 
-void RegisterContent(engine::Platform& platform, const BootOptions&) {
+namespace {
+constexpr int kMenuScene = 0;
+constexpr int kRunScene = 1;
+} // namespace
+
+void RegisterContent(engine::Platform& platform, const BootOptions& options) {
+    SetUpPhysicsLayers(platform.physics().Layers());
     RegisterArt(platform.atlas());
-    platform.world().RegisterScene(0, "Demo", BuildDemoScene);
+    engine::World& world = platform.world();
+    world.RegisterScene(kMenuScene, "Menu", BuildDemoScene);
+    RunSceneOptions run;
+    run.debug = options.debug;
+    run.touch = options.touch;
+    run.autoplay = options.autoplay;
+    RegisterRunScene(world, run);
+    platform.onQuitRequest = [] {
+        if (auto* gm = game::GameManager::gm.Get()) gm->SaveOnQuit();
+    };
 }
 
-void StartGame(engine::Platform& platform, const BootOptions&) { platform.world().LoadSceneNow(0); }
+void StartGame(engine::Platform& platform, const BootOptions& options) {
+    engine::Preferences& prefs = platform.prefs();
+    // The command line chooses as the menus would, before the run reads the keys.
+    if (options.hero) prefs.SetInt("IDChar", *options.hero);
+    if (options.map) prefs.SetInt("SelectMap", *options.map);
+    if ((options.map || options.autoplay || platform.config().headless) && prefs.GetInt("SelectMap") == 0)
+        prefs.SetInt("SelectMap", 2);
+    bool straightToRun = options.map || options.hero || options.autoplay || platform.config().headless;
+    platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
+}
 
-RunSummary Summarize(engine::Platform&) { return {}; }
+RunSummary Summarize(engine::Platform& platform) {
+    RunSummary s;
+    if (auto* gm = game::GameManager::gm.Get()) {
+        s.kills = gm->enemyDie;
+        s.gold = gm->gold;
+    }
+    if (engine::GameObject* hero = platform.world().FindWithTag("Player"))
+        if (auto* level = hero->GetComponent<game::LevelSystem>()) s.level = level->level;
+    return s;
+}
 
 } // namespace content

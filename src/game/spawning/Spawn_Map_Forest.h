@@ -12,6 +12,8 @@ public:
     int32_t MaxEnemyPC = 0;
     int32_t MaxEnemyMobile = 0;
     bool canDropChestGold = true;
+    /// Seconds between bursts; level-ups lower it.
+    float StartTimeSpawn = 0;
 };
 
 } // namespace game

@@ -1,0 +1,131 @@
+#include "content/scenes/HeroBuilder.h"
+
+#include "content/anim/SpriteAnimations.h"
+#include "content/art/Art.h"
+#include "content/tuning/HeroTuning.h"
+#include "content/tuning/RunTuning.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/hero/CheckTargets.h"
+#include "game/hero/RegenSystem.h"
+#include "game/hero/Warrior.h"
+#include "game/hero/Warrior_Effect.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/progression/LevelSystem.h"
+#include "game/run/FloatingText.h"
+#include "game/run/HealthBar.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSlider.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Combo.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+int Layer(World& world, const char* name) {
+    auto* physics = world.Service<PhysicsWorld>();
+    return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
+}
+
+GameObject* Child(World& world, GameObject* parent, const char* name, Vec3 local = {}) {
+    GameObject* go = world.CreateObject(name, parent);
+    go->transform.SetLocalPosition(local);
+    return go;
+}
+} // namespace
+
+// A small bar under the feet, inside the hero's hierarchy so a copy of the hero gets its own.
+game::HealthBar* BuildHeroBar(World& world, GameObject* hero) {
+    GameObject* barRoot = Child(world, hero, "HealthBar", {0, kHeroBody.barOffsetY, 0});
+    auto* canvas = barRoot->AddComponent<Canvas>();
+    canvas->renderMode = CanvasRenderMode::WorldSpace;
+    canvas->referenceResolution = {kHeroBody.barWidthPx, kHeroBody.barHeightPx};
+    canvas->pixelsPerUnit = kHeroBody.barPixelsPerUnit;
+    GameObject* sliderGo = world.CreateObject("Bar", barRoot);
+    sliderGo->AddComponent<RectTransform>()->Stretch();
+    auto* slider = sliderGo->AddComponent<UiSlider>();
+    auto* bar = barRoot->AddComponent<game::HealthBar>();
+    bar->slider = slider;
+    bar->Gradient = HealthGradient();
+    slider->fillGradient = bar->Gradient;
+    return bar;
+}
+
+GameObject* BuildFloatingTextTemplate(World& world) {
+    GameObject* t = world.CreateTemplate("FloatingText");
+    auto* mesh = t->AddComponent<TextMesh>();
+    mesh->characterSize = 0.55f;
+    auto* ft = t->AddComponent<game::FloatingText>();
+    ft->timeDestroy = kHud.floatingTimeDestroy;
+    ft->text = mesh;
+    return t;
+}
+
+GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText) {
+    GameObject* hero = world.CreateObject("Character");
+    hero->SetTag("Player");
+
+    auto* sprite = hero->AddComponent<SpriteRenderer>();
+    sprite->look = atlas ? atlas->Find(HeroLook(0)) : kNoLook;
+    sprite->sortingOrder = 20;
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    body->freezeRotation = true;
+    body->gravityScale = 0;
+    auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+    capsule->size = {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight};
+    capsule->layer = Layer(world, "Hero");
+    auto* animator = hero->AddComponent<Animator>();
+
+    auto* warrior = hero->AddComponent<game::Warrior>();
+    warrior->speed = kHero.speed;
+    warrior->maxHealth = kHero.maxHealth;
+    warrior->luck = kHero.luck;
+    warrior->armor = kHero.armor;
+    warrior->countProjectile = kHero.countProjectile;
+    warrior->t_damage = damageText;
+    warrior->ani = animator;
+    for (int id = 0; id < 7; ++id) warrior->animators.push_back(MakeHeroController(atlas, HeroLook(id)));
+
+    hero->AddComponent<game::LevelSystem>();
+    auto* skills = hero->AddComponent<game::SkillManager>();
+    hero->AddComponent<game::Skill_Combo>();
+    hero->AddComponent<game::RegenSystem>();
+    hero->AddComponent<game::Warrior_Effect>();
+    hero->AddComponent<game::PlaysoundOnStart>();
+    auto* sight = hero->AddComponent<Light2D>();
+    sight->radius = kHeroBody.sightRadius;
+    sight->color = Color::Hex(0xfff1d0);
+
+    // Child areas are not tagged "Player": enemies must not take them for the hero.
+    GameObject* targets = Child(world, hero, "CheckTargets");
+    auto* area = targets->AddComponent<CircleCollider2D>();
+    area->isTrigger = true;
+    area->radius = kHeroBody.targetAreaRadius;
+    area->layer = Layer(world, "HeroSensor");
+    targets->AddComponent<game::CheckTargets>();
+
+    GameObject* magnet = Child(world, hero, "Magnet");
+    magnet->SetTag("Magnet");
+    auto* magnetArea = magnet->AddComponent<CircleCollider2D>();
+    magnetArea->isTrigger = true;
+    magnetArea->radius = kHeroBody.magnetRadius;
+    magnetArea->layer = Layer(world, "HeroSensor");
+    skills->Magnet = magnet;
+
+    warrior->healthBar = BuildHeroBar(world, hero);
+    warrior->attackPoint = Child(world, hero, "attackPoint", {0.3f, 0.1f, 0});
+    for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"}) Child(world, hero, slot);
+    return hero;
+}
+
+} // namespace content

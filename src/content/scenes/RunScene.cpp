@@ -1,0 +1,205 @@
+#include "content/scenes/RunScene.h"
+
+#include "content/autoplay/AutoPlayer.h"
+#include "content/maps/MapBuilder.h"
+#include "content/maps/MapDef.h"
+#include "content/scenes/HeroBuilder.h"
+#include "content/tuning/RunTuning.h"
+#include "content/ui/RunHud.h"
+#include "engine/core/World.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/MainMenu.h"
+#include "game/meta/SaveManager.h"
+#include "game/run/BT_Speed.h"
+#include "game/run/Camera_config.h"
+#include "game/run/DebugGame.h"
+#include "game/run/ExpBar.h"
+#include "game/run/GUI_Manager.h"
+#include "game/run/GameManager.h"
+#include "game/run/JoystickInput.h"
+#include "game/run/MapManager.h"
+#include "game/run/MenuComplete.h"
+#include "game/run/SceneManagerrr.h"
+#include "game/run/Wall.h"
+#include "game/spawning/SpawnRing.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+template <class C>
+void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
+    if (!button || !target) return;
+    Ref<C> ref = target;
+    button->onClick = [ref, op] {
+        if (C* t = ref.Get()) (t->*op)();
+    };
+}
+
+// The persistent menu object normally comes from the menu scene; a run started from the command
+// line makes its own so saving still reaches it.
+game::MainMenu* EnsureMenuManager(World& world) {
+    if (GameObject* existing = world.Find("MenuManager"))
+        if (auto* menu = existing->GetComponent<game::MainMenu>()) return menu;
+    GameObject* go = world.CreateObject("MenuManager");
+    world.DontDestroyOnLoad(go);
+    return go->AddComponent<game::MainMenu>();
+}
+
+struct RunParts {
+    GameObject* hero;
+    game::GameManager* gm;
+    RunHudRefs hud;
+};
+
+void WireManagers(World& world, RunParts& run, const RunSceneOptions& options) {
+    auto* warrior = run.hero->GetComponent<game::Warrior>();
+    game::GameManager* gm = run.gm;
+    RunHudRefs& hud = run.hud;
+    gm->maxGameSpeed = kRun.maxGameSpeed;
+    gm->enemyDieMax = kRun.enemyDieMax;
+    gm->isDebug = options.debug;
+    gm->bt_speed = hud.speedButtonObject;
+    gm->t_gold = hud.goldText;
+    gm->t_enemyDie = hud.killsText;
+    gm->t_time = hud.clockText;
+    gm->t_speedgame = hud.speedText;
+    gm->joystick = hud.joystick;
+    gm->LoseUI = hud.lose.root;
+    warrior->gm = gm;
+    warrior->isMobile = options.touch;
+    warrior->JoyStick = hud.joystick;
+
+    GameObject* managerObject = &gm->gameObject();
+    auto* complete = managerObject->AddComponent<game::MenuComplete>();
+    complete->gm = gm;
+    complete->child = {hud.complete.root};
+    complete->time = hud.completeTime;
+    complete->bt_speed = hud.speedButtonObject;
+    complete->war = warrior;
+
+    auto* gui = managerObject->AddComponent<game::GUI_Manager>();
+    gui->Warrior = warrior;
+    gui->gm = gm;
+    gui->joystick = hud.joystick;
+    gui->Pause = hud.pause.root;
+    gui->StatsTable = hud.stats.root;
+    gui->inventory = hud.inventory.root;
+    gui->MagicBook = hud.magicBook.root;
+    gui->Setting = hud.settings.root;
+
+    auto* exit = managerObject->AddComponent<game::SceneManagerrr>();
+    exit->gm = gm;
+
+    Bind(hud.speedButton, gm, &game::GameManager::GameSpeed);
+    Bind(hud.pauseButton, gui, &game::GUI_Manager::ActivePauseMenu);
+    Bind(hud.pauseContinue, gui, &game::GUI_Manager::Continue);
+    Bind(hud.pauseRestart, gm, &game::GameManager::RestartGame);
+    Bind(hud.pauseExit, gm, &game::GameManager::ExitGame);
+    Bind(hud.statsButton, gui, &game::GUI_Manager::ActiveStatsTable);
+    Bind(hud.inventoryButton, gui, &game::GUI_Manager::ActiveInventory);
+    Bind(hud.magicBookButton, gui, &game::GUI_Manager::ActiveMagicBook);
+    Bind(hud.settingsButton, gui, &game::GUI_Manager::ActiveSetting);
+    Bind(hud.loseRestart, gm, &game::GameManager::RestartGame);
+    Bind(hud.loseExit, gm, &game::GameManager::ExitGame);
+    Bind(hud.completeContinue, complete, &game::MenuComplete::continuee);
+    Bind(hud.completeExit, gm, &game::GameManager::ExitGame);
+
+    if (hud.speedButtonObject) {
+        auto* speed = hud.speedButtonObject->AddComponent<game::BT_Speed>();
+        speed->bt = hud.speedButtonObject;
+        speed->over = RunHudDef{}.speedOver;
+        speed->exit = RunHudDef{}.speedExit;
+    }
+    if (options.debug && hud.debugPanel) {
+        auto* debug = hud.debugPanel->AddComponent<game::DebugGame>();
+        debug->war = warrior;
+        debug->gameManager = gm;
+        Bind(hud.debugGold, debug, &game::DebugGame::Gold);
+        Bind(hud.debugDie, debug, &game::DebugGame::Die);
+    }
+    if (hud.joystick) {
+        auto* stick = hud.joystick->AddComponent<game::JoystickInput>();
+        warrior->FloatingJoystick = stick;
+    }
+}
+
+void BuildMaps(World& world, GameObject* hero, game::GameManager* gm) {
+    MapBuild dungeon = BuildMap(world, DungeonMap());
+    MapBuild jungle = BuildMap(world, JungleMap());
+    auto* maps = world.CreateObject("MapManager")->AddComponent<game::MapManager>();
+    maps->map1 = dungeon.root;
+    maps->map2 = jungle.root;
+    for (MapBuild* m : {&dungeon, &jungle}) {
+        for (auto& wall : m->walls)
+            if (wall) wall->AddComponent<game::Wall>()->player = hero;
+        if (m->spawnRing) m->spawnRing->target = hero;
+    }
+    (void)gm;
+}
+
+void BuildCamera(World& world, GameObject* hero) {
+    GameObject* cam = world.CreateObject("Main Camera");
+    auto* follow = cam->AddComponent<CameraFollow>();
+    follow->target = hero;
+    auto* config = cam->AddComponent<game::Camera_config>();
+    config->cam = follow;
+    config->Warrior = hero->GetComponent<game::Warrior>();
+    GameObject* system = world.CreateObject("System");
+    auto* light = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
+    light->lightType = Light2DType::Global;
+    light->color = Color::White();
+}
+
+void BuildRun(World& world, const RunSceneOptions& options) {
+    TextureAtlas* atlas = world.Service<TextureAtlas>();
+    game::MainMenu* menu = EnsureMenuManager(world);
+    GameObject* damageText = world.FindTemplate("FloatingText");
+    if (!damageText) damageText = BuildFloatingTextTemplate(world);
+
+    GameObject* managerObject = world.CreateObject("GameManager");
+    RunParts run;
+    run.gm = managerObject->AddComponent<game::GameManager>();
+    auto* save = managerObject->AddComponent<game::SaveManager>();
+    run.gm->save = save;
+    menu->save = save;
+
+    run.hero = BuildHero(world, atlas, damageText);
+    RunHudOptions hudOptions;
+    hudOptions.debug = options.debug;
+    hudOptions.touch = options.touch;
+    run.hud = BuildRunHud(world, hudOptions);
+    WireManagers(world, run, options);
+    BuildMaps(world, run.hero, run.gm);
+    BuildCamera(world, run.hero);
+
+    if (options.autoplay) {
+        auto* player = world.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        player->hero = run.hero;
+        Ref<game::GameManager> gm = run.gm;
+        Ref<GameObject> loseUi = run.hud.lose.root;
+        player->lost = [loseUi] { return loseUi && loseUi->ActiveSelf(); };
+        // Until the continue flow exists, the built-in player revives as the continue will.
+        player->revive = [gm, loseUi, heroRef = Ref<GameObject>(run.hero)] {
+            if (!gm || !heroRef) return;
+            auto* w = heroRef->GetComponent<game::Warrior>();
+            w->curHealth = w->maxHealth;
+            w->UpdateHealthBar();
+            if (loseUi) loseUi->SetActive(false);
+            Time::SetTimeScale(gm->gameSpeed);
+        };
+    }
+}
+
+} // namespace
+
+void RegisterRunScene(World& world, const RunSceneOptions& options) {
+    world.RegisterScene(1, "Run", [options](World& w) { BuildRun(w, options); });
+}
+
+} // namespace content

@@ -1,0 +1,9 @@
+#pragma once
+// The run's panels (pause, side panels, loss, run complete), built on the panel canvas.
+#include "content/ui/RunHud.h"
+
+namespace content::detail {
+
+void BuildRunPanels(engine::World& world, engine::GameObject* canvas, RunHudRefs& out);
+
+} // namespace content::detail

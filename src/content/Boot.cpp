@@ -9,7 +9,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
-#include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 
 namespace content {
@@ -45,14 +44,12 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
 }
 
-RunSummary Summarize(engine::Platform& platform) {
+RunSummary Summarize(engine::Platform&) {
     RunSummary s;
     if (auto* gm = game::GameManager::gm.Get()) {
         s.kills = gm->enemyDie;
         s.gold = gm->gold;
     }
-    if (engine::GameObject* hero = platform.world().FindWithTag("Player"))
-        if (auto* level = hero->GetComponent<game::LevelSystem>()) s.level = level->level;
     return s;
 }
 

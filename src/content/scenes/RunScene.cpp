@@ -10,6 +10,7 @@
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
@@ -123,10 +124,7 @@ void WireManagers(World& world, RunParts& run, const RunSceneOptions& options) {
         Bind(hud.debugGold, debug, &game::DebugGame::Gold);
         Bind(hud.debugDie, debug, &game::DebugGame::Die);
     }
-    if (hud.joystick) {
-        auto* stick = hud.joystick->AddComponent<game::JoystickInput>();
-        warrior->FloatingJoystick = stick;
-    }
+    warrior->FloatingJoystick = hud.joystickInput;
 }
 
 void BuildMaps(World& world, GameObject* hero, game::GameManager* gm) {
@@ -153,7 +151,10 @@ void BuildCamera(World& world, GameObject* hero) {
     GameObject* system = world.CreateObject("System");
     auto* light = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
     light->lightType = Light2DType::Global;
-    light->color = Color::White();
+    // The chosen map sets the mood; MapManager reads the same key when it wakes.
+    auto* prefs = world.Service<Preferences>();
+    int map = prefs ? prefs->GetInt("SelectMap") : 0;
+    light->color = map == 1 ? DungeonMap().ambient : JungleMap().ambient;
 }
 
 void BuildRun(World& world, const RunSceneOptions& options) {

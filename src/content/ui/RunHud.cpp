@@ -142,7 +142,9 @@ void BossBar(World& world, GameObject* hud, const RunHudDef& def, RunHudRefs& ou
 
 void Joystick(World& world, GameObject* canvas, const RunHudOptions& options, RunHudRefs& out) {
     GameObject* root = Fill(world, canvas, "Joystick");
+    auto* stick = root->AddComponent<game::JoystickInput>();
     auto* view = root->AddComponent<game::JoystickView>();
+    view->source = stick;
     view->radius = options.def.joystickRadius;
     const float baseSize = options.def.joystickRadius * 2 + 40;
     auto place = [&](const char* name, float size, const char* look) {
@@ -163,6 +165,7 @@ void Joystick(World& world, GameObject* canvas, const RunHudOptions& options, Ru
     view->knobImage = knobImage;
     out.joystick = root;
     out.joystickView = view;
+    out.joystickInput = stick;
     out.joystickBase = baseImage;
     out.joystickKnob = knobImage;
     root->SetActive(options.touch);

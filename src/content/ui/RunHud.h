@@ -19,6 +19,7 @@ class World;
 
 namespace game {
 class JoystickView;
+class JoystickInput;
 }
 
 namespace content {
@@ -123,6 +124,7 @@ struct RunHudRefs {
     // On-screen joystick (active only in touch play).
     engine::Ref<engine::GameObject> joystick;
     engine::Ref<game::JoystickView> joystickView;
+    engine::Ref<game::JoystickInput> joystickInput; ///< the stick the hero reads
     engine::Ref<engine::UiImage> joystickBase, joystickKnob;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-// The on-screen joystick of touch play: owns the floating stick, feeds it the pointer each frame and
-// moves its base and knob images. A press that lands on a button is the button's, not the stick's.
-// Hiding the joystick's object (pause, loss) lets go of the stick.
+// Draws the on-screen joystick of touch play: moves the base and knob images after the stick the hero
+// reads (`source`), and keeps the stick's radius in step with the canvas scale.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/run/JoystickInput.h"
 
 namespace game {
 
@@ -28,20 +28,13 @@ public:
     float restAlpha = 0.35f;
     float activeAlpha = 0.95f;
 
-    /// -1..1, right positive.
-    float Horizontal() const { return m_stick->Horizontal(); }
-    /// -1..1, up positive.
-    float Vertical() const { return m_stick->Vertical(); }
-    /// A drag is held.
-    bool Held() const { return m_stick->Visible(); }
-    const engine::FloatingJoystick& Stick() const { return m_stick.value; }
+    /// The stick the hero reads; this view only draws it.
+    engine::Ref<JoystickInput> source;
 
-    void Update() override;
-    void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void Show(engine::Vec2 base, engine::Vec2 knob, float alpha);
-    engine::Runtime<engine::FloatingJoystick> m_stick;
 };
 
 } // namespace game

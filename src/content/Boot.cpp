@@ -2,7 +2,7 @@
 
 #include "content/PhysicsSetup.h"
 #include "content/art/Art.h"
-#include "content/scenes/DemoScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/RunScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,7 +14,7 @@
 namespace content {
 
 namespace {
-constexpr int kMenuScene = 0;
+constexpr int kMenuScene = 0; // RegisterMenuScene and RegisterRunScene use these indices
 constexpr int kRunScene = 1;
 } // namespace
 
@@ -22,7 +22,7 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     SetUpPhysicsLayers(platform.physics().Layers());
     RegisterArt(platform.atlas());
     engine::World& world = platform.world();
-    world.RegisterScene(kMenuScene, "Menu", BuildDemoScene);
+    RegisterMenuScene(world);
     RunSceneOptions run;
     run.debug = options.debug;
     run.touch = options.touch;
@@ -38,9 +38,10 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     // The command line chooses as the menus would, before the run reads the keys.
     if (options.hero) prefs.SetInt("IDChar", *options.hero);
     if (options.map) prefs.SetInt("SelectMap", *options.map);
-    if ((options.map || options.autoplay || platform.config().headless) && prefs.GetInt("SelectMap") == 0)
-        prefs.SetInt("SelectMap", 2);
-    bool straightToRun = options.map || options.hero || options.autoplay || platform.config().headless;
+    // A run chosen on the command line (or a headless run) skips the menu.
+    const bool headlessRun = platform.config().headless && platform.config().screenshotPath.empty();
+    bool straightToRun = options.map || options.hero || options.autoplay || headlessRun;
+    if (straightToRun && prefs.GetInt("SelectMap") == 0) prefs.SetInt("SelectMap", 2);
     platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
 }
 

@@ -1,0 +1,160 @@
+// The real scenes, headless: menu to run, a run played by the built-in player, pauses, loss,
+// restart and exit, and what they leave in the save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/Boot.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "game/hero/Warrior.h"
+#include "game/run/GUI_Manager.h"
+#include "game/run/GameManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hb-runflow-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override {
+        platform.reset();
+        fs::remove_all(dir);
+    }
+    void Start(content::BootOptions boot) {
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 7;
+        config.dataDir = dir.string();
+        platform = std::make_unique<engine::Platform>(config);
+        content::RegisterContent(*platform, boot);
+        ASSERT_TRUE(platform->Open());
+        content::StartGame(*platform, boot);
+    }
+    void Run(double seconds) {
+        engine::World& w = platform->world();
+        double end = w.time().time + seconds;
+        for (int guard = 0; w.time().time < end && guard < 200000; ++guard) {
+            w.Tick(1.0f / 60.0f);
+            if (w.time().timeScale > 0) ASSERT_GE(w.time().timeScale, 1.0f) << "a resume must restore the game speed";
+        }
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) platform->world().Tick(1.0f / 60.0f);
+    }
+    engine::UiButton* Button(const std::string& label) {
+        std::vector<engine::UiButton*> found;
+        for (engine::GameObject* root : platform->world().Roots()) root->GetComponentsInChildren(found);
+        for (engine::UiButton* b : found)
+            if (b->label == label) return b;
+        // Portraits carry their name as a text beside the picture.
+        std::vector<engine::UiText*> texts;
+        for (engine::GameObject* root : platform->world().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text == label)
+                if (auto* b = t->gameObject().GetComponentInParent<engine::UiButton>()) return b;
+        return nullptr;
+    }
+    game::GameManager* Gm() { return game::GameManager::gm.Get(); }
+    game::Warrior* Hero() {
+        engine::GameObject* go = platform->world().FindWithTag("Player");
+        return go ? go->GetComponent<game::Warrior>() : nullptr;
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+TEST_F(RunFlowTest, MenuLeadsIntoTheChosenRunWithTheChosenHero) {
+    Start({});
+    platform->world().LoadSceneNow(0);
+    Frames(2);
+    ASSERT_NE(Button("Rogue"), nullptr);
+    Button("Rogue")->Click();
+    Button("PLAY")->Click();
+    ASSERT_NE(Button("Dungeon"), nullptr);
+    Button("Dungeon")->Click();
+    Frames(2);
+    EXPECT_EQ(platform->world().ActiveSceneIndex(), 1);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_TRUE(Hero()->isRogue);
+    ASSERT_NE(platform->world().Find("Map1"), nullptr) << "the dungeon is shown";
+    EXPECT_EQ(platform->world().Find("Map2"), nullptr);
+    EXPECT_NE(platform->world().Find("MenuManager"), nullptr) << "the menu object survives the load";
+}
+
+TEST_F(RunFlowTest, PlayedRunKeepsTimeAndSpeedHonestThroughPausesAndLoss) {
+    content::BootOptions boot;
+    boot.hero = 2;
+    boot.map = 2;
+    boot.autoplay = true;
+    Start(boot);
+    Run(30.5);
+    game::GameManager* gm = Gm();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NEAR(gm->time, 30.5, 0.1);
+    EXPECT_EQ(gm->t_time->text, "00:30");
+
+    Button("X1")->Click();
+    Button("X1.25")->Click();
+    EXPECT_FLOAT_EQ(platform->world().time().timeScale, 1.5f);
+    platform->world().Find("GameManager")->GetComponent<game::GUI_Manager>()->ActivePauseMenu();
+    Frames(1);
+    EXPECT_EQ(platform->world().time().timeScale, 0.0f);
+    float frozen = gm->time;
+    Frames(30);
+    EXPECT_EQ(gm->time, frozen) << "the clock stops while paused";
+    Button("Continue")->Click();
+    EXPECT_FLOAT_EQ(platform->world().time().timeScale, 1.5f);
+
+    // A hit at zero health opens the loss panel; the built-in player continues.
+    Hero()->curHealth = 1;
+    Hero()->TakeDamage(50);
+    Frames(3);
+    EXPECT_GT(Hero()->curHealth, 0) << "revived";
+    EXPECT_GT(platform->world().time().timeScale, 0);
+    Run(20);
+}
+
+TEST_F(RunFlowTest, RestartAndExitSaveTheRunsGold) {
+    content::BootOptions boot;
+    boot.map = 1;
+    Start(boot);
+    Frames(3);
+    Gm()->gold += 150;
+    platform->world().Find("GameManager")->GetComponent<game::GUI_Manager>()->ActivePauseMenu();
+    ASSERT_NE(Button("Restart"), nullptr);
+    Button("Restart")->Click(); // the pause panel's restart
+    Frames(3);
+    EXPECT_EQ(platform->save().LoadInt("gold"), 150);
+    EXPECT_EQ(platform->prefs().GetInt("Gold"), 150);
+    ASSERT_NE(Gm(), nullptr);
+    EXPECT_EQ(Gm()->gold, 150) << "the new run starts from the saved gold";
+    Gm()->gold += 25;
+    Gm()->ExitGame();
+    Frames(3);
+    EXPECT_EQ(platform->world().ActiveSceneIndex(), 0);
+    EXPECT_EQ(platform->save().LoadInt("gold"), 175);
+}
+
+TEST_F(RunFlowTest, ClosingTheWindowMidRunSavesAsLeavingDoes) {
+    content::BootOptions boot;
+    boot.map = 2;
+    Start(boot);
+    Frames(3);
+    Gm()->gold += 40;
+    platform->onQuitRequest();
+    EXPECT_EQ(platform->save().LoadInt("gold"), 40);
+}
+
+} // namespace

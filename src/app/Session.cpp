@@ -1,6 +1,11 @@
 #include "app/Session.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
+#include <vector>
 
 #include "content/Boot.h"
 #include "engine/core/Log.h"
@@ -8,6 +13,23 @@
 #include "engine/platform/Platform.h"
 
 namespace app {
+
+namespace {
+// Component types by the time their frame calls took, most expensive first.
+void PrintProfile(const engine::World& world) {
+    std::vector<std::pair<std::string, engine::World::ProfileEntry>> rows;
+    for (const auto& [type, entry] : world.Profile()) rows.emplace_back(type.name(), entry);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
+    std::printf("profile: component type, calls, total ms, ns per call\n");
+    for (const auto& [name, e] : rows) {
+        int status = 0;
+        char* pretty = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+        std::printf("  %-40s %10lld %10.2f %8.0f\n", status == 0 && pretty ? pretty : name.c_str(), e.calls,
+                    e.seconds * 1e3, e.calls ? e.seconds * 1e9 / e.calls : 0.0);
+        std::free(pretty);
+    }
+}
+} // namespace
 
 struct Session::Impl {
     Options options;
@@ -36,6 +58,7 @@ bool Session::Start() {
     boot.autoplay = o.autoplay;
     content::RegisterContent(*s.platform, boot);
     if (!s.platform->Open()) return false;
+    s.platform->world().SetProfiling(o.profile);
     content::StartGame(*s.platform, boot);
     return true;
 }
@@ -52,6 +75,7 @@ int Session::Run() {
                     total % 60, sum.kills, sum.level, sum.gold, p.Frames(),
                     p.Frames() ? p.FrameSeconds() * 1000.0 / p.Frames() : 0.0);
     }
+    if (s.options.profile) PrintProfile(p.world());
     return ok ? 0 : 1;
 }
 

@@ -55,7 +55,7 @@ void PlaceLooks(World& world, TextureAtlas& atlas) {
             if (!IsBaseLook(name)) continue;
             GameObject* go = world.CreateObject(name);
             int col = index % kDemo.columns, row = index / kDemo.columns;
-            go->transform.SetPosition({(col - (kDemo.columns - 1) * 0.5f) * kDemo.spacing, 6.0f - row * kDemo.spacing, 0});
+            go->transform.SetPosition({(col - (kDemo.columns - 1) * 0.5f) * kDemo.spacing, 4.5f - row * kDemo.spacing, 0});
             go->AddComponent<SpriteRenderer>()->look = atlas.Find(name);
             ++index;
         }

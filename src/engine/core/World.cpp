@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "engine/core/Cloner.h"
@@ -261,11 +262,20 @@ void World::RunList(int which) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
         if (!c || !c->m_started) continue;
-        Guarded("frame call", [&] {
+        auto call = [&] {
             if (which == 0) c->Update();
             else if (which == 1) c->FixedUpdate();
             else c->LateUpdate();
-        });
+        };
+        if (!m_profiling) {
+            Guarded("frame call", call);
+            continue;
+        }
+        ProfileEntry& entry = m_profile[std::type_index(c->TypeInfo())];
+        auto t0 = std::chrono::steady_clock::now();
+        Guarded("frame call", call);
+        entry.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++entry.calls;
     }
     if (--list.walking == 0 && list.holes > 0) CompactList(list, which);
 }

@@ -111,6 +111,15 @@ public:
 
     size_t ObjectCount() const { return m_objectCount; }
 
+    /// Per component type: frame, physics-step and after-frame calls and the time they took.
+    struct ProfileEntry {
+        long long calls = 0;
+        double seconds = 0;
+    };
+    /// Times every frame call by component type while on (costs a clock read per call).
+    void SetProfiling(bool on) { m_profiling = on; }
+    const std::unordered_map<std::type_index, ProfileEntry>& Profile() const { return m_profile; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -177,6 +186,8 @@ private:
     std::vector<GameObject*> m_constructed;
     size_t m_objectCount = 0;
     bool m_quit = false;
+    bool m_profiling = false;
+    std::unordered_map<std::type_index, ProfileEntry> m_profile;
     bool m_tearingDown = false;
 };
 

@@ -67,7 +67,20 @@ int Session::Run() {
     Impl& s = *m_impl;
     engine::Platform& p = *s.platform;
     const double limit = s.options.minutes ? *s.options.minutes * 60.0 : -1;
-    bool ok = p.Run([&] { return limit > 0 && p.world().time().time >= limit; });
+    // A headless run nobody plays sits on the first level-up menu forever; a run is also never
+    // allowed to outlast a generous multiple of its length in frames.
+    const bool nobodyChooses = s.options.headless && !s.options.autoplay;
+    const double frameCap = nobodyChooses ? limit : limit * 4 + 60;
+    bool capped = false;
+    bool ok = p.Run([&] {
+        if (limit <= 0) return false;
+        if (p.world().time().time >= limit) return true;
+        capped = p.world().time().realTime >= frameCap;
+        return capped;
+    });
+    if (capped)
+        std::printf("note: stopped after %.0f s of frames while the game clock stood on a menu%s\n", frameCap,
+                    nobodyChooses ? " (add --autoplay to have the built-in player choose)" : "");
     if (s.options.headless || !s.options.screenshot.empty()) {
         content::RunSummary sum = content::Summarize(p);
         int total = static_cast<int>(p.world().time().time);

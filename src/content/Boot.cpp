@@ -2,6 +2,7 @@
 
 #include "content/PhysicsSetup.h"
 #include "content/art/Art.h"
+#include "content/meta/MetaServices.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/RunScene.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
+#include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 
 namespace content {
@@ -22,7 +24,10 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     SetUpPhysicsLayers(platform.physics().Layers());
     RegisterArt(platform.atlas());
     engine::World& world = platform.world();
-    RegisterMenuScene(world);
+    PrepareMeta(platform);
+    MenuSceneOptions menu;
+    menu.touch = options.touch;
+    RegisterMenuScene(world, menu);
     RunSceneOptions run;
     run.debug = options.debug;
     run.touch = options.touch;
@@ -34,6 +39,7 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
 }
 
 void StartGame(engine::Platform& platform, const BootOptions& options) {
+    StartMeta(platform);
     engine::Preferences& prefs = platform.prefs();
     // The command line chooses as the menus would, before the run reads the keys.
     if (options.hero) prefs.SetInt("IDChar", *options.hero);
@@ -45,12 +51,14 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
 }
 
-RunSummary Summarize(engine::Platform&) {
+RunSummary Summarize(engine::Platform& platform) {
     RunSummary s;
     if (auto* gm = game::GameManager::gm.Get()) {
         s.kills = gm->enemyDie;
         s.gold = gm->gold;
     }
+    if (engine::GameObject* hero = platform.world().FindWithTag("Player"))
+        if (auto* levels = hero->GetComponent<game::LevelSystem>()) s.level = levels->level;
     return s;
 }
 

@@ -79,9 +79,9 @@ TEST_F(RunFlowTest, MenuLeadsIntoTheChosenRunWithTheChosenHero) {
     Start({});
     platform->world().LoadSceneNow(0);
     Frames(2);
+    Button("PLAY")->Click();
     ASSERT_NE(Button("Rogue"), nullptr);
     Button("Rogue")->Click();
-    Button("PLAY")->Click();
     ASSERT_NE(Button("Dungeon"), nullptr);
     Button("Dungeon")->Click();
     Frames(2);

@@ -1,6 +1,8 @@
 #include "content/scenes/HeroBuilder.h"
 
 #include "content/anim/SpriteAnimations.h"
+#include "content/heroes/HeroAttacks.h"
+#include "content/progression/SkillTable.h"
 #include "content/art/Art.h"
 #include "content/tuning/HeroTuning.h"
 #include "content/tuning/RunTuning.h"
@@ -98,6 +100,7 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
 
     hero->AddComponent<game::LevelSystem>();
     auto* skills = hero->AddComponent<game::SkillManager>();
+    ApplySkillTable(*skills);
     hero->AddComponent<game::Skill_Combo>();
     hero->AddComponent<game::RegenSystem>();
     hero->AddComponent<game::Warrior_Effect>();
@@ -107,12 +110,8 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     sight->color = Color::Hex(0xfff1d0);
 
     // Child areas are not tagged "Player": enemies must not take them for the hero.
-    GameObject* targets = Child(world, hero, "CheckTargets");
-    auto* area = targets->AddComponent<CircleCollider2D>();
-    area->isTrigger = true;
-    area->radius = kHeroBody.targetAreaRadius;
-    area->layer = Layer(world, "HeroSensor");
-    targets->AddComponent<game::CheckTargets>();
+    AddCheckTargetsArea(world, hero);
+    ApplyHeroAttackTemplates(*warrior, BuildHeroAttackTemplates(world, atlas));
 
     GameObject* magnet = Child(world, hero, "Magnet");
     magnet->SetTag("Magnet");

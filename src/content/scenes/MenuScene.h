@@ -6,7 +6,13 @@ class World;
 
 namespace content {
 
-/// Registers the menu scene (build index 0): pick a hero and a map, then the run scene loads.
-void RegisterMenuScene(engine::World& world);
+struct MenuSceneOptions {
+    /// Phones and --touch: the locked heroes' advertisement unlocks are offered.
+    bool touch = false;
+};
+
+/// Registers the menu scene (build index 0): the main menu, the hero choice with unlocks, the map
+/// choice into the run scene, the power-up shop, statistics and settings.
+void RegisterMenuScene(engine::World& world, const MenuSceneOptions& options = {});
 
 } // namespace content

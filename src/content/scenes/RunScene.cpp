@@ -1,9 +1,15 @@
 #include "content/scenes/RunScene.h"
 
 #include "content/autoplay/AutoPlayer.h"
+#include "content/enemies/EnemyTemplates.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
+#include "content/meta/MetaServices.h"
+#include "content/pickups/PickupTemplates.h"
+#include "content/progression/RunProgression.h"
 #include "content/scenes/HeroBuilder.h"
+#include "content/spawning/BossTemplates.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "content/tuning/RunTuning.h"
 #include "content/ui/RunHud.h"
 #include "engine/core/World.h"
@@ -11,9 +17,11 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Preferences.h"
+#include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
+#include "game/progression/LevelSystem.h"
 #include "game/run/BT_Speed.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
@@ -21,6 +29,7 @@
 #include "game/run/GUI_Manager.h"
 #include "game/run/GameManager.h"
 #include "game/run/JoystickInput.h"
+#include "game/run/MapGround.h"
 #include "game/run/MapManager.h"
 #include "game/run/MenuComplete.h"
 #include "game/run/SceneManagerrr.h"
@@ -127,7 +136,8 @@ void WireManagers(World& world, RunParts& run, const RunSceneOptions& options) {
     warrior->FloatingJoystick = hud.joystickInput;
 }
 
-void BuildMaps(World& world, GameObject* hero, game::GameManager* gm) {
+// Returns what the chosen map gives its spawn director.
+DirectorLinks BuildMaps(World& world, GameObject* hero, game::GameManager* gm, int map) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
     auto* maps = world.CreateObject("MapManager")->AddComponent<game::MapManager>();
@@ -138,7 +148,8 @@ void BuildMaps(World& world, GameObject* hero, game::GameManager* gm) {
             if (wall) wall->AddComponent<game::Wall>()->player = hero;
         if (m->spawnRing) m->spawnRing->target = hero;
     }
-    (void)gm;
+    const MapBuild& chosen = map == 1 ? dungeon : jungle;
+    return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
 }
 
 void BuildCamera(World& world, GameObject* hero) {
@@ -162,6 +173,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     game::MainMenu* menu = EnsureMenuManager(world);
     GameObject* damageText = world.FindTemplate("FloatingText");
     if (!damageText) damageText = BuildFloatingTextTemplate(world);
+    // Gems and gold first: the enemy templates look their drops up by name.
+    if (!world.FindTemplate("expDrop")) BuildPickupTemplates(world, atlas);
+    BuildEnemyTemplates(world, atlas);
+    BuildBossTemplates(world, atlas);
 
     GameObject* managerObject = world.CreateObject("GameManager");
     RunParts run;
@@ -176,8 +191,17 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     hudOptions.touch = options.touch;
     run.hud = BuildRunHud(world, hudOptions);
     WireManagers(world, run, options);
-    BuildMaps(world, run.hero, run.gm);
+    auto* prefs = world.Service<Preferences>();
+    const int map = prefs ? prefs->GetInt("SelectMap") : 0;
+    const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
     BuildCamera(world, run.hero);
+    game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
+    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->GetComponent<game::MenuComplete>());
+    WireBossBar(run.hud);
+
+    game::ADSManager* ads = BuildAdsManager(world, run.hero->GetComponent<game::Warrior>(), run.gm, run.hud);
+    AddSettingsAndSound(world, nullptr);
+    world.CreateObject("Music")->AddComponent<MusicLoop>()->clip = "music_run";
 
     if (options.autoplay) {
         auto* player = world.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
@@ -185,14 +209,17 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         Ref<game::GameManager> gm = run.gm;
         Ref<GameObject> loseUi = run.hud.lose.root;
         player->lost = [loseUi] { return loseUi && loseUi->ActiveSelf(); };
-        // Until the continue flow exists, the built-in player revives as the continue will.
-        player->revive = [gm, loseUi, heroRef = Ref<GameObject>(run.hero)] {
-            if (!gm || !heroRef) return;
-            auto* w = heroRef->GetComponent<game::Warrior>();
-            w->curHealth = w->maxHealth;
-            w->UpdateHealthBar();
-            if (loseUi) loseUi->SetActive(false);
-            Time::SetTimeScale(gm->gameSpeed);
+        Ref<game::LevelSystem> levelRef = levels;
+        player->choicePending = [levelRef] { return levelRef && levelRef->IsChoosing(); };
+        player->decide = [levelRef] {
+            if (game::LevelSystem* l = levelRef.Get()) l->PickCard(l->PreferredCard());
+        };
+        // Continues while the loss panel offers it, otherwise starts over.
+        Ref<game::ADSManager> adsRef = ads;
+        Ref<UiButton> again = run.hud.loseContinue;
+        player->revive = [gm, adsRef, again] {
+            if (again && again->gameObject().ActiveSelf() && adsRef) adsRef->ContinueGame();
+            else if (gm) gm->RestartGame();
         };
     }
 }

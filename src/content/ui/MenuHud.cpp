@@ -1,7 +1,5 @@
 #include "content/ui/MenuHud.h"
 
-#include <string>
-
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -13,89 +11,65 @@ using namespace content::ui;
 using engine::World;
 
 constexpr Color kMuted = engine::kDefaultTheme.mutedText;
-constexpr Color kCard = Color::Hex(0x26304A);
+constexpr Color kPlate{0.02f, 0.03f, 0.07f, 0.62f};
 
 void Header(World& world, GameObject* main, MenuRefs& out) {
-    out.title = Label(world, main, "Title", kTop, {0, -34}, {1000, 110}, "HORDEBREAK", 92, palette::kGoldText);
+    out.title = Label(world, main, "Title", kTop, {0, -40}, {1000, 110}, "HORDEBREAK", 96, palette::kGoldText);
     out.title->outline = 5;
-    out.subtitle = Label(world, main, "Subtitle", kTop, {0, -140}, {900, 36}, "Survive the night. Break the horde.",
+    out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36}, "Survive the night. Break the horde.",
                          26, kMuted);
 
-    engine::UiImage* gold = Box(world, main, "Gold", kTopRight, {-20, -20}, {190, 50}, {0.02f, 0.03f, 0.07f, 0.6f}, 25);
-    out.goldIcon = Icon(world, &gold->gameObject(), "Coin", kLeft, {8, 0}, {36, 36}, "coin");
-    out.goldText = Label(world, &gold->gameObject(), "Amount", kLeft, {52, 0}, {128, 50}, "0", 30, palette::kGoldText,
+    engine::UiImage* records = Box(world, main, "Records", kTopLeft, {20, -20}, {250, 112}, kPlate, 14);
+    GameObject* r = &records->gameObject();
+    Icon(world, r, "Star", kTopLeft, {12, -8}, {30, 30}, "ui_star");
+    out.nameText = Label(world, r, "Name", kTopLeft, {48, -6}, {190, 34}, "", 22, palette::kGoldText,
                          engine::TextAlign::Left);
-
-    engine::UiImage* records = Box(world, main, "Records", kTopLeft, {20, -20}, {220, 74}, {0.02f, 0.03f, 0.07f, 0.6f}, 14);
-    out.killsText = Label(world, &records->gameObject(), "Kills", kTopLeft, {14, -6}, {196, 30}, "Kills: 0", 20,
-                          Color::White(), engine::TextAlign::Left);
-    out.timeText = Label(world, &records->gameObject(), "Time", kTopLeft, {14, -38}, {196, 30}, "Time: 999:999", 20,
-                         kMuted, engine::TextAlign::Left);
+    Icon(world, r, "KillsIcon", kTopLeft, {12, -44}, {28, 28}, "ui_icon_kills");
+    out.killsText = Label(world, r, "Kills", kTopLeft, {48, -42}, {190, 30}, "Kills: 0", 20, Color::White(),
+                          engine::TextAlign::Left);
+    out.timeText = Label(world, r, "Time", kTopLeft, {48, -76}, {190, 30}, "Time: 999:999", 20, kMuted,
+                         engine::TextAlign::Left);
 }
 
-HeroPortraitRefs Portrait(World& world, GameObject* row, const HeroEntry& hero, float x, int price) {
-    HeroPortraitRefs p;
-    auto* button = Button(world, row, std::string("Hero_") + hero.name, kCentre, {x, 0}, {140, 178}, "", kCard);
-    GameObject* go = &button->gameObject();
-    p.root = go;
-    p.button = button;
-    Box(world, go, "Pedestal", kBottom, {0, 50}, {84, 12}, {0, 0, 0, 0.28f}, 6);
-    p.portrait = Icon(world, go, "Portrait", kTop, {0, -14}, {104, 104}, hero.look);
-    p.name = Label(world, go, "Name", kBottom, {0, 12}, {128, 30}, hero.name, 21);
-    if (!hero.locked) return p;
+void MainButtons(World& world, GameObject* main, MenuRefs& out) {
+    GameObject* column = Node(world, main, "Buttons", kCentre, {0, -92}, {340, 380});
+    out.playButton = Button(world, column, "Play", kTop, {0, 0}, {340, 88}, "PLAY", palette::kGo, 42);
+    out.powerUpsButton = Button(world, column, "PowerUps", kTop, {0, -104}, {340, 60}, "Power-ups", palette::kMagic);
+    out.statsButton = Button(world, column, "Statistics", kTop, {0, -176}, {340, 60}, "Statistics", palette::kNeutral);
+    out.settingsButton =
+        Button(world, column, "Settings", kTop, {0, -248}, {340, 60}, "Settings", Color::Hex(0x56627E));
+    out.quitButton = Button(world, column, "Exit", kTop, {0, -320}, {340, 60}, "Exit", palette::kDanger);
 
-    engine::UiImage* owned = Box(world, go, "Owned", kTopRight, {6, 6}, {76, 26}, palette::kGo, 13);
-    owned->borderWidth = 2;
-    owned->borderColor = Color::Hex(0x1E6B35);
-    FillLabel(world, &owned->gameObject(), "Text", "OWNED", 16);
-    owned->gameObject().SetActive(false);
-    p.owned = &owned->gameObject();
-    p.buy = Button(world, go, "Buy", kBottom, {0, -54}, {140, 46}, std::to_string(price) + " Gold", palette::kGold, 22);
-    p.buyByAds = Button(world, go, "BuyByAds", kBottom, {0, -106}, {140, 46}, "Watch Ad", palette::kMagic, 22);
-    p.buyByAds->gameObject().SetActive(false);
-    return p;
-}
-
-void MapChoice(World& world, GameObject* canvas, MenuRefs& out) {
-    GameObject* root = Fill(world, canvas, "ChooseMap");
-    out.mapPanel = root;
-    Blocker(world, root);
-    engine::UiImage* window = TitledPanel(world, root, "Window", kCentre, {0, 0}, {640, 420}, "CHOOSE A MAP",
-                                          engine::kDefaultTheme.accent);
-    GameObject* w = &window->gameObject();
-    auto mapButton = [&](const char* name, const char* label, float x, Color color, const char* floor,
-                         const char* prop) {
-        engine::UiButton* b = Button(world, w, name, kTop, {x, -108}, {250, 210}, "", color);
-        Box(world, &b->gameObject(), "Preview", kTop, {0, -14}, {210, 130}, {0, 0, 0, 0.3f}, 10);
-        Icon(world, &b->gameObject(), "Floor", kTop, {-40, -40}, {80, 80}, floor);
-        Icon(world, &b->gameObject(), "Prop", kTop, {40, -40}, {80, 80}, prop);
-        Label(world, &b->gameObject(), "Name", kBottom, {0, 14}, {220, 44}, label, 30);
-        return b;
-    };
-    out.dungeonButton = mapButton("Dungeon", "Dungeon", -135, Color::Hex(0x5A5F7A), "dungeon_floor_0", "dungeon_torch");
-    out.jungleButton = mapButton("Jungle", "Jungle", 135, Color::Hex(0x3E8A4A), "jungle_grass_0", "jungle_tree");
-    out.mapCloseButton = Button(world, w, "Close", kBottom, {0, 22}, {200, 58}, "Back", palette::kDanger);
-    root->SetActive(false);
-}
-
-GameObject* Placeholder(World& world, GameObject* canvas, const char* name, const char* title,
-                        engine::Ref<engine::UiButton>& close) {
-    GameObject* root = Fill(world, canvas, name);
-    Blocker(world, root);
-    engine::UiImage* window = TitledPanel(world, root, "Window", kCentre, {0, 0}, {560, 440}, title,
-                                          engine::kDefaultTheme.accent);
-    GameObject* w = &window->gameObject();
-    Label(world, w, "Placeholder", kCentre, {0, 10}, {480, 40}, "Coming soon", 24, kMuted)->bold = false;
-    close = Button(world, w, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
-    root->SetActive(false);
-    return root;
+    // A few of the horde on both sides, for the mood.
+    const char* left[] = {"hero_warrior", "hero_archer"};
+    const char* right[] = {"mob_skeleton", "mob_slime", "mob_bat"};
+    for (int i = 0; i < 2; ++i)
+        Icon(world, main, std::string("Hero") + char('0' + i), kCentre, {-330.0f - 120.0f * i, -110.0f + 30.0f * i},
+             {150, 150}, left[i]);
+    for (int i = 0; i < 3; ++i)
+        Icon(world, main, std::string("Mob") + char('0' + i), kCentre, {330.0f + 110.0f * i, -120.0f + 24.0f * i},
+             {120, 120}, right[i]);
 }
 
 } // namespace
 
-MenuRefs BuildMenuHud(World& world, const MenuDef& def) {
+namespace detail {
+
+MenuModal MakeModal(World& world, const std::string& name, int order, engine::Vec2 size, const std::string& title) {
+    engine::Canvas* canvas = MakeCanvas(world, name + "Canvas", order);
+    GameObject* root = Fill(world, &canvas->gameObject(), name);
+    Blocker(world, root);
+    engine::UiImage* window =
+        TitledPanel(world, root, "Window", kCentre, {0, 0}, size, title, engine::kDefaultTheme.accent);
+    root->SetActive(false);
+    return {root, &window->gameObject()};
+}
+
+} // namespace detail
+
+MenuRefs BuildMenuHud(World& world, const MenuHudDef& def) {
     MenuRefs out;
-    engine::Canvas* canvas = MakeCanvas(world, "MenuCanvas", 0);
+    engine::Canvas* canvas = MakeCanvas(world, "MenuCanvas", kMenuCanvasOrder);
     out.canvas = canvas;
     GameObject* c = &canvas->gameObject();
 
@@ -108,23 +82,21 @@ MenuRefs BuildMenuHud(World& world, const MenuDef& def) {
     GameObject* main = Fill(world, c, "Menu");
     out.mainPanel = main;
     Header(world, main, out);
-    out.playButton = Button(world, main, "Play", kBottom, {0, 96}, {320, 84}, "PLAY", palette::kGo, 38);
-    out.powerUpsButton = Button(world, main, "PowerUps", kBottomLeft, {24, 24}, {210, 62}, "Power-ups", palette::kMagic);
-    out.settingsButton = Button(world, main, "Settings", kBottomLeft, {250, 24}, {190, 62}, "Settings", palette::kNeutral);
-    out.quitButton = Button(world, main, "Quit", kBottomRight, {-24, 24}, {160, 62}, "Quit", palette::kDanger);
+    MainButtons(world, main, out);
 
-    GameObject* heroes = Node(world, c, "ChooseCharacter", kCentre, {0, 40}, {1100, 180});
-    out.heroPanel = heroes;
-    Label(world, heroes, "Caption", kTop, {0, 46}, {600, 36}, "Choose your hero", 26, Color::White());
-    for (size_t i = 0; i < kHeroEntries.size(); ++i) {
-        const float x = (static_cast<float>(i) - 3.0f) * 154.0f;
-        const int price = i == 5 ? def.pirceAberlis : def.pirceDoctor;
-        out.heroes[i] = Portrait(world, heroes, kHeroEntries[i], x, price);
-    }
+    detail::BuildHeroChoice(world, c, def, out);
 
-    MapChoice(world, c, out);
-    out.powerUpPanel = Placeholder(world, c, "PowerUp", "POWER-UPS", out.powerUpClose);
-    out.settingsPanel = Placeholder(world, c, "Settings", "SETTINGS", out.settingsClose);
+    // Gold shows over the main menu and the hero choice alike.
+    engine::UiImage* gold = Box(world, c, "Gold", kTopRight, {-20, -20}, {200, 54}, kPlate, 27);
+    out.goldIcon = Icon(world, &gold->gameObject(), "Coin", kLeft, {10, 0}, {38, 38}, "coin");
+    out.goldText = Label(world, &gold->gameObject(), "Amount", kLeft, {56, 0}, {134, 54}, "0", 32, palette::kGoldText,
+                         engine::TextAlign::Left);
+
+    detail::BuildMapChoice(world, out);
+    detail::BuildShopPanel(world, out);
+    detail::BuildStatsPanel(world, out);
+    detail::BuildSettingsPanel(world, def.settings, out);
+    detail::BuildNoticePanel(world, out);
     return out;
 }
 

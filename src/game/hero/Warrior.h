@@ -1,7 +1,8 @@
 #pragma once
 // The hero: one component for all seven classes. Definitions are split by concern:
 // Warrior.cpp (creation, class selection, power-ups, set-up), WarriorMovement.cpp,
-// WarriorDamage.cpp (hits, flash, lockout), WarriorAttack.cpp (targeting, basic attack, skills).
+// WarriorDamage.cpp (hits, flash, lockout), WarriorTargeting.cpp (the nearest-enemy search),
+// WarriorAttack.cpp (the attack frame, skills), WarriorVolleys.cpp (the seven basic attacks).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,12 +117,30 @@ public:
     /// The lockout (0.1 s).
     engine::Routine TakeDamge();
 
-    // ---- WarriorAttack.cpp (targeting, basic attacks and skill casting) ----
-    void CharacterAttack();
+    // ---- WarriorTargeting.cpp ----
+    /// Every 0.1 s: the nearest "Enemy" within `range` becomes the target (none beyond it); with no
+    /// tagged enemy at all the target stays.
     void UpdateTarget();
+
+    // ---- WarriorAttack.cpp (the attack frame and skill casting) ----
+    /// Each frame: with a target, the class's volley once per interval while it is in reach, then Skill().
+    void CharacterAttack();
     void Skill();
     void SkillMagnet();
     void Skill_Eball();
+
+    // ---- WarriorVolleys.cpp: one volley of `countProjectile` shots at `target`; shot i aims at the
+    // target shifted by (i, i) ----
+    void Attack();
+    void BoomMan_Attack();
+    void Archer_Attack();
+    void RogueAttack();
+    void Mage_Attack();
+    void Arbelist_Attack();
+    void PlagueDoctor_Attack();
+    /// The smaller of `countSkill` and the number of enemies listed in reach by `CheckTargets` (0
+    /// without an area). `tmp` is not used.
+    int32_t TargetTemp(int32_t countSkill, int32_t tmp);
 
 private:
     void ApplyClassRow();

@@ -21,7 +21,10 @@ void Read(const engine::SaveStore& store, std::string_view key, bool& field) {
 
 } // namespace
 
-void SaveManager::Awake() { LoadTimeStage1(); }
+void SaveManager::Awake() {
+    LoadTimeStage1();
+    Load();
+}
 
 void SaveManager::Load() {
     const auto* store = world().Service<engine::SaveStore>();

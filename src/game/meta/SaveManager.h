@@ -33,7 +33,8 @@ public:
     float minutes1 = 999;
     float seconds1 = 999;
 
-    /// Creation: LoadTimeStage1().
+    /// Creation: LoadTimeStage1(), and the gold and kill record, so that a run's save that does not
+    /// beat the kill threshold writes back the stored record instead of a fresh instance's 0.
     void Awake() override;
     /// "gold" -> Gold, "enemydie" -> EnemyDie (keys the file lacks leave the field alone).
     void Load();

@@ -1,9 +1,20 @@
 #pragma once
+// The combos won from chests, one flag each; clear at the start of a run and never cleared in it.
+// Casts and skill objects read them every time they run.
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-/// The combo flags won from chests; the flags come with the combos.
-class Skill_Combo : public engine::Behaviour<Skill_Combo> {};
+class Skill_Combo : public engine::Behaviour<Skill_Combo> {
+public:
+    bool isComboMolotov = false;
+    bool isComboShuriken = false;
+    bool isComboSwordIce = false;
+    bool isComboLightningSword = false;
+    bool isComboEBall = false;
+    bool isComboSlash = false;
+    bool isComboTornado = false;
+    bool ComboSpear = false;
+};
 
 } // namespace game

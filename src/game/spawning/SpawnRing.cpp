@@ -14,7 +14,9 @@ constexpr int kMinPoints = 12;
 constexpr float kPi = 3.14159265358979f;
 } // namespace
 
-void SpawnRing::Awake() {
+void SpawnRing::Awake() { EnsurePoints(); }
+
+void SpawnRing::EnsurePoints() {
     if (!points.empty()) return;
     const int count = std::max(pointCount, kMinPoints);
     points.reserve(static_cast<size_t>(count));

@@ -34,6 +34,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> points;
 
     void Awake() override;
+    /// Makes the point objects now when `points` is empty, so that a spawner built while the map is
+    /// still hidden can hold them before the ring first wakes.
+    void EnsurePoints();
     void Start() override;
     /// Moves to the target and places every point (after the frame's movement).
     void LateUpdate() override;

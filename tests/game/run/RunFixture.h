@@ -41,8 +41,9 @@ protected:
     }
 
     void BuildRun(World& w) {
-        GameObject* menuObj = w.CreateObject("MenuManager");
-        menu = menuObj->AddComponent<game::MainMenu>();
+        // The menu object lives across loads: a run scene finds the one already there.
+        menu = game::MainMenu::instance.Get();
+        if (!menu) menu = w.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
         save = w.CreateObject("Save")->AddComponent<game::SaveManager>();
         GameObject* heroObj = w.CreateObject("Character");
         heroObj->SetTag("Player");

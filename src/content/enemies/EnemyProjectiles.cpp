@@ -1,0 +1,102 @@
+// The enemy shots and their impact spark. Pooled shots get their velocity from the shooter; the
+// copied arrow flies on its own (BulletFlight).
+#include <algorithm>
+
+#include "content/enemies/EnemyLook.h"
+#include "content/enemies/EnemyTemplates.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/enemies/BulletFlight.h"
+#include "game/enemies/Bullet_enemy.h"
+#include "game/enemies/FadeOut.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr int kShotOrder = 200;
+
+struct ShotDef {
+    const char* name;
+    const char* look;
+    Color tint;
+    float scale;
+    float speed;      ///< units per second
+    float lifetime;   ///< seconds
+    float radius;     ///< trigger radius before scale
+    bool copied;      ///< SpawnBullet's kind: flies on its own
+    bool isShadow;
+    float TimeBlinded;
+    Color light;      ///< glow around the shot; alpha 0 = none
+};
+
+// clang-format off
+const ShotDef kShots[] = {
+    {"EnemyBullet_Fireball", "eproj_fireball", Color::White(),            1.0f, 8.0f, 3.0f, 0.22f, false, false, 0, Color{1.0f, 0.55f, 0.2f, 1}},
+    {"EnemyBullet_Acid",     "eproj_acid",     Color::White(),            1.0f, 7.0f, 3.0f, 0.22f, false, false, 0, Color{0.6f, 1.0f, 0.3f, 0}},
+    {"EnemyBullet_Shadow",   "eproj_bullet",   Color{0.55f, 0.3f, 1.0f},  1.8f, 9.0f, 3.0f, 0.16f, false, true,  3, Color{0.5f, 0.25f, 1.0f, 1}},
+    {"EnemyBullet_Arrow",    "proj_arrow",     Color{1.0f, 0.9f, 0.8f},   1.0f, 10.0f, 2.5f, 0.18f, true, false, 0, Color{0, 0, 0, 0}},
+};
+// clang-format on
+
+GameObject* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
+    if (GameObject* t = world.FindTemplate("EnemyHit_Spark")) return t;
+    GameObject* t = world.CreateTemplate("EnemyHit_Spark");
+    auto* s = t->AddComponent<engine::SpriteRenderer>();
+    s->look = EnemyLookId(atlas, "fx_hit_spark");
+    s->sortingOrder = kShotOrder + 1;
+    auto* fade = t->AddComponent<game::FadeOut>();
+    fade->lifetime = 0.3f;
+    fade->fadeTime = 0.25f;
+    fade->grow = 1.5f;
+    return t;
+}
+
+void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, GameObject* spark, int layer) {
+    if (world.FindTemplate(d.name)) return;
+    GameObject* t = world.CreateTemplate(d.name);
+    t->transform.SetLocalScale({d.scale, d.scale, 1});
+    auto* s = t->AddComponent<engine::SpriteRenderer>();
+    s->look = EnemyLookId(atlas, d.look);
+    s->color = d.tint;
+    s->sortingOrder = kShotOrder;
+    auto* c = t->AddComponent<engine::CircleCollider2D>();
+    c->isTrigger = true;
+    c->radius = d.radius;
+    c->layer = layer;
+    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->freezeRotation = true;
+    body->mass = 0.05f;
+    auto* b = t->AddComponent<game::Bullet_enemy>();
+    b->rb = body;
+    b->speed = d.speed;
+    b->timeDestroy = d.lifetime;
+    b->isShadow = d.isShadow;
+    b->TimeBlinded = d.TimeBlinded;
+    b->effectDestroy = spark;
+    if (d.copied) t->AddComponent<game::BulletFlight>();
+    if (d.light.a > 0) {
+        auto* glow = t->AddComponent<engine::Light2D>();
+        glow->color = {d.light.r, d.light.g, d.light.b, 1};
+        glow->radius = 1.4f;
+        glow->intensity = 0.8f;
+    }
+}
+
+} // namespace
+
+void BuildEnemyProjectileTemplates(engine::World& world, engine::TextureAtlas* atlas) {
+    GameObject* spark = BuildSpark(world, atlas);
+    const int layer = EnemyLayerIndex(world, "EnemyProjectile");
+    for (const ShotDef& d : kShots) BuildShot(world, atlas, d, spark, layer);
+}
+
+} // namespace content

@@ -1,0 +1,326 @@
+#include "content/enemies/EnemyTemplates.h"
+
+#include <string>
+
+#include "content/enemies/DropPlaceholder.h"
+#include "content/enemies/EnemyAnimations.h"
+#include "content/enemies/EnemyLook.h"
+#include "content/enemies/EnemyTables.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Effect.h"
+#include "game/enemies/Enemy_Range.h"
+#include "game/enemies/FadeOut.h"
+#include "game/enemies/Mob_Board.h"
+#include "game/run/FloatingText.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using engine::World;
+
+// Draw order of the enemy parts (characters sort from 0 up; the map stays below).
+constexpr int kShadowOrder = 1;
+constexpr int kBodyOrder = 100;
+constexpr int kShieldOrder = 101;
+constexpr int kDropOrder = 50;
+constexpr int kRemainsOrder = 20;
+
+// Damage numbers: world units tall, seconds shown, world units risen.
+constexpr float kNumberSize = 0.5f;
+constexpr float kNumberSeconds = 0.7f;
+constexpr float kNumberRise = 0.9f;
+
+struct Layers {
+    int enemy = 0, sensor = 0, shot = 0, pickup = 0;
+};
+
+Layers FindLayers(const World& world) {
+    return {EnemyLayerIndex(world, "Enemy"), EnemyLayerIndex(world, "EnemySensor"),
+            EnemyLayerIndex(world, "EnemyProjectile"), EnemyLayerIndex(world, "Pickup")};
+}
+
+
+engine::SpriteRenderer* AddSprite(GameObject* go, const engine::TextureAtlas* atlas, const std::string& look,
+                                  int order, Color tint = Color::White()) {
+    auto* s = go->AddComponent<engine::SpriteRenderer>();
+    s->look = EnemyLookId(atlas, look);
+    s->sortingOrder = order;
+    s->color = tint;
+    return s;
+}
+
+engine::Rigidbody2D* AddFloatingBody(GameObject* go, float mass) {
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->mass = mass;
+    body->freezeRotation = true;
+    return body;
+}
+
+// ---------------------------------------------------------------- drops and numbers
+
+struct DropDef {
+    const char* name;
+    const char* look;
+    const char* tag;
+    Color tint;
+    float scale;
+};
+// Placeholders until the pickups build theirs; gems carry "EXP" so magnets and walls know them.
+const DropDef kDrops[] = {
+    {"expDrop", "gem_blue", "EXP", Color::White(), 0.8f},
+    {"expDropMedium", "gem_green", "EXP", Color::White(), 0.9f},
+    {"expDropBig", "gem_red", "EXP", Color::White(), 1.0f},
+    {"meat", "food_meat", "Item", Color::White(), 0.9f},
+    {"chest", "chest", "Item", Color::White(), 1.0f},
+    {"chest_Gold", "chest", "Item", Color{1.0f, 0.85f, 0.35f}, 1.1f},
+    {"chestBoss", "chest", "Item", Color{1.0f, 0.6f, 0.9f}, 1.4f},
+};
+
+void EnsureDrops(World& world, const engine::TextureAtlas* atlas, const Layers& layers) {
+    for (const DropDef& d : kDrops) {
+        if (world.FindTemplate(d.name)) continue;
+        GameObject* t = world.CreateTemplate(d.name);
+        t->SetTag(d.tag);
+        t->transform.SetLocalScale({d.scale, d.scale, 1});
+        AddSprite(t, atlas, d.look, kDropOrder, d.tint);
+        auto* c = t->AddComponent<engine::CircleCollider2D>();
+        c->isTrigger = true;
+        c->radius = 0.35f;
+        c->layer = layers.pickup;
+        AddFloatingBody(t, 0.1f);
+        t->AddComponent<DropPlaceholder>();
+    }
+    if (!world.FindTemplate("FloatingText_Damage")) {
+        GameObject* t = world.CreateTemplate("FloatingText_Damage");
+        GameObject* label = world.CreateObject("Text", t);
+        auto* text = label->AddComponent<engine::TextMesh>();
+        text->characterSize = kNumberSize;
+        auto* number = t->AddComponent<game::FloatingText>();
+        number->timeDestroy = kNumberSeconds;
+        number->text = text;
+        t->AddComponent<engine::Animator>(MakeDamageNumberController(kNumberSeconds, kNumberRise));
+    }
+}
+
+// ---------------------------------------------------------------- remains
+
+void BuildRemains(World& world, const engine::TextureAtlas* atlas, const char* name, const char* look, Color tint,
+                  engine::Vec3 scale) {
+    if (world.FindTemplate(name)) return;
+    GameObject* t = world.CreateTemplate(name);
+    t->transform.SetLocalScale(scale);
+    AddSprite(t, atlas, look, kRemainsOrder, tint);
+    auto* fade = t->AddComponent<game::FadeOut>();
+    fade->lifetime = 4;
+    fade->fadeTime = 1.5f;
+}
+
+// ---------------------------------------------------------------- enemies
+
+bool IsRanged(EnemyAttack a) { return a == EnemyAttack::Shot || a == EnemyAttack::Lob; }
+
+EnemyMotion MotionOf(const EnemyDef& d, const engine::TextureAtlas* atlas) {
+    EnemyMotion m;
+    m.idle = EnemyLookId(atlas, d.look);
+    m.frame0 = EnemyLookId(atlas, std::string(d.look) + "_0");
+    m.frame1 = EnemyLookId(atlas, std::string(d.look) + "_1");
+    if (m.frame0 == engine::kNoLook) m.frame0 = m.idle;
+    if (m.frame1 == engine::kNoLook) m.frame1 = m.idle;
+    for (int i = 0; i < 4; ++i) m.blast[i] = EnemyLookId(atlas, "fx_explosion_" + std::to_string(i));
+    m.bodyScale = d.scale;
+    m.walkCycle = d.walkCycle;
+    m.attack = d.attack;
+    m.death = d.death;
+    m.haveSkin = d.skin != nullptr;
+    m.addRigibody = d.attack == EnemyAttack::Shot;
+    if (d.attack == EnemyAttack::Shot) m.attackSeconds = d.startTimeAttack;
+    return m;
+}
+
+struct Shared {
+    Ref<GameObject> exp, expMedium, expBig, meat, chest, chestGold, chestBoss, numbers;
+};
+
+Shared FindShared(const World& world) {
+    Shared s;
+    s.exp = world.FindTemplate("expDrop");
+    s.expMedium = world.FindTemplate("expDropMedium");
+    s.expBig = world.FindTemplate("expDropBig");
+    s.meat = world.FindTemplate("meat");
+    s.chest = world.FindTemplate("chest");
+    s.chestGold = world.FindTemplate("chest_Gold");
+    s.chestBoss = world.FindTemplate("chestBoss");
+    s.numbers = world.FindTemplate("FloatingText_Damage");
+    return s;
+}
+
+void AddParts(World& world, GameObject* root, const engine::TextureAtlas* atlas, const EnemyDef& d,
+              game::Enemy& e, game::Enemy_Effect& ef) {
+    const float s = d.scale;
+    // The body comes first: the clips move the first child and the effects tint the first sprite.
+    GameObject* body = world.CreateObject("Body", root);
+    body->transform.SetLocalScale({s, s, 1});
+    engine::SpriteRenderer* sprite = AddSprite(body, atlas, d.look, kBodyOrder, d.tint);
+    // The root is mirrored (scale -1); the art faces left, so it is flipped back to face left.
+    sprite->flipX = true;
+    e.spriteRenderer = sprite;
+    ef._spriteRenderer = sprite;
+
+    GameObject* shadow = world.CreateObject("Shadow", root);
+    shadow->transform.SetLocalPosition({0, -0.42f * s, 0});
+    shadow->transform.SetLocalScale({s, s, 1});
+    AddSprite(shadow, atlas, "shadow", kShadowOrder, Color{1, 1, 1, 0.8f});
+
+    if (d.maxArmor > 0) {
+        GameObject* bubble = world.CreateObject("Shield", root);
+        AddSprite(bubble, atlas, "mob_shield", kShieldOrder, Color{1, 1, 1, 0.8f});
+        const float size = 0.95f * s;
+        bubble->transform.SetLocalScale({size, size, 1});
+        bubble->AddComponent<engine::Animator>(MakeShieldController(size));
+        e.shield = bubble;
+    }
+    GameObject* mark = world.CreateObject("Statikk", root);
+    mark->transform.SetLocalPosition({0, 0.55f * s, 0});
+    mark->transform.SetLocalScale({0.6f, 0.6f, 1});
+    AddSprite(mark, atlas, "fx_statikk_bolt", kShieldOrder + 1, Color{1, 1, 1, 0.9f});
+    mark->SetActive(false);
+    ef.statikkMark = mark;
+
+    if (IsRanged(d.attack)) {
+        GameObject* point = world.CreateObject("FirePoint", root);
+        point->transform.SetLocalPosition({0.45f * s, 0.1f * s, 0});
+        e.atp = point;
+    }
+}
+
+void SetStats(game::Enemy& e, const EnemyDef& d) {
+    e.EnemyName = d.EnemyName;
+    e.maxHealth = e.curHealth = d.maxHealth;
+    e.maxArmor = e.curArmor = d.maxArmor;
+    e.damage = d.damage;
+    e.speed = e.maxSpeed = d.speed;
+    e.startTimeAttack = d.startTimeAttack;
+    e.attackRange = IsRanged(d.attack);
+    e.distanceAttackRange = d.distanceAttackRange;
+    e.stopDistance = d.stopDistance;
+    e.Suicidal = d.attack == EnemyAttack::Blast;
+    e.timeDestroy = std::max(d.timeDestroy, kDeathClipSeconds);
+    e.mass = d.mass;
+    e.rangeRigi = d.rangeRigi;
+    e.canDropChest = d.canDropChest;
+}
+
+void SetTemplates(World& world, game::Enemy& e, const EnemyDef& d, const Shared& sh) {
+    e.expDrop = sh.exp;
+    e.expDropMedium = sh.expMedium;
+    e.expDropBig = sh.expBig;
+    e.meat = sh.meat;
+    e.chest = sh.chest;
+    e.chest_Gold = sh.chestGold;
+    e.chestBoss = sh.chestBoss;
+    e.FloatingText_Damage = sh.numbers;
+    if (d.skin) {
+        e.haveSkin = true;
+        e.newSkin = world.FindTemplate(d.skin);
+    }
+    if (d.projectile) {
+        GameObject* shot = world.FindTemplate(d.projectile);
+        if (d.attack == EnemyAttack::Lob) e.projectile2 = shot;
+        else e.projectile = shot;
+    }
+}
+
+void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef& d, const Shared& sh,
+                const Layers& layers) {
+    if (world.FindTemplate(d.name)) return;
+    GameObject* root = world.CreateTemplate(d.name);
+    root->SetTag("Enemy");
+    root->transform.SetLocalScale({-1, 1, 1});
+
+    auto* rb = AddFloatingBody(root, d.mass);
+    if (d.attack == EnemyAttack::Blast) {
+        // The body collider is a capsule so that the circle stays free for the blast.
+        auto* hull = root->AddComponent<engine::CapsuleCollider2D>();
+        hull->size = {2 * d.radius * d.scale, 2.2f * d.radius * d.scale};
+        hull->layer = layers.enemy;
+    } else {
+        auto* hull = root->AddComponent<engine::CircleCollider2D>();
+        hull->radius = d.radius * d.scale;
+        hull->layer = layers.enemy;
+    }
+    auto* animator = root->AddComponent<engine::Animator>(MakeEnemyController(MotionOf(d, atlas)));
+    auto* e = root->AddComponent<game::Enemy>();
+    auto* ef = root->AddComponent<game::Enemy_Effect>();
+    e->rb = rb;
+    e->ani = animator;
+    e->ef = ef;
+    ef->e = e;
+    SetUpEnemyEffects(*ef, d.tint);
+    if (d.attack == EnemyAttack::Blast) {
+        auto* blast = root->AddComponent<engine::CircleCollider2D>();
+        blast->isTrigger = true;
+        blast->radius = 0;
+        blast->layer = layers.sensor;
+        e->circleCollider2d = blast;
+    }
+    if (IsRanged(d.attack)) root->AddComponent<game::Enemy_Range>();
+    if (d.attack == EnemyAttack::Board) root->AddComponent<game::Mob_Board>();
+    SetStats(*e, d);
+    SetTemplates(world, *e, d, sh);
+    AddParts(world, root, atlas, d, *e, *ef);
+}
+
+EnemyRoster RosterOf(const World& world, std::span<const EnemyDef> defs) {
+    EnemyRoster r;
+    auto put = [](std::vector<GameObject*>& list, int index, GameObject* t) {
+        if (index < 0) return;
+        if (static_cast<int>(list.size()) <= index) list.resize(static_cast<size_t>(index) + 1, nullptr);
+        list[static_cast<size_t>(index)] = t;
+    };
+    for (const EnemyDef& d : defs) {
+        GameObject* t = world.FindTemplate(d.name);
+        switch (d.role) {
+        case EnemyRole::Mob: put(r.mobs, d.index, t); break;
+        case EnemyRole::Ranged: put(r.mobsRange, d.index, t); break;
+        case EnemyRole::Escort: put(r.Multi, d.index, t); break;
+        case EnemyRole::Event: put(r.events, d.index, t); break;
+        case EnemyRole::Ring: r.multi_1 = t; break;
+        case EnemyRole::Explode: r.Explode = t; break;
+        case EnemyRole::Debug: r.debug = t; break;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+void BuildEnemyTemplates(World& world, engine::TextureAtlas* atlas) {
+    const Layers layers = FindLayers(world);
+    EnsureDrops(world, atlas, layers);
+    if (!world.FindTemplate("EnemyBullet_Fireball")) BuildEnemyProjectileTemplates(world, atlas);
+    BuildRemains(world, atlas, "Remains_Stump", "mob_board", Color{0.5f, 0.4f, 0.32f}, {1.2f, 0.45f, 1});
+    BuildRemains(world, atlas, "Remains_Bones", "dungeon_bones", Color::White(), {1, 1, 1});
+    const Shared shared = FindShared(world);
+    for (const EnemyDef& d : JungleEnemyDefs()) BuildEnemy(world, atlas, d, shared, layers);
+    for (const EnemyDef& d : DungeonEnemyDefs()) BuildEnemy(world, atlas, d, shared, layers);
+}
+
+EnemyRoster JungleRoster(const World& world) { return RosterOf(world, JungleEnemyDefs()); }
+EnemyRoster DungeonRoster(const World& world) { return RosterOf(world, DungeonEnemyDefs()); }
+EnemyRoster RosterForMap(const World& world, int map) { return map == 1 ? DungeonRoster(world) : JungleRoster(world); }
+
+} // namespace content

@@ -1,0 +1,79 @@
+#pragma once
+// The menu scene's presentation: what the panels show beyond the labels the game components write,
+// and the keys that work everywhere (Escape/pad B backs out; arrows or the pad land on the panel's
+// first button).
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "content/ui/MenuHud.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+class MainMenu;
+class SaveManager;
+class PowerUpManager;
+class CharacterManager;
+} // namespace game
+
+namespace content {
+
+/// Shows the stats panel of the hero under the focus or the pointer (else the one shown last, at
+/// first the stored "IDChar") and frames the stored hero.
+class HeroChoiceView : public engine::Behaviour<HeroChoiceView> {
+public:
+    std::array<HeroPortraitRefs, 7> heroes;
+    void Update() override;
+
+private:
+    int m_shown = -1;
+};
+
+/// Shop cards: the level pips, what the next level gives, the price colour and the "MAXED" plate.
+class ShopView : public engine::Behaviour<ShopView> {
+public:
+    engine::Ref<game::PowerUpManager> shop;
+    engine::Ref<game::MainMenu> menu;
+    std::array<PowerUpCardRefs, kPowerUpCount> cards;
+    engine::Ref<engine::UiText> gold;
+    void Update() override;
+};
+
+/// The statistics panel's values.
+class StatsView : public engine::Behaviour<StatsView> {
+public:
+    engine::Ref<game::MainMenu> menu;
+    engine::Ref<game::SaveManager> save;
+    engine::Ref<game::PowerUpManager> shop;
+    engine::Ref<game::CharacterManager> heroes;
+    engine::Ref<engine::UiText> kills, time, gold, heroCount, powerUps, continues;
+    int baseContinues = 4;
+    void Update() override;
+};
+
+/// Keeps the settings controls showing the live state (the services outlive the panel).
+class SettingsView : public engine::Behaviour<SettingsView> {
+public:
+    engine::Ref<engine::UiDropdown> quality, resolution;
+    engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects;
+    void Update() override;
+};
+
+/// Escape / pad B closes the top open panel; with the keyboard or a pad in use, focus lands on the
+/// top panel's first control whenever nothing there holds it.
+class MenuKeys : public engine::Behaviour<MenuKeys> {
+public:
+    struct Layer {
+        engine::Ref<engine::GameObject> panel;
+        engine::Ref<engine::UiSelectable> first;
+        std::function<void()> back; ///< may be empty: Escape does nothing there
+    };
+    /// Top first.
+    std::vector<Layer> layers;
+    void Update() override;
+
+private:
+    bool m_keyboard = false;
+};
+
+} // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// The one message the menu owes the player about the save: the file could not be read at start-up,
+// so the storage moved it aside and began a fresh one. Published as a world service.
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace content {
+
+struct SaveNotice {
+    /// Empty when there is nothing to say.
+    std::string message;
+    /// Set once the menu has shown it, so it comes up once per launch.
+    bool shown = false;
+};
+
+/// The moved-aside copies of the save file in `dataDir` (not their SQLite side files).
+std::set<std::filesystem::path> MovedAsideSaves(const std::filesystem::path& dataDir);
+
+/// The notice for the copies that appeared between two looks at the data directory.
+SaveNotice NoticeFor(const std::set<std::filesystem::path>& before, const std::set<std::filesystem::path>& after);
+
+} // namespace content

@@ -1,0 +1,98 @@
+#include "content/pickups/PickupTemplates.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/pickups/Coin.h"
+#include "game/pickups/ExpDrop.h"
+#include "game/pickups/Item_Gold.h"
+#include "game/pickups/Item_exp.h"
+#include "game/run/FloatingText.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+// Pickups lie under everything that moves.
+constexpr int kPickupOrder = -100;
+
+GameObject* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
+                   float radius, float scale, const char* clip) {
+    GameObject* t = world.CreateTemplate(name);
+    t->transform.SetLocalScale({scale, scale, 1});
+    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    sprite->look = atlas ? atlas->Find(look) : engine::kNoLook;
+    sprite->sortingOrder = kPickupOrder;
+    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->freezeRotation = true;
+    body->linearDrag = 8;
+    auto* circle = t->AddComponent<engine::CircleCollider2D>();
+    circle->isTrigger = true;
+    circle->radius = radius / scale;
+    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
+        const int layer = physics->Layers().IndexOf("Pickup");
+        if (layer >= 0) circle->layer = layer;
+    }
+    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = clip;
+    return t;
+}
+
+void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp, float scale,
+         const GemDef& def) {
+    GameObject* t = Pickup(world, atlas, name, look, def.radius, scale, "pickup_exp");
+    t->SetTag("EXP");
+    t->AddComponent<game::ExpDrop>()->expGive = exp;
+}
+
+GameObject* GoldLabel(World& world, const GoldDef& def) {
+    GameObject* t = world.CreateTemplate("FloatingText_Gold");
+    auto* mesh = t->AddComponent<engine::TextMesh>();
+    mesh->characterSize = 0.55f;
+    mesh->outline = 2;
+    auto* label = t->AddComponent<game::FloatingText>();
+    label->timeDestroy = def.labelSeconds;
+    label->text = mesh;
+    return t;
+}
+
+void GoldPile(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t lo,
+              int32_t hi, GameObject* label, const GoldDef& def) {
+    GameObject* t = Pickup(world, atlas, name, look, def.radius, 1, "pickup_gold");
+    auto* gold = t->AddComponent<game::Item_Gold>();
+    gold->goldMin = lo;
+    gold->goldMax = hi;
+    gold->t_gold = label;
+}
+
+} // namespace
+
+void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDef& gems, const GoldDef& gold) {
+    Gem(world, atlas, "expDrop", "gem_blue", gems.small, 1.0f, gems);
+    Gem(world, atlas, "expDropMedium", "gem_green", gems.medium, 1.1f, gems);
+    Gem(world, atlas, "expDropBig", "gem_red", gems.big, 1.2f, gems);
+
+    GameObject* coin = Pickup(world, atlas, "Coin", "coin", gold.radius, 1, "pickup_gold");
+    coin->AddComponent<game::Coin>()->GoldTake = gold.coin;
+
+    GameObject* label = GoldLabel(world, gold);
+    GoldPile(world, atlas, "Item_Gold", "gold_pile", gold.pileMin, gold.pileMax, label, gold);
+    GoldPile(world, atlas, "Item_GoldBag", "item_gold_bag", gold.bagMin, gold.bagMax, label, gold);
+
+    // The bar filler: a big bright gem, so it reads as "more experience".
+    GameObject* filler = Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
+    filler->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
+    filler->AddComponent<game::Item_exp>();
+}
+
+} // namespace content

@@ -1,0 +1,9 @@
+#pragma once
+// An empty component with no behaviour.
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class AdManager : public engine::Behaviour<AdManager> {};
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The homing shot a pet fires at an enemy; it flies straight on once its target is gone.
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class Bullet_NoTarget : public engine::Behaviour<Bullet_NoTarget> {
+public:
+    /// Dealt to the enemy hit; the pet adds its own after creating the shot.
+    float damage = 0;
+    /// Units per second.
+    float speed = 10;
+    engine::Ref<engine::GameObject> effectDestroy;
+    /// Keep the shot's rotation instead of pointing it at the target.
+    bool BulletNotRotation = false;
+    /// Lifetime in seconds.
+    float timeDestroy = 3;
+    /// The enemy it homes on.
+    engine::Ref<engine::GameObject> target;
+    /// Last direction to the target.
+    engine::Vec2 dir2;
+
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    /// Adds to the shot's damage.
+    void Damage(float damage);
+    /// Deals the shot's damage to the enemy at `enemy`.
+    void Damage(engine::Transform& enemy);
+    void Seek(engine::GameObject* target);
+};
+
+} // namespace game

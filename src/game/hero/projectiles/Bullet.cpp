@@ -1,0 +1,26 @@
+#include "game/hero/projectiles/Bullet.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+
+namespace game {
+
+void Bullet::OnEnable() {
+    damage = 0;
+    countE = 0;
+}
+
+void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag("Enemy")) return;
+    countE += 1;
+    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+    if (countE == 2) world().pool().Return(&gameObject());
+}
+
+void Bullet::Damage(engine::Transform* enemy) {
+    if (!enemy) return;
+    if (auto* e = enemy->gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#include "game/hero/projectiles/PhiTieu.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+#include "game/meta/PlaysoundOnStart.h"
+
+namespace game {
+
+void PhiTieu::OnEnable() {
+    if (auto* sound = _playsoundOnStart.Get()) sound->PlaySound(0.4f);
+    damage = 0;
+}
+
+void PhiTieu::Seek(engine::Transform* t) {
+    if (!t) return;
+    target = &t->gameObject();
+    targetTemp = t->Position();
+    startPos = transform().Position();
+}
+
+void PhiTieu::Update() {
+    time += engine::Time::DeltaTime();
+    const float factor = AnimationCurve ? AnimationCurve(time / Duration) : time / Duration;
+    transform().SetPosition(engine::Vec3::Slerp(startPos, targetPos, factor));
+    world().pool().Return(&gameObject(), timeDestroy);
+}
+
+void PhiTieu::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag("Enemy")) return;
+    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+}
+
+void PhiTieu::Damage(engine::Transform* enemy) {
+    if (!enemy) return;
+    if (auto* e = enemy->gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "game/meta/MainMenu.h"
+
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/TextFormat.h"
+#include "game/meta/SaveManager.h"
+
+namespace game {
+
+void MainMenu::Awake() {
+    if (MainMenu* live = instance.Get(); live && live != this) {
+        live->TakeOver(*this);
+        world().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    world().DontDestroyOnLoad(&gameObject());
+    LoadFromSave();
+}
+
+void MainMenu::Start() { ShowCounters(); }
+
+void MainMenu::Update() {
+    if (auto* label = t_Gold.Get()) label->text = std::to_string(Gold);
+}
+
+void MainMenu::LateUpdate() {
+    if (auto* label = t_Kills.Get()) label->text = "Kills: " + std::to_string(Enemy);
+    if (auto* label = t_Time.Get()) {
+        const SaveManager* s = save.Get();
+        const float m = s ? s->minutes1 : 999.0f;
+        const float sec = s ? s->seconds1 : 999.0f;
+        label->text = "Time: " + engine::TextFormat::Shortest(m) + ":" + engine::TextFormat::Shortest(sec);
+    }
+    if (auto* label = t_Name.Get()) label->text = Name;
+}
+
+void MainMenu::LoadFromSave() {
+    SaveManager* s = save.Get();
+    if (!s) return;
+    s->Load();
+    Gold = s->Gold;
+    if (auto* prefs = world().Service<engine::Preferences>()) prefs->SetInt("Gold", Gold);
+    Enemy = s->EnemyDie;
+}
+
+void MainMenu::ShowCounters() {
+    if (auto* label = t_Kills.Get()) label->text = "Kills: " + std::to_string(Enemy);
+    if (auto* label = t_Gold.Get()) label->text = std::to_string(Gold);
+}
+
+// The menu scene came back: its save and labels replace the ones of the scene that is gone, and the
+// counters are read again as a fresh menu would.
+void MainMenu::TakeOver(const MainMenu& newcomer) {
+    if (newcomer.save) save = newcomer.save;
+    t_Gold = newcomer.t_Gold;
+    t_Kills = newcomer.t_Kills;
+    t_Name = newcomer.t_Name;
+    t_Time = newcomer.t_Time;
+    if (!newcomer.Name.empty()) Name = newcomer.Name;
+    LoadFromSave();
+    ShowCounters();
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// Per-skill damage of this run, fed by the skill objects on every hit through the static `stats`.
+// The results panel that shows these counters comes with the results screen.
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiText.h"
+
+namespace game {
+
+class LevelSystem;
+class GameManager;
+
+class Stat_Skill_Manager : public engine::Behaviour<Stat_Skill_Manager> {
+public:
+    using Label = engine::Ref<engine::UiText>;
+
+    /// The run's instance; empty once it is destroyed. A second instance destroys itself.
+    static inline engine::Ref<Stat_Skill_Manager> stats;
+
+    engine::Ref<game::LevelSystem> LevelSystem;
+    engine::Ref<engine::GameObject> resultTable;
+    engine::Ref<engine::GameObject> loseTable;
+    Label t_Fire, t_boom, t_Tornado, t_thunder, t_Shuriken, t_lighArrow, t_Slash, t_Skull, t_fireshield,
+        t_StarRain, t_ghostSword, t_eball, t_wisp, t_kameha, t_spear, t_Bubble, t_Molotov;
+    Label t_gold, t_time, t_Kills, t_level;
+
+    // Damage reported per skill in this run.
+    float DMG_Fire = 0;
+    float DMG_Boom = 0;
+    float DMG_Tornado = 0;
+    float DMG_Thunder = 0;
+    float DMG_Shuriken = 0;
+    float DMG_LighArrow = 0;
+    float DMG_Slash = 0;
+    float DMG_Skull = 0;
+    float DMG_Fireshield = 0;
+    float DMG_StarRain = 0;
+    float DMG_GhostSword = 0;
+    float DMG_ElectricBall = 0;
+    float DMG_Wisp = 0;
+    float DMG_Kameha = 0;
+    float DMG_Spear = 0;
+    float DMG_Bubble = 0;
+    float DMG_Molotov = 0;
+
+    // Not used.
+    int32_t lv = 0;
+    int32_t Gold = 0;
+    float time = 0;
+    int32_t kills = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    void SkillFire(float dmg) { DMG_Fire += dmg; }
+    void SkillBoom(float dmg) { DMG_Boom += dmg; }
+    void SkillTornado(float dmg) { DMG_Tornado += dmg; }
+    void SkillThunder(float dmg) { DMG_Thunder += dmg; }
+    void SkillShuriken(float dmg) { DMG_Shuriken += dmg; }
+    void SkillLightArrow(float dmg) { DMG_LighArrow += dmg; }
+    void SkillSlash(float dmg) { DMG_Slash += dmg; }
+    void SkillSkull(float dmg) { DMG_Skull += dmg; }
+    void SkillFireShield(float dmg) { DMG_Fireshield += dmg; }
+    void SkillStarRain(float dmg) { DMG_StarRain += dmg; }
+    void SkillGhostSword(float dmg) { DMG_GhostSword += dmg; }
+    void SkillElectricBall(float dmg) { DMG_ElectricBall += dmg; }
+    void SkillWisp(float dmg) { DMG_Wisp += dmg; }
+    void SkillKameha(float dmg) { DMG_Kameha += dmg; }
+    void SkillSpear(float dmg) { DMG_Spear += dmg; }
+    void SkillBubble(float dmg) { DMG_Bubble += dmg; }
+    void SkillMolotov(float dmg) { DMG_Molotov += dmg; }
+
+private:
+    engine::Ref<GameManager> gm;
+};
+
+} // namespace game

@@ -1,0 +1,49 @@
+#include "game/pickups/Item_Gold.h"
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/pickups/PickupMotion.h"
+#include "game/run/FloatingText.h"
+#include "game/run/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kGoldText{1, 0.92156863f, 0.015686275f, 1};
+}
+
+void Item_Gold::OnEnable() { moveToPlayer = false; }
+
+void Item_Gold::Start() { sound = GetComponent<PlaysoundOnStart>(); }
+
+void Item_Gold::Update() {
+    if (!moveToPlayer) return;
+    if (const Warrior* hero = war.Get()) PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
+}
+
+void Item_Gold::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& obj = other.gameObject();
+    if (obj.CompareTag("Magnet")) {
+        war = obj.GetComponentInParent<Warrior>();
+        moveToPlayer = true;
+    }
+    if (!obj.CompareTag("Player")) return;
+    war = obj.GetComponentInParent<Warrior>();
+    if (engine::GameObject* manager = world().Find("GameManager")) gameManager = manager->GetComponent<GameManager>();
+    if (auto* player = sound.Get()) player->PlaySound(0.5f);
+    gold = goldMax > goldMin ? world().random().Range(goldMin, goldMax) : goldMin;
+    const engine::Vec3 at = (war ? war->transform().Position() : obj.transform.Position()) + engine::Vec3{0, 1, 0};
+    FloatingText::Spawn(t_gold.Get(), at, kGoldText, "+" + std::to_string(gold));
+    if (GameManager* manager = gameManager.Get()) manager->gold += gold;
+    world().Destroy(&gameObject());
+}
+
+void Item_Gold::OnTriggerStay2D(engine::Collider2D& other) {
+    if (other.gameObject().CompareTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
+}
+
+} // namespace game

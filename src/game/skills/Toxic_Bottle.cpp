@@ -1,0 +1,88 @@
+#include "game/skills/Toxic_Bottle.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Effect.h"
+
+namespace game {
+
+// A bottle that broke last time lost its body; it gets a fresh one to fly again. The last cloud's
+// list goes too: its enemies left no exit when the bottle went back to the pool.
+void Toxic_Bottle::OnEnable() {
+    Enemies.clear();
+    rb = GetComponent<engine::Rigidbody2D>();
+    if (!rb) {
+        auto* body = gameObject().AddComponent<engine::Rigidbody2D>();
+        body->gravityScale = 0;
+        rb = body;
+    }
+    anim = GetComponent<engine::Animator>();
+    spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    if (auto* sprite = spriteRenderer.Get()) sprite->color = colorstart;
+    damage = 0;
+}
+
+void Toxic_Bottle::Start() {
+    world().pool().Return(&gameObject(), 7);
+    anim = GetComponent<engine::Animator>();
+    rb = GetComponent<engine::Rigidbody2D>();
+}
+
+// Taking the body away re-files the collider as a static one: the physics ends the contacts it had
+// (exit calls inside the removal) and reports them afresh at the next step. Neither is a real exit or
+// entry, so the enemies inside keep their place and gain no extra stack.
+void Toxic_Bottle::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& enemy = other.gameObject();
+    if (!enemy.CompareTag("Enemy") || Listed(enemy)) return;
+    if (auto* body = rb.Get(); body && body->Enabled()) {
+        // The bottle stops where it broke.
+        m_breaking = true;
+        body->RemoveBody();
+        m_breaking = false;
+    }
+    if (auto* a = anim.Get(); a && a->Controller()) a->SetTrigger("Exploded");
+    world().pool().Return(&gameObject(), timeDestroy);
+    if (auto* effect = enemy.GetComponent<Enemy_Effect>()) {
+        effect->poisonLimit = poisonLimit;
+        if (effect->poisonStack < poisonLimit) effect->poisonStack += 1;
+    }
+    Enemies.emplace_back(&enemy);
+}
+
+void Toxic_Bottle::OnTriggerExit2D(engine::Collider2D& other) {
+    if (m_breaking) return;
+    engine::GameObject* gone = &other.gameObject();
+    auto it = std::find_if(Enemies.begin(), Enemies.end(), [gone](const auto& e) { return e.Get() == gone; });
+    if (it != Enemies.end()) Enemies.erase(it);
+}
+
+bool Toxic_Bottle::Listed(const engine::GameObject& enemy) const {
+    return std::any_of(Enemies.begin(), Enemies.end(), [&enemy](const auto& e) { return e.Get() == &enemy; });
+}
+
+void Toxic_Bottle::Update() {
+    for (size_t i = 0; i < Enemies.size();) {
+        engine::GameObject* enemy = Enemies[i].Get();
+        if (!enemy) {
+            ++i;
+            continue;
+        }
+        auto* effect = enemy->GetComponent<Enemy_Effect>();
+        if (effect) effect->TakeEffectPoison(damage, TimePoisonous, true);
+        const auto* e = enemy->GetComponent<Enemy>();
+        if (e && e->curHealth <= 0) {
+            Enemies.erase(Enemies.begin() + static_cast<std::ptrdiff_t>(i));
+            if (effect) {
+                effect->isPoisoned = false;
+                effect->poisonStack = 0;
+            }
+            continue;
+        }
+        ++i;
+    }
+}
+
+} // namespace game

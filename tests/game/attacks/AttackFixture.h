@@ -1,0 +1,176 @@
+#pragma once
+// A headless world with the game's physics layers, a hero of any class carrying the real
+// basic-attack templates, and plain enemies (Enemy + Enemy_Effect on a body on the "Enemy" layer)
+// that stand still or walk at the hero.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/PhysicsSetup.h"
+#include "content/anim/SpriteAnimations.h"
+#include "content/heroes/HeroAttackTuning.h"
+#include "content/heroes/HeroAttacks.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Effect.h"
+#include "game/hero/CheckTargets.h"
+#include "game/hero/Warrior.h"
+#include "game/skills/SkillManager.h"
+
+namespace attack_test {
+
+using namespace engine;
+using game::Warrior;
+
+constexpr float kFrame = 0.02f;
+
+/// Class ids as the preferences store them.
+enum Hero { kWarrior, kBoomMan, kArcher, kRogue, kMage, kArbelist, kPlagueDoctor };
+inline const char* kClassNames[] = {"warrior", "boomman", "archer", "rogue", "mage", "arbelist", "plaguedoctor"};
+
+struct EnemySpec {
+    Vec2 at;
+    float health = 1000;
+    float speed = 0;     ///< > 0: walks at the hero
+    bool walks = false;
+};
+
+class AttackFixture : public ::testing::Test {
+protected:
+    AttackFixture() {
+        content::SetUpPhysicsLayers(phys.Layers());
+        world.AddSystem(&phys);
+        world.SetService(&phys);
+        world.SetService(&input);
+        world.SetService(&prefs);
+        templates = content::BuildHeroAttackTemplates(world, nullptr);
+    }
+    ~AttackFixture() override { world.DestroyAllObjects(); }
+
+    /// The hero of class `id` at `at`, with its in-reach area, woken now. `configure` runs before
+    /// its creation (scene values); projectiles come from the real templates.
+    Warrior* MakeHero(int id, Vec2 at = {}, const std::function<void(Warrior&)>& configure = {}) {
+        prefs.SetInt("IDChar", id);
+        hero = world.CreateObject("Character");
+        hero->SetActive(false);
+        hero->SetTag("Player");
+        hero->transform.SetPosition(at);
+        auto* body = hero->AddComponent<Rigidbody2D>();
+        body->freezeRotation = true;
+        body->gravityScale = 0;
+        auto* shape = hero->AddComponent<CircleCollider2D>();
+        shape->radius = 0.4f;
+        shape->layer = phys.Layers().IndexOf("Hero");
+        hero->AddComponent<SpriteRenderer>();
+        animator = hero->AddComponent<Animator>();
+        hero->AddComponent<game::SkillManager>();
+        area = content::AddCheckTargetsArea(world, hero)->GetComponent<game::CheckTargets>();
+        Warrior* w = hero->AddComponent<Warrior>();
+        w->speed = 5;
+        w->maxHealth = 100000; // the enemies' bites must not matter here
+        w->countProjectile = 1;
+        w->ani = animator;
+        for (int i = 0; i < 7; ++i) w->animators.push_back(content::MakeHeroController(nullptr, "hero"));
+        content::ApplyHeroAttackTemplates(*w, templates);
+        if (configure) configure(*w);
+        hero->SetActive(true);
+        war = w;
+        return w;
+    }
+
+    /// A plain enemy from the pool, written after the take as the spawner does.
+    game::Enemy* MakeEnemy(const EnemySpec& spec) {
+        GameObject* go = world.pool().Take(MobTemplate(), spec.at, Quat::Identity());
+        auto* e = go->GetComponent<game::Enemy>();
+        e->maxHealth = e->curHealth = spec.health;
+        e->speed = e->maxSpeed = spec.walks ? spec.speed : 0;
+        if (spec.walks && hero) e->target = hero;
+        mobs.emplace_back(e);
+        return e;
+    }
+
+    GameObject* MobTemplate() {
+        if (GameObject* t = world.FindTemplate("Mob")) return t;
+        GameObject* t = world.CreateTemplate("Mob");
+        t->SetTag("Enemy");
+        auto* body = t->AddComponent<Rigidbody2D>();
+        body->gravityScale = 0;
+        body->freezeRotation = true;
+        auto* shape = t->AddComponent<CircleCollider2D>();
+        shape->radius = 0.4f;
+        shape->layer = phys.Layers().IndexOf("Enemy");
+        t->AddComponent<SpriteRenderer>();
+        auto* e = t->AddComponent<game::Enemy>();
+        e->stopDistance = 0.6f;
+        e->startTimeAttack = 1;
+        e->damage = 1;
+        e->timeDestroy = 0.5f;
+        t->AddComponent<game::Enemy_Effect>();
+        return t;
+    }
+
+    /// Killed (waiting for its return, or back in the pool).
+    static bool Dead(const Ref<game::Enemy>& e) { return !e || e->isDead || !e->gameObject().ActiveInHierarchy(); }
+    int DeadCount() const {
+        int n = 0;
+        for (const auto& e : mobs) n += Dead(e) ? 1 : 0;
+        return n;
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+    }
+    void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    /// Live copies of a template (its name + "(Clone)"), in creation order.
+    std::vector<GameObject*> Copies(const char* templateName) const {
+        std::vector<GameObject*> out;
+        const std::string name = std::string(templateName) + "(Clone)";
+        for (GameObject* go : world.Roots())
+            if (go->name == name && go->ActiveInHierarchy()) out.push_back(go);
+        return out;
+    }
+
+    /// Fires the hero's class volley once at `target` now.
+    void Fire(GameObject* target) {
+        static constexpr void (Warrior::*kVolleys[])() = {
+            &Warrior::Attack,      &Warrior::BoomMan_Attack,  &Warrior::Archer_Attack,      &Warrior::RogueAttack,
+            &Warrior::Mage_Attack, &Warrior::Arbelist_Attack, &Warrior::PlagueDoctor_Attack};
+        war->target = target;
+        (war->*kVolleys[war->IDChar])();
+        war->timeBtwShots = 1000; // only this volley: the hero's own attack frame stays quiet
+
+    }
+
+    World world;
+    AnimatorSystem animators{world};
+    PhysicsWorld phys;
+    Input input;
+    Preferences prefs;
+    content::HeroAttackTemplates templates;
+    GameObject* hero = nullptr;
+    Warrior* war = nullptr;
+    Animator* animator = nullptr;
+    game::CheckTargets* area = nullptr;
+    std::vector<Ref<game::Enemy>> mobs;
+};
+
+/// Blank objects tagged "Enemy" at given points: enough for the tag search.
+inline GameObject* Marker(World& world, Vec3 at, const char* tag = "Enemy") {
+    GameObject* go = world.CreateObject("Marker");
+    go->SetTag(tag);
+    go->transform.SetPosition(at);
+    return go;
+}
+
+} // namespace attack_test

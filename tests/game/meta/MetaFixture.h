@@ -1,0 +1,46 @@
+#pragma once
+// A headless world over in-memory preferences and save store, with a menu scene (0) and a run
+// scene (1) that the test fills through `buildMenu`.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UiText.h"
+#include "game/meta/MainMenu.h"
+#include "game/meta/SaveManager.h"
+
+namespace meta_test {
+
+using namespace engine;
+
+constexpr float kFrame = 0.02f;
+
+class MetaFixture : public ::testing::Test {
+protected:
+    MetaFixture() {
+        world.SetService(&prefs);
+        world.SetService(&store);
+        world.RegisterScene(0, "Menu", [this](World& w) {
+            if (buildMenu) buildMenu(w);
+        });
+        world.RegisterScene(1, "Run", [](World&) {});
+    }
+    ~MetaFixture() override { world.DestroyAllObjects(); }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+    }
+    UiText* Label(const char* name) { return world.CreateObject(name)->AddComponent<UiText>(); }
+    /// A save manager on its own object, awake.
+    game::SaveManager* NewSave() { return world.CreateObject("SaveManager")->AddComponent<game::SaveManager>(); }
+
+    World world;
+    Preferences prefs;
+    SaveStore store;
+    std::function<void(World&)> buildMenu;
+};
+
+} // namespace meta_test

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
 #include "game/hero/Warrior.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
@@ -48,6 +49,9 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     const bool headlessRun = platform.config().headless && platform.config().screenshotPath.empty();
     bool straightToRun = options.map || options.hero || options.autoplay || headlessRun;
     if (straightToRun && prefs.GetInt("SelectMap") == 0) prefs.SetInt("SelectMap", 2);
+    // The run starts from the preferences' gold and saves over the file's: hand it the file's gold as
+    // the main menu does, so a lost or stale preferences file cannot cost the player their gold.
+    if (straightToRun && platform.save().KeyExists("gold")) prefs.SetInt("Gold", platform.save().LoadInt("gold"));
     platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
 }
 

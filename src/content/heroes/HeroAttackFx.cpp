@@ -12,6 +12,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hero/projectiles/Bullet_Slash.h"
 #include "game/meta/PlaysoundOnStart.h"
 
 namespace content::attack_fx {
@@ -62,6 +63,7 @@ Looks FindLooks(TextureAtlas* atlas) {
     l.bottle = Find(atlas, "proj_toxic_bottle");
     l.cloud = Find(atlas, "fx_toxic_cloud");
     l.spark = Find(atlas, "fx_hit_spark");
+    l.bubble = Find(atlas, "fx_poison_bubble");
     for (int i = 0; i < 4; ++i) l.explosion[static_cast<size_t>(i)] = Find(atlas, "fx_explosion_" + std::to_string(i));
     return l;
 }
@@ -106,7 +108,11 @@ std::shared_ptr<AnimatorController> SlashController() {
     c->SetTrack("Swing", [](GameObject& go, float time) {
         SpriteRenderer* sprite = Sprite(go);
         if (!sprite) return;
-        sprite->color.a = 1 - 0.85f * time * time;
+        // A new slash turns to its target in its first frame step, after it was first drawn: until
+        // then (no aim yet) it would show facing the template's way.
+        const auto* slash = go.GetComponent<game::Bullet_Slash>();
+        const bool aimed = !slash || slash->dir2.x != 0 || slash->dir2.y != 0;
+        sprite->color.a = aimed ? 1 - 0.85f * time * time : 0;
         const float s = kSlash.spriteScale * (0.85f + 0.3f * std::sqrt(time));
         sprite->transform().SetLocalScale({s, s, 1});
     });
@@ -185,6 +191,7 @@ std::shared_ptr<AnimatorController> BottleController(const Looks& looks, GameObj
         go.transform.SetRotation(Quat::Identity());
         if (auto* sprite = Sprite(go)) sprite->sortingOrder = kProjectileOrder - 30;
         if (auto* circle = Circle(go, true)) circle->radius = kToxicBottle.cloudRadius;
+        if (auto* bubbles = go.GetComponent<ParticleEmitter>()) bubbles->rate = kToxicBottle.bubblesPerSecond;
     });
     c->SetTrack("Exploded", [](GameObject& go, float time) {
         SpriteRenderer* sprite = Sprite(go);
@@ -201,6 +208,7 @@ std::shared_ptr<AnimatorController> BottleController(const Looks& looks, GameObj
             sprite->transform().SetLocalScale({kToxicBottle.spriteScale, kToxicBottle.spriteScale, 1});
         }
         if (auto* circle = Circle(go, true)) circle->radius = kToxicBottle.bodyRadius;
+        if (auto* bubbles = go.GetComponent<ParticleEmitter>()) bubbles->rate = 0;
     });
     c->AddTransition("Fly", "Exploded").WhenTrigger("Exploded");
     return c;

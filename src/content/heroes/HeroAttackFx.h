@@ -20,7 +20,7 @@ struct Looks {
     engine::LookId slash = engine::kNoLook, bomb = engine::kNoLook, arrow = engine::kNoLook,
                    dagger = engine::kNoLook, boltRed = engine::kNoLook, boltBlue = engine::kNoLook,
                    boltYellow = engine::kNoLook, swordIce = engine::kNoLook, bottle = engine::kNoLook,
-                   cloud = engine::kNoLook, spark = engine::kNoLook;
+                   cloud = engine::kNoLook, spark = engine::kNoLook, bubble = engine::kNoLook;
     std::array<engine::LookId, 4> explosion{engine::kNoLook, engine::kNoLook, engine::kNoLook, engine::kNoLook};
 };
 Looks FindLooks(engine::TextureAtlas* atlas);
@@ -38,7 +38,7 @@ std::shared_ptr<engine::AnimatorController> BombController(const Looks& looks);
 /// "Fly" -> "Boom" on the trigger: the bolt stops and its circle widens under explosion frames.
 std::shared_ptr<engine::AnimatorController> RedBoltController(const Looks& looks);
 /// "Fly" -> "Exploded" on the trigger: the bottle bursts (a pooled `splash` flash) into a wide poison
-/// cloud that fades out.
+/// cloud that bubbles (its ParticleEmitter) and fades out.
 std::shared_ptr<engine::AnimatorController> BottleController(const Looks& looks, engine::GameObject* splash);
 
 } // namespace content::attack_fx

@@ -65,6 +65,7 @@ struct ToxicBottleDef {
     float spriteScale = 1.2f;   ///< on the 11x13 px bottle
     float cloudRadius = 1.6f;   ///< the "Exploded" state widens the circle to this
     float cloudSeconds = 2;     ///< length of the "Exploded" state (fades out)
+    float bubblesPerSecond = 16;
 };
 
 /// Clip names in the sound bank: the shot's own voice and its flash's.

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/hero/CheckTargets.h"
@@ -206,6 +207,22 @@ GameObject* BuildToxicBottle(World& world, const Looks& looks, GameObject* spark
     bottle->timeDestroy = kToxicBottle.timeDestroy;
     bottle->poisonLimit = kToxicBottle.poisonLimit;
     bottle->poisonStack = kToxicBottle.poisonStack;
+    // The cloud's rising bubbles; the "Exploded" state turns them on and off.
+    auto* bubbles = t->AddComponent<ParticleEmitter>();
+    bubbles->burst.look = looks.bubble;
+    bubbles->burst.angle = 90;
+    bubbles->burst.spread = 50;
+    bubbles->burst.speedMin = 0.4f;
+    bubbles->burst.speedMax = 1.1f;
+    bubbles->burst.drag = 0.5f;
+    bubbles->burst.lifeMin = 0.6f;
+    bubbles->burst.lifeMax = 1.1f;
+    bubbles->burst.radius = kToxicBottle.cloudRadius * 0.8f;
+    bubbles->burst.startSize = 0.35f;
+    bubbles->burst.endSize = 0.15f;
+    bubbles->burst.startColor = Color::Hex(0xe8ff70);
+    bubbles->burst.endColor = Color::Hex(0x80e040, 0);
+    bubbles->burst.order = kProjectileOrder - 25;
     t->AddComponent<Animator>(attack_fx::BottleController(looks, spark));
     return t;
 }

@@ -109,7 +109,7 @@ HeroPortraitRefs Portrait(World& world, GameObject* row, GameObject* statsParent
     Box(world, go, "Pedestal", kTop, {0, -118}, {88, 12}, {0, 0, 0, 0.3f}, 6);
     p.portrait = Icon(world, go, "Portrait", kTop, {0, -14}, {116, 116}, hero.look);
     p.name = Label(world, go, "Name", kBottom, {0, 14}, {140, 30}, hero.name, 21);
-    engine::UiImage* frame = Box(world, go, "Chosen", kCentre, {0, 0}, {158, 214}, {0, 0, 0, 0}, 12);
+    engine::UiImage* frame = Box(world, go, "Chosen", kCentre, {0, 0}, {158, 214}, Color::Hex(0xF2B33D, 0.08f), 12);
     frame->borderWidth = 4;
     frame->borderColor = kChosen;
     frame->gameObject().SetActive(false);

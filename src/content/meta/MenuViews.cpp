@@ -103,7 +103,8 @@ void ShopView::Update() {
                 pip->color = static_cast<int>(k) < s.level ? kPipOn : kPipOff;
             }
         if (auto* e = c.effect.Get())
-            e->text = std::string(kPowerUpInfo[i].what) + s.now + (maxed ? "" : "  >  " + s.next);
+            e->text = std::string(kPowerUpInfo[i].what) + kPowerUpInfo[i].sign + s.now +
+                      (maxed ? "" : "  >  " + std::string(kPowerUpInfo[i].sign) + s.next);
         if (auto* b = c.buy.Get(); b && b->gameObject().ActiveSelf() == maxed) b->gameObject().SetActive(!maxed);
         if (auto* plate = c.maxed.Get(); plate && plate->ActiveSelf() != maxed) plate->SetActive(maxed);
         if (auto* price = c.price.Get(); price && m && !maxed) {

@@ -48,8 +48,8 @@ GameObject* Pickup(World& world, engine::TextureAtlas* atlas, const std::string&
     return t;
 }
 
-void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp, float scale,
-         const GemDef& def) {
+void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,
+         float scale, const GemDef& def) {
     GameObject* t = Pickup(world, atlas, name, look, def.radius, scale, "pickup_exp");
     t->SetTag("EXP");
     t->AddComponent<game::ExpDrop>()->expGive = exp;
@@ -77,7 +77,8 @@ void GoldPile(World& world, engine::TextureAtlas* atlas, const char* name, const
 
 } // namespace
 
-void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDef& gems, const GoldDef& gold) {
+void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDef& gems,
+                          const GoldDef& gold) {
     Gem(world, atlas, "expDrop", "gem_blue", gems.small, 1.0f, gems);
     Gem(world, atlas, "expDropMedium", "gem_green", gems.medium, 1.1f, gems);
     Gem(world, atlas, "expDropBig", "gem_red", gems.big, 1.2f, gems);
@@ -90,7 +91,8 @@ void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDe
     GoldPile(world, atlas, "Item_GoldBag", "item_gold_bag", gold.bagMin, gold.bagMax, label, gold);
 
     // The bar filler: a big bright gem, so it reads as "more experience".
-    GameObject* filler = Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
+    GameObject* filler =
+        Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
     filler->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
     filler->AddComponent<game::Item_exp>();
 }

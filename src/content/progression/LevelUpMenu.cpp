@@ -3,11 +3,11 @@
 #include "content/progression/CardCatalog.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
+#include "game/pets/Pet_ghost.h"
 #include "game/progression/CardRow.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/SkillCardManager.h"
-#include "game/pets/Pet_ghost.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/run/ExpBar.h"
 #include "game/run/GameManager.h"
@@ -64,11 +64,13 @@ GameObject* BuildCard(World& world, GameObject* row, const CardDef& card, const 
     auto* button = go->AddComponent<engine::UiButton>();
     button->targetGraphic = face;
 
-    engine::UiImage* band = Box(world, go, "Band", kTop, {0, -6}, {size.x - 12, 150}, stat ? kStatBand : kSkillBand, 15);
+    engine::UiImage* band =
+        Box(world, go, "Band", kTop, {0, -6}, {size.x - 12, 150}, stat ? kStatBand : kSkillBand, 15);
     band->shading = 0.6f;
     CardPicture(world, go, card, {0, -22}, 112);
 
-    engine::UiImage* badge = Box(world, go, "LvBadge", kTopRight, {-14, -14}, {74, 30}, Color::Hex(0x0B0F1A, 0.85f), 15);
+    engine::UiImage* badge =
+        Box(world, go, "LvBadge", kTopRight, {-14, -14}, {74, 30}, Color::Hex(0x0B0F1A, 0.85f), 15);
     badge->borderWidth = 2;
     badge->borderColor = accent;
     FillLabel(world, &badge->gameObject(), "LV", "LV 0", 18, palette::kGoldText);
@@ -76,19 +78,21 @@ GameObject* BuildCard(World& world, GameObject* row, const CardDef& card, const 
     Label(world, go, "Name", kTop, {0, -166}, {size.x - 28, 40}, card.title, 30);
     Box(world, go, "Rule", kTop, {0, -212}, {size.x - 80, 2}, Color::Hex(0x3D4A6B));
 
-    engine::UiText* des = Label(world, go, "Des", kTop, {0, -226}, {size.x - 40, 130}, card.texts.front(), 23, kDesColor);
+    engine::UiText* des =
+        Label(world, go, "Des", kTop, {0, -226}, {size.x - 40, 130}, card.texts.front(), 23, kDesColor);
     des->bold = false;
     des->wrap = true;
     des->shrinkToFit = false;
     des->outline = 1;
     des->verticalAlignment = engine::VerticalAlign::Top;
 
-    engine::UiText* kind = Label(world, go, "Kind", kBottom, {0, 14}, {size.x - 40, 26}, stat ? "STAT" : "SKILL", 18,
-                                 accent);
+    engine::UiText* kind =
+        Label(world, go, "Kind", kBottom, {0, 14}, {size.x - 40, 26}, stat ? "STAT" : "SKILL", 18, accent);
     kind->outline = 1;
 
     auto* lv = go->AddComponent<game::LevelSkillManager>();
-    for (const std::string& text : card.texts) lv->lv.push_back({card.title, text});
+    for (const std::string& text : card.texts)
+        lv->lv.push_back({card.title, text});
     // Stat cards stay in the pool after the sixth skill, so a level-up always has cards to offer.
     lv->isActive = stat;
     go->SetActive(false);
@@ -114,34 +118,40 @@ void BuildMenu(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelU
     GameObject* menu = Fill(world, canvas, "LevelUpMenu");
     Blocker(world, menu, Color{0.02f, 0.03f, 0.08f, 0.72f});
     // A solid banner: the HUD's clock sits right under the title and must not show through.
-    engine::UiImage* banner = Box(world, menu, "Banner", kTop, {0, -28}, {560, 112}, Color::Hex(0x141A2B, 0.96f), 28);
+    engine::UiImage* banner =
+        Box(world, menu, "Banner", kTop, {0, -28}, {560, 112}, Color::Hex(0x141A2B, 0.96f), 28);
     banner->borderWidth = 3;
     banner->borderColor = kStatAccent;
     banner->shading = 0.45f;
     banner->dropShadow = true;
     banner->raycastTarget = false;
-    engine::UiText* title = Label(world, menu, "Title", kTop, {0, -34}, {600, 72}, "LEVEL UP!", 60, palette::kGoldText);
+    engine::UiText* title =
+        Label(world, menu, "Title", kTop, {0, -34}, {600, 72}, "LEVEL UP!", 60, palette::kGoldText);
     title->outline = 4;
     engine::UiText* sub = Label(world, menu, "Subtitle", kTop, {0, -104}, {600, 32}, "Choose one upgrade", 24,
                                 engine::kDefaultTheme.mutedText);
     sub->outline = 1;
 
-    GameObject* row = Node(world, menu, "Cards", kCentre, {0, 8}, {3 * def.cardSize.x + 2 * def.cardGap, def.cardSize.y});
+    GameObject* row =
+        Node(world, menu, "Cards", kCentre, {0, 8}, {3 * def.cardSize.x + 2 * def.cardGap, def.cardSize.y});
     auto* layout = row->AddComponent<game::CardRow>();
     layout->step = def.cardSize.x + def.cardGap;
     layout->align = game::CardRow::Align::Centre;
     out.cardRow = row;
     out.row = layout;
-    for (const CardDef& card : Cards()) out.cards.emplace_back(BuildCard(world, row, card, def));
+    for (const CardDef& card : Cards())
+        out.cards.emplace_back(BuildCard(world, row, card, def));
 
     GameObject* reroll = Node(world, menu, "Reroll", kBottom, {0, 18}, {260, 100});
-    out.rerollButton = Button(world, reroll, "RerollButton", kTop, {0, 0}, {220, 58}, "Reroll", palette::kMagic, 28);
-    out.rerollCount = Label(world, reroll, "Count", kBottom, {0, 0}, {240, 34}, "0 left", 22, palette::kGoldText);
+    out.rerollButton =
+        Button(world, reroll, "RerollButton", kTop, {0, 0}, {220, 58}, "Reroll", palette::kMagic, 28);
+    out.rerollCount =
+        Label(world, reroll, "Count", kBottom, {0, 0}, {240, 34}, "0 left", 22, palette::kGoldText);
     out.reroll = reroll;
 
-    engine::UiText* hint = Label(world, menu, "Hint", kBottomRight, {-18, 14}, {330, 26},
-                                 "Arrows + Enter, pad, or click a card", 17, engine::kDefaultTheme.mutedText,
-                                 engine::TextAlign::Right);
+    engine::UiText* hint =
+        Label(world, menu, "Hint", kBottomRight, {-18, 14}, {330, 26}, "Arrows + Enter, pad, or click a card",
+              17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
     hint->outline = 1;
     out.menu = menu;
     menu->SetActive(false);
@@ -152,7 +162,8 @@ void BuildIconRow(World& world, GameObject* canvas, const LevelUpUiDef& def, Lev
     auto* layout = row->AddComponent<game::CardRow>();
     layout->step = def.iconStep;
     layout->align = game::CardRow::Align::Right;
-    for (const CardDef& card : Cards()) out.icons.emplace_back(card.icon ? BuildIcon(world, row, card) : nullptr);
+    for (const CardDef& card : Cards())
+        out.icons.emplace_back(card.icon ? BuildIcon(world, row, card) : nullptr);
     out.iconRow = row;
 }
 
@@ -211,8 +222,10 @@ void WireProgression(const LevelUpUiRefs& ui, game::LevelSystem& levels, const P
         const CardDef& card = cards[i];
         engine::GameObject* go = ui.cards[i].Get();
         if (!go) continue;
-        if (card.poolField) levels.*card.poolField = go;
-        else levels.skill.emplace_back(go); // the scene's own cards: magnet and stats
+        if (card.poolField)
+            levels.*card.poolField = go;
+        else
+            levels.skill.emplace_back(go); // the scene's own cards: magnet and stats
         if (!handler) continue;
         handler->*card.card = go;
         if (card.icon && i < ui.icons.size()) handler->*card.icon = ui.icons[i];

@@ -26,7 +26,8 @@ game::LevelSystem* BuildRunProgression(engine::World& world, engine::GameObject*
     links.speedButton = hud.speedButtonObject.Get();
     links.expBar = bar;
     links.levelText = hud.levelText.Get();
-    if (engine::GameObject* maps = world.Find("MapManager")) links.map = maps->GetComponent<game::MapManager>();
+    if (engine::GameObject* maps = world.Find("MapManager"))
+        links.map = maps->GetComponent<game::MapManager>();
     links.gameManager = gm;
     WireProgression(ui, *levels, links);
     return levels;

@@ -91,6 +91,9 @@ void BuildHeroes(World& world, MenuParts& m, const MenuSceneOptions& options) {
     c->DoctorBuyed = doctor.owned;
     c->DoctorBuy = doctor.locked;
     if (doctor.buyByAds) c->DoctorBuyByAds = &doctor.buyByAds->gameObject();
+    // Phones offer the advertisement unlock beside the gold price.
+    for (const HeroPortraitRefs* locked : {&arbelist, &doctor})
+        if (locked->buyByAds) locked->buyByAds->gameObject().SetActive(options.touch);
     Bind(arbelist.buy, c, &game::CharacterManager::BuyAberlis);
     Bind(doctor.buy, c, &game::CharacterManager::BuyDoctor);
     Bind(arbelist.buyByAds, c, &game::CharacterManager::BuyAberlisByADS);

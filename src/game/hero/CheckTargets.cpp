@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider2D.h"
+#include "game/hero/EnemyList.h"
 
 namespace game {
 
@@ -14,9 +15,7 @@ void CheckTargets::OnTriggerEnter2D(engine::Collider2D& other) {
 
 // Whatever its tag now: an enemy that died inside the area leaves it as "Die".
 void CheckTargets::OnTriggerExit2D(engine::Collider2D& other) {
-    engine::GameObject* gone = &other.gameObject();
-    auto it = std::find_if(Enemies.begin(), Enemies.end(), [gone](const auto& e) { return e.Get() == gone; });
-    if (it != Enemies.end()) Enemies.erase(it);
+    RemoveFirst(Enemies, &other.gameObject());
 }
 
 void CheckTargets::RemoveList() {

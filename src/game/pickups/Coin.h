@@ -10,7 +10,7 @@ namespace game {
 class GameManager;
 
 class Coin : public engine::Behaviour<Coin> {
-public:
+  public:
     int32_t GoldTake = 0;
     engine::Ref<GameManager> gm;
 

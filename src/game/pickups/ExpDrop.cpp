@@ -14,11 +14,14 @@ void ExpDrop::OnEnable() {
     sound = true;
 }
 
-void ExpDrop::Start() { _playsoundOnStart = GetComponent<PlaysoundOnStart>(); }
+void ExpDrop::Start() {
+    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+}
 
 void ExpDrop::Update() {
     if (!moveToPlayer) return;
-    if (const Warrior* hero = war.Get()) PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
+    if (const Warrior* hero = war.Get())
+        PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
 
 void ExpDrop::OnTriggerEnter2D(engine::Collider2D& other) {

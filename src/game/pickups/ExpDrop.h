@@ -13,7 +13,7 @@ class Warrior;
 class PlaysoundOnStart;
 
 class ExpDrop : public engine::Behaviour<ExpDrop> {
-public:
+  public:
     /// Units per second toward the hero.
     static constexpr float kPullSpeed = 25;
 

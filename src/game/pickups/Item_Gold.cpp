@@ -16,13 +16,18 @@ namespace {
 constexpr engine::Color kGoldText{1, 0.92156863f, 0.015686275f, 1};
 }
 
-void Item_Gold::OnEnable() { moveToPlayer = false; }
+void Item_Gold::OnEnable() {
+    moveToPlayer = false;
+}
 
-void Item_Gold::Start() { sound = GetComponent<PlaysoundOnStart>(); }
+void Item_Gold::Start() {
+    sound = GetComponent<PlaysoundOnStart>();
+}
 
 void Item_Gold::Update() {
     if (!moveToPlayer) return;
-    if (const Warrior* hero = war.Get()) PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
+    if (const Warrior* hero = war.Get())
+        PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
 
 void Item_Gold::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -33,10 +38,12 @@ void Item_Gold::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     if (!obj.CompareTag("Player")) return;
     war = obj.GetComponentInParent<Warrior>();
-    if (engine::GameObject* manager = world().Find("GameManager")) gameManager = manager->GetComponent<GameManager>();
+    if (engine::GameObject* manager = world().Find("GameManager"))
+        gameManager = manager->GetComponent<GameManager>();
     if (auto* player = sound.Get()) player->PlaySound(0.5f);
     gold = goldMax > goldMin ? world().random().Range(goldMin, goldMax) : goldMin;
-    const engine::Vec3 at = (war ? war->transform().Position() : obj.transform.Position()) + engine::Vec3{0, 1, 0};
+    const engine::Vec3 at =
+        (war ? war->transform().Position() : obj.transform.Position()) + engine::Vec3{0, 1, 0};
     FloatingText::Spawn(t_gold.Get(), at, kGoldText, "+" + std::to_string(gold));
     if (GameManager* manager = gameManager.Get()) manager->gold += gold;
     world().Destroy(&gameObject());

@@ -12,7 +12,7 @@ class GameManager;
 class PlaysoundOnStart;
 
 class Item_Gold : public engine::Behaviour<Item_Gold> {
-public:
+  public:
     /// Units per second toward the hero.
     static constexpr float kPullSpeed = 40;
 

@@ -9,7 +9,7 @@ class LevelSystem;
 class PlaysoundOnStart;
 
 class Item_exp : public engine::Behaviour<Item_exp> {
-public:
+  public:
     engine::Ref<LevelSystem> level;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 

@@ -11,7 +11,7 @@ namespace game {
 class LevelSystem;
 
 class CardRow : public engine::Behaviour<CardRow> {
-public:
+  public:
     enum class Align { Left, Centre, Right };
 
     /// Reference px from one child's centre to the next.
@@ -22,7 +22,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     void Collect(std::vector<engine::GameObject*>& out);
     engine::Runtime<std::vector<engine::Ref<engine::GameObject>>> m_order;
     engine::Runtime<std::vector<engine::GameObject*>> m_scratch;

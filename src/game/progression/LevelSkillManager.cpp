@@ -30,6 +30,15 @@ void LevelSkillManager::FindLabels() {
 }
 
 void LevelSkillManager::Update() {
+    Refresh();
+}
+
+// A card shown again by a later draw must not flash last time's level for a frame.
+void LevelSkillManager::OnEnable() {
+    Refresh();
+}
+
+void LevelSkillManager::Refresh() {
     if (const LV* entry = EntryFor(_lv)) curLv = *entry;
     if (auto* label = textDes.Get()) label->text = curLv.des;
     if (auto* label = textLv.Get()) label->text = "LV " + std::to_string(_lv);
@@ -44,6 +53,8 @@ const LV* LevelSkillManager::EntryFor(int32_t level) const {
     return index < lv.size() ? &lv[index] : &lv.back();
 }
 
-void LevelSkillManager::Upgrade(bool upgrade) { isUpgrade = upgrade; }
+void LevelSkillManager::Upgrade(bool upgrade) {
+    isUpgrade = upgrade;
+}
 
 } // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 
 class LevelSkillManager : public engine::Behaviour<LevelSkillManager> {
-public:
+  public:
     /// One entry per card level (ten for a skill card).
     std::vector<LV> lv;
     LV curLv;
@@ -27,13 +27,15 @@ public:
     engine::Ref<engine::UiText> Text_LV_MagicBook;
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void Upgrade(bool upgrade);
     /// The entry shown at level `level`: past the last entry, the last one.
     const LV* EntryFor(int32_t level) const;
 
-private:
+  private:
     void FindLabels();
+    void Refresh();
 };
 
 } // namespace game

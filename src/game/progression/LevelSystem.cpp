@@ -47,15 +47,21 @@ void LevelSystem::Start() {
     SetExpBar();
 }
 
-void LevelSystem::Update() { DeactiveUnlearntCards(); }
+void LevelSystem::Update() {
+    DeactiveUnlearntCards();
+}
 
-void LevelSystem::TakeExp(float exp) { curExp += expReceived * exp; }
+void LevelSystem::TakeExp(float exp) {
+    curExp += expReceived * exp;
+}
 
 void LevelSystem::SetExpBar() {
     if (auto* bar = expbar.Get()) bar->SetExp(curExp);
 }
 
-void LevelSystem::AddExpTMP() { curExp += tmp_curExp; }
+void LevelSystem::AddExpTMP() {
+    curExp += tmp_curExp;
+}
 
 void LevelSystem::addExp() {
     curExp += 1000;
@@ -92,7 +98,8 @@ void LevelSystem::LevelUp() {
     }
     if (menu) {
         RandomSkill();
-        for (const Obj& part : menuUpgrade) Show(part, true);
+        for (const Obj& part : menuUpgrade)
+            Show(part, true);
         Show(bt_Speed, false);
         engine::Time::SetTimeScale(0);
         m_choosing = true;
@@ -123,11 +130,16 @@ void LevelSystem::ShowRerollCount() {
 }
 
 bool LevelSystem::CallOperation(std::string_view name) {
-    if (name == "Reroll") Reroll();
-    else if (name == "addExp") addExp();
-    else if (name == "SetExpBar") SetExpBar();
-    else if (name == "AddExpTMP") AddExpTMP();
-    else return false;
+    if (name == "Reroll")
+        Reroll();
+    else if (name == "addExp")
+        addExp();
+    else if (name == "SetExpBar")
+        SetExpBar();
+    else if (name == "AddExpTMP")
+        AddExpTMP();
+    else
+        return false;
     return true;
 }
 

@@ -21,7 +21,7 @@ class ExpBar;
 class MapManager;
 
 class LevelSystem : public engine::Behaviour<LevelSystem> {
-public:
+  public:
     using Obj = engine::Ref<engine::GameObject>;
 
     Obj Player;
@@ -51,9 +51,9 @@ public:
     engine::Ref<engine::UiText> t_level;
     /// The card pool: the scene's cards, then the 22 skill cards appended before the first frame.
     std::vector<Obj> skill;
-    Obj S_Shuriken, S_LightArrow, S_Tornado, S_Fire, S_Kameha, S_Thunder, S_FireShield, S_Skull,
-        S_SoulSword, s_Boom, s_Eball, s_Wisp, s_Slash, s_Spear, s_Clone, s_Rain, s_Bubble, s_Ice,
-        s_Molotov, s_SwordIce, s_Singed, s_Stattik;
+    Obj S_Shuriken, S_LightArrow, S_Tornado, S_Fire, S_Kameha, S_Thunder, S_FireShield, S_Skull, S_SoulSword,
+        s_Boom, s_Eball, s_Wisp, s_Slash, s_Spear, s_Clone, s_Rain, s_Bubble, s_Ice, s_Molotov, s_SwordIce,
+        s_Singed, s_Stattik;
     int32_t rerollCount = 0;
     engine::Ref<engine::UiText> t_rerollCount;
     /// Multiplier of every gain through TakeExp (base 1, plus "PW_Exp").
@@ -99,7 +99,7 @@ public:
     /// Set by the level-up, cleared by UpgradeManager::Deactive.
     void SetChoosing(bool choosing) { m_choosing = choosing; }
 
-private:
+  private:
     void AppendSkillCards();
     void ShowCard(int32_t position);
     void RemoveFromPool(engine::GameObject* card);

@@ -49,12 +49,14 @@ constexpr std::array<CounterCard, 22> kMaxLevelCards{{
 
 // The order the skill cards join the pool; positions continue after the scene's own cards.
 constexpr std::array<Obj LevelSystem::*, 22> kAppendOrder{
-    &LevelSystem::S_Shuriken, &LevelSystem::S_LightArrow, &LevelSystem::S_Fire,   &LevelSystem::S_Kameha,
-    &LevelSystem::S_Thunder,  &LevelSystem::S_Tornado,    &LevelSystem::S_FireShield, &LevelSystem::S_Skull,
-    &LevelSystem::S_SoulSword, &LevelSystem::s_Boom,      &LevelSystem::s_Eball,  &LevelSystem::s_Wisp,
-    &LevelSystem::s_Slash,    &LevelSystem::s_Spear,      &LevelSystem::s_Clone,  &LevelSystem::s_Rain,
-    &LevelSystem::s_Bubble,   &LevelSystem::s_Ice,        &LevelSystem::s_Molotov, &LevelSystem::s_SwordIce,
-    &LevelSystem::s_Singed,   &LevelSystem::s_Stattik};
+    &LevelSystem::S_Shuriken,   &LevelSystem::S_LightArrow, &LevelSystem::S_Fire,
+    &LevelSystem::S_Kameha,     &LevelSystem::S_Thunder,    &LevelSystem::S_Tornado,
+    &LevelSystem::S_FireShield, &LevelSystem::S_Skull,      &LevelSystem::S_SoulSword,
+    &LevelSystem::s_Boom,       &LevelSystem::s_Eball,      &LevelSystem::s_Wisp,
+    &LevelSystem::s_Slash,      &LevelSystem::s_Spear,      &LevelSystem::s_Clone,
+    &LevelSystem::s_Rain,       &LevelSystem::s_Bubble,     &LevelSystem::s_Ice,
+    &LevelSystem::s_Molotov,    &LevelSystem::s_SwordIce,   &LevelSystem::s_Singed,
+    &LevelSystem::s_Stattik};
 
 constexpr int kDrawAttempts = 100;
 constexpr int32_t kForcedPosition = 20;
@@ -65,7 +67,8 @@ constexpr float kWantedMagnetReach = 4;
 } // namespace
 
 void LevelSystem::AppendSkillCards() {
-    for (Obj LevelSystem::*card : kAppendOrder) skill.push_back(this->*card);
+    for (Obj LevelSystem::*card : kAppendOrder)
+        skill.push_back(this->*card);
 }
 
 void LevelSystem::RandomSkill() {
@@ -179,8 +182,10 @@ int LevelSystem::PreferredCard() const {
             if (!table || table->rangeMagnet < kWantedMagnetReach) rank = 200;
         } else if (IsSkillCard(card) && lv) {
             // Deepen what is learnt, lowest level first; else take a new skill while slots remain.
-            if (lv->isActive && lv->_lv < 10) rank = 100 - lv->_lv;
-            else if (!lv->isActive && slotsLeft) rank = 50;
+            if (lv->isActive && lv->_lv < 10)
+                rank = 100 - lv->_lv;
+            else if (!lv->isActive && slotsLeft)
+                rank = 50;
         }
         if (rank > bestRank) bestRank = rank, best = i;
     }

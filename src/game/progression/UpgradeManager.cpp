@@ -83,7 +83,8 @@ int32_t UpgradeManager::PickSkill(const SkillCard& c) {
     LevelSkillManager* level = lv.Get();
     SkillManager* table = sk.Get();
     if (!level || !table) {
-        engine::log::WarnOnce("UpgradeManager.card", "upgrade cards: a card without its level or skill table");
+        engine::log::WarnOnce("UpgradeManager.card",
+                              "upgrade cards: a card without its level or skill table");
         return -1;
     }
     const int32_t before = level->_lv;
@@ -96,6 +97,11 @@ int32_t UpgradeManager::PickSkill(const SkillCard& c) {
     return before + 1;
 }
 
+void UpgradeManager::PickAndStep(const SkillCard& c, const UpgradeSteps& steps) {
+    if (const auto* step = steps.For(PickSkill(c))) Apply(*step);
+    Deactive();
+}
+
 void UpgradeManager::Learn(const SkillCard& c) {
     if (LevelSkillManager* level = lv.Get()) level->isActive = true;
     SkillAvalible += 1;
@@ -103,12 +109,15 @@ void UpgradeManager::Learn(const SkillCard& c) {
     if (SkillManager* table = sk.Get()) table->*c.flag = true;
 }
 
-void UpgradeManager::ShowIcon(Obj UpgradeManager::*icon) { Show(this->*icon, true); }
+void UpgradeManager::ShowIcon(Obj UpgradeManager::*icon) {
+    Show(this->*icon, true);
+}
 
 void UpgradeManager::Apply(const std::vector<UpgradeStep>& steps) {
     SkillManager* table = sk.Get();
     if (!table) return;
-    for (const UpgradeStep& step : steps) step.ApplyTo(*table);
+    for (const UpgradeStep& step : steps)
+        step.ApplyTo(*table);
 }
 
 void UpgradeManager::FinishStatCard(Obj UpgradeManager::*card) {
@@ -123,8 +132,10 @@ void UpgradeManager::Deactive() {
     GameManager* manager = gm.Get();
     if (!manager) manager = GameManager::gm.Get();
     engine::Time::SetTimeScale(manager ? manager->gameSpeed : 1.0f);
-    for (const Obj& part : menu) Show(part, false);
-    for (const Obj& part : child) Show(part, false);
+    for (const Obj& part : menu)
+        Show(part, false);
+    for (const Obj& part : child)
+        Show(part, false);
     if (manager) Show(manager->bt_speed, true);
     if (const Warrior* hero = warrior.Get(); hero && hero->isMobile) Show(joystick, true);
     Show(btPause, true);

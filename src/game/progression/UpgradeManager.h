@@ -20,9 +20,10 @@ class GameManager;
 class Pet_ghost;
 class LevelSkillManager;
 struct UpgradeStep;
+struct UpgradeSteps;
 
 class UpgradeManager : public engine::Behaviour<UpgradeManager> {
-public:
+  public:
     using Obj = engine::Ref<engine::GameObject>;
 
     std::vector<Obj> menu;
@@ -98,7 +99,7 @@ public:
     /// The operation name bound to each card field, for content and a built-in player.
     static std::string_view OperationFor(Obj UpgradeManager::*card);
 
-private:
+  private:
     /// How a skill card decides between learning and stepping.
     enum class LearnBy { Level, Flag };
     struct SkillCard {
@@ -111,6 +112,8 @@ private:
     /// The common frame; returns the level the pick brings the skill to, 0 when it learnt it, -1
     /// when the card or the skill table is missing.
     int32_t PickSkill(const SkillCard& c);
+    /// The whole operation of a card whose steps are all table changes: pick, step, close.
+    void PickAndStep(const SkillCard& c, const UpgradeSteps& steps);
     void Learn(const SkillCard& c);
     void ShowIcon(Obj UpgradeManager::*icon);
     void Apply(const std::vector<UpgradeStep>& steps);

@@ -219,28 +219,24 @@ const std::vector<UpgradeStep> kMagnetStep{Step::Add(&S::rangeMagnet, 1)};
 } // namespace
 
 void UpgradeManager::ActiveThunder() {
-    const int32_t level = PickSkill({&U::thunder, &SkillCardManager::lv_Lightning, &U::_thunder, &S::isSkillThunder,
-                                     LearnBy::Level});
-    if (const auto* steps = kThunder.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep(
+        {&U::thunder, &SkillCardManager::lv_Lightning, &U::_thunder, &S::isSkillThunder, LearnBy::Level},
+        kThunder);
 }
 
 void UpgradeManager::ActiveTornado() {
-    const int32_t level = PickSkill({&U::tornado, &SkillCardManager::lv_Tornado, &U::_tornado, &S::isSkillTornado,
-                                     LearnBy::Level});
-    if (const auto* steps = kTornado.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep(
+        {&U::tornado, &SkillCardManager::lv_Tornado, &U::_tornado, &S::isSkillTornado, LearnBy::Level},
+        kTornado);
 }
 
 void UpgradeManager::ActiveFire() {
-    const int32_t level = PickSkill({&U::Fire, &SkillCardManager::lv_Fire, &U::_Fire, &S::isSkillFire, LearnBy::Level});
-    if (const auto* steps = kFire.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Fire, &SkillCardManager::lv_Fire, &U::_Fire, &S::isSkillFire, LearnBy::Level}, kFire);
 }
 
 void UpgradeManager::ActiveKameha() {
-    const int32_t level = PickSkill({&U::Kameha, &SkillCardManager::lv_Kameha, &U::_Kameha, &S::isSkillKameha,
-                                     LearnBy::Level});
+    const int32_t level =
+        PickSkill({&U::Kameha, &SkillCardManager::lv_Kameha, &U::_Kameha, &S::isSkillKameha, LearnBy::Level});
     ShowIcon(&U::_Kameha);
     if (const auto* steps = kKameha.For(level)) Apply(*steps);
     Deactive();
@@ -255,109 +251,90 @@ void UpgradeManager::ActiveLightArrow() {
 }
 
 void UpgradeManager::AtiveShuriken() {
-    const int32_t level = PickSkill({&U::Shuriken, &SkillCardManager::lv_Shuriken, &U::_Shuriken,
-                                     &S::isSkillShuriken, LearnBy::Level});
-    if (const auto* steps = kShuriken.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep(
+        {&U::Shuriken, &SkillCardManager::lv_Shuriken, &U::_Shuriken, &S::isSkillShuriken, LearnBy::Level},
+        kShuriken);
 }
 
 void UpgradeManager::AtiveFireShield() {
-    const int32_t level = PickSkill({&U::FireShield, &SkillCardManager::lv_FireShield, &U::_FireShield,
-                                     &S::isSkillFireShield, LearnBy::Flag});
-    if (const auto* steps = kFireShield.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::FireShield, &SkillCardManager::lv_FireShield, &U::_FireShield, &S::isSkillFireShield,
+                 LearnBy::Flag},
+                kFireShield);
 }
 
 void UpgradeManager::AtiveBoom() {
-    const int32_t level = PickSkill({&U::Boom, &SkillCardManager::lv_Boom, &U::_Boom, &S::isSkillBoom, LearnBy::Flag});
-    if (const auto* steps = kBoom.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Boom, &SkillCardManager::lv_Boom, &U::_Boom, &S::isSkillBoom, LearnBy::Flag}, kBoom);
 }
 
 void UpgradeManager::ActiveEBall() {
-    const int32_t level = PickSkill({&U::Eball, &SkillCardManager::lv_Eball, &U::_Eball, &S::isSkill_EBall,
-                                     LearnBy::Level});
-    if (const auto* steps = kEBall.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Eball, &SkillCardManager::lv_Eball, &U::_Eball, &S::isSkill_EBall, LearnBy::Level},
+                kEBall);
 }
 
 void UpgradeManager::ActiveWisp() {
-    const int32_t level = PickSkill({&U::Wisp, &SkillCardManager::lv_Wisp, &U::_Wisp, &S::isSkillWisp, LearnBy::Level});
-    if (const auto* steps = kWisp.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Wisp, &SkillCardManager::lv_Wisp, &U::_Wisp, &S::isSkillWisp, LearnBy::Level}, kWisp);
 }
 
 void UpgradeManager::ActiveSlash() {
-    const int32_t level = PickSkill({&U::Slash, &SkillCardManager::lv_Slash, &U::_Slash, &S::isSkillSlash,
-                                     LearnBy::Level});
-    if (const auto* steps = kSlash.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Slash, &SkillCardManager::lv_Slash, &U::_Slash, &S::isSkillSlash, LearnBy::Level},
+                kSlash);
 }
 
 void UpgradeManager::ActiveSpear() {
-    const int32_t level = PickSkill({&U::Spear, &SkillCardManager::lv_Spear, &U::_Spear, &S::isSpear, LearnBy::Level});
-    if (const auto* steps = kSpear.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Spear, &SkillCardManager::lv_Spear, &U::_Spear, &S::isSpear, LearnBy::Level}, kSpear);
 }
 
 void UpgradeManager::ActiveClone() {
-    const int32_t level = PickSkill({&U::Clone, &SkillCardManager::lv_Clone, &U::_Clone, &S::isClone, LearnBy::Level});
-    if (const auto* steps = kClone.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Clone, &SkillCardManager::lv_Clone, &U::_Clone, &S::isClone, LearnBy::Level}, kClone);
 }
 
 void UpgradeManager::ActiveRain() {
-    const int32_t level = PickSkill({&U::Rain, &SkillCardManager::lv_Rain, &U::_Rain, &S::isRain, LearnBy::Level});
-    if (const auto* steps = kRain.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Rain, &SkillCardManager::lv_Rain, &U::_Rain, &S::isRain, LearnBy::Level}, kRain);
 }
 
 void UpgradeManager::ActiveBubble() {
-    const int32_t level = PickSkill({&U::Bubble, &SkillCardManager::lv_Bubble, &U::_Bubble, &S::isCircle,
-                                     LearnBy::Level});
-    if (level == 0) Apply({Step::Add(&S::count_Circle, 1)});
-    else if (const auto* steps = kBubble.For(level)) Apply(*steps);
+    const int32_t level =
+        PickSkill({&U::Bubble, &SkillCardManager::lv_Bubble, &U::_Bubble, &S::isCircle, LearnBy::Level});
+    if (level == 0)
+        Apply({Step::Add(&S::count_Circle, 1)});
+    else if (const auto* steps = kBubble.For(level))
+        Apply(*steps);
     Deactive();
 }
 
 void UpgradeManager::ActiveIce() {
-    const int32_t level = PickSkill({&U::Ice, &SkillCardManager::lv_Ice, &U::_Ice, &S::isIce, LearnBy::Level});
-    if (level == 0) Apply({Step::Add(&S::count_Ice_Thunder, 1)});
-    else if (const auto* steps = kIce.For(level)) Apply(*steps);
+    const int32_t level =
+        PickSkill({&U::Ice, &SkillCardManager::lv_Ice, &U::_Ice, &S::isIce, LearnBy::Level});
+    if (level == 0)
+        Apply({Step::Add(&S::count_Ice_Thunder, 1)});
+    else if (const auto* steps = kIce.For(level))
+        Apply(*steps);
     Deactive();
 }
 
 void UpgradeManager::ActiveMonotov() {
-    const int32_t level = PickSkill({&U::Monotov, &SkillCardManager::lv_Monotov, &U::_Monotov, &S::isFreeFire,
-                                     LearnBy::Level});
-    if (const auto* steps = kMolotov.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Monotov, &SkillCardManager::lv_Monotov, &U::_Monotov, &S::isFreeFire, LearnBy::Level},
+                kMolotov);
 }
 
 void UpgradeManager::ActiveSwordIce() {
-    const int32_t level = PickSkill({&U::SwordIce, &SkillCardManager::lv_SwordIce, &U::_SwordIce, &S::isSwordIce,
-                                     LearnBy::Level});
-    if (const auto* steps = kSwordIce.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::SwordIce, &SkillCardManager::lv_SwordIce, &U::_SwordIce, &S::isSwordIce, LearnBy::Level},
+                kSwordIce);
 }
 
 void UpgradeManager::ActivePoison() {
-    const int32_t level = PickSkill({&U::Poison, &SkillCardManager::lv_Poison, &U::_Poison, &S::isSinged,
-                                     LearnBy::Level});
-    if (const auto* steps = kPoison.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Poison, &SkillCardManager::lv_Poison, &U::_Poison, &S::isSinged, LearnBy::Level},
+                kPoison);
 }
 
 void UpgradeManager::ActiveStattik() {
-    const int32_t level = PickSkill({&U::Stattik, &SkillCardManager::lv_Stattik, &U::_Stattik, &S::isStatikk,
-                                     LearnBy::Level});
-    if (const auto* steps = kStatikk.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::Stattik, &SkillCardManager::lv_Stattik, &U::_Stattik, &S::isStatikk, LearnBy::Level},
+                kStatikk);
 }
 
 void UpgradeManager::AcitveSkull() {
-    const int32_t level = PickSkill({&U::Skull, &SkillCardManager::lv_Skull, &U::_Skull, &S::isSkillSkull,
-                                     LearnBy::Level});
+    const int32_t level =
+        PickSkill({&U::Skull, &SkillCardManager::lv_Skull, &U::_Skull, &S::isSkillSkull, LearnBy::Level});
     if (level == 0) {
         if (Pet_ghost* ghost = pet.Get()) ghost->gameObject().SetActive(true);
     } else {
@@ -381,19 +358,19 @@ void UpgradeManager::SkullStep(int32_t level) {
 }
 
 void UpgradeManager::AcitveSoulSword() {
-    const int32_t level = PickSkill({&U::SoulSword, &SkillCardManager::lv_SoulSword, &U::_SoulSword,
-                                     &S::isSkill_SoulSword, LearnBy::Flag});
-    if (const auto* steps = kSoulSword.For(level)) Apply(*steps);
-    Deactive();
+    PickAndStep({&U::SoulSword, &SkillCardManager::lv_SoulSword, &U::_SoulSword, &S::isSkill_SoulSword,
+                 LearnBy::Flag},
+                kSoulSword);
 }
 
 void UpgradeManager::AtiveMagnet() {
-    const int32_t level = PickSkill({&U::MagNet, &SkillCardManager::lv_Magnet, &U::_MagNet, &S::isMagnet,
-                                     LearnBy::Flag});
+    const int32_t level =
+        PickSkill({&U::MagNet, &SkillCardManager::lv_Magnet, &U::_MagNet, &S::isMagnet, LearnBy::Flag});
     if (level > 0) Apply(kMagnetStep);
     // Without the power-up, keyboard play starts with no reach: a magnet learnt at reach 0 would take
     // a skill slot and pull nothing.
-    else if (SkillManager* table = sk.Get(); level == 0 && table && table->rangeMagnet < 1) table->rangeMagnet = 1;
+    else if (SkillManager* table = sk.Get(); level == 0 && table && table->rangeMagnet < 1)
+        table->rangeMagnet = 1;
     Deactive();
 }
 

@@ -30,10 +30,18 @@ struct UpgradeStep {
         if (!real) return;
         float& v = sk.*real;
         switch (op) {
-            case Op::Add: v += amount; break;
-            case Op::Mul: v *= amount; break;
-            case Op::Div: v /= amount; break;
-            case Op::Set: v = amount; break;
+        case Op::Add:
+            v += amount;
+            break;
+        case Op::Mul:
+            v *= amount;
+            break;
+        case Op::Div:
+            v /= amount;
+            break;
+        case Op::Set:
+            v = amount;
+            break;
         }
     }
 };

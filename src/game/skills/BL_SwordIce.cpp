@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 #include "game/enemies/Enemy_Effect.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void BL_SwordIce::Update() {
 void BL_SwordIce::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& enemy = other.gameObject();
     if (!enemy.CompareTag("Enemy")) return;
-    if (auto* e = enemy.GetComponent<Enemy>()) e->TakeDamge(damage);
+    HitEnemy(&enemy, damage);
     if (auto* effect = enemy.GetComponent<Enemy_Effect>()) effect->TakeEffectSlow(0, timeSlow, true);
     if (auto* body = enemy.GetComponent<engine::Rigidbody2D>())
         if (auto* own = rb.Get()) body->AddForce(own->Velocity() * force);

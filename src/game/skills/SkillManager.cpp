@@ -55,9 +55,12 @@ void SkillManager::CdSkill() {
 }
 
 bool SkillManager::CallOperation(std::string_view name) {
-    if (name == "CdSkill") CdSkill();
-    else if (name == "Child") Child();
-    else return false;
+    if (name == "CdSkill")
+        CdSkill();
+    else if (name == "Child")
+        Child();
+    else
+        return false;
     return true;
 }
 

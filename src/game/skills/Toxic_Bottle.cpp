@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
+#include "game/hero/EnemyList.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void Toxic_Bottle::Start() {
 // entry, so the enemies inside keep their place and gain no extra stack.
 void Toxic_Bottle::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& enemy = other.gameObject();
-    if (!enemy.CompareTag("Enemy") || Listed(enemy)) return;
+    if (!enemy.CompareTag("Enemy") || Contains(Enemies, &enemy)) return;
     if (auto* body = rb.Get(); body && body->Enabled()) {
         // The bottle stops where it broke.
         m_breaking = true;
@@ -53,14 +54,7 @@ void Toxic_Bottle::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Toxic_Bottle::OnTriggerExit2D(engine::Collider2D& other) {
-    if (m_breaking) return;
-    engine::GameObject* gone = &other.gameObject();
-    auto it = std::find_if(Enemies.begin(), Enemies.end(), [gone](const auto& e) { return e.Get() == gone; });
-    if (it != Enemies.end()) Enemies.erase(it);
-}
-
-bool Toxic_Bottle::Listed(const engine::GameObject& enemy) const {
-    return std::any_of(Enemies.begin(), Enemies.end(), [&enemy](const auto& e) { return e.Get() == &enemy; });
+    if (!m_breaking) RemoveFirst(Enemies, &other.gameObject());
 }
 
 void Toxic_Bottle::Update() {

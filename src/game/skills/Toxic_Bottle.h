@@ -37,7 +37,6 @@ public:
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 private:
-    bool Listed(const engine::GameObject& enemy) const;
     /// True while the body is being taken away (see OnTriggerEnter2D).
     bool m_breaking = false;
 };

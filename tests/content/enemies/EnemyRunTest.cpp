@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "content/Boot.h"
+#include "content/enemies/TestSpawner.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
+#include "game/spawning/SpawnDirector.h"
 #include "game/run/GameManager.h"
 
 namespace {
@@ -75,7 +78,10 @@ private:
         engine::Random& rng = m_world.random();
         m_world.FindGameObjectsWithTag("Enemy", m_found);
         for (GameObject* go : m_found) {
-            if ((go->transform.Position().xy() - at).Length() > 7) continue;
+            // Straight-line chasers get stuck behind walls where a wandering hero leaves them: now
+            // and then the reaper reaches those too, so the crowd keeps turning over.
+            const bool near = (go->transform.Position().xy() - at).Length() <= 7;
+            if (!near && rng.Value() > 0.03f) continue;
             auto* e = go->GetComponent<game::Enemy>();
             auto* ef = go->GetComponent<game::Enemy_Effect>();
             if (!e || !ef) continue;
@@ -135,6 +141,11 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     content::StartGame(platform, boot);
 
     engine::World& world = platform.world();
+    // The stand-in spawner instead of the map's director: a steady crowd of the regular kinds, no
+    // bosses (a boss is gone within its death frame, before any watcher could see it).
+    world.Tick(1.0f / 60);
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
+    ASSERT_NE(content::AddTestSpawner(world, world.FindWithTag("Player"), game::GameManager::gm.Get(), map), nullptr);
     Tally tally;
     Reaper reaper(world);
     const double seconds = RunMinutes() * 60;

@@ -10,7 +10,7 @@
 
 #include "content/Boot.h"
 #include "content/enemies/EnemyTables.h"
-#include "content/enemies/TestSpawner.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -20,6 +20,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/run/GameManager.h"
+#include "game/spawning/SpawnDirector.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     engine::World& world = platform.world();
     Advance(world, 0.2f);
     // The line-up is placed by hand.
-    if (GameObject* spawner = world.Find("TestSpawner")) world.Destroy(spawner);
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
     GameObject* hero = world.FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* gm = game::GameManager::gm.Get();

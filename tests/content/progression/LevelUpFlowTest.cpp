@@ -12,6 +12,7 @@
 
 #include "content/Boot.h"
 #include "content/autoplay/AutoPlayer.h"
+#include "content/ui/HudTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -28,23 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vec2;
-
-SDL_Event Mouse(Uint32 type, Vec2 p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.type = type;
-        e.motion.x = static_cast<Sint32>(p.x);
-        e.motion.y = static_cast<Sint32>(p.y);
-    } else {
-        e.button.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<Sint32>(p.x);
-        e.button.y = static_cast<Sint32>(p.y);
-    }
-    return e;
-}
 
 SDL_Event Finger(Uint32 type, Vec2 p) {
     SDL_Event e{};
@@ -65,8 +49,18 @@ SDL_Event Key(Uint32 type, SDL_Scancode code) {
     return e;
 }
 
+SDL_Event Pad(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.type = type;
+    e.cbutton.which = 3;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
 class LevelUpFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hb-levelup-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -96,7 +90,8 @@ protected:
     void Frame(const std::vector<SDL_Event>& events = {}) {
         engine::Input& in = platform->input();
         in.BeginFrame();
-        for (const SDL_Event& e : events) in.HandleEvent(e);
+        for (const SDL_Event& e : events)
+            in.HandleEvent(e);
         platform->world().Tick(1.0f / 60.0f);
         in.EndFrame();
     }
@@ -108,7 +103,8 @@ protected:
     void LevelUpNow() {
         game::LevelSystem* l = Levels();
         l->TakeExp(l->targetExp - l->curExp);
-        for (int i = 0; i < 30 && !l->IsChoosing(); ++i) Frame();
+        for (int i = 0; i < 30 && !l->IsChoosing(); ++i)
+            Frame();
         ASSERT_TRUE(l->IsChoosing());
         Frame(); // laid out
     }
@@ -140,7 +136,7 @@ TEST_F(LevelUpFlow, ThreeCardsStandSideBySideInsideTheScreen) {
     }
 }
 
-enum class Device { Mouse, Touch, Keyboard };
+enum class Device { Mouse, Touch, Keyboard, Gamepad };
 
 class ChooseBy : public LevelUpFlow, public ::testing::WithParamInterface<Device> {};
 
@@ -151,30 +147,36 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
     ASSERT_GE(offered.size(), 2u);
     GameObject* chosen = nullptr;
     switch (GetParam()) {
-        case Device::Mouse: {
-            chosen = offered[1];
-            const Vec2 at = Centre(chosen);
-            Frame({Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONDOWN, at)});
-            Frame({Mouse(SDL_MOUSEBUTTONUP, at)});
-            break;
-        }
-        case Device::Touch: {
-            chosen = offered[2];
-            const Vec2 at = Centre(chosen);
-            Frame({Finger(SDL_FINGERDOWN, at)});
-            Frame({Finger(SDL_FINGERUP, at)});
-            break;
-        }
-        case Device::Keyboard: {
-            Frame({Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
-            Frame({Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
-            auto* focused = platform->ui().Focused();
-            ASSERT_NE(focused, nullptr) << "an arrow puts the focus on a card";
-            chosen = &focused->gameObject();
-            Frame({Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
-            Frame({Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
-            break;
-        }
+    case Device::Mouse: {
+        chosen = offered[1];
+        const Vec2 at = Centre(chosen);
+        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
+        Frame({hudtest::MouseButton(at, false)});
+        break;
+    }
+    case Device::Touch: {
+        chosen = offered[2];
+        const Vec2 at = Centre(chosen);
+        Frame({Finger(SDL_FINGERDOWN, at)});
+        Frame({Finger(SDL_FINGERUP, at)});
+        break;
+    }
+    case Device::Keyboard:
+    case Device::Gamepad: {
+        const bool pad = GetParam() == Device::Gamepad;
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                   : Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
+        auto* focused = platform->ui().Focused();
+        ASSERT_NE(focused, nullptr) << "a direction puts the focus on a card";
+        chosen = &focused->gameObject();
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)
+                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)
+                   : Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+        break;
+    }
     }
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(Level(chosen), 1) << chosen->name;
@@ -183,7 +185,8 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
     EXPECT_FALSE(chosen->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ChooseBy, ::testing::Values(Device::Mouse, Device::Touch, Device::Keyboard));
+INSTANTIATE_TEST_SUITE_P(Devices, ChooseBy,
+                         ::testing::Values(Device::Mouse, Device::Touch, Device::Keyboard, Device::Gamepad));
 
 TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
     Start({}, 2);
@@ -195,8 +198,8 @@ TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
     auto* button = reroll->GetComponentInChildren<engine::UiButton>();
     ASSERT_NE(button, nullptr);
     const Vec2 at = Centre(&button->gameObject());
-    Frame({Mouse(SDL_MOUSEMOTION, at), Mouse(SDL_MOUSEBUTTONDOWN, at)});
-    Frame({Mouse(SDL_MOUSEBUTTONUP, at)});
+    Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
+    Frame({hudtest::MouseButton(at, false)});
     EXPECT_EQ(l->rerollCount, 1);
     EXPECT_EQ(l->t_rerollCount->text, "1 left");
     EXPECT_TRUE(l->IsChoosing());
@@ -205,7 +208,9 @@ TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
 }
 
 TEST_F(LevelUpFlow, TheBuiltInPlayerTakesEveryMenuOverManyLevels) {
-    Start({.autoplay = true});
+    content::BootOptions boot;
+    boot.autoplay = true;
+    Start(boot);
     game::LevelSystem* l = Levels();
     auto* player = platform->world().Find("AutoPlayer")->GetComponent<content::AutoPlayer>();
     int pausedFrames = 0, longestPause = 0;
@@ -239,7 +244,9 @@ std::string ShotPath(const std::string& name) {
 
 TEST_F(LevelUpFlow, Shot) {
     if (!ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshot";
-    Start({.map = 1}, 3, ShotPath("levelup.png"));
+    content::BootOptions boot;
+    boot.map = 1;
+    Start(boot, 3, ShotPath("levelup.png"));
     game::LevelSystem* l = Levels();
     // Some levels in, with skills learnt (icons in the row) and a learnt one on offer above level 1.
     const auto showsALevelledSkill = [l] {

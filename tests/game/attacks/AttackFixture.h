@@ -143,13 +143,18 @@ protected:
 
     /// Fires the hero's class volley once at `target` now.
     void Fire(GameObject* target) {
-        static constexpr void (Warrior::*kVolleys[])() = {
-            &Warrior::Attack,      &Warrior::BoomMan_Attack,  &Warrior::Archer_Attack,      &Warrior::RogueAttack,
-            &Warrior::Mage_Attack, &Warrior::Arbelist_Attack, &Warrior::PlagueDoctor_Attack};
         war->target = target;
-        (war->*kVolleys[war->IDChar])();
+        switch (war->IDChar) {
+        case kWarrior: war->Attack(); break;
+        case kBoomMan: war->BoomMan_Attack(); break;
+        case kArcher: war->Archer_Attack(); break;
+        case kRogue: war->RogueAttack(); break;
+        case kMage: war->Mage_Attack(); break;
+        case kArbelist: war->Arbelist_Attack(); break;
+        case kPlagueDoctor: war->PlagueDoctor_Attack(); break;
+        default: ADD_FAILURE() << "no class " << war->IDChar;
+        }
         war->timeBtwShots = 1000; // only this volley: the hero's own attack frame stays quiet
-
     }
 
     World world;

@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
+#include "game/enemies/Bullet_enemy.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/Warrior.h"
@@ -139,6 +140,23 @@ protected:
         return t;
     }
 
+    /// A pooled trigger shot on "EnemyProjectile" with a gravity-free body.
+    GameObject* ShotTemplate(bool shadow = false, float blind = 0) {
+        GameObject* t = world.CreateTemplate("Shot" + std::to_string(++m_shots));
+        auto* body = t->AddComponent<Rigidbody2D>();
+        body->gravityScale = 0;
+        auto* c = t->AddComponent<CircleCollider2D>();
+        c->isTrigger = true;
+        c->radius = 0.1f;
+        c->layer = Layer("EnemyProjectile");
+        auto* b = t->AddComponent<game::Bullet_enemy>();
+        b->rb = body;
+        b->isShadow = shadow;
+        b->TimeBlinded = blind;
+        b->timeDestroy = 2;
+        return t;
+    }
+
     /// Takes an enemy from the pool at `at` and hands it what the spawner hands it.
     Enemy* Spawn(GameObject* tpl, Vec2 at, bool withTarget = true) {
         GameObject* go = world.pool().Take(tpl, {at.x, at.y, 0}, Quat::Identity());
@@ -187,6 +205,7 @@ protected:
 
 private:
     int m_templates = 0;
+    int m_shots = 0;
 };
 
 } // namespace enemy_test

@@ -218,17 +218,7 @@ TEST_F(EnemyLife, MeleeAttackTriggersOnlyInReachAndRestartsTheTimer) {
 }
 
 TEST_F(EnemyLife, AttackRangeLaunchesAPooledShotAtTheHero) {
-    GameObject* shotTpl = world.CreateTemplate("Shot");
-    auto* shotBody = shotTpl->AddComponent<Rigidbody2D>();
-    shotBody->gravityScale = 0;
-    auto* sc = shotTpl->AddComponent<CircleCollider2D>();
-    sc->isTrigger = true;
-    sc->radius = 0.1f;
-    sc->layer = Layer("EnemyProjectile");
-    auto* bullet = shotTpl->AddComponent<game::Bullet_enemy>();
-    bullet->rb = shotBody;
-    bullet->speed = 10;
-    bullet->timeDestroy = 1.5f;
+    GameObject* shotTpl = ShotTemplate();
     GameObject* tpl = EnemyTemplate([&](Enemy& e) {
         e.damage = 9;
         e.attackRange = true;

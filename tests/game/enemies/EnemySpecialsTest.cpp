@@ -19,23 +19,6 @@ protected:
         Tick();
     }
 
-    /// A pooled trigger shot on "EnemyProjectile" with a gravity-free body.
-    GameObject* ShotTemplate(bool shadow = false, float blind = 0) {
-        GameObject* t = world.CreateTemplate("Shot" + std::to_string(++m_shots));
-        auto* body = t->AddComponent<Rigidbody2D>();
-        body->gravityScale = 0;
-        auto* c = t->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.1f;
-        c->layer = Layer("EnemyProjectile");
-        auto* b = t->AddComponent<game::Bullet_enemy>();
-        b->rb = body;
-        b->isShadow = shadow;
-        b->TimeBlinded = blind;
-        b->timeDestroy = 2;
-        return t;
-    }
-
     /// Launches a shot of `tpl` from `from` straight at the hero, as AttackRange does.
     game::Bullet_enemy* Fire(GameObject* tpl, Vec2 from, int32_t damage) {
         GameObject* shot = world.pool().Take(tpl, {from.x, from.y, 0}, Quat::Identity());
@@ -44,9 +27,6 @@ protected:
         b->rb->SetVelocity((hero->transform.Position().xy() - from).Normalized() * b->speed);
         return b;
     }
-
-private:
-    int m_shots = 0;
 };
 
 TEST_F(EnemySpecials, ReusedShotCarriesOnlyItsNewShootersDamage) {

@@ -26,18 +26,20 @@ const IntKey kPowerUpInts[] = {
 } // namespace
 
 TEST_F(MetaFixture, FirstLaunchShowsNoGoldNoKillsAndTheEmptyRecord) {
-    auto* menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
-    // Fields first, then the object wakes, as a scene builds it.
-    menu->SetEnabled(true);
-    menu->save = NewSave();
-    menu->t_Gold = Label("Gold");
-    menu->t_Kills = Label("Kills");
-    menu->t_Time = Label("Time");
-    menu->Awake();
+    game::MainMenu* menu = nullptr;
+    buildMenu = [&](World&) {
+        menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
+        menu->save = NewSave();
+        menu->t_Gold = Label("Gold");
+        menu->t_Kills = Label("Kills");
+        menu->t_Time = Label("Time");
+    };
+    world.LoadSceneNow(0);
     Tick();
     EXPECT_EQ(menu->t_Gold->text, "0");
     EXPECT_EQ(menu->t_Kills->text, "Kills: 0");
     EXPECT_EQ(menu->t_Time->text, "Time: 999:999");
+    EXPECT_TRUE(prefs.HasKey("Gold"));
     EXPECT_EQ(prefs.GetInt("Gold", -1), 0);
 }
 

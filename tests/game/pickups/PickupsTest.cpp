@@ -35,7 +35,7 @@ constexpr float kFrame = 0.02f;
 constexpr float kTarget = 100;
 
 class Pickups : public ::testing::Test {
-protected:
+  protected:
     Pickups() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.AddSystem(&phys);
@@ -87,7 +87,8 @@ protected:
         return t ? world.pool().Take(t, {at.x, at.y, 0}) : nullptr;
     }
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     static float Distance(const GameObject* a, const GameObject* b) {
         return (a->transform.Position() - b->transform.Position()).xy().Length();
@@ -123,7 +124,8 @@ TEST_P(Pull, APickupInTheMagnetZoneFliesToTheHeroAtItsSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GemsAndGold, Pull,
-                         ::testing::Values(PullCase{"expDrop", 25}, PullCase{"expDropBig", 25}, PullCase{"Item_Gold", 40}));
+                         ::testing::Values(PullCase{"expDrop", 25}, PullCase{"expDropBig", 25},
+                                           PullCase{"Item_Gold", 40}));
 
 TEST_F(Pickups, OutsideTheMagnetNothingMovesAndKeyboardPlayStartsWithoutOne) {
     Start();

@@ -94,7 +94,8 @@ TEST_F(LevelUp, TheMenuHidesTheRunControlsAndTheChoiceBringsThemBack) {
     EXPECT_TRUE(pause->ActiveSelf());
     EXPECT_TRUE(gm->bt_speed->ActiveSelf());
     EXPECT_FALSE(joystick->ActiveSelf()) << "keyboard play keeps the joystick hidden";
-    for (const auto& card : ui.cards) EXPECT_FALSE(card->ActiveSelf()) << card->name;
+    for (const auto& card : ui.cards)
+        EXPECT_FALSE(card->ActiveSelf()) << card->name;
 }
 
 TEST_F(LevelUp, TouchPlayGetsItsJoystickBackAfterTheChoice) {
@@ -120,7 +121,8 @@ TEST_F(LevelUp, OneRerollShowsItsCountOnceAndThenTheButtonIsGone) {
     EXPECT_EQ(ui.rerollCount->text, "0 left");
     EXPECT_FALSE(button->ActiveSelf());
     int shown = 0;
-    for (const auto& card : ui.cards) shown += card->ActiveSelf() ? 1 : 0;
+    for (const auto& card : ui.cards)
+        shown += card->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 3) << "the reroll hides the old draw before showing the new one";
     EXPECT_TRUE(MenuOpen());
 
@@ -184,7 +186,8 @@ TEST_F(LevelUp, ASkillPickedTenTimesLeavesThePool) {
     StartRun();
     GameObject* thunder = Card("Thunder");
     ASSERT_TRUE(InPool(thunder));
-    for (int i = 0; i < 9; ++i) Pick("Thunder");
+    for (int i = 0; i < 9; ++i)
+        Pick("Thunder");
     Run(0.4f);
     EXPECT_TRUE(InPool(thunder));
     Pick("Thunder");
@@ -203,19 +206,22 @@ TEST_F(LevelUp, ACounterThatSkippedPastTenStillWithdrawsTheCard) {
 
 TEST_F(LevelUp, AfterTheSixthSkillOnlyLearntSkillsAndStatCardsAreOffered) {
     StartRun();
-    for (const char* id : {"Thunder", "Fire", "Wisp", "Slash", "Spear", "Rain"}) Pick(id);
+    for (const char* id : {"Thunder", "Fire", "Wisp", "Slash", "Spear", "Rain"})
+        Pick(id);
     EXPECT_EQ(cards->SkillAvalible, 6);
     Tick();
     std::set<std::string> left;
-    for (const auto& c : levels->skill) left.insert(c->name);
-    const std::set<std::string> expected{"Card_Thunder", "Card_Fire",      "Card_Wisp",      "Card_Slash",
-                                         "Card_Spear",   "Card_Rain",      "Card_BaseDamage", "Card_MoveSpeed",
-                                         "Card_MaxHealth", "Card_AttackSpeed", "Card_CritRate", "Card_Luck",
-                                         "Card_Armor",   "Card_Exp"};
+    for (const auto& c : levels->skill)
+        left.insert(c->name);
+    const std::set<std::string> expected{
+        "Card_Thunder",  "Card_Fire",       "Card_Wisp",      "Card_Slash",     "Card_Spear",
+        "Card_Rain",     "Card_BaseDamage", "Card_MoveSpeed", "Card_MaxHealth", "Card_AttackSpeed",
+        "Card_CritRate", "Card_Luck",       "Card_Armor",     "Card_Exp"};
     EXPECT_EQ(left, expected);
     for (int i = 0; i < 30; ++i) {
         GiveExp(levels->targetExp);
-        for (GameObject* card : levels->OfferedCards()) EXPECT_TRUE(expected.count(card->name)) << card->name;
+        for (GameObject* card : levels->OfferedCards())
+            EXPECT_TRUE(expected.count(card->name)) << card->name;
         Pick("Armor");
     }
 }

@@ -48,7 +48,7 @@ struct RunOptions {
 };
 
 class ProgressionFixture : public ::testing::Test {
-protected:
+  protected:
     ProgressionFixture() {
         world.SetService(&input);
         world.SetService(&prefs);
@@ -86,9 +86,12 @@ protected:
         slider = barObj->AddComponent<UiSlider>();
         expBar->slider = slider;
         levelText = world.CreateObject("LevelText")->AddComponent<UiText>();
-        dungeon = world.CreateObject("Test_SpawnManager")->AddComponent<game::Test_SpawnManager>();
+        // The directors stay asleep: only the interval the level-ups shorten matters here.
+        GameObject* directors = world.CreateObject("Directors");
+        directors->SetActive(false);
+        dungeon = world.CreateObject("Test_SpawnManager", directors)->AddComponent<game::Test_SpawnManager>();
         dungeon->StartTimeSpawn = kDungeonInterval;
-        jungle = world.CreateObject("Spawn_Map_Forest")->AddComponent<game::Spawn_Map_Forest>();
+        jungle = world.CreateObject("Spawn_Map_Forest", directors)->AddComponent<game::Spawn_Map_Forest>();
         jungle->StartTimeSpawn = kJungleInterval;
         maps = world.CreateObject("MapManager")->AddComponent<game::MapManager>();
         pet = world.CreateObject("Pet_ghost")->AddComponent<game::Pet_ghost>();
@@ -118,7 +121,8 @@ protected:
     }
 
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     /// Runs `seconds` of real frames (game time only passes while the run is not paused).
     void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }

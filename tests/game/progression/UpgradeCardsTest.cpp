@@ -387,6 +387,17 @@ TEST_F(CardSteps, ACardPastItsLastTextKeepsShowingTheLastOne) {
     EXPECT_EQ(Level("Slash")->textDes->text, Level("Slash")->lv.back().des);
 }
 
+TEST_F(CardSteps, ACardShownAgainShowsItsNewLevelFromItsFirstFrame) {
+    StartRun();
+    ShowOnMenu("Wisp");
+    Card("Wisp")->SetActive(false);
+    for (int i = 0; i < 3; ++i) Pick("Wisp");
+    ui.menu->SetActive(true);
+    Card("Wisp")->SetActive(true); // drawn this frame, before its next update
+    EXPECT_EQ(Level("Wisp")->textLv->text, "LV 3");
+    EXPECT_EQ(Level("Wisp")->textDes->text, Level("Wisp")->lv[3].des);
+}
+
 TEST_F(CardSteps, EverySkillCardHasTenTextsAndEveryStatCardOne) {
     for (const content::CardDef& card : content::Cards()) {
         EXPECT_EQ(card.texts.size(), card.kind == content::CardKind::Skill ? 10u : 1u) << card.id;

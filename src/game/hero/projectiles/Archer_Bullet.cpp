@@ -2,13 +2,13 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 
 namespace game {
 
 void Archer_Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Enemy")) return;
-    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+    HitEnemy(&other.gameObject(), damage);
     damage = damage * 0.9f;
     if (damage <= 1) world().pool().Return(&gameObject());
 }

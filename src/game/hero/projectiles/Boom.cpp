@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void Boom::OnCollisionEnter2D(engine::Collision2D& collision) {
 
 void Boom::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Enemy")) return;
-    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+    HitEnemy(&other.gameObject(), damage);
     if (auto* s = Stat_Skill_Manager::stats.Get()) s->SkillBoom(damage);
     if (engine::GameObject* fx = effectDestroy.Get())
         world().Instantiate(fx, transform().Position(), engine::Quat::Identity());

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 
 namespace game {
 
@@ -14,13 +14,10 @@ void Bullet::OnEnable() {
 void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Enemy")) return;
     countE += 1;
-    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+    HitEnemy(&other.gameObject(), damage);
     if (countE == 2) world().pool().Return(&gameObject());
 }
 
-void Bullet::Damage(engine::Transform* enemy) {
-    if (!enemy) return;
-    if (auto* e = enemy->gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
-}
+void Bullet::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
 
 } // namespace game

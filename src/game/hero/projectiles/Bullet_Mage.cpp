@@ -1,16 +1,10 @@
 #include "game/hero/projectiles/Bullet_Mage.h"
 
 #include "engine/core/World.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 #include "game/enemies/Enemy_Effect.h"
 
 namespace game {
-
-namespace {
-void Hit(engine::GameObject& enemy, float damage) {
-    if (auto* e = enemy.GetComponent<Enemy>()) e->TakeDamge(damage);
-}
-} // namespace
 
 void Bullet_Mage::Start() {
     rb = GetComponent<engine::Rigidbody2D>();
@@ -31,14 +25,14 @@ void Bullet_Mage::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& enemy = other.gameObject();
     if (!enemy.CompareTag("Enemy")) return;
     if (isBlue) {
-        Hit(enemy, damage);
+        HitEnemy(&enemy, damage);
         world().pool().Return(&gameObject());
     } else if (isRed) {
-        Hit(enemy, damage);
+        HitEnemy(&enemy, damage);
         world().pool().Return(&gameObject(), 0.25f);
         if (auto* a = _animator.Get(); a && a->Controller()) a->SetTrigger("Boom");
     } else if (isYellow) {
-        Hit(enemy, damage);
+        HitEnemy(&enemy, damage);
         if (auto* effect = enemy.GetComponent<Enemy_Effect>()) effect->TakeEffectStun(1, 0);
         world().pool().Return(&gameObject());
     }

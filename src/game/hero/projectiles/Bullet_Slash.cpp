@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/PlaysoundOnStart.h"
 
 namespace game {
@@ -30,9 +30,6 @@ void Bullet_Slash::OnTriggerEnter2D(engine::Collider2D& other) {
     world().Destroy(&gameObject(), timeDestroy);
 }
 
-void Bullet_Slash::Damage(engine::Transform* enemy) {
-    if (!enemy) return;
-    if (auto* e = enemy->gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
-}
+void Bullet_Slash::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
 
 } // namespace game

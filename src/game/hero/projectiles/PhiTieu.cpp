@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/Enemy.h"
+#include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/PlaysoundOnStart.h"
 
 namespace game {
@@ -28,12 +28,9 @@ void PhiTieu::Update() {
 
 void PhiTieu::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Enemy")) return;
-    if (auto* e = other.gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
+    HitEnemy(&other.gameObject(), damage);
 }
 
-void PhiTieu::Damage(engine::Transform* enemy) {
-    if (!enemy) return;
-    if (auto* e = enemy->gameObject().GetComponent<Enemy>()) e->TakeDamge(damage);
-}
+void PhiTieu::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
 
 } // namespace game

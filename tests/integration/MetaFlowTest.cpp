@@ -1,0 +1,268 @@
+// The real scenes, headless, driven as a player would: the keyboard alone from the main menu through
+// a hero and a map into a run, a death and a continue, then back to the menu; the same with the
+// mouse through the shop; and a save file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <SDL_events.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/Boot.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/MainMenu.h"
+#include "game/run/GameManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MetaFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hb-metaflow-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override {
+        platform.reset();
+        fs::remove_all(dir);
+    }
+    void Boot(content::BootOptions boot = {}) {
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 11;
+        config.dataDir = dir.string();
+        config.screenshotPath = (dir / "unused.png").string(); // a picture-capable boot starts at the menu
+        platform = std::make_unique<engine::Platform>(config);
+        content::RegisterContent(*platform, boot);
+        ASSERT_TRUE(platform->Open());
+        content::StartGame(*platform, boot);
+        Frames(2);
+    }
+    engine::World& W() { return platform->world(); }
+    void Frames(int n, const std::vector<SDL_Event>& first = {}) {
+        engine::Input& in = platform->input();
+        for (int i = 0; i < n; ++i) {
+            in.BeginFrame();
+            if (i == 0)
+                for (const SDL_Event& e : first) in.HandleEvent(e);
+            W().Tick(1.0f / 60.0f);
+            in.EndFrame();
+        }
+    }
+    void Key(SDL_Scancode key) {
+        SDL_Event down{}, up{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.scancode = key;
+        down.key.state = SDL_PRESSED;
+        up = down;
+        up.type = SDL_KEYUP;
+        up.key.state = SDL_RELEASED;
+        Frames(1, {down});
+        Frames(1, {up});
+    }
+    void ClickAt(const engine::UiButton* b) {
+        ASSERT_NE(b, nullptr);
+        const engine::RectF r = b->ScreenRect();
+        const int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
+        SDL_Event move{}, down{}, up{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = x, move.motion.y = y;
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT, down.button.state = SDL_PRESSED;
+        down.button.x = x, down.button.y = y;
+        up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        up.button.state = SDL_RELEASED;
+        Frames(1, {move, down});
+        Frames(1, {up});
+    }
+    engine::UiSelectable* Focused() { return W().Service<engine::UiSystem>()->Focused(); }
+    std::string FocusedName() { return Focused() ? Focused()->gameObject().name : ""; }
+    /// Presses `key` until the focus is on the object named `name` (at most 10 presses).
+    bool FocusTo(SDL_Scancode key, const std::string& name) {
+        for (int i = 0; i < 10 && FocusedName() != name; ++i) Key(key);
+        return FocusedName() == name;
+    }
+    engine::UiButton* Button(const std::string& label) {
+        std::vector<engine::UiButton*> found;
+        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(found);
+        for (engine::UiButton* b : found)
+            if (b->label == label) return b;
+        std::vector<engine::UiText*> texts;
+        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text == label)
+                if (auto* b = t->gameObject().GetComponentInParent<engine::UiButton>()) return b;
+        return nullptr;
+    }
+    engine::UiText* Text(const std::string& objectName) {
+        std::vector<engine::UiText*> texts;
+        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->gameObject().name == objectName) return t;
+        return nullptr;
+    }
+    game::Warrior* Hero() {
+        engine::GameObject* go = W().FindWithTag("Player");
+        return go ? go->GetComponent<game::Warrior>() : nullptr;
+    }
+    void DieAndWaitForTheLossPanel() {
+        Hero()->curHealth = 1;
+        Hero()->TakeDamage(500);
+        Frames(2);
+        ASSERT_EQ(W().time().timeScale, 0.0f);
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
+    Boot();
+    EXPECT_EQ(W().ActiveSceneIndex(), 0);
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Play"));
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(FocusedName(), "Hero_Warrior") << "the hero row takes the focus";
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_RIGHT, "Hero_Rogue"));
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(FocusedName(), "Dungeon") << "the map choice takes the focus";
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_RIGHT, "Jungle"));
+    Key(SDL_SCANCODE_RETURN);
+    Frames(2);
+    ASSERT_EQ(W().ActiveSceneIndex(), 1);
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_TRUE(Hero()->isRogue);
+    EXPECT_EQ(platform->prefs().GetInt("SelectMap"), 2);
+
+    game::GameManager::gm->gold += 150;
+    DieAndWaitForTheLossPanel();
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Continue"));
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_GT(W().time().timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(Hero()->curHealth, Hero()->maxHealth);
+    Frames(30);
+    EXPECT_TRUE(Hero()->isTakedamage) << "the continue's grace time";
+
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_RIGHT, "PauseButton") || FocusTo(SDL_SCANCODE_UP, "PauseButton"));
+    Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Exit"));
+    Key(SDL_SCANCODE_RETURN);
+    Frames(3);
+    ASSERT_EQ(W().ActiveSceneIndex(), 0);
+    EXPECT_EQ(platform->save().LoadInt("gold"), 150);
+    EXPECT_EQ(Text("Amount")->text, "150") << "the menu shows the run's gold";
+    int menus = 0;
+    for (engine::GameObject* root : W().Roots()) menus += root->name == "MenuManager";
+    EXPECT_EQ(menus, 1) << "returning does not pile up menu objects";
+
+    // Escape backs out of the shop; the shop spends the gold the run brought.
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "PowerUps"));
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(FocusedName(), "Buy");
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(W().Find("PowerUpCanvas/PowerUp")) << "closed";
+}
+
+TEST_F(MetaFlow, MouseThroughTheShopAndTheLockedHeroes) {
+    Boot();
+    platform->save().SaveInt("gold", 3000);
+    // The menu read the gold at its start; the next visit reads it again.
+    W().LoadSceneNow(0);
+    Frames(2);
+    EXPECT_EQ(Text("Amount")->text, "3000");
+    ClickAt(Button("Power-ups"));
+    ClickAt(Button("300")); // Might, first level
+    EXPECT_EQ(platform->save().LoadInt("LV_BuffDamage"), 1);
+    EXPECT_FLOAT_EQ(platform->prefs().GetFloat("PW_Damage"), 1.1f);
+    EXPECT_EQ(platform->save().LoadInt("gold"), 2700);
+    ClickAt(Button("Close"));
+    ClickAt(Button("PLAY"));
+    ClickAt(Button("Plague Doctor")); // locked, 2500: bought, not chosen
+    EXPECT_TRUE(platform->save().LoadBool("PlagueDoctor"));
+    EXPECT_EQ(platform->save().LoadInt("gold"), 200);
+    EXPECT_FALSE(W().Find("ChooseMapCanvas/ChooseMap"));
+    ClickAt(Button("Plague Doctor"));
+    EXPECT_EQ(platform->prefs().GetInt("IDChar"), 6);
+    EXPECT_TRUE(W().Find("ChooseMapCanvas/ChooseMap"));
+    ClickAt(Button("Back"));
+    ClickAt(Button("PLAY"));
+    ClickAt(Button("1500")); // the Arbelist's buy button, 200 gold is not enough
+    EXPECT_FALSE(platform->save().LoadBool("Aberlis"));
+    EXPECT_EQ(platform->save().LoadInt("gold"), 200);
+    EXPECT_EQ(Button("Watch Ad"), nullptr) << "no ad unlock on a keyboard device";
+}
+
+TEST_F(MetaFlow, PhonesUnlockByAdvertisementAtOnceWithNoAdvertisementReady) {
+    content::BootOptions boot;
+    boot.touch = true;
+    Boot(boot);
+    W().LoadSceneNow(0); // the menu scene itself, not a run the touch flag would start
+    Frames(2);
+    ClickAt(Button("PLAY"));
+    engine::UiButton* ad = Button("Watch Ad");
+    ASSERT_NE(ad, nullptr) << "offered on a phone";
+    ClickAt(ad);
+    Frames(1);
+    EXPECT_TRUE(platform->save().LoadBool("Aberlis") || platform->save().LoadBool("PlagueDoctor"));
+    EXPECT_EQ(platform->save().LoadInt("gold"), 0);
+}
+
+TEST_F(MetaFlow, RunStartedFromTheCommandLineKeepsTheSavedGoldWithoutPreferences) {
+    { engine::SaveStore(dir).SaveInt("gold", 800); } // a save from earlier; the preferences are gone
+    content::BootOptions boot;
+    boot.map = 1;
+    Boot(boot);
+    ASSERT_EQ(W().ActiveSceneIndex(), 1);
+    ASSERT_NE(game::GameManager::gm.Get(), nullptr);
+    EXPECT_EQ(game::GameManager::gm->gold, 800);
+    game::GameManager::gm->gold += 20;
+    game::GameManager::gm->ExitGame();
+    Frames(2);
+    EXPECT_EQ(platform->save().LoadInt("gold"), 820);
+}
+
+TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
+    fs::create_directories(dir);
+    const std::string garbage = "this is not a save file, but it is somebody's save file";
+    { std::ofstream(dir / "Save.db") << garbage; }
+    Boot();
+    std::string message;
+    if (engine::GameObject* panel = W().Find("NoticeCanvas/Notice")) {
+        std::vector<engine::UiText*> texts;
+        panel->GetComponentsInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text.rfind("Save file could not be read", 0) == 0) message = t->text;
+    }
+    ASSERT_FALSE(message.empty()) << "the menu says what happened";
+    EXPECT_NE(message.find("a fresh one was started; the old one is kept as "), std::string::npos);
+    fs::path kept;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("Save.db.corrupt-", 0) == 0) kept = e.path();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_NE(message.find(kept.string()), std::string::npos);
+    std::ifstream in(kept);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, garbage) << "the old file is kept as it was";
+
+    ClickAt(Button("OK"));
+    EXPECT_FALSE(W().Find("NoticeCanvas/Notice"));
+    W().LoadSceneNow(0);
+    Frames(2);
+    EXPECT_FALSE(W().Find("NoticeCanvas/Notice")) << "reported once";
+    platform->save().SaveInt("gold", 5);
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+} // namespace

@@ -5,12 +5,18 @@
 // waiting (the steady state), with N enemies alive; the copies go back after each round.
 // BM_HeadlessRun/map: a headless 30-game-minute run of the real game with autoplay, the real
 // director and its caps forced to 300/150 as after the run-complete continue, on one core.
-// Counters: speedup = game seconds per real second (target: at least 50), frame_p50_ms and
-// frame_p99_ms = the frame cost percentiles, peak_living, bosses.
+// Counters: speedup = game seconds per second of this thread's CPU time (target: at least 50; the
+// wall-clock ratio is wall_speedup, lower on a busy machine), frame_p50_ms and frame_p99_ms = the
+// frame cost percentiles in CPU time, peak_living, bosses; the costliest component types go to
+// stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <cxxabi.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +94,26 @@ void BM_BurstFromPool(benchmark::State& state) {
 }
 BENCHMARK(BM_BurstFromPool)->Arg(100)->Arg(300);
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void PrintCostliest(const World& world, int map) {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [type, entry] : world.Profile()) {
+        int status = 0;
+        char* pretty = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        rows.emplace_back(entry.seconds * 1e3, status == 0 && pretty ? pretty : type.name());
+        std::free(pretty);
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::fprintf(stderr, "map %d, costliest component types (ms over the run):\n", map);
+    for (size_t i = 0; i < rows.size() && i < 8; ++i)
+        std::fprintf(stderr, "  %-32s %9.1f\n", rows[i].second.c_str(), rows[i].first);
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
@@ -126,26 +152,31 @@ void BM_HeadlessRun(benchmark::State& state) {
         d->MaxEnemyMobile = 150;
         d->canDropChestGold = false;
 
+        platform.world().SetProfiling(true);
         std::vector<double> frames;
         frames.reserve(static_cast<size_t>(kMinutes * 60 * 60) + 16);
         using Clock = std::chrono::steady_clock;
-        Clock::time_point last = Clock::now();
-        const Clock::time_point begin = last;
+        const Clock::time_point begin = Clock::now();
+        const double cpuBegin = ThreadCpuMs();
+        double last = cpuBegin;
         platform.afterFrame = [&] {
-            const Clock::time_point now = Clock::now();
-            frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            const double now = ThreadCpuMs();
+            frames.push_back(now - last);
             last = now;
         };
         platform.Run([&] { return platform.world().time().time >= kMinutes * 60; });
         const double real = std::chrono::duration<double>(Clock::now() - begin).count();
+        const double cpu = (ThreadCpuMs() - cpuBegin) * 1e-3;
         d = content::FindSpawnDirector(platform.world());
-        state.counters["speedup"] = platform.world().time().time / real;
+        state.counters["speedup"] = platform.world().time().time / cpu;
+        state.counters["wall_speedup"] = platform.world().time().time / real;
         state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
         state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["peak_living"] = d ? d->tally.peakLiving : 0;
         state.counters["bosses"] = d ? d->tally.bossesMet : 0;
         state.counters["spawned"] = d ? d->tally.regular + d->tally.ranged + d->tally.special : 0;
+        PrintCostliest(platform.world(), map);
     }
 }
 BENCHMARK(BM_HeadlessRun)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);

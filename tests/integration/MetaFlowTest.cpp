@@ -173,6 +173,18 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     EXPECT_EQ(FocusedName(), "Buy");
     Key(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(W().Find("PowerUpCanvas/PowerUp")) << "closed";
+
+    // Settings: Enter opens the quality list, Escape closes the list first and the panel next.
+    ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Settings"));
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(FocusedName(), "Dropdown");
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_NE(W().Service<engine::UiSystem>()->OpenDropdown(), nullptr);
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(W().Service<engine::UiSystem>()->OpenDropdown(), nullptr);
+    EXPECT_TRUE(W().Find("SettingsCanvas/Settings")) << "the list took that Escape";
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(W().Find("SettingsCanvas/Settings"));
 }
 
 TEST_F(MetaFlow, MouseThroughTheShopAndTheLockedHeroes) {

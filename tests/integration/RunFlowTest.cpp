@@ -46,7 +46,9 @@ protected:
         double end = w.time().time + seconds;
         for (int guard = 0; w.time().time < end && guard < 200000; ++guard) {
             w.Tick(1.0f / 60.0f);
-            if (w.time().timeScale > 0) ASSERT_GE(w.time().timeScale, 1.0f) << "a resume must restore the game speed";
+            if (w.time().timeScale > 0) {
+                ASSERT_GE(w.time().timeScale, 1.0f) << "a resume must restore the game speed";
+            }
         }
     }
     void Frames(int n) {

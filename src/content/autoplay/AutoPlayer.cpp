@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace content {
 
@@ -24,42 +25,60 @@ void AutoPlayer::Update() {
     m_thinkTimer -= world().time().unscaledDeltaTime;
     if (m_thinkTimer > 0 || !hero) return;
     m_thinkTimer = def.thinkSeconds;
-    Press(Steer(hero->transform.Position().xy()));
+    const Vec2 wish = Steer(hero->transform.Position().xy());
+    Press(static_cast<int>(wish.x), static_cast<int>(wish.y));
 }
 
+// Probes the eight keyboard directions and the stay-put choice: each scores the crowd around the
+// point it leads to, walls in the way, the pull of the nearest gem and the way home.
 Vec2 AutoPlayer::Steer(Vec2 at) {
-    Vec2 away;
-    float nearest = 1e9f;
-    world().Tags().ForEach("Enemy", [&](GameObject* e) {
-        Vec2 d = at - e->transform.Position().xy();
-        float dist = d.Length();
-        nearest = std::min(nearest, dist);
-        if (dist < def.dangerRadius && dist > 1e-3f) away += d / (dist * dist);
+    Vec2 gem;
+    float gemDist = def.gemRadius;
+    world().Tags().ForEach("EXP", [&](GameObject* g) {
+        const Vec2 p = g->transform.Position().xy();
+        const float dist = (p - at).Length();
+        if (dist < gemDist && Danger(p) < 1.0f) {
+            gemDist = dist;
+            gem = p;
+        }
     });
-    Vec2 wish = away.Normalized();
-    if (nearest > def.safeDistance) {
-        float best = def.gemRadius;
-        Vec2 gemDir;
-        world().Tags().ForEach("EXP", [&](GameObject* g) {
-            Vec2 d = g->transform.Position().xy() - at;
-            float dist = d.Length();
-            if (dist < best) {
-                best = dist;
-                gemDir = d.Normalized();
-            }
-        });
-        wish = (wish + gemDir).Normalized();
-    }
-    if (at.Length() > def.homeRadius) wish = (wish + (-at).Normalized() * 0.8f).Normalized();
-    return wish;
+    const bool seekGem = gemDist < def.gemRadius;
+    float bestScore = -1e9f;
+    int bestX = 0, bestY = 0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) {
+            const Vec2 dir = Vec2{static_cast<float>(x), static_cast<float>(y)}.Normalized();
+            const Vec2 probe = at + dir * def.lookAhead;
+            if ((x || y) && Blocked(probe)) continue;
+            float score = -Danger(probe);
+            if (seekGem) score += def.gemWeight * ((gem - at).Length() - (gem - probe).Length()) / def.lookAhead;
+            if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
+            if (x == m_x && y == m_y) score += def.keepBonus;
+            if (score > bestScore) bestScore = score, bestX = x, bestY = y;
+        }
+    return {static_cast<float>(bestX), static_cast<float>(bestY)};
 }
 
-void AutoPlayer::Press(Vec2 dir) {
-    auto* input = world().Service<Input>();
-    if (!input) return;
-    int x = dir.x > def.axisThreshold ? 1 : (dir.x < -def.axisThreshold ? -1 : 0);
-    int y = dir.y > def.axisThreshold ? 1 : (dir.y < -def.axisThreshold ? -1 : 0);
-    input->SetVirtualAxes(x, y);
+float AutoPlayer::Danger(Vec2 probe) const {
+    float danger = 0;
+    const float r = def.dangerRadius;
+    world().Tags().ForEach("Enemy", [&](GameObject* e) {
+        const float dist = (probe - e->transform.Position().xy()).Length();
+        if (dist < r) danger += (r - dist) * (r - dist) / (r * r) * 4.0f;
+    });
+    return danger;
+}
+
+bool AutoPlayer::Blocked(Vec2 probe) {
+    auto* physics = world().Service<PhysicsWorld>();
+    if (!physics) return false;
+    m_walls.clear();
+    return physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Wall"}), false) > 0;
+}
+
+void AutoPlayer::Press(int x, int y) {
+    m_x = x, m_y = y;
+    if (auto* input = world().Service<Input>()) input->SetVirtualAxes(x, y);
 }
 
 } // namespace content

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 
 namespace content {
 
 struct AutoPlayerDef {
-    float dangerRadius = 6.0f;   // enemies closer than this push the steering away
-    float gemRadius = 14.0f;     // gems within this pull when the way is clear
-    float safeDistance = 3.5f;   // nearest enemy beyond this: go for gems
+    float dangerRadius = 5.0f;   // enemies closer than this to a probe point count as danger
+    float gemRadius = 16.0f;     // gems within this pull
+    float gemWeight = 2.5f;      // pull of the best gem against the danger of the way to it
+    float lookAhead = 2.2f;      // how far ahead each candidate direction is probed
+    float wallProbe = 0.7f;      // radius of the wall check at the probe point
     float homeRadius = 38.0f;    // beyond this from the arena centre, drift back
-    float axisThreshold = 0.38f; // share of a unit direction that presses an axis
+    float keepBonus = 0.15f;     // preference for the current direction, against jitter
     float thinkSeconds = 0.1f;   // how often it re-plans
 };
 
@@ -35,11 +38,14 @@ public:
 
 private:
     engine::Vec2 Steer(engine::Vec2 at);
-    void Press(engine::Vec2 direction);
+    float Danger(engine::Vec2 probe) const;
+    bool Blocked(engine::Vec2 probe);
+    void Press(int x, int y);
+    int m_x = 0, m_y = 0;
+    std::vector<engine::Collider2D*> m_walls;
     float m_thinkTimer = 0;
     int m_decisions = 0;
     int m_revives = 0;
-    std::vector<engine::GameObject*> m_found;
 };
 
 } // namespace content

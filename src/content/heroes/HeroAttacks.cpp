@@ -66,10 +66,10 @@ GameObject* Shot(World& world, const char* name, LookId look) {
     return t;
 }
 
-game::PlaysoundOnStart* Voice(GameObject* t, const char* clip, bool onStart) {
+/// The shot's sound player; the shot's own rules or its cosmetics say when it speaks.
+game::PlaysoundOnStart* Voice(GameObject* t, const char* clip) {
     auto* voice = t->AddComponent<game::PlaysoundOnStart>();
     voice->_audioClip = clip;
-    voice->PlayOnStart = onStart;
     return voice;
 }
 
@@ -98,7 +98,7 @@ game::PlaysoundOnStart* Cosmetics(GameObject* t, GameObject* spark, const char* 
     auto* fx = t->AddComponent<game::ShotFx>();
     fx->effect = spark;
     fx->volume = kShotVolume;
-    game::PlaysoundOnStart* voice = Voice(t, clip, false);
+    game::PlaysoundOnStart* voice = Voice(t, clip);
     fx->voice = voice;
     return voice;
 }
@@ -116,7 +116,7 @@ GameObject* BuildSlash(World& world, const Looks& looks, GameObject* spark) {
     slash->speed = kSlash.speed;
     slash->BulletNotRotation = kSlash.BulletNotRotation;
     slash->effectDestroy = spark;
-    slash->_playsoundOnStart = Voice(t, kSlashSounds.shot, false);
+    slash->_playsoundOnStart = Voice(t, kSlashSounds.shot);
     slash->_animator = t->AddComponent<Animator>(attack_fx::SlashController());
     return t;
 }
@@ -131,7 +131,7 @@ GameObject* BuildBomb(World& world, const Looks& looks, GameObject* spark) {
     blast->SetEnabled(false); // the "Boom" state switches it on
     Glow(t, Color::Hex(0xffa040), 3.5f);
     t->GetComponent<Light2D>()->SetEnabled(false);
-    Voice(t, kBombSounds.shot, false);
+    Voice(t, kBombSounds.shot);
     auto* boom = t->AddComponent<game::Boom>();
     boom->damage = kBomb.damage;
     boom->speed = kBomb.speed;

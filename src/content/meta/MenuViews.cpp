@@ -177,8 +177,11 @@ void MenuKeys::Update() {
             top = &l;
             break;
         }
+    // The Escape that closed an open list is that list's; the panel stays.
+    const bool listWasOpen = m_listOpen;
+    m_listOpen = ui->OpenDropdown() != nullptr;
     if (!top) return;
-    if (input->CancelPressed() && !ui->OpenDropdown()) {
+    if (input->CancelPressed() && !listWasOpen && !m_listOpen) {
         if (top->back) top->back();
         return;
     }

@@ -74,6 +74,7 @@ public:
 
 private:
     bool m_keyboard = false;
+    bool m_listOpen = false;
 };
 
 } // namespace content

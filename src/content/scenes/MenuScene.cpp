@@ -22,6 +22,7 @@
 #include "game/meta/SaveManager.h"
 #include "game/meta/SelectMap.h"
 #include "game/meta/SettingManager.h"
+#include "game/meta/SoundManager.h"
 #include "game/meta/ToggleAudio.h"
 
 namespace content {
@@ -32,11 +33,19 @@ namespace {
 
 constexpr const char* kPlayerName = "Wanderer";
 
+constexpr float kClickVolume = 0.5f;
+
+void PlayClick() {
+    if (game::SoundManager* sounds = game::SoundManager::instance.Get())
+        sounds->PlaySound(GameSounds().Get("click"), kClickVolume);
+}
+
 template <class C>
 void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
     if (!button || !target) return;
     Ref<C> ref = target;
     button->onClick = [ref, op] {
+        PlayClick();
         if (C* t = ref.Get()) (t->*op)();
     };
 }

@@ -21,6 +21,7 @@
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
+#include "game/meta/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/BT_Speed.h"
 #include "game/run/Camera_config.h"
@@ -181,6 +182,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     GameObject* managerObject = world.CreateObject("GameManager");
     RunParts run;
     run.gm = managerObject->AddComponent<game::GameManager>();
+    managerObject->AddComponent<game::Stat_Skill_Manager>(); // the per-skill damage of this run
     auto* save = managerObject->AddComponent<game::SaveManager>();
     run.gm->save = save;
     menu->save = save;

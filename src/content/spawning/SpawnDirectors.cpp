@@ -107,3 +107,15 @@ game::SpawnDirector* FindSpawnDirector(const engine::World& world) {
 }
 
 } // namespace content
+
+namespace content {
+
+std::string DescribeSpawning(const engine::World& world) {
+    const game::SpawnDirector* d = FindSpawnDirector(world);
+    if (!d) return {};
+    const game::SpawnTally& t = d->tally;
+    return "bosses " + std::to_string(t.bossesMet) + " peak " + std::to_string(t.peakLiving) + " spawned " +
+           std::to_string(t.regular + t.ranged + t.special);
+}
+
+} // namespace content

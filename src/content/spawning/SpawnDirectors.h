@@ -4,6 +4,8 @@
 //
 // Order: after BuildEnemyTemplates and BuildBossTemplates, with the hero, the run manager and the
 // map built.
+#include <string>
+
 namespace engine {
 class World;
 class GameObject;
@@ -49,5 +51,7 @@ void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* level
 
 /// The director of the running scene, or null.
 game::SpawnDirector* FindSpawnDirector(const engine::World& world);
+/// One line for a run's summary: "bosses 3 peak 57 spawned 2210" (empty without a director).
+std::string DescribeSpawning(const engine::World& world);
 
 } // namespace content

@@ -52,7 +52,9 @@ void TriggerAttack(const Warrior& w) {
     if (auto* a = w.ani.Get(); a && a->Controller()) a->SetTrigger("Attack");
 }
 
+/// The class projectile to fire, or null (with a warning) when there is none or nothing to aim at.
 GameObject* Template(const Warrior& w) {
+    if (!w.target) return nullptr; // a volley is only ever fired at a target
     GameObject* t = w.projectile.Get();
     if (!t) engine::log::WarnOnce("Warrior.projectile", "hero: no basic-attack projectile to fire");
     return t;
@@ -147,6 +149,7 @@ void Warrior::RogueAttack() {
 
 void Warrior::Mage_Attack() {
     TriggerAttack(*this);
+    if (!target) return;
     if (projectilesMage.empty()) {
         engine::log::WarnOnce("Warrior.projectilesMage", "hero: the Mage has no bolts to fire");
         return;

@@ -1,10 +1,7 @@
 #include "game/meta/CharacterManager.h"
 
-#include <optional>
-
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "game/ads/ADS_Video.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
@@ -63,13 +60,7 @@ void CharacterManager::Buy(int32_t price, bool& unlocked, bool SaveManager::*sav
     if (!save) return;
     save->*saved = true;
     save->Gold = m->Gold;
-    // The unlock and the gold paid for it land together.
-    auto* store = world().Service<engine::SaveStore>();
-    std::optional<engine::SaveStore::Transaction> tx;
-    if (store) tx.emplace(*store);
-    save->SaveCharacter();
-    save->Save();
-    if (tx) tx->Commit();
+    save->SaveTogether({&SaveManager::SaveCharacter, &SaveManager::Save});
 }
 
 void CharacterManager::UnlockByAds(bool& unlocked, bool SaveManager::*saved) {

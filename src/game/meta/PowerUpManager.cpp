@@ -1,12 +1,10 @@
 #include "game/meta/PowerUpManager.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/SaveStore.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
 
@@ -119,13 +117,7 @@ void PowerUpManager::Store(int32_t level, int32_t SaveManager::*savedLevel) {
     if (!s) return;
     if (MainMenu* m = menu.Get()) s->Gold = m->Gold;
     s->*savedLevel = level;
-    // The gold paid and the level bought land together: a kill between them must not eat the gold.
-    auto* store = world().Service<engine::SaveStore>();
-    std::optional<engine::SaveStore::Transaction> tx;
-    if (store) tx.emplace(*store);
-    s->Save();
-    s->SavePowerup();
-    if (tx) tx->Commit();
+    s->SaveTogether({&SaveManager::Save, &SaveManager::SavePowerup});
 }
 
 void PowerUpManager::UP_BuffDamage() {

@@ -1,5 +1,7 @@
 #include "game/meta/SaveManager.h"
 
+#include <optional>
+
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
@@ -125,6 +127,14 @@ void SaveManager::SaveSetting() {
     store->SaveInt("Toggle_Music", prefs ? prefs->GetInt("Toggle_Music") : 0);
     store->SaveInt("Toggle_SoundEffect", prefs ? prefs->GetInt("Toggle_SoundEffect") : 0);
     tx.Commit();
+}
+
+void SaveManager::SaveTogether(std::initializer_list<void (SaveManager::*)()> steps) {
+    auto* store = world().Service<engine::SaveStore>();
+    std::optional<engine::SaveStore::Transaction> tx;
+    if (store) tx.emplace(*store);
+    for (auto step : steps) (this->*step)();
+    if (tx) tx->Commit();
 }
 
 bool SaveManager::CallOperation(std::string_view name) {

@@ -2,6 +2,7 @@
 // The save file's in-memory copy. Callers change the fields, then call the matching save operation;
 // writes go through the SaveStore service ("gold" in the file, "Gold" in the preferences).
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -48,6 +49,9 @@ public:
     void SaveTimeStage1();
     void LoadTimeStage1();
     void SaveSetting();
+    /// Runs several save operations as one write: all of them reach the file, or none (a purchase's
+    /// gold and what it bought must not part on a crash).
+    void SaveTogether(std::initializer_list<void (SaveManager::*)()> steps);
 
     bool CallOperation(std::string_view name) override;
 };

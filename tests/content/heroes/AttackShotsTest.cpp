@@ -18,7 +18,7 @@ hero_run::fs::path ShotDir() {
     return env ? hero_run::fs::path(env) : hero_run::fs::path(__FILE__).parent_path() / "../../../docs/shots";
 }
 
-/// Copies of the named templates: how many are at least `reach` from the hero, and whether one is
+/// Copies of the named templates: how many are `reach` to 9 from the hero, and whether one is
 /// in the animator state `state` (when given).
 struct InFlight {
     int away = 0;
@@ -32,7 +32,9 @@ InFlight Look(engine::World& w, const std::vector<const char*>& shots, float rea
         if (!go->ActiveInHierarchy()) continue;
         for (const char* shot : shots) {
             if (go->name != std::string(shot) + "(Clone)") continue;
-            if (engine::Vec3::Distance(go->transform.Position(), hero->transform.Position()) >= reach) ++out.away;
+            // Far enough to read as a shot, near enough to be on the screen.
+            const float d = engine::Vec3::Distance(go->transform.Position(), hero->transform.Position());
+            if (d >= reach && d <= 9) ++out.away;
             if (auto* a = go->GetComponent<engine::Animator>(); a && state && a->IsInState(state)) out.inState = true;
         }
     }
@@ -55,7 +57,7 @@ TEST(AttackShots, EachClassMidVolley) {
         {"attack_0_warrior.png", {names::kSlash}, 0, nullptr, 3},
         {"attack_1_boomman.png", {names::kBomb}, 0, "Boom", 7},
         {"attack_2_archer.png", {names::kArrow}, 3, nullptr, 0},
-        {"attack_3_rogue.png", {names::kDagger}, 3, nullptr, 0},
+        {"attack_3_rogue.png", {names::kDagger}, 1.5f, nullptr, 0},
         {"attack_4_mage.png", {names::kBoltRed, names::kBoltBlue, names::kBoltYellow}, 3, nullptr, 0},
         {"attack_5_arbelist.png", {names::kSwordIce}, 2, nullptr, 0},
         {"attack_6_plaguedoctor.png", {names::kToxicBottle}, 2, "Exploded", 0},

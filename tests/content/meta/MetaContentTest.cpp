@@ -57,7 +57,9 @@ TEST(PowerUpTables, ArraysCoverEveryLevelAndFactorsStartNeutral) {
     for (const Row& r : rows) {
         EXPECT_TRUE(r.max == 2 || r.max == 3) << r.name;
         EXPECT_GE(r.prices, static_cast<size_t>(r.max) + 1) << r.name;
-        if (r.values) EXPECT_EQ(r.values, static_cast<size_t>(r.max) + 1) << r.name;
+        if (r.values) {
+            EXPECT_EQ(r.values, static_cast<size_t>(r.max) + 1) << r.name;
+        }
     }
     EXPECT_EQ(d.damage[0], 1.0f);
     EXPECT_EQ(d.atk_speed[0], 1.0f);

@@ -127,3 +127,17 @@ TEST_F(DirectorContent, BossCopyTakesTheSharedBarWithItsName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectorContent, SummaryLineCountsWhatTheDirectorBrought) {
+    EXPECT_EQ(content::DescribeSpawning(world), "");
+    game::SpawnDirector* d = content::AddSpawnDirector(world, 2, links).jungle;
+    d->tally.bossesMet = 2;
+    d->tally.peakLiving = 41;
+    d->tally.regular = 100;
+    d->tally.special = 5;
+    EXPECT_EQ(content::DescribeSpawning(world), "bosses 2 peak 41 spawned 105");
+}
+
+} // namespace

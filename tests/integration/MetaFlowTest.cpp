@@ -21,6 +21,7 @@
 #include "engine/ui/UiText.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
+#include "game/run/GUI_Manager.h"
 #include "game/run/GameManager.h"
 
 namespace {
@@ -243,6 +244,29 @@ TEST_F(MetaFlow, RunStartedFromTheCommandLineKeepsTheSavedGoldWithoutPreferences
     game::GameManager::gm->ExitGame();
     Frames(2);
     EXPECT_EQ(platform->save().LoadInt("gold"), 820);
+}
+
+TEST_F(MetaFlow, EscapePausesAndResumesThePlayButLeavesTheLossPanelAlone) {
+    content::BootOptions boot;
+    boot.map = 2;
+    Boot(boot);
+    ASSERT_EQ(W().ActiveSceneIndex(), 1);
+    game::GameManager::gm->GameSpeed(); // 1.25
+    Frames(1);
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(W().time().timeScale, 0.0f);
+    engine::GameObject* panel = game::GameManager::gm->GetComponent<game::GUI_Manager>()->Pause.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveSelf());
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FLOAT_EQ(W().time().timeScale, 1.25f) << "back at the run's own speed";
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    DieAndWaitForTheLossPanel();
+    Key(SDL_SCANCODE_ESCAPE);
+    Frames(2);
+    EXPECT_EQ(W().time().timeScale, 0.0f) << "the loss panel keeps the run stopped";
+    EXPECT_EQ(game::GameManager::gm->gameSpeed, 1.25f);
 }
 
 TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {

@@ -28,6 +28,7 @@
 #include "game/run/DebugGame.h"
 #include "game/run/ExpBar.h"
 #include "game/run/GUI_Manager.h"
+#include "game/run/PauseKey.h"
 #include "game/run/GameManager.h"
 #include "game/run/JoystickInput.h"
 #include "game/run/MapGround.h"
@@ -103,6 +104,7 @@ void WireManagers(World& world, RunParts& run, const RunSceneOptions& options) {
     gui->inventory = hud.inventory.root;
     gui->MagicBook = hud.magicBook.root;
     gui->Setting = hud.settings.root;
+    managerObject->AddComponent<game::PauseKey>()->gui = gui;
 
     auto* exit = managerObject->AddComponent<game::SceneManagerrr>();
     exit->gm = gm;

@@ -6,6 +6,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/Warrior.h"
+#include "game/meta/SettingManager.h"
 #include "game/run/FloatingText.h"
 #include "game/run/GameManager.h"
 #include "game/run/HealthBar.h"
@@ -18,9 +19,11 @@ constexpr engine::Color kCritYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr engine::Color kFlashRed{1, 0, 0, 1};
 constexpr float kFlashSeconds = 0.15f;
 
-// The settings switch for damage numbers lives with the settings screen, which is not in the game
-// yet: until it is, numbers always show.
-bool ShowDamageNumbers() { return true; }
+// Numbers show unless the player switched them off in the settings.
+bool ShowDamageNumbers() {
+    const SettingManager* settings = SettingManager::settingManager.Get();
+    return !settings || settings->isShowFloatingText;
+}
 } // namespace
 
 CriticalRoll RollCritical(float r, float crititalRate) {

@@ -1,5 +1,6 @@
 // Damage intake: rounding, the critical table, the shield, the hit flash, the kill and its guard.
 #include "EnemyFixture.h"
+#include "game/meta/SettingManager.h"
 
 namespace enemy_test {
 namespace {
@@ -123,6 +124,20 @@ TEST_F(EnemyDamage, ShowsTheNumberAndFlashesRed) {
     Run(0.2f);
     EXPECT_FALSE(e->isTakaDamage);
     EXPECT_EQ(sprite->color, Color::White());
+}
+
+TEST_F(EnemyDamage, NumbersFollowThePlayersSetting) {
+    auto* settings = world.CreateObject("Settings")->AddComponent<game::SettingManager>();
+    Tick();
+    Enemy* e = Spawn(EnemyTemplate(), {8, 0});
+    Tick();
+    settings->isShowFloatingText = false;
+    e->TakeDamge(7);
+    EXPECT_EQ(numbers->GetComponent<TextMesh>()->text, "") << "switched off: no number";
+    EXPECT_FLOAT_EQ(e->curHealth, e->maxHealth - 7) << "the hit itself still lands";
+    settings->isShowFloatingText = true;
+    e->TakeDamge(3);
+    EXPECT_EQ(numbers->GetComponent<TextMesh>()->text, "-3");
 }
 
 TEST_F(EnemyDamage, KillCountsOnceAndLateHitsAreIgnored) {

@@ -1,0 +1,19 @@
+#include "game/run/PauseKey.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/run/GUI_Manager.h"
+
+namespace game {
+
+void PauseKey::Update() {
+    const auto* input = world().Service<engine::Input>();
+    GUI_Manager* g = gui.Get();
+    if (!input || !g || !input->CancelPressed()) return;
+    const engine::GameObject* pause = g->Pause.Get();
+    if (pause && pause->ActiveSelf()) g->Continue();
+    else if (engine::Time::TimeScale() > 0) g->ActivePauseMenu();
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Escape, Android's back key or a pad's B opens the pause menu during play and closes it again.
+// Other pausing panels (cards, loss, run complete) keep the key to themselves.
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class GUI_Manager;
+
+class PauseKey : public engine::Behaviour<PauseKey> {
+public:
+    engine::Ref<GUI_Manager> gui;
+
+    void Update() override;
+};
+
+} // namespace game

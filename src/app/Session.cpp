@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Boot.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -87,6 +88,8 @@ int Session::Run() {
         std::printf("summary: time %02d:%02d kills %d level %d gold %d frames %lld frame-cost %.3f ms\n", total / 60,
                     total % 60, sum.kills, sum.level, sum.gold, p.Frames(),
                     p.Frames() ? p.FrameSeconds() * 1000.0 / p.Frames() : 0.0);
+        if (const std::string spawning = content::DescribeSpawning(p.world()); !spawning.empty())
+            std::printf("spawning: %s\n", spawning.c_str());
     }
     if (s.options.profile) PrintProfile(p.world());
     return ok ? 0 : 1;

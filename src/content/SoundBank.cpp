@@ -1,4 +1,5 @@
 #include "content/SoundBank.h"
+#include "content/heroes/HeroAttackSounds.h"
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/Tracker.h"
@@ -266,14 +267,18 @@ SoundBank::SoundBank() {
         engine::Synth::Normalize(samples, effect.peakDb);
         Add(effect.name, samples);
     }
+    for (const AttackSoundClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
     for (const SongEntry& jingle : kJingles)
         Add(jingle.name, engine::Tracker::Render(jingle.song));
     for (std::size_t i = 0; i < loops.size(); ++i)
         Add(kLoops[i].name, loops[i].get());
 }
 
+// The first clip of a name stays: a later family of sounds cannot silently replace one.
 void SoundBank::Add(const std::string& name, const std::vector<float>& samples) {
-    m_clips.insert_or_assign(name, engine::AudioClip::FromFloat(name, samples, engine::Synth::kSampleRate));
+    const bool added =
+        m_clips.try_emplace(name, engine::AudioClip::FromFloat(name, samples, engine::Synth::kSampleRate)).second;
+    if (!added) SDL_Log("SoundBank: a second sound named '%s' is ignored", name.c_str());
 }
 
 const engine::AudioClip& SoundBank::Get(std::string_view name) const {

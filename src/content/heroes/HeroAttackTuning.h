@@ -11,9 +11,9 @@ struct SlashDef {
     float timeDestroy = 0.3f;       ///< s from its first frame (a hit asks again; the first ask wins)
     float speed = 10;               ///< units/s of its one step at its first frame
     bool BulletNotRotation = false; ///< false: the area turns to face the target
-    float reach = 1.6f;             ///< from the hero to the centre of the area, along the aim
-    engine::Vec2 areaSize{2.2f, 3.4f};
-    float spriteScale = 1.95f;      ///< on the 20x28 px crescent
+    float reach = 2.0f;             ///< from the hero to the centre of the area, along the aim
+    engine::Vec2 areaSize{3.0f, 4.2f};
+    float spriteScale = 2.4f;       ///< on the 20x28 px crescent
 };
 
 /// The BoomMan's bomb. It drifts toward a third of its target's world position, so it mostly goes

@@ -69,7 +69,7 @@ struct RunParts {
     RunHudRefs hud;
 };
 
-void WireManagers(World& world, RunParts& run, const RunSceneOptions& options) {
+void WireManagers(RunParts& run, const RunSceneOptions& options) {
     auto* warrior = run.hero->GetComponent<game::Warrior>();
     game::GameManager* gm = run.gm;
     RunHudRefs& hud = run.hud;
@@ -194,7 +194,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     hudOptions.debug = options.debug;
     hudOptions.touch = options.touch;
     run.hud = BuildRunHud(world, hudOptions);
-    WireManagers(world, run, options);
+    WireManagers(run, options);
     auto* prefs = world.Service<Preferences>();
     const int map = prefs ? prefs->GetInt("SelectMap") : 0;
     const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
@@ -214,9 +214,18 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         Ref<GameObject> loseUi = run.hud.lose.root;
         player->lost = [loseUi] { return loseUi && loseUi->ActiveSelf(); };
         Ref<game::LevelSystem> levelRef = levels;
-        player->choicePending = [levelRef] { return levelRef && levelRef->IsChoosing(); };
-        player->decide = [levelRef] {
-            if (game::LevelSystem* l = levelRef.Get()) l->PickCard(l->PreferredCard());
+        // The run-complete panel is answered like a card: the built-in player plays on.
+        Ref<GameObject> completeUi = run.hud.complete.root;
+        Ref<UiButton> playOn = run.hud.completeContinue;
+        player->choicePending = [levelRef, completeUi] {
+            return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->ActiveSelf());
+        };
+        player->decide = [levelRef, completeUi, playOn] {
+            if (completeUi && completeUi->ActiveSelf()) {
+                if (UiButton* b = playOn.Get(); b && b->onClick) b->onClick();
+            } else if (game::LevelSystem* l = levelRef.Get()) {
+                l->PickCard(l->PreferredCard());
+            }
         };
         // Continues while the loss panel offers it, otherwise starts over.
         Ref<game::ADSManager> adsRef = ads;

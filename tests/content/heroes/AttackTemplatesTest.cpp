@@ -66,8 +66,10 @@ TEST_F(AttackTemplates, EachShotHasItsOwnLookFlashAndVoice) {
     std::set<std::string> clips;
     for (const auto& clip : content::RenderHeroAttackSounds()) {
         EXPECT_FALSE(clip.samples.empty()) << clip.name;
-        EXPECT_FALSE(bank.Has(clip.name)) << clip.name << " shadows a clip of the bank";
-        clips.insert(clip.name);
+        EXPECT_TRUE(clips.insert(clip.name).second) << clip.name << " named twice";
+        ASSERT_TRUE(bank.Has(clip.name)) << clip.name << " is not in the bank";
+        EXPECT_EQ(bank.Get(clip.name).SampleCount(), clip.samples.size())
+            << clip.name << " lost to an older clip of the same name";
     }
     const auto known = [&](const std::string& clip) { return bank.Has(clip) || clips.count(clip) > 0; };
     for (GameObject* t : All()) {

@@ -63,7 +63,8 @@ void Enemy::TakeDamge(float damage) {
 }
 
 void Enemy::FloatingDamage(float amount, engine::Color color) {
-    const std::string text = "-" + engine::TextFormat::Shortest(amount);
+    std::string text = engine::TextFormat::Shortest(amount);
+    text.insert(text.begin(), '-'); // not "-" + ...: g++ 12 warns falsely about that concatenation
     FloatingText::Spawn(FloatingText_Damage.Get(), transform().Position(), color, text);
 }
 

@@ -90,6 +90,12 @@ const std::vector<EffectDef> kEffects = {
           .volume = 0.6f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.055f, .lowPassHz = 4500}},
         {{.wave = W::Triangle, .freq = 523.25f, .duration = 0.4f, .env = {0.002f, 0.1f, 0.5f, 0.16f},
           .volume = 0.8f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.055f}, 0.0f, 0.6f}}},
+    // A crunchy bite, then a warm rising third: food that heals.
+    {"pickup_food", {
+        {{.wave = W::Noise, .freq = 0, .duration = 0.07f, .env = {0.002f, 0.05f, 0.0f, 0.02f},
+          .volume = 0.6f, .lowPassHz = 2500, .highPassHz = 300, .seed = 5}},
+        {{.wave = W::Triangle, .freq = 523.25f, .duration = 0.3f, .env = {0.005f, 0.1f, 0.5f, 0.12f},
+          .volume = 0.8f, .arp = {0, 4, 7}, .arpCount = 3, .arpStep = 0.07f}, 0.06f, 0.8f}}},
     // A confident two-note "yes" with a little swish.
     {"card_pick", {
         {{.wave = W::Square, .duty = 0.25f, .freq = 783.99f, .duration = 0.2f, .env = {0.002f, 0.08f, 0.4f, 0.08f},

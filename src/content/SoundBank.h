@@ -12,7 +12,7 @@ namespace content {
 
 /// Every sound of the game, synthesized once at start-up (the game ships no sound files).
 /// Effects: "shoot", "slash", "hit", "enemy_die", "explosion", "hurt", "pickup_exp", "pickup_gold",
-/// "pickup_item", "levelup", "card_pick", "chest_open", "boss_warning", "click", "lose", "win".
+/// "pickup_item", "pickup_food", "levelup", "card_pick", "chest_open", "boss_warning", "click", "lose", "win".
 /// Music loops: "music_menu", "music_run".
 class SoundBank {
   public:

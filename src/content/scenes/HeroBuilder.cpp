@@ -3,6 +3,7 @@
 #include "content/anim/SpriteAnimations.h"
 #include "content/heroes/HeroAttacks.h"
 #include "content/progression/SkillTable.h"
+#include "content/skills/SkillTemplates.h"
 #include "content/art/Art.h"
 #include "content/tuning/HeroTuning.h"
 #include "content/tuning/RunTuning.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/hero/CheckTargets.h"
 #include "game/hero/RegenSystem.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/Warrior_Effect.h"
@@ -28,6 +28,7 @@
 #include "engine/ui/UiSlider.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/Skill_Combo.h"
+#include "game/skills/SpawnSkill.h"
 
 namespace content {
 
@@ -103,11 +104,19 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     ApplySkillTable(*skills);
     hero->AddComponent<game::Skill_Combo>();
     hero->AddComponent<game::RegenSystem>();
-    hero->AddComponent<game::Warrior_Effect>();
+    auto* effects = hero->AddComponent<game::Warrior_Effect>();
+    effects->slow = kHeroEffect.slow;
+    effects->ignite = kHeroEffect.ignite;
+    effects->stun = kHeroEffect.stun;
+    effects->Poisoned = kHeroEffect.poisoned;
+    effects->startTimeDamage_Poison = kHeroEffect.startTimeDamage_Poison;
+    effects->worldColor = kHeroEffect.worldColor;
+    effects->playerSightColor = kHeroEffect.playerSightColor;
     hero->AddComponent<game::PlaysoundOnStart>();
+    // Unblinded, the effects keep this light at the faint worldColor; blindness turns it up.
     auto* sight = hero->AddComponent<Light2D>();
     sight->radius = kHeroBody.sightRadius;
-    sight->color = Color::Hex(0xfff1d0);
+    sight->color = kHeroEffect.worldColor;
 
     // Child areas are not tagged "Player": enemies must not take them for the hero.
     AddCheckTargetsArea(world, hero);
@@ -124,6 +133,8 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     warrior->healthBar = BuildHeroBar(world, hero);
     warrior->attackPoint = Child(world, hero, "attackPoint", {0.3f, 0.1f, 0});
     for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"}) Child(world, hero, slot);
+    hero->AddComponent<game::SpawnSkill>();
+    ApplySkillTemplates(*skills, BuildSkillTemplates(world, atlas), hero);
     return hero;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/RunScene.h"
 
 #include "content/autoplay/AutoPlayer.h"
+#include "content/chests/ChestTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
@@ -178,6 +179,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     if (!damageText) damageText = BuildFloatingTextTemplate(world);
     // Gems and gold first: the enemy templates look their drops up by name.
     if (!world.FindTemplate("expDrop")) BuildPickupTemplates(world, atlas);
+    BuildChestTemplates(world, atlas); // fills its loot lists with the gold and bar filler
     BuildEnemyTemplates(world, atlas);
     BuildBossTemplates(world, atlas);
 

@@ -1,5 +1,7 @@
 #pragma once
 // The hero's scene values: what the classes that do not set their own numbers start with.
+#include "engine/core/Math.h"
+
 namespace content {
 
 struct HeroDef {
@@ -16,5 +18,21 @@ struct HeroDef {
 };
 
 inline constexpr HeroDef kHero{};
+
+/// What the hero's status effects look like, and how often poison bites.
+struct HeroEffectDef {
+    engine::Color slow{0.55f, 0.75f, 1.0f};
+    engine::Color ignite{1.0f, 0.55f, 0.2f};
+    engine::Color stun{1.0f, 0.95f, 0.45f};
+    engine::Color poisoned{0.55f, 1.0f, 0.45f};
+    /// Seconds between poison ticks.
+    float startTimeDamage_Poison = 1.0f;
+    /// The world while blinded; also the hero's faint glow when not.
+    engine::Color worldColor{0.16f, 0.14f, 0.2f};
+    /// The hero's light while blinded: the only place the world still shows.
+    engine::Color playerSightColor{1.0f, 0.93f, 0.78f};
+};
+
+inline constexpr HeroEffectDef kHeroEffect{};
 
 } // namespace content

@@ -2,7 +2,8 @@
 // The hero: one component for all seven classes. Definitions are split by concern:
 // Warrior.cpp (creation, class selection, power-ups, set-up), WarriorMovement.cpp,
 // WarriorDamage.cpp (hits, flash, lockout), WarriorTargeting.cpp (the nearest-enemy search),
-// WarriorAttack.cpp (the attack frame, skills), WarriorVolleys.cpp (the seven basic attacks).
+// WarriorAttack.cpp (the attack frame), WarriorVolleys.cpp (the seven basic attacks), and the skill
+// casting in skills/WarriorSkills.cpp and skills/WarriorSkillRoutines.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,12 +123,18 @@ public:
     /// tagged enemy at all the target stays.
     void UpdateTarget();
 
-    // ---- WarriorAttack.cpp (the attack frame and skill casting) ----
+    // ---- WarriorAttack.cpp (the attack frame) ----
     /// Each frame: with a target, the class's volley once per interval while it is in reach, then Skill().
     void CharacterAttack();
+
+    // ---- skills/WarriorSkills.cpp, skills/WarriorSkillRoutines.cpp (skill casting) ----
     void Skill();
     void SkillMagnet();
     void Skill_Eball();
+    engine::Routine SpawnShuiken();
+    engine::Routine SpawnSwordIce();
+    engine::Routine SpawnBoom();
+    engine::Routine SpawnArrow();
 
     // ---- WarriorVolleys.cpp: one volley of `countProjectile` shots at `target`; shot i aims at the
     // target shifted by (i, i) ----

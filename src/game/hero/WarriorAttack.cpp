@@ -1,4 +1,4 @@
-// The basic-attack frame and the skill-casting placeholders the skill work fills in.
+// The basic-attack frame; the skills it casts afterwards live in game/skills.
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
@@ -38,14 +38,5 @@ void Warrior::CharacterAttack() {
     }
     Skill();
 }
-
-/// The targeted skills, on their cooldowns.
-void Warrior::Skill() {}
-
-/// After each frame: switches the magnet area on once the magnet is learnt.
-void Warrior::SkillMagnet() {}
-
-/// After each frame: the electric balls' on/off window.
-void Warrior::Skill_Eball() {}
 
 } // namespace game

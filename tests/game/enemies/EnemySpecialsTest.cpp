@@ -42,14 +42,14 @@ TEST_F(EnemySpecials, ReusedShotCarriesOnlyItsNewShootersDamage) {
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 15);
 }
 
-// Waits for the hero's blindness: its entry point records nothing yet.
-TEST_F(EnemySpecials, DISABLED_ShadowShotBlindsOnEveryHit) {
+// Both shots land near 0.46 s; the blindness has counted down since.
+TEST_F(EnemySpecials, ShadowShotBlindsOnEveryHit) {
     GameObject* tpl = ShotTemplate(true, 3);
     Fire(tpl, {0, 5}, 1);
     Fire(tpl, {0, -5}, 1);
     Run(0.6f);
     EXPECT_TRUE(heroEffect->isBlinded);
-    EXPECT_NEAR(heroEffect->timeBlinded, 6, 0.05f) << "two hits, two blindings";
+    EXPECT_NEAR(heroEffect->timeBlinded, 6 - 0.14f, 0.05f) << "two hits, two blindings";
 }
 
 TEST_F(EnemySpecials, ShotIgnoresEverythingButTheHero) {

@@ -202,7 +202,7 @@ TEST_F(DungeonScheduleTest, HalfHourBossOfALevelTwentyHeroHasAMillionHealthAndIt
         }));
     HeroLevel(20);
     StartAndRunTo(30 * 60 - 1);
-    war->speed = 6;
+    war->speed = war->maxSpeed = 6;
     RunTo(30 * 60 + 0.1, 0.02f);
     ASSERT_NE(d->e.Get(), nullptr);
     EXPECT_FLOAT_EQ(d->e->maxHealth, 1000000);

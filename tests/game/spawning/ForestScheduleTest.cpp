@@ -122,7 +122,7 @@ TEST_P(ForestBossTest, BossTakesHeroSpeedMinusOffsetAndHealthPerLevel) {
         }));
     HeroLevel(row.heroLevel);
     StartAndRunTo(row.minute * 60 - 1);
-    war->speed = row.heroSpeed;
+    war->speed = war->maxSpeed = row.heroSpeed;
     RunTo(row.minute * 60 + 0.1, 0.02f);
     game::Enemy* b = d->e.Get();
     ASSERT_NE(b, nullptr);
@@ -148,7 +148,7 @@ TEST_F(ForestScheduleTest, SlowedHeroMakesABossThatCrawlsAtHalfAUnit) {
     for (int i = 0; i < 5; ++i) d->boss.emplace_back(EnemyTemplate([](Enemy& e) { e.isBoss = true; }));
     HeroLevel(7);
     StartAndRunTo(599);
-    war->speed = 2;
+    war->speed = war->maxSpeed = 2; // slowed to 2 for the moment the boss comes
     RunTo(600.05, 0.02f);
     ASSERT_NE(d->e.Get(), nullptr);
     EXPECT_FLOAT_EQ(d->e->speed, 0.5f) << "-1 becomes 0.5 at the boss's next frame";

@@ -1,0 +1,52 @@
+#include "game/chests/Gacha.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "game/chests/CardGacha.h"
+
+namespace game {
+
+void Gacha::Update() {
+    if (isgacha && !m_revealing) {
+        m_revealing = true;
+        StartCoroutine(Reveal());
+    }
+    if (canslot) PickSlot();
+    for (const engine::Ref<engine::GameObject>& card : slotVa)
+        if (engine::GameObject* go = card.Get()) go->SetActive(false);
+}
+
+void Gacha::PickSlot() {
+    const int n = static_cast<int>(cards.size());
+    for (int i = 0; i < n / 2 - 1; ++i) slotVa.push_back(cards[static_cast<size_t>(world().random().Range(0, n))]);
+    canslot = false;
+}
+
+engine::Routine Gacha::Reveal() {
+    const size_t n = cards.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (engine::GameObject* card = cards[i].Get()) {
+            const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+            card->transform.SetPosition(transform().Position() + engine::Vec3{std::cos(a), std::sin(a), 0} * kRadius);
+            card->SetActive(true);
+        }
+        co_await engine::WaitSeconds{kCardSeconds};
+        if (isgacha) {
+            isgacha = false;
+            m_revealing = false;
+        }
+    }
+    if (n == 0) {
+        isgacha = false;
+        m_revealing = false;
+    }
+    for (const engine::Ref<engine::GameObject>& card : cards)
+        if (engine::GameObject* go = card.Get())
+            if (auto* spin = go->GetComponent<CardGacha>()) spin->canmove = true;
+    co_await engine::WaitSeconds{kSettleSeconds};
+    canslot = true;
+    canmove = true;
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// On a shadow clone only (the hero carries it switched off): keeps the clone at a fixed offset from
+// the hero it was copied from, without a body of its own.
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace game {
+
+class Skill_Clone : public engine::Behaviour<Skill_Clone> {
+public:
+    engine::Ref<engine::Rigidbody2D> rb;
+    /// The hero followed.
+    engine::Ref<engine::GameObject> _warrior;
+    float x_ = 0, y_ = 0;
+
+    void Start() override { rb = GetComponent<engine::Rigidbody2D>(); }
+    void Update() override;
+    /// From now on, every frame: own position = the player's + (x, y, 0).
+    void FollowPlayer(engine::GameObject* player, float x, float y);
+    /// Removes the clone's body, so it neither pushes nor is pushed.
+    void DestroyRigi();
+};
+
+} // namespace game

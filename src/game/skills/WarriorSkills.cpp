@@ -1,0 +1,138 @@
+// The hero's skill pass: each frame with a target, every learnt skill whose timer has run out and
+// whose range holds fires once and restarts its timer. Longer casts hand over to timed routines
+// (WarriorSkillRoutines.cpp). Skills whose objects are not in the game yet stay quiet here.
+#include "engine/core/World.h"
+#include "game/skills/BL_SwordIce.h"
+#include "game/skills/SkillCast.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Combo.h"
+#include "game/skills/Skill_FireSlash.h"
+#include "game/skills/Skill_Thunder.h"
+#include "game/skills/SkillRoutines.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kSwordIceReach = 10; // whatever the hero's ranges
+constexpr float kSwordIceSpeed = 50;
+constexpr float kWaterSpeed = 10;
+
+bool Ready(float timer, bool learnt) { return learnt && timer <= 0; }
+
+void CastSwordIce(Warrior& w, SkillManager& sk) {
+    GameObject* tpl = sk.SwordIce.Get();
+    GameObject* proj = w.projectile.Get();
+    const Vec3 from = w.transform().Position();
+    const Vec2 dir = cast::Direction(from, w.target->transform.Position());
+    const engine::Quat base = proj ? proj->transform.Rotation() : engine::Quat::Identity();
+    if (GameObject* go = tpl ? w.world().pool().Take(tpl, from, cast::Turned(base, cast::AimAngle(dir))) : nullptr) {
+        if (auto* sword = go->GetComponent<BL_SwordIce>()) {
+            sword->damage = w.baseDamage + sk.damage_SwordIce;
+            sword->timeDestroy = sk.timeDestroy_SwordIce;
+            sword->timeSlow = sk.timeSlow_SwordIce;
+            sword->isCombo = false; // a sword back from a combo volley must fly by its velocity again
+        }
+        if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(dir * kSwordIceSpeed);
+    }
+    sk.cd_SwordIce = sk.cd_Start_SwordIce;
+    if (cast::Owns(w, &Skill_Combo::isComboSwordIce) && sk.combo_SwordIce_isReady) {
+        sk.combo_SwordIce_isReady = false;
+        w.StartCoroutine(w.SpawnSwordIce());
+    }
+}
+
+void CastWater(Warrior& w, SkillManager& sk) {
+    sk.timeWater = sk.startTimeWater;
+    GameObject* tpl = sk.Water.Get();
+    if (!tpl) return;
+    const Vec3 from = w.transform().Position();
+    const Vec2 dir = cast::Direction(from, w.target->transform.Position());
+    GameObject* ball = w.world().Instantiate(tpl, from, engine::Quat::Identity());
+    if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(dir * kWaterSpeed);
+    ball->transform.Rotate({0, 0, cast::AimAngle(dir)});
+}
+
+void CastThunder(Warrior& w, SkillManager& sk) {
+    sk.tmp_countThunder = std::min(sk.countThunder, cast::EnemiesInRange(w));
+    sk.timeSkillThunder = sk.startTimeSkillThunder;
+    GameObject* tpl = sk.Thunder.Get();
+    if (!tpl) return;
+    for (int i = 0; i < sk.tmp_countThunder; ++i) {
+        GameObject* enemy = cast::EnemyAt(w, i);
+        if (!enemy) continue;
+        GameObject* go = w.world().pool().Take(tpl, enemy->transform.Position(), engine::Quat::Identity());
+        if (auto* strike = go ? go->GetComponent<Skill_Thunder>() : nullptr) strike->damage = w.baseDamage + sk.damageThunder;
+    }
+}
+
+void CastFireSlash(Warrior& w, SkillManager& sk) {
+    sk.cd_FireSlash = sk.cdStart_FireSlash;
+    GameObject* tpl = sk.FireSlash.Get();
+    if (!tpl) return;
+    const Vec3 at = w.target->transform.Position();
+    for (int i = 0; i < sk.countFireSlash; ++i) {
+        GameObject* go = w.world().Instantiate(tpl, w.transform().Position(), engine::Quat::Identity());
+        if (auto* blade = go->GetComponent<Skill_FireSlash>()) {
+            blade->Damage(w.baseDamage + sk.DamageFireSlash);
+            const auto d = static_cast<float>(i);
+            blade->SetTarget(at + Vec3{d, d, d});
+        }
+    }
+}
+
+} // namespace
+
+void Warrior::Skill() {
+    SkillManager* table = sk.Get();
+    if (!table || !target) return;
+    SkillManager& s = *table;
+    const float d = cast::TargetDistance(*this);
+    if (Ready(s.timeSkillShuriken, s.isSkillShuriken) && cast::EnemiesInRange(*this) > 0) {
+        StartCoroutine(SpawnShuiken());
+        s.timeSkillShuriken = s.startTimeShuriken;
+    }
+    if (Ready(s.cd_SwordIce, s.isSwordIce) && d < kSwordIceReach) CastSwordIce(*this, s);
+    if (Ready(s.timeWater, s.isSkillWater)) CastWater(*this, s);
+    if (Ready(s.timeBoom, s.isSkillBoom) && d <= range) {
+        StartCoroutine(SpawnBoom());
+        s.timeBoom = s.startTimeBoom;
+    }
+    if (Ready(s.timeSkillThunder, s.isSkillThunder) && d <= rangeSkill) CastThunder(*this, s);
+    if (Ready(s.cd_Giao, s.isSpear) && d <= rangeSkill) {
+        StartCoroutine(skill_cast::SkillGiao(*this));
+        s.cd_Giao = s.cd_Start_Giao;
+    }
+    if (Ready(s.cd_Rain, s.isRain)) {
+        StartCoroutine(skill_cast::SkillRain(*this));
+        s.cd_Rain = s.cd_Start_Rain;
+    }
+    if (Ready(s.cd_Clone, s.isClone) && d <= rangeSkill) {
+        StartCoroutine(skill_cast::SpawnClone(*this));
+        s.cd_Clone = s.cd_Start_Clone;
+    }
+    if (Ready(s.cd_Slash, s.isSkillSlash) && d <= rangeSkill) {
+        StartCoroutine(skill_cast::SkillSlash(*this));
+        s.cd_Slash = s.cd_StartSlash;
+    }
+    if (Ready(s.timeSkillLightArrow, s.isSkillLightArrow)) {
+        StartCoroutine(SpawnArrow());
+        s.timeSkillLightArrow = s.startTimeLightArrow;
+    }
+    if (Ready(s.cd_FireSlash, s.isSkillFireSlash) && d <= range) CastFireSlash(*this, s);
+}
+
+void Warrior::SkillMagnet() {
+    SkillManager* table = sk.Get();
+    if (!table || !table->isMagnet) return;
+    if (GameObject* magnet = table->Magnet.Get(); magnet && !magnet->ActiveSelf()) magnet->SetActive(true);
+}
+
+/// The electric balls' window; their objects are not in the game yet.
+void Warrior::Skill_Eball() {}
+
+} // namespace game

@@ -34,14 +34,15 @@ void AutoPlayer::Update() {
 Vec2 AutoPlayer::Steer(Vec2 at) {
     Vec2 gem;
     float gemDist = def.gemRadius;
-    world().Tags().ForEach("EXP", [&](GameObject* g) {
-        const Vec2 p = g->transform.Position().xy();
-        const float dist = (p - at).Length();
-        if (dist < gemDist && Danger(p) < 1.0f) {
-            gemDist = dist;
-            gem = p;
-        }
-    });
+    for (const char* tag : {"EXP", "Chest", "Item"})
+        world().Tags().ForEach(tag, [&](GameObject* g) {
+            const Vec2 p = g->transform.Position().xy();
+            const float dist = (p - at).Length();
+            if (dist < gemDist && Danger(p) < 1.0f) {
+                gemDist = dist;
+                gem = p;
+            }
+        });
     const bool seekGem = gemDist < def.gemRadius;
     float bestScore = -1e9f;
     int bestX = 0, bestY = 0;

@@ -69,6 +69,7 @@ GameObject* GoldLabel(World& world, const GoldDef& def) {
 void GoldPile(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t lo,
               int32_t hi, GameObject* label, const GoldDef& def) {
     GameObject* t = Pickup(world, atlas, name, look, def.radius, 1, "pickup_gold");
+    t->SetTag("Item");
     auto* gold = t->AddComponent<game::Item_Gold>();
     gold->goldMin = lo;
     gold->goldMax = hi;
@@ -94,6 +95,7 @@ void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDe
     GameObject* filler =
         Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
     filler->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
+    filler->SetTag("Item");
     filler->AddComponent<game::Item_exp>();
 }
 

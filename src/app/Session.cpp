@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Boot.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,8 +20,10 @@ namespace {
 // Component types by the time their frame calls took, most expensive first.
 void PrintProfile(const engine::World& world) {
     std::vector<std::pair<std::string, engine::World::ProfileEntry>> rows;
-    for (const auto& [type, entry] : world.Profile()) rows.emplace_back(type.name(), entry);
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
+    for (const auto& [type, entry] : world.Profile())
+        rows.emplace_back(type.name(), entry);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
     std::printf("profile: component type, calls, total ms, ns per call\n");
     for (const auto& [name, e] : rows) {
         int status = 0;
@@ -37,7 +40,9 @@ struct Session::Impl {
     std::unique_ptr<engine::Platform> platform;
 };
 
-Session::Session(const Options& options) : m_impl(std::make_unique<Impl>()) { m_impl->options = options; }
+Session::Session(const Options& options) : m_impl(std::make_unique<Impl>()) {
+    m_impl->options = options;
+}
 Session::~Session() = default;
 
 bool Session::Start() {
@@ -85,11 +90,13 @@ int Session::Run() {
     if (s.options.headless || !s.options.screenshot.empty()) {
         content::RunSummary sum = content::Summarize(p);
         int total = static_cast<int>(p.world().time().time);
-        std::printf("summary: time %02d:%02d kills %d level %d gold %d frames %lld frame-cost %.3f ms\n", total / 60,
-                    total % 60, sum.kills, sum.level, sum.gold, p.Frames(),
+        std::printf("summary: time %02d:%02d kills %d level %d gold %d frames %lld frame-cost %.3f ms\n",
+                    total / 60, total % 60, sum.kills, sum.level, sum.gold, p.Frames(),
                     p.Frames() ? p.FrameSeconds() * 1000.0 / p.Frames() : 0.0);
         if (const std::string spawning = content::DescribeSpawning(p.world()); !spawning.empty())
             std::printf("spawning: %s\n", spawning.c_str());
+        if (const std::string autoplay = content::DescribeAutoplay(p.world()); !autoplay.empty())
+            std::printf("autoplay: %s\n", autoplay.c_str());
     }
     if (s.options.profile) PrintProfile(p.world());
     return ok ? 0 : 1;

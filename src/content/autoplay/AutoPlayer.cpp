@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +16,9 @@ using namespace engine;
 void AutoPlayer::Update() {
     // Choices and deaths are answered even while the run is paused (frame time 0).
     if (lost && revive && lost()) {
+        const int t = static_cast<int>(world().time().time);
+        log::Info("autoplay: the hero fell at game time " + std::to_string(t / 60) + ":" +
+                  (t % 60 < 10 ? "0" : "") + std::to_string(t % 60));
         revive();
         ++m_revives;
         return;
@@ -52,7 +58,8 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             const Vec2 probe = at + dir * def.lookAhead;
             if ((x || y) && Blocked(probe)) continue;
             float score = -Danger(probe);
-            if (seekGem) score += def.gemWeight * ((gem - at).Length() - (gem - probe).Length()) / def.lookAhead;
+            if (seekGem)
+                score += def.gemWeight * ((gem - at).Length() - (gem - probe).Length()) / def.lookAhead;
             if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
             if (x == m_x && y == m_y) score += def.keepBonus;
             if (score > bestScore) bestScore = score, bestX = x, bestY = y;
@@ -74,12 +81,19 @@ bool AutoPlayer::Blocked(Vec2 probe) {
     auto* physics = world().Service<PhysicsWorld>();
     if (!physics) return false;
     m_walls.clear();
-    return physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Wall"}), false) > 0;
+    return physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Wall"}), false) >
+           0;
 }
 
 void AutoPlayer::Press(int x, int y) {
     m_x = x, m_y = y;
     if (auto* input = world().Service<Input>()) input->SetVirtualAxes(x, y);
+}
+
+std::string DescribeAutoplay(const World& world) {
+    const GameObject* go = world.Find("AutoPlayer");
+    const AutoPlayer* player = go ? go->GetComponent<AutoPlayer>() : nullptr;
+    return player ? "falls " + std::to_string(player->Revives()) : std::string();
 }
 
 } // namespace content

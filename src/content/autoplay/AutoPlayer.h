@@ -2,6 +2,7 @@
 // The built-in player of --autoplay: steers the hero away from the crowd towards gems, answers the
 // level-up cards and continues after a death. It plays through the same inputs a person uses.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,18 +11,18 @@
 namespace content {
 
 struct AutoPlayerDef {
-    float dangerRadius = 5.0f;   // enemies closer than this to a probe point count as danger
-    float gemRadius = 16.0f;     // gems within this pull
-    float gemWeight = 2.5f;      // pull of the best gem against the danger of the way to it
-    float lookAhead = 2.2f;      // how far ahead each candidate direction is probed
-    float wallProbe = 0.7f;      // radius of the wall check at the probe point
-    float homeRadius = 38.0f;    // beyond this from the arena centre, drift back
-    float keepBonus = 0.15f;     // preference for the current direction, against jitter
-    float thinkSeconds = 0.1f;   // how often it re-plans
+    float dangerRadius = 5.0f; // enemies closer than this to a probe point count as danger
+    float gemRadius = 16.0f;   // gems within this pull
+    float gemWeight = 2.5f;    // pull of the best gem against the danger of the way to it
+    float lookAhead = 2.2f;    // how far ahead each candidate direction is probed
+    float wallProbe = 0.7f;    // radius of the wall check at the probe point
+    float homeRadius = 38.0f;  // beyond this from the arena centre, drift back
+    float keepBonus = 0.15f;   // preference for the current direction, against jitter
+    float thinkSeconds = 0.1f; // how often it re-plans
 };
 
 class AutoPlayer : public engine::Behaviour<AutoPlayer> {
-public:
+  public:
     AutoPlayerDef def;
     engine::Ref<engine::GameObject> hero;
     /// True while a pausing choice waits for the player (cards, item panel); `decide` answers it.
@@ -36,7 +37,7 @@ public:
     int Decisions() const { return m_decisions; }
     int Revives() const { return m_revives; }
 
-private:
+  private:
     engine::Vec2 Steer(engine::Vec2 at);
     float Danger(engine::Vec2 probe) const;
     bool Blocked(engine::Vec2 probe);
@@ -47,5 +48,8 @@ private:
     int m_decisions = 0;
     int m_revives = 0;
 };
+
+/// "falls N" for the headless summary, or empty when no built-in player is in the scene.
+std::string DescribeAutoplay(const engine::World& world);
 
 } // namespace content

@@ -12,8 +12,10 @@ void PauseKey::Update() {
     GUI_Manager* g = gui.Get();
     if (!input || !g || !input->CancelPressed()) return;
     const engine::GameObject* pause = g->Pause.Get();
-    if (pause && pause->ActiveSelf()) g->Continue();
-    else if (engine::Time::TimeScale() > 0) g->ActivePauseMenu();
+    if (pause && pause->ActiveSelf())
+        g->Continue();
+    else if (engine::Time::TimeScale() > 0)
+        g->ActivePauseMenu();
 }
 
 } // namespace game

@@ -20,7 +20,7 @@ void AutoPlayer::Update() {
         log::Info("autoplay: the hero fell at game time " + std::to_string(t / 60) + ":" +
                   (t % 60 < 10 ? "0" : "") + std::to_string(t % 60));
         revive();
-        ++m_revives;
+        ++s_falls;
         return;
     }
     if (choicePending && decide && choicePending()) {
@@ -81,8 +81,11 @@ bool AutoPlayer::Blocked(Vec2 probe) {
     auto* physics = world().Service<PhysicsWorld>();
     if (!physics) return false;
     m_walls.clear();
-    return physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Wall"}), false) >
-           0;
+    // Map walls and obstacles sit on the default layer, so the tag tells them apart.
+    physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Default", "Wall"}), false);
+    for (const Collider2D* c : m_walls)
+        if (c->gameObject().CompareTag("Wall")) return true;
+    return false;
 }
 
 void AutoPlayer::Press(int x, int y) {
@@ -93,7 +96,7 @@ void AutoPlayer::Press(int x, int y) {
 std::string DescribeAutoplay(const World& world) {
     const GameObject* go = world.Find("AutoPlayer");
     const AutoPlayer* player = go ? go->GetComponent<AutoPlayer>() : nullptr;
-    return player ? "falls " + std::to_string(player->Revives()) : std::string();
+    return player ? "falls " + std::to_string(AutoPlayer::Falls()) : std::string();
 }
 
 } // namespace content

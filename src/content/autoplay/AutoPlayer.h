@@ -35,7 +35,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     void Update() override;
 
     int Decisions() const { return m_decisions; }
-    int Revives() const { return m_revives; }
+    /// Falls since the process started: a restart builds a new player, the count goes on.
+    static int Falls() { return s_falls; }
 
   private:
     engine::Vec2 Steer(engine::Vec2 at);
@@ -46,7 +47,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     std::vector<engine::Collider2D*> m_walls;
     float m_thinkTimer = 0;
     int m_decisions = 0;
-    int m_revives = 0;
+    static inline int s_falls = 0;
 };
 
 /// "falls N" for the headless summary, or empty when no built-in player is in the scene.

@@ -33,7 +33,7 @@ const EnemyDef kDungeon[] = {
     {"Dungeon_Gazer",       "Gazer",         R::Mob, 15, "mob_eyeball",  Color{1.0f, 0.8f, 0.5f},  1.25f,  800,   0, 20, 3.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.6f, 0.40f, true, D::Pop,    0.4f},
     {"Dungeon_DeathKnight", "Death Knight",  R::Mob, 16, "mob_skeleton", Color{0.6f, 0.55f, 0.72f},1.50f, 1100, 400, 24, 3.2f, 1.0f, A::Melee, 0, 1, 0.6f, 4.0f, 0.36f, true, D::Topple, 0.4f, nullptr, "Remains_Bones"},
     // The one ranged kind (minutes 1-11): its arrows are copies that fly on their own; no AddRigibody.
-    {"Dungeon_SkeletonArcher","Skeleton Archer",R::Ranged,0,"mob_archer_skeleton",Color::White(), 1.00f,   70,   0,  6, 2.0f, 2.8f, A::Lob, 14, 7, 0.6f, 1.0f, 0.36f, true, D::Topple, 0.5f, "EnemyBullet_Arrow"},
+    {"Dungeon_SkeletonArcher","Skeleton Archer",R::Ranged,0,"mob_archer_skeleton",Color::White(), 1.00f,   70,   0,  4, 2.0f, 3.6f, A::Lob, 14, 7, 0.6f, 1.0f, 0.36f, true, D::Topple, 0.5f, "EnemyBullet_Arrow"},
     // After minute 10: runs in and blows up.
     {"Dungeon_Bomber",      "Bomber",        R::Explode, 0, "mob_bomber", Color::White(),         1.00f,   40,   0, 25, 3.4f, 1.0f, A::Blast, 0, 1.3f, 0.5f, 1.0f, 0.38f, false, D::Pop,  0.3f},
     // The rings of 50: weak and slow, dangerous only together.

@@ -1,5 +1,6 @@
 #include "content/SoundBank.h"
 #include "content/heroes/HeroAttackSounds.h"
+#include "content/skills/OrbitSkillSounds.h"
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/Tracker.h"
@@ -66,6 +67,18 @@ const std::vector<EffectDef> kEffects = {
         {{.wave = W::Noise, .freq = 0, .duration = 0.06f, .env = {0.001f, 0.03f, 0.0f, 0.02f},
           .volume = 1.0f, .lowPassHz = 7000}, 0.0f, 0.5f}},
      -3.5f},
+    // Lingering skills: a burning whoosh, a hollow gust, a crackling zap.
+    {"fire_whoosh", {
+        {{.wave = W::Noise, .freq = 0, .duration = 0.45f, .env = {0.04f, 0.2f, 0.35f, 0.15f},
+          .volume = 1.0f, .lowPassHz = 600, .lowPassEndHz = 2600, .highPassHz = 120}}}},
+    {"wind", {
+        {{.wave = W::Noise, .freq = 0, .duration = 0.6f, .env = {0.15f, 0.2f, 0.5f, 0.2f},
+          .volume = 1.0f, .lowPassHz = 400, .lowPassEndHz = 1400, .highPassHz = 150}}}},
+    {"zap", {
+        {{.wave = W::Square, .duty = 0.125f, .freq = 1800, .freqEnd = 600, .duration = 0.09f,
+          .env = {0.001f, 0.05f, 0.2f, 0.03f}, .volume = 0.7f, .lowPassHz = 6000}},
+        {{.wave = W::Noise, .freq = 0, .duration = 0.06f, .env = {0.001f, 0.03f, 0.1f, 0.02f},
+          .volume = 0.6f, .highPassHz = 3000}, 0.0f, 0.5f}}},
     // The hero is hit: a buzzing drop, lower than anything the enemies make.
     {"hurt", {
         {{.wave = W::Square, .freq = 370, .freqEnd = 150, .duration = 0.24f, .env = {0.002f, 0.1f, 0.4f, 0.08f},
@@ -117,6 +130,23 @@ const std::vector<EffectDef> kEffects = {
         {{.wave = W::Triangle, .freq = 750, .duration = 0.035f, .env = {0.001f, 0.02f, 0.1f, 0.012f},
           .volume = 0.8f}, 0.0f, 0.6f}},
      -4.5f},
+    // Boss skills: a dark rising swell for a teleport, a hollow boom before a ring of blades, a low
+    // groan for summons and roots, a bright rising chime for a heal.
+    {"boss_teleport", {{{.wave = W::Sine, .freq = 90, .freqEnd = 520, .duration = 0.9f, .env = {0.2f, 0.4f, 0.5f, 0.3f},
+                         .volume = 0.8f, .vibratoHz = 7, .vibratoSemitones = 0.8f}}}},
+    {"boss_cast", {{{.wave = W::Saw, .freq = 160, .freqEnd = 60, .duration = 0.45f, .env = {0.005f, 0.25f, 0.3f, 0.15f},
+                     .volume = 0.8f, .lowPassHz = 1800, .lowPassEndHz = 300}},
+                   {{.wave = W::Noise, .freq = 0, .duration = 0.3f, .env = {0.01f, 0.15f, 0.2f, 0.1f}, .volume = 0.6f,
+                     .lowPassHz = 3000, .lowPassEndHz = 500}, 0.0f, 0.5f}}},
+    {"boss_summon", {{{.wave = W::Square, .duty = 0.25f, .freq = 110, .freqEnd = 70, .duration = 0.6f,
+                       .env = {0.05f, 0.3f, 0.4f, 0.2f}, .volume = 0.7f, .vibratoHz = 5, .vibratoSemitones = 1.0f,
+                       .lowPassHz = 900}}}},
+    {"boss_roots", {{{.wave = W::Noise, .freq = 0, .duration = 0.4f, .env = {0.02f, 0.2f, 0.3f, 0.15f}, .volume = 0.9f,
+                      .lowPassHz = 700, .lowPassEndHz = 200}},
+                    {{.wave = W::Triangle, .freq = 80, .freqEnd = 45, .duration = 0.35f, .env = {0.005f, 0.2f, 0.2f, 0.1f},
+                      .volume = 0.8f}, 0.0f, 0.8f}}},
+    {"boss_heal", {{{.wave = W::Triangle, .freq = 523.25f, .duration = 0.6f, .env = {0.01f, 0.2f, 0.4f, 0.25f},
+                     .volume = 0.8f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.08f}}}},
 };
 
 // Instruments shared by the jingles and the music. `freq` matters only for drum hits ("x").
@@ -274,6 +304,7 @@ SoundBank::SoundBank() {
         Add(effect.name, samples);
     }
     for (const AttackSoundClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
+    for (const AttackSoundClip& clip : RenderOrbitSkillSounds()) Add(clip.name, clip.samples);
     for (const SongEntry& jingle : kJingles)
         Add(jingle.name, engine::Tracker::Render(jingle.song));
     for (std::size_t i = 0; i < loops.size(); ++i)

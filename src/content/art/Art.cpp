@@ -1,6 +1,9 @@
 #include "content/art/Art.h"
 
+#include "content/art/AreaSkillArt.h"
 #include "content/art/ArtKit.h"
+#include "content/art/BossSkillArt.h"
+#include "content/art/OrbitSkills.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -14,7 +17,7 @@ struct FamilyDef {
     void (*add)(art::Looks&);
 };
 
-constexpr std::array<FamilyDef, 7> kFamilies{{
+constexpr std::array<FamilyDef, 10> kFamilies{{
     {"heroes", art::AddHeroes},
     {"enemies", art::AddEnemies},
     {"bosses", art::AddBosses},
@@ -22,6 +25,9 @@ constexpr std::array<FamilyDef, 7> kFamilies{{
     {"pickups", art::AddPickups},
     {"maps", art::AddMaps},
     {"ui", art::AddUi},
+    {"orbitskills", art::AddOrbitSkills},
+    {"areaskills", art::AddAreaSkills},
+    {"bossskills", art::AddBossSkills},
 }};
 
 // Index = hero class id.

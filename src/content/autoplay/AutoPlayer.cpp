@@ -1,5 +1,6 @@
 #include "content/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/enemies/Enemy.h"
 
 namespace content {
 
@@ -67,12 +69,16 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
     return {static_cast<float>(bestX), static_cast<float>(bestY)};
 }
 
+// Each enemy weighs by what its touch costs, so a boss or a bomber is given a wide berth.
 float AutoPlayer::Danger(Vec2 probe) const {
     float danger = 0;
-    const float r = def.dangerRadius;
     world().Tags().ForEach("Enemy", [&](GameObject* e) {
+        const game::Enemy* enemy = e->GetComponent<game::Enemy>();
+        const float hurt =
+            enemy ? std::clamp(static_cast<float>(enemy->damage) / def.usualDamage, 0.5f, 4.0f) : 1.0f;
+        const float r = def.dangerRadius * (enemy && enemy->isBoss ? def.bossRadiusFactor : 1.0f);
         const float dist = (probe - e->transform.Position().xy()).Length();
-        if (dist < r) danger += (r - dist) * (r - dist) / (r * r) * 4.0f;
+        if (dist < r) danger += (r - dist) * (r - dist) / (r * r) * 4.0f * hurt;
     });
     return danger;
 }
@@ -82,7 +88,8 @@ bool AutoPlayer::Blocked(Vec2 probe) {
     if (!physics) return false;
     m_walls.clear();
     // Map walls and obstacles sit on the default layer, so the tag tells them apart.
-    physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Default", "Wall"}), false);
+    physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Default", "Wall"}),
+                           false);
     for (const Collider2D* c : m_walls)
         if (c->gameObject().CompareTag("Wall")) return true;
     return false;

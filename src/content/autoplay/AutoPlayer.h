@@ -11,14 +11,16 @@
 namespace content {
 
 struct AutoPlayerDef {
-    float dangerRadius = 5.0f; // enemies closer than this to a probe point count as danger
-    float gemRadius = 16.0f;   // gems within this pull
-    float gemWeight = 2.5f;    // pull of the best gem against the danger of the way to it
-    float lookAhead = 2.2f;    // how far ahead each candidate direction is probed
-    float wallProbe = 0.7f;    // radius of the wall check at the probe point
-    float homeRadius = 38.0f;  // beyond this from the arena centre, drift back
-    float keepBonus = 0.15f;   // preference for the current direction, against jitter
-    float thinkSeconds = 0.1f; // how often it re-plans
+    float usualDamage = 6.0f;      // an enemy hitting this hard weighs 1 in the danger sum
+    float bossRadiusFactor = 1.8f; // bosses are felt from this much further
+    float dangerRadius = 5.0f;     // enemies closer than this to a probe point count as danger
+    float gemRadius = 16.0f;       // gems within this pull
+    float gemWeight = 2.5f;        // pull of the best gem against the danger of the way to it
+    float lookAhead = 2.2f;        // how far ahead each candidate direction is probed
+    float wallProbe = 0.7f;        // radius of the wall check at the probe point
+    float homeRadius = 38.0f;      // beyond this from the arena centre, drift back
+    float keepBonus = 0.15f;       // preference for the current direction, against jitter
+    float thinkSeconds = 0.1f;     // how often it re-plans
 };
 
 class AutoPlayer : public engine::Behaviour<AutoPlayer> {

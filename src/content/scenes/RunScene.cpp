@@ -8,6 +8,7 @@
 #include "content/meta/MetaServices.h"
 #include "content/pickups/PickupTemplates.h"
 #include "content/progression/RunProgression.h"
+#include "content/results/ResultsScreen.h"
 #include "content/scenes/HeroBuilder.h"
 #include "content/spawning/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
@@ -120,9 +121,8 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     Bind(hud.magicBookButton, gui, &game::GUI_Manager::ActiveMagicBook);
     Bind(hud.settingsButton, gui, &game::GUI_Manager::ActiveSetting);
     Bind(hud.loseRestart, gm, &game::GameManager::RestartGame);
-    Bind(hud.loseExit, gm, &game::GameManager::ExitGame);
     Bind(hud.completeContinue, complete, &game::MenuComplete::continuee);
-    Bind(hud.completeExit, gm, &game::GameManager::ExitGame);
+    // The two exits of the loss and run-complete panels open the results screen (WireResults).
 
     if (hud.speedButtonObject) {
         auto* speed = hud.speedButtonObject->AddComponent<game::BT_Speed>();
@@ -202,6 +202,11 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
     BuildCamera(world, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
+    // Leaving after a loss or after the final boss shows the run's results first.
+    const ResultsScreenRefs results = BuildResultsScreen(world);
+    WireResults(results, *managerObject->GetComponent<game::Stat_Skill_Manager>(),
+                {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
+                 run.hud.completeExit.Get()});
     LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->GetComponent<game::MenuComplete>());
     WireBossBar(run.hud);
 
@@ -219,11 +224,16 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         // The run-complete panel is answered like a card: the built-in player plays on.
         Ref<GameObject> completeUi = run.hud.complete.root;
         Ref<UiButton> playOn = run.hud.completeContinue;
-        player->choicePending = [levelRef, completeUi] {
-            return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->ActiveSelf());
+        // The results screen is answered by playing again.
+        Ref<GameObject> resultsUi = results.root;
+        player->choicePending = [levelRef, completeUi, resultsUi] {
+            return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->ActiveSelf()) ||
+                   (resultsUi && resultsUi->ActiveSelf());
         };
-        player->decide = [levelRef, completeUi, playOn] {
-            if (completeUi && completeUi->ActiveSelf()) {
+        player->decide = [levelRef, completeUi, playOn, resultsUi, gm] {
+            if (resultsUi && resultsUi->ActiveSelf()) {
+                if (gm) gm->RestartGame();
+            } else if (completeUi && completeUi->ActiveSelf()) {
                 if (UiButton* b = playOn.Get(); b && b->onClick) b->onClick();
             } else if (game::LevelSystem* l = levelRef.Get()) {
                 l->PickCard(l->PreferredCard());

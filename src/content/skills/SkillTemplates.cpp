@@ -4,6 +4,8 @@
 
 #include "content/heroes/HeroAttackFx.h"
 #include "content/heroes/HeroAttacks.h"
+#include "content/skills/AreaSkillTemplates.h"
+#include "content/skills/OrbitSkillTemplates.h"
 #include "content/skills/SkillObjectTuning.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -299,6 +301,8 @@ SkillTemplates BuildSkillTemplates(World& world, TextureAtlas* atlas) {
     BuildSpears(world, atlas, sparks);
     BuildFlyers(world, atlas, sparks, looks.spark);
     sparks.Make(names::kCloneAppear, Color::Hex(0x9ab8ff, 0.8f), Color::Hex(0x72a0ff), 2.2f, 16, "pickup_item");
+    BuildAreaSkillTemplates(world, atlas);
+    BuildOrbitSkillTemplates(world, atlas);
     return Found(world);
 }
 
@@ -322,6 +326,8 @@ void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& t, GameOb
     sk.ToxicBottle = world->FindTemplate(attack_names::kToxicBottle);
     if (Transform* holder = hero->transform.Find("objectchill")) sk.objectchill = &holder->gameObject();
     if (!hero->GetComponent<game::Skill_Clone>()) hero->AddComponent<game::Skill_Clone>()->SetEnabled(false);
+    ApplyAreaSkillTemplates(sk, *hero);
+    ApplyOrbitSkillTemplates(sk, *hero);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bosses/BossSkillTemplates.h"
 #include "content/enemies/EnemyAnimations.h"
 #include "content/spawning/BossDef.h"
 #include "content/ui/RunHud.h"
@@ -141,6 +142,7 @@ void BuildBossTemplates(World& world, const engine::TextureAtlas* atlas) {
     const int layer = EnemyLayer(world);
     for (const BossDef& d : JungleBossDefs()) BuildBoss(world, atlas, d, layer);
     for (const BossDef& d : DungeonBossDefs()) BuildBoss(world, atlas, d, layer);
+    AttachBossSkills(world, atlas);
 }
 
 std::vector<GameObject*> JungleBosses(const World& world) { return Find(world, JungleBossDefs()); }

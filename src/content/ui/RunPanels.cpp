@@ -75,16 +75,21 @@ void Pause(World& world, GameObject* canvas, RunHudRefs& out) {
 }
 
 void Lose(World& world, GameObject* canvas, RunHudRefs& out) {
-    out.lose = Modal(world, canvas, "LosePanel", {560, 520}, {0.14f, 0.01f, 0.03f, 0.74f}, "YOU DIED",
+    out.lose = Modal(world, canvas, "LosePanel", {560, 380}, {0.14f, 0.01f, 0.03f, 0.74f}, "YOU DIED",
                      Color::Hex(0xFF5A4E));
     GameObject* window = &out.lose.panel->gameObject();
     Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The horde has overwhelmed you", 22, kMuted)->bold =
         false;
-    engine::UiImage* results = Box(world, window, "Results", kTop, {0, -134}, {480, 260}, kInset, 10);
+    engine::UiImage* results = Box(world, window, "Results", kTop, {0, -134}, {480, 120}, kInset, 10);
     results->borderWidth = 1;
     results->borderColor = engine::kDefaultTheme.panelBorder;
     out.loseResults = &results->gameObject();
-    out.loseResultsText = FillLabel(world, &results->gameObject(), "ResultsText", "Results", 24, kMuted);
+    // The results screen itself opens on Exit (content/results).
+    out.loseResultsText = FillLabel(world, &results->gameObject(), "ResultsText",
+                                    "Continue to fight on at full health, or exit to see your results.", 22, kMuted);
+    out.loseResultsText->wrap = true;
+    out.loseResultsText->shrinkToFit = false;
+    out.loseResultsText->bold = false;
     out.loseContinue = Button(world, window, "Continue", kBottom, {-170, 26}, {160, 64}, "Continue", palette::kGo);
     out.loseRestart = Button(world, window, "Restart", kBottom, {0, 26}, {160, 64}, "Restart", palette::kNeutral);
     out.loseExit = Button(world, window, "Exit", kBottom, {170, 26}, {160, 64}, "Exit", palette::kDanger);

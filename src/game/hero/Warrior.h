@@ -135,6 +135,12 @@ public:
     engine::Routine SpawnSwordIce();
     engine::Routine SpawnBoom();
     engine::Routine SpawnArrow();
+    // ---- skills/AreaSkillCasts.cpp ----
+    void SkillFireShield();
+    // ---- skills/OrbitSkillCasts.cpp ----
+    void DestroyEball();
+    void Skill_GhostSword();
+    engine::Routine SpawnGhostSword();
 
     // ---- WarriorVolleys.cpp: one volley of `countProjectile` shots at `target`; shot i aims at the
     // target shifted by (i, i) ----

@@ -1,7 +1,10 @@
 #pragma once
-// Per-skill damage of this run, fed by the skill objects on every hit through the static `stats`.
-// The results panel that shows these counters comes with the results screen.
+// Per-skill damage of this run, fed by the skill objects on every hit through the static `stats`,
+// and the results panel that shows it with the run's time, gold, kills and level.
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
@@ -50,8 +53,22 @@ public:
     float time = 0;
     int32_t kills = 0;
 
+    /// One skill line of the results panel: its label, its counter and the text in front of the value.
+    struct Line {
+        Label Stat_Skill_Manager::*label;
+        float Stat_Skill_Manager::*counter;
+        std::string_view prefix;
+    };
+    /// The skill lines in the order the panel fills them.
+    static std::span<const Line> Lines();
+    /// "Boom:" and its padding, the value in thousands, then "K DMG".
+    static std::string LineText(std::string_view prefix, float damage);
+
     void Awake() override;
     void Start() override;
+    /// Hides the defeat panel, shows the results panel and fills every line of it.
+    void Result();
+    bool CallOperation(std::string_view name) override;
 
     void SkillFire(float dmg) { DMG_Fire += dmg; }
     void SkillBoom(float dmg) { DMG_Boom += dmg; }

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/skills/AreaSkillCasts.h"
+#include "game/skills/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/Skill_Combo.h"
@@ -34,6 +36,10 @@ void SpawnSkill::Skill() {
     Singed(*w, *s);
     Fire(*w, *s);
     Kameha(*w, *s);
+    skill_cast::CastTornado(*w, *s, rangeSkill);
+    skill_cast::CastWisp(*w, *s, rangeSkill);
+    skill_cast::CastIce(*w, *s, rangeSkill);
+    skill_cast::Statikk(*w, *s, transform().Position());
 }
 
 // The timer restarts only with a bottle thrown, so a cast with nobody in reach tries again next frame.

@@ -2,7 +2,9 @@
 // whose range holds fires once and restarts its timer. Longer casts hand over to timed routines
 // (WarriorSkillRoutines.cpp). Skills whose objects are not in the game yet stay quiet here.
 #include "engine/core/World.h"
+#include "game/skills/AreaSkillCasts.h"
 #include "game/skills/BL_SwordIce.h"
+#include "game/skills/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/Skill_Combo.h"
@@ -102,6 +104,10 @@ void Warrior::Skill() {
         StartCoroutine(SpawnBoom());
         s.timeBoom = s.startTimeBoom;
     }
+    if (Ready(s.cd_Freefire, s.isFreeFire) && d <= rangeSkill) {
+        StartCoroutine(skill_cast::FreFire(*this));
+        s.cd_Freefire = s.cd_Start_Freefire;
+    }
     if (Ready(s.timeSkillThunder, s.isSkillThunder) && d <= rangeSkill) CastThunder(*this, s);
     if (Ready(s.cd_Giao, s.isSpear) && d <= rangeSkill) {
         StartCoroutine(skill_cast::SkillGiao(*this));
@@ -124,6 +130,9 @@ void Warrior::Skill() {
         s.timeSkillLightArrow = s.startTimeLightArrow;
     }
     if (Ready(s.cd_FireSlash, s.isSkillFireSlash) && d <= range) CastFireSlash(*this, s);
+    skill_cast::Bubble(*this, s);
+    SkillFireShield();
+    Skill_GhostSword();
 }
 
 void Warrior::SkillMagnet() {
@@ -131,8 +140,5 @@ void Warrior::SkillMagnet() {
     if (!table || !table->isMagnet) return;
     if (GameObject* magnet = table->Magnet.Get(); magnet && !magnet->ActiveSelf()) magnet->SetActive(true);
 }
-
-/// The electric balls' window; their objects are not in the game yet.
-void Warrior::Skill_Eball() {}
 
 } // namespace game

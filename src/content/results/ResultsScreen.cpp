@@ -1,0 +1,203 @@
+#include "content/results/ResultsScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/progression/CardCatalog.h"
+#include "content/results/ResultRows.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/World.h"
+#include "game/meta/Stat_Skill_Manager.h"
+#include "game/progression/LevelSystem.h"
+#include "game/run/GameManager.h"
+
+namespace content {
+
+namespace {
+
+using namespace content::ui;
+using engine::World;
+using S = game::Stat_Skill_Manager;
+
+constexpr Color kMuted = engine::kDefaultTheme.mutedText;
+constexpr Color kInset = Color::Hex(0x0F1422, 0.92f);
+constexpr Color kRowFace = Color::Hex(0x161D30, 0.95f);
+constexpr Color kRowBorder = Color::Hex(0x2E3A5C);
+constexpr Color kTrack = Color::Hex(0x0A0E18);
+constexpr Color kBar = Color::Hex(0x5B7CFA);
+constexpr Color kVeil{0.03f, 0.04f, 0.08f, 0.62f};
+constexpr Color kTitle = palette::kGoldText;
+
+// Which level-up card gives each damage line its icon.
+struct LineCard {
+    S::Label S::*label;
+    const char* cardId;
+};
+constexpr LineCard kLineCards[] = {
+    {&S::t_boom, "Boom"},           {&S::t_eball, "Eball"},           {&S::t_fireshield, "FireShield"},
+    {&S::t_kameha, "Kameha"},       {&S::t_spear, "Spear"},           {&S::t_thunder, "Thunder"},
+    {&S::t_wisp, "Wisp"},           {&S::t_Bubble, "Bubble"},         {&S::t_Fire, "Fire"},
+    {&S::t_ghostSword, "SoulSword"}, {&S::t_lighArrow, "LightArrow"}, {&S::t_Shuriken, "Shuriken"},
+    {&S::t_Skull, "Skull"},         {&S::t_Slash, "Slash"},           {&S::t_Tornado, "Tornado"},
+    {&S::t_StarRain, "Rain"},       {&S::t_Molotov, "Monotov"},
+};
+
+// A row: the icon square on the left, the line and the share bar to its right.
+float IconSize(const ResultsScreenDef& def) { return def.rowSize.y - 10; }
+float TextLeft(const ResultsScreenDef& def) { return IconSize(def) + 16; }
+float BarWidth(const ResultsScreenDef& def) { return def.rowSize.x - TextLeft(def) - 12; }
+
+const CardDef* CardFor(S::Label S::*label) {
+    for (const LineCard& lc : kLineCards)
+        if (lc.label == label)
+            for (const CardDef& card : Cards())
+                if (card.id == lc.cardId) return &card;
+    return nullptr;
+}
+
+// The card's picture, as the skill row of the HUD draws it.
+void SkillIcon(World& world, GameObject* parent, const CardDef* card, float size) {
+    engine::UiImage* frame = Box(world, parent, "Icon", kLeft, {6, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 9);
+    frame->borderWidth = 2;
+    frame->borderColor = kRowBorder;
+    if (!card) return;
+    GameObject* go = &frame->gameObject();
+    if (card->needsTile) {
+        Box(world, go, "Tile", kCentre, {0, 0}, {size - 8, size - 8}, card->tile, 7);
+        Icon(world, go, "Look", kCentre, {0, 0}, {size * 0.58f, size * 0.58f}, card->look);
+    } else {
+        Icon(world, go, "Look", kCentre, {0, 0}, {size - 6, size - 6}, card->look);
+    }
+}
+
+ResultRows::Row SkillRow(World& world, GameObject* grid, const S::Line& line, const ResultsScreenDef& def,
+                         ResultsScreenRefs& out) {
+    const Vec2 size = def.rowSize;
+    engine::UiImage* face = Box(world, grid, "Row", kTopLeft, {0, 0}, size, kRowFace, 10);
+    face->borderWidth = 1;
+    face->borderColor = kRowBorder;
+    GameObject* row = &face->gameObject();
+    SkillIcon(world, row, CardFor(line.label), IconSize(def));
+    const float left = TextLeft(def);
+    engine::UiText* text = Label(world, row, "Line", kTopLeft, {left, -5}, {size.x - left - 10, 26},
+                                 std::string(line.prefix) + "0K DMG", def.lineFontSize, Color::White(),
+                                 engine::TextAlign::Left);
+    text->outline = 1;
+    out.lines.emplace_back(text);
+    engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 8}, {BarWidth(def), 8}, kTrack, 4);
+    engine::UiImage* fill = Box(world, &track->gameObject(), "Fill", kLeft, {0, 0}, {6, 8}, kBar, 4);
+    fill->shading = 0.4f;
+    GameObject* veil = &Box(world, row, "Veil", kCentre, {0, 0}, size, kVeil, 10)->gameObject();
+    veil->SetActive(false);
+    return {row, fill, veil, line.counter};
+}
+
+engine::UiText* SummaryTile(World& world, GameObject* strip, const char* name, int index, float width,
+                            const char* look, const std::string& text, Color color, int fontSize) {
+    engine::UiImage* tile =
+        Box(world, strip, name, kLeft, {index * (width + 12), 0}, {width, 64}, kInset, 12);
+    tile->borderWidth = 1;
+    tile->borderColor = engine::kDefaultTheme.panelBorder;
+    GameObject* go = &tile->gameObject();
+    Icon(world, go, "Icon", kLeft, {12, 0}, {38, 38}, look);
+    engine::UiText* label =
+        Label(world, go, "Text", kLeft, {60, 0}, {width - 70, 40}, text, fontSize, color, engine::TextAlign::Left);
+    return label;
+}
+
+void Summary(World& world, GameObject* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
+    const float inner = def.windowSize.x - 60;
+    const float width = (inner - 3 * 12) / 4;
+    GameObject* strip = Node(world, window, "Summary", kTop, {0, -94}, {inner, 64});
+    const int f = def.summaryFontSize;
+    out.time = SummaryTile(world, strip, "Time", 0, width, "icon_cooldown", "Survival time: 0:0", Color::White(), f);
+    out.gold = SummaryTile(world, strip, "Gold", 1, width, "coin", "Gold Colledted: 0", palette::kGoldText, f);
+    out.kills = SummaryTile(world, strip, "Kills", 2, width, "ui_icon_kills", "Kills: 0", Color::White(), f);
+    out.level = SummaryTile(world, strip, "Level", 3, width, "ui_star", "Level: 1", Color::Hex(0x7FE3FF), f);
+}
+
+void Skills(World& world, GameObject* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
+    const int cols = std::max(def.columns, 1);
+    const auto lines = S::Lines();
+    const int perColumn = static_cast<int>((lines.size() + cols - 1) / cols);
+    const Vec2 gridSize{cols * def.rowSize.x + (cols - 1) * def.rowGap,
+                        perColumn * def.rowSize.y + (perColumn - 1) * def.rowGap};
+    engine::UiText* heading = Label(world, window, "DamageHeading", kTop, {0, -172}, {gridSize.x, 28},
+                                    "DAMAGE BY SKILL", 20, kMuted);
+    heading->outline = 1;
+    GameObject* grid = Node(world, window, "Skills", kTop, {0, -206}, gridSize);
+    auto* rows = grid->AddComponent<ResultRows>();
+    rows->columns = cols;
+    rows->rowSize = def.rowSize;
+    rows->gap = def.rowGap;
+    rows->barWidth = BarWidth(def);
+    for (const S::Line& line : lines)
+        rows->rows.push_back(SkillRow(world, grid, line, def, out));
+    rows->Arrange();
+    out.rows = rows;
+}
+
+void Buttons(World& world, GameObject* window, ResultsScreenRefs& out) {
+    out.again = Button(world, window, "PlayAgain", kBottom, {-130, 24}, {240, 62}, "Play Again", palette::kGo);
+    out.menu = Button(world, window, "MainMenu", kBottom, {130, 24}, {240, 62}, "Main Menu", palette::kNeutral);
+    engine::UiText* hint = Label(world, window, "Hint", kBottomRight, {-22, 18}, {260, 24},
+                                 "Arrows + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
+    hint->outline = 1;
+    hint->bold = false;
+}
+
+// A persistent binding to one of the component's named operations; drops any earlier closure.
+void BindOperation(engine::UiButton* button, engine::Component* target, const char* operation) {
+    if (!button || !target) return;
+    button->onClick = nullptr;
+    button->target = target;
+    button->operation = operation;
+}
+
+} // namespace
+
+ResultsScreenRefs BuildResultsScreen(World& world, const ResultsScreenDef& def) {
+    ResultsScreenRefs out;
+    engine::Canvas* canvas = MakeCanvas(world, "ResultsCanvas", def.sortingOrder);
+    out.canvas = canvas;
+    GameObject* root = Fill(world, &canvas->gameObject(), "ResultTable");
+    Blocker(world, root, Color{0.02f, 0.03f, 0.07f, 0.8f});
+    engine::UiText* title = nullptr;
+    engine::UiImage* panel =
+        TitledPanel(world, root, "Window", kCentre, {0, 0}, def.windowSize, "RESULTS", kTitle, &title);
+    title->fontSize = 48;
+    GameObject* window = &panel->gameObject();
+    Summary(world, window, def, out);
+    Skills(world, window, def, out);
+    Buttons(world, window, out);
+    out.root = root;
+    root->SetActive(false);
+    return out;
+}
+
+void WireResults(const ResultsScreenRefs& ui, S& stats, const ResultsLinks& links) {
+    stats.resultTable = ui.root;
+    stats.loseTable = links.loseTable;
+    stats.LevelSystem = links.levels;
+    stats.t_time = ui.time;
+    stats.t_gold = ui.gold;
+    stats.t_Kills = ui.kills;
+    stats.t_level = ui.level;
+    const auto lines = S::Lines();
+    for (size_t i = 0; i < lines.size() && i < ui.lines.size(); ++i) stats.*lines[i].label = ui.lines[i];
+    if (ResultRows* rows = ui.rows.Get()) rows->stats = &stats;
+
+    BindOperation(ui.again.Get(), links.gameManager, "RestartGame");
+    BindOperation(ui.menu.Get(), links.gameManager, "ExitGame");
+    BindOperation(links.loseExit, &stats, "Result");
+    if (links.completeExit) {
+        engine::Ref<S> ref = &stats;
+        engine::Ref<engine::GameObject> complete = links.completePanel;
+        links.completeExit->onClick = [ref, complete] {
+            if (auto* panel = complete.Get()) panel->SetActive(false);
+            if (S* s = ref.Get()) s->Result();
+        };
+    }
+}
+
+} // namespace content

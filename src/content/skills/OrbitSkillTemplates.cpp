@@ -1,0 +1,290 @@
+#include "content/skills/OrbitSkillTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "content/heroes/HeroAttackFx.h"
+#include "content/skills/OrbitSkillTuning.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/hero/Warrior.h"
+#include "game/hero/projectiles/ShotFx.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/skills/Combo_ElectricBall.h"
+#include "game/skills/ElectricBall.h"
+#include "game/skills/SkillCircle.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Circle.h"
+#include "game/skills/Skill_Circle_bullet.h"
+#include "game/skills/Statikk.h"
+
+namespace content {
+
+using namespace engine;
+namespace names = orbit_names;
+
+namespace {
+
+constexpr int kOrbitOrder = 43; // over the hero and the contact skills
+
+SpriteRenderer* Art(GameObject& go) { return go.GetComponentInChildren<SpriteRenderer>(true); }
+
+Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+/// A template whose picture sits on a child, free to scale and turn on its own.
+GameObject* Figure(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
+    GameObject* root = world.CreateTemplate(name);
+    GameObject* art = world.CreateObject("Sprite", root);
+    art->transform.SetLocalScale({scale, scale, 1});
+    auto* sprite = art->AddComponent<SpriteRenderer>();
+    sprite->look = atlas ? atlas->Find(look) : kNoLook;
+    sprite->sortingOrder = kOrbitOrder;
+    return root;
+}
+
+/// A body that game code moves (kinematic) or that flies by its velocity, never by gravity.
+void Body(GameObject& go, BodyType2D type) {
+    auto* body = go.AddComponent<Rigidbody2D>();
+    body->bodyType = type;
+    body->gravityScale = 0;
+    body->freezeRotation = true;
+}
+
+/// A trigger on the hero's shot layer that meets only enemies.
+template <class C>
+C* Sensor(GameObject& go) {
+    auto* c = go.AddComponent<C>();
+    c->isTrigger = true;
+    if (auto* physics = go.world().Service<PhysicsWorld>()) {
+        const PhysicsLayers& layers = physics->Layers();
+        c->layer = std::max(0, layers.IndexOf("HeroProjectile"));
+        if (layers.IndexOf("Enemy") >= 0) c->mask = layers.MaskOf({"Enemy"});
+    }
+    return c;
+}
+
+void Glow(GameObject& go, Color color, float radius) {
+    auto* light = go.AddComponent<Light2D>();
+    light->color = color;
+    light->radius = radius;
+    light->intensity = 0.85f;
+}
+
+TrailRenderer* Streak(GameObject& go, Color head, float width, float seconds, bool emitting) {
+    auto* trail = go.AddComponent<TrailRenderer>();
+    trail->style.time = seconds;
+    trail->style.startWidth = width;
+    trail->style.startColor = head;
+    trail->style.endColor = Alpha(head, 0);
+    trail->emitting = emitting;
+    return trail;
+}
+
+/// The voice of a pooled object, heard each time it is taken (ShotFx before the object's own rules).
+void PooledVoice(GameObject& go, const char* clip) {
+    auto* fx = go.AddComponent<game::ShotFx>();
+    auto* voice = go.AddComponent<game::PlaysoundOnStart>();
+    voice->_audioClip = clip;
+    fx->voice = voice;
+    fx->volume = kOrbitVoiceVolume;
+}
+
+GameObject* Flash(World& world, const attack_fx::Looks& looks, const char* name, Color tint, Color sparks,
+                  float size, const char* clip) {
+    SparkDef def;
+    def.tint = tint;
+    def.particles = sparks;
+    def.size = size;
+    def.sparks = 8;
+    return attack_fx::BuildSpark(world, looks, name, def, clip);
+}
+
+/// A short pulse of the picture: "Attack" on a sword, "Shoot" on a turret.
+std::shared_ptr<AnimatorController> Pulse(const char* name, const char* trigger, float base) {
+    auto c = std::make_shared<AnimatorController>(name);
+    c->AddTrigger(trigger);
+    c->AddState("Idle", 1, true);
+    c->AddState(trigger, 0.2f);
+    c->SetTrack(trigger, [base](GameObject& go, float time) {
+        if (SpriteRenderer* sprite = Art(go)) {
+            const float s = base * (1 + 0.35f * std::sin(time * std::numbers::pi_v<float>));
+            sprite->transform().SetLocalScale({s, s, 1});
+        }
+    });
+    c->SetOnExit(trigger, [base](GameObject& go) {
+        if (SpriteRenderer* sprite = Art(go)) sprite->transform().SetLocalScale({base, base, 1});
+    });
+    c->AddTransition("Idle", trigger).WhenTrigger(trigger);
+    c->AddTransition(trigger, "Idle").ExitTime(1);
+    return c;
+}
+
+/// "Boom" on an explosive bubble: it bursts into a ring of droplets and its hit circle widens.
+std::shared_ptr<AnimatorController> BubbleController(LookId shot, LookId pop) {
+    auto c = std::make_shared<AnimatorController>("Bubble");
+    c->AddTrigger("Boom");
+    c->AddState("Fly", 1, true);
+    c->AddState("Boom", game::Skill_Circle_bullet::kBlast);
+    c->SetOnEnter("Fly", [shot](GameObject& go) {
+        if (SpriteRenderer* sprite = Art(go)) {
+            sprite->look = shot;
+            sprite->color = Color::White();
+            const float s = kBubble.spriteScale / kBubble.rootScale;
+            sprite->transform().SetLocalScale({s, s, 1});
+        }
+    });
+    c->SetOnEnter("Boom", [pop](GameObject& go) {
+        if (auto* body = go.GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+        if (SpriteRenderer* sprite = Art(go)) sprite->look = pop;
+    });
+    c->SetTrack("Boom", [](GameObject& go, float time) {
+        if (auto* circle = go.GetComponent<CircleCollider2D>())
+            circle->radius = std::max(circle->radius, kBubble.blastRadius * std::min(1.0f, time * 3));
+        if (SpriteRenderer* sprite = Art(go)) {
+            const float s = kBubble.blastRadius * 2.2f * (0.6f + 0.4f * time);
+            sprite->transform().SetLocalScale({s, s, 1});
+            sprite->color.a = 1 - time;
+        }
+    });
+    c->AddTransition("Fly", "Boom").WhenTrigger("Boom");
+    return c;
+}
+
+void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
+    GameObject* hit = Flash(world, looks, "FxElectricBallHit", Color::Hex(0xd8ecff), Color::Hex(0x9ad8ff), 0.9f,
+                            "orb_zap");
+
+    GameObject* shot = Figure(world, atlas, names::kEBallShot, "orbit_eball_shot", kEBallShot.spriteScale);
+    Body(*shot, BodyType2D::Kinematic);
+    Sensor<CircleCollider2D>(*shot)->radius = kEBallShot.radius;
+    Streak(*shot, Color::Hex(0x9ad8ff, 0.7f), 0.15f, 0.15f, true);
+    PooledVoice(*shot, "atk_bolt");
+    auto* s = shot->AddComponent<game::Combo_ElectricBall>();
+    s->timedestroy = kEBallShot.timedestroy;
+    s->effectHit = hit;
+
+    GameObject* ball = Figure(world, atlas, names::kEBall, "orbit_eball", kElectricBall.spriteScale);
+    Body(*ball, BodyType2D::Kinematic);
+    Sensor<CircleCollider2D>(*ball)->radius = kElectricBall.radius;
+    Glow(*ball, Color::Hex(0x8ab0ff), 2.5f);
+    ball->AddComponent<game::PlaysoundOnStart>()->_audioClip = "orb_zap";
+    auto* b = ball->AddComponent<game::ElectricBall>();
+    b->startTimeDame = kElectricBall.startTimeDame;
+    b->angle = kElectricBall.angle;
+    b->timeCombo = kElectricBall.timeCombo;
+    b->startTimeCombo = kElectricBall.startTimeCombo;
+    b->bulletCombo = shot;
+    b->effectHit = hit;
+}
+
+void BuildSword(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
+    GameObject* sword = Figure(world, atlas, names::kGhostSword, "orbit_soul_sword", kGhostSword.spriteScale);
+    Body(*sword, BodyType2D::Kinematic);
+    auto* blade = Sensor<CapsuleCollider2D>(*sword);
+    blade->size = kGhostSword.blade;
+    blade->direction = CapsuleDirection2D::Horizontal;
+    Glow(*sword, Color::Hex(0xa99cf0), 2);
+    Streak(*sword, Color::Hex(0xb8a8ff, 0.6f), 0.3f, 0.3f, false);
+    sword->AddComponent<Animator>(Pulse("SoulSword", "Attack", kGhostSword.spriteScale));
+    sword->AddComponent<game::PlaysoundOnStart>()->_audioClip = "orb_soul";
+    auto* s = sword->AddComponent<game::SkillCircle>();
+    s->speed = kGhostSword.speed;
+    s->effectHit = Flash(world, looks, "FxSoulSwordHit", Color::Hex(0xeae4ff), Color::Hex(0xa99cf0), 1.0f,
+                         "hit_blade");
+}
+
+void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
+    const LookId shotLook = atlas ? atlas->Find("orbit_bubble_shot") : kNoLook;
+    const LookId popLook = atlas ? atlas->Find("orbit_bubble_pop") : kNoLook;
+    GameObject* shot = Figure(world, atlas, names::kBubbleShot, "orbit_bubble_shot",
+                             kBubble.spriteScale / kBubble.rootScale);
+    shot->transform.SetLocalScale({kBubble.rootScale, kBubble.rootScale, 1});
+    Body(*shot, BodyType2D::Kinematic);
+    Sensor<CircleCollider2D>(*shot);
+    Glow(*shot, Color::Hex(0x8fe0f4), 1.5f);
+    PooledVoice(*shot, "orb_bubble");
+    shot->AddComponent<Animator>(BubbleController(shotLook, popLook));
+    auto* b = shot->AddComponent<game::Skill_Circle_bullet>();
+    b->timeDestroy = kBubble.timeDestroy;
+    b->effectHit = Flash(world, looks, "FxBubbleHit", Color::Hex(0xeafcff), Color::Hex(0x8fe0f4), 0.9f, "hit_magic");
+
+    GameObject* turret = Figure(world, atlas, names::kBubbleTurret, "orbit_bubble_turret", kBubble.turretScale);
+    turret->AddComponent<Animator>(Pulse("BubbleTurret", "Shoot", kBubble.turretScale));
+    auto* t = turret->AddComponent<game::Skill_Circle>();
+    t->range = kBubble.range;
+    t->projectile = shot;
+}
+
+void BuildBolt(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
+    GameObject* bolt = Figure(world, atlas, names::kStatikk, "orbit_statikk", kStatikkBolt.spriteScale);
+    Body(*bolt, BodyType2D::Kinematic);
+    Sensor<CircleCollider2D>(*bolt)->radius = kStatikkBolt.radius;
+    Glow(*bolt, Color::Hex(0xc4e4ff), 3);
+    Streak(*bolt, Color::Hex(0xc4e4ff, 0.9f), kStatikkBolt.trailWidth, kStatikkBolt.trailSeconds, false);
+    PooledVoice(*bolt, "orb_chain");
+    bolt->AddComponent<game::Statikk>()->effectHit =
+        Flash(world, looks, "FxStatikkHit", Color::Hex(0xf2f8ff), Color::Hex(0x9ad8ff), 1.1f, "hit_zap");
+}
+
+OrbitSkillTemplates Found(World& world) {
+    const auto find = [&world](const char* name) { return Ref<GameObject>(world.FindTemplate(name)); };
+    return {find(names::kEBall),        find(names::kEBallShot), find(names::kGhostSword),
+            find(names::kBubbleTurret), find(names::kBubbleShot), find(names::kStatikk)};
+}
+
+GameObject* Holder(GameObject& hero, const char* name) {
+    if (Transform* t = hero.transform.Find(name)) return &t->gameObject();
+    return hero.world().CreateObject(name, &hero);
+}
+
+} // namespace
+
+OrbitSkillTemplates BuildOrbitSkillTemplates(World& world, TextureAtlas* atlas) {
+    if (world.FindTemplate(names::kEBall)) return Found(world);
+    const attack_fx::Looks looks = attack_fx::FindLooks(atlas);
+    BuildBalls(world, atlas, looks);
+    BuildSword(world, atlas, looks);
+    BuildBubbles(world, atlas, looks);
+    BuildBolt(world, atlas, looks);
+    return Found(world);
+}
+
+void ApplyOrbitSkillTemplates(game::SkillManager& sk, GameObject& hero) {
+    const OrbitSkillTemplates t = BuildOrbitSkillTemplates(hero.world(), nullptr);
+    sk.EBall = t.EBall;
+    sk.GhostSword = t.GhostSword;
+    sk.Statikk = t.Statikk;
+    sk.slot_eball = sk.eball = Holder(hero, "slot_eball");
+    sk.slot_sword = sk.SwordSlot = Holder(hero, "slot_sword");
+    GameObject* slot = Holder(hero, "bubbleSlot");
+    sk.bubbleSlot = slot;
+    auto* warrior = hero.GetComponent<game::Warrior>();
+    for (int i = 0; i < static_cast<int>(sk.Circle.size()); ++i) {
+        const std::string name = "Circle" + std::to_string(i);
+        Transform* existing = slot->transform.Find(name);
+        GameObject* turret = existing ? &existing->gameObject() : hero.world().Instantiate(t.BubbleTurret.Get(), slot);
+        turret->name = name;
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sk.Circle.size()) +
+                        std::numbers::pi_v<float> / 2;
+        turret->transform.SetLocalPosition({kBubble.turretRing * std::cos(a), kBubble.turretRing * std::sin(a), 0});
+        if (auto* gun = turret->GetComponent<game::Skill_Circle>()) {
+            gun->skillManager = &sk;
+            gun->warrior = warrior;
+        }
+        if (!existing) turret->SetActive(false);
+        sk.Circle[static_cast<size_t>(i)] = turret;
+    }
+}
+
+} // namespace content

@@ -1,0 +1,27 @@
+#include "game/bosses/BossKit.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/SoundManager.h"
+
+namespace game::bosses {
+
+bool AtHalfHealth(const Enemy& e) { return e.curHealth <= e.maxHealth / 2; }
+
+engine::Quat RingTurn(const engine::Quat& base, float angleDeg) {
+    return base * engine::Quat::Euler(0, 0, angleDeg);
+}
+
+Warrior* HeroOf(engine::Collider2D& other) {
+    engine::GameObject& hit = other.gameObject();
+    return hit.CompareTag("Player") ? hit.GetComponent<Warrior>() : nullptr;
+}
+
+void PlayBossSound(std::string_view clip, float volume) {
+    SoundManager* sound = SoundManager::instance.Get();
+    if (!sound) return;
+    if (const engine::AudioClip* c = sound->Clip(clip)) sound->PlaySound(*c, volume);
+}
+
+} // namespace game::bosses

@@ -1,0 +1,16 @@
+#pragma once
+// On a boss's summoned servant: nobody hands it a target, so it finds the hero by itself.
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class Enemy;
+
+class BossSummon : public engine::Behaviour<BossSummon> {
+public:
+    engine::Ref<Enemy> e;
+
+    void Update() override;
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/bosses/Boss_Wedingo_Slash_Skill.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/bosses/BossKit.h"
+#include "game/hero/Warrior.h"
+
+namespace game {
+
+// The return is booked on every pool life, not only the first.
+void Boss_Wedingo_Slash_Skill::OnEnable() {
+    damage = 0;
+    world().pool().Return(&gameObject(), lifetime);
+}
+
+void Boss_Wedingo_Slash_Skill::Update() {
+    transform().Translate(transform().Right() * (flySpeed * engine::Time::DeltaTime()));
+}
+
+void Boss_Wedingo_Slash_Skill::OnTriggerEnter2D(engine::Collider2D& other) {
+    Warrior* hero = bosses::HeroOf(other);
+    if (!hero) return;
+    hero->TakeDamage(damage);
+    world().pool().Return(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "game/bosses/Skill_Boss_LuoiHai.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/bosses/BossKit.h"
+#include "game/hero/Warrior.h"
+
+namespace game {
+
+// Every pool life gets its own timed return and spin: a scythe taken a second time would otherwise
+// fly off straight for ever.
+void Skill_Boss_LuoiHai::OnEnable() {
+    damage = 0;
+    rotz = transform().LocalEulerAngles().z;
+    world().pool().Return(&gameObject(), lifetime);
+    StartCoroutine(Attack());
+}
+
+void Skill_Boss_LuoiHai::OnDisable() { canattack = false; }
+
+engine::Routine Skill_Boss_LuoiHai::Attack() {
+    co_await engine::WaitSeconds{straightTime};
+    canattack = true;
+}
+
+void Skill_Boss_LuoiHai::Update() {
+    const float dt = engine::Time::DeltaTime();
+    transform().Translate(transform().Right() * (flySpeed * dt));
+    if (!canattack) return;
+    rotz += spinSpeed * dt;
+    transform().SetLocalRotation(engine::Quat::Euler(0, 0, rotz));
+}
+
+void Skill_Boss_LuoiHai::OnTriggerEnter2D(engine::Collider2D& other) {
+    Warrior* hero = bosses::HeroOf(other);
+    if (!hero) return;
+    hero->TakeDamage(damage);
+    world().pool().Return(&gameObject());
+}
+
+} // namespace game

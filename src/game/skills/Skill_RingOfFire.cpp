@@ -1,0 +1,56 @@
+#include "game/skills/Skill_RingOfFire.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+#include "game/meta/Stat_Skill_Manager.h"
+#include "game/skills/AreaHit.h"
+
+namespace game {
+
+void Skill_RingOfFire::OnEnable() {
+    damage = 0;
+    canAddenemy = true;
+    Enemies.clear();
+}
+
+// An enemy with two colliders on its object is still one enemy: it is listed (and hastens the
+// burn) once.
+void Skill_RingOfFire::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& enemy = other.gameObject();
+    if (!canAddenemy || !enemy.CompareTag("Enemy") || Contains(Enemies, &enemy)) return;
+    Enemies.emplace_back(&enemy);
+    timeDealdamage *= 0.5f;
+}
+
+void Skill_RingOfFire::OnTriggerExit2D(engine::Collider2D& other) { RemoveFirst(Enemies, &other.gameObject()); }
+
+void Skill_RingOfFire::Update() {
+    timeDealdamage -= engine::Time::DeltaTime();
+    if (timeDealdamage <= 0 && !Enemies.empty()) Burn();
+}
+
+// Everyone listed burns once, the dead leave; an enemy gone back to its pool meanwhile (it left no
+// exit) leaves too instead of burning wherever it is now.
+void Skill_RingOfFire::Burn() {
+    canAddenemy = false;
+    Stat_Skill_Manager* stats = Stat_Skill_Manager::stats.Get();
+    for (size_t i = 0; i < Enemies.size();) {
+        engine::GameObject* go = Enemies[i].Get();
+        auto* e = go && go->ActiveInHierarchy() ? go->GetComponent<Enemy>() : nullptr;
+        if (e) {
+            e->TakeDamge(damage);
+            if (stats) stats->SkillMolotov(damage);
+            area_hit::Flash(effectHit, go->transform.Position());
+        }
+        if (!e || e->curHealth <= 0) {
+            Enemies.erase(Enemies.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+    canAddenemy = true;
+    timeDealdamage = startTimeDealDamage;
+}
+
+} // namespace game

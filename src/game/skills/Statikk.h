@@ -1,0 +1,45 @@
+#pragma once
+// The chain bolt: it jumps from the enemy it struck to the nearest enemy not yet marked by a bolt,
+// until it has struck its number of enemies or the pool takes it back.
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace game {
+
+class Statikk : public engine::Behaviour<Statikk> {
+public:
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::TrailRenderer> trailRenderer;
+    /// The enemy it flies to next.
+    engine::Ref<engine::GameObject> target;
+    float damage = 0;
+    /// Enemies struck so far.
+    int32_t countTarget = 0;
+    /// Enemies it may strike.
+    int32_t countTargetMax = 0;
+    /// Lightning Sword combo: each struck enemy is stunned.
+    bool combo = false;
+    /// Pooled flash at each strike; may be empty.
+    engine::Ref<engine::GameObject> effectHit;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    /// The nearest unmarked enemy within reach, or none.
+    void UpdateTarget();
+    void ActiveCollider();
+
+private:
+    static constexpr float kHop = 0.07f; ///< s of each jump
+
+    engine::Ref<engine::Collider2D> _collider;
+    float range = 20;
+    bool canDamage = false;
+};
+
+} // namespace game

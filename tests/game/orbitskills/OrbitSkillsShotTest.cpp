@@ -1,0 +1,128 @@
+// The four skills learnt by their cards on the hero of the real run scene, rendered offscreen:
+// electric balls circling, soul swords out, bubble turrets firing, a chain bolt jumping.
+// HB_WRITE_SHOTS=1 keeps the picture as docs/shots/skills_orbit.png.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/Boot.h"
+#include "content/enemies/EnemyTables.h"
+#include "content/spawning/SpawnDirectors.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSystem.h"
+#include "game/enemies/Enemy.h"
+#include "game/progression/LevelSystem.h"
+#include "game/progression/UpgradeManager.h"
+#include "game/run/GameManager.h"
+#include "game/skills/ElectricBall.h"
+#include "game/skills/SkillCircle.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Circle.h"
+#include "game/skills/Skill_Circle_bullet.h"
+#include "game/skills/Skill_Combo.h"
+#include "game/skills/Statikk.h"
+#include "game/spawning/SpawnDirector.h"
+
+namespace {
+
+using engine::GameObject;
+
+void Advance(engine::World& world, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+}
+
+template <class C>
+int LiveCount(engine::World& world) {
+    int n = 0;
+    const auto walk = [&n](auto&& self, GameObject* go) -> void {
+        if (!go->ActiveInHierarchy()) return;
+        if (go->GetComponent<C>()) ++n;
+        for (engine::Transform* child : go->transform.Children()) self(self, &child->gameObject());
+    };
+    for (GameObject* root : world.Roots()) walk(walk, root);
+    return n;
+}
+
+TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
+    engine::PlatformConfig config;
+    config.headless = true;
+    config.seed = 5;
+    config.screenshotPath = "unused.png"; // asks for the offscreen renderer
+    const auto dataDir = std::filesystem::temp_directory_path() / ("hb-orbit-shot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    config.dataDir = dataDir.string();
+    engine::Platform platform(config);
+    content::BootOptions boot;
+    boot.map = 2;
+    boot.hero = 0;
+    content::RegisterContent(platform, boot);
+    ASSERT_TRUE(platform.Open());
+    content::StartGame(platform, boot);
+    engine::World& world = platform.world();
+    Advance(world, 0.2f);
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
+    GameObject* hero = world.FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* sk = hero->GetComponent<game::SkillManager>();
+    auto* levels = hero->GetComponent<game::LevelSystem>();
+    ASSERT_TRUE(sk && levels && levels->UpgradeManager);
+    game::UpgradeManager& cards = *levels->UpgradeManager;
+
+    // A crowd of still enemies around the hero: more than five, so the swords go out.
+    const auto defs = content::JungleEnemyDefs();
+    const engine::Vec2 at = hero->transform.Position().xy();
+    const engine::Vec2 offsets[] = {{3.2f, 1.2f}, {-3.5f, -1.5f}, {5.5f, -2.5f}, {-5, 2.5f},
+                                    {2, -3.8f},   {-1.5f, 3.6f},  {6.5f, 2.2f},  {-6.5f, -3}};
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+        GameObject* tpl = world.FindTemplate(defs[i % defs.size()].name);
+        ASSERT_NE(tpl, nullptr);
+        const engine::Vec2 p = at + offsets[i];
+        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+        e->target = hero;
+        e->gm = game::GameManager::gm;
+        e->canmove = false;
+        e->canattack = false;
+        e->timeAttack = e->startTimeAttack = 1000;
+        e->maxHealth = e->curHealth = 1e6f;
+    }
+
+    cards.ActiveEBall();
+    cards.AcitveSoulSword();
+    for (int i = 0; i < 3; ++i) cards.ActiveBubble();
+    cards.ActiveStattik();
+    EXPECT_TRUE(sk->isSkill_EBall && sk->isSkill_SoulSword && sk->isCircle && sk->isStatikk);
+    if (auto* combo = hero->GetComponent<game::Skill_Combo>()) combo->isComboEBall = true;
+
+    Advance(world, 2.3f); // the first sword volley is out and circling
+    sk->cd_Statikk = 0;
+    Advance(world, 0.12f);
+    EXPECT_EQ(LiveCount<game::ElectricBall>(world), sk->countEBall);
+    EXPECT_GE(LiveCount<game::SkillCircle>(world), 1);
+    EXPECT_EQ(LiveCount<game::Skill_Circle>(world), std::min(sk->count_Circle, 5));
+    EXPECT_GE(LiveCount<game::Skill_Circle_bullet>(world), 1);
+    EXPECT_GE(LiveCount<game::Statikk>(world), 1);
+
+    engine::Renderer* r = platform.renderer();
+    r->BeginFrame(engine::Color::Black());
+    platform.render().DrawFrame();
+    if (std::getenv("HB_WRITE_SHOTS")) {
+        std::filesystem::create_directories(HB_SOURCE_DIR "/docs/shots");
+        EXPECT_TRUE(r->SavePng(HB_SOURCE_DIR "/docs/shots/skills_orbit.png"));
+    }
+
+    // The run goes on with every skill out: nothing of theirs piles up.
+    Advance(world, 8);
+    EXPECT_LE(LiveCount<game::ElectricBall>(world), sk->countEBall);
+    EXPECT_LE(static_cast<int>(sk->slot_EBalls.size()), sk->countEBall);
+    EXPECT_EQ(LiveCount<game::Skill_Circle>(world), std::min(sk->count_Circle, 5));
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+} // namespace

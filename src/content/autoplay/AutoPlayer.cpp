@@ -19,8 +19,9 @@ void AutoPlayer::Update() {
     // Choices and deaths are answered even while the run is paused (frame time 0).
     if (lost && revive && lost()) {
         const int t = static_cast<int>(world().time().time);
-        log::Info("autoplay: the hero fell at game time " + std::to_string(t / 60) + ":" +
-                  (t % 60 < 10 ? "0" : "") + std::to_string(t % 60));
+        std::string when = std::to_string(t / 60) + ":" + (t % 60 < 10 ? "0" : "") + std::to_string(t % 60);
+        log::Info("autoplay: the hero fell at game time " + when);
+        s_fallTimes += (s_fallTimes.empty() ? "" : " ") + when;
         revive();
         ++s_falls;
         return;
@@ -59,7 +60,7 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             const Vec2 dir = Vec2{static_cast<float>(x), static_cast<float>(y)}.Normalized();
             const Vec2 probe = at + dir * def.lookAhead;
             if ((x || y) && Blocked(probe)) continue;
-            float score = -Danger(probe);
+            float score = -Danger(probe) - ShotDanger(at, dir);
             if (seekGem)
                 score += def.gemWeight * ((gem - at).Length() - (gem - probe).Length()) / def.lookAhead;
             if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
@@ -83,6 +84,17 @@ float AutoPlayer::Danger(Vec2 probe) const {
     return danger;
 }
 
+// Enemy shots near the way ahead: a step that walks into one costs like a close enemy.
+float AutoPlayer::ShotDanger(Vec2 at, Vec2 dir) {
+    auto* physics = world().Service<PhysicsWorld>();
+    if (!physics) return 0;
+    m_shots.clear();
+    const Vec2 probe = at + dir * (def.lookAhead * 0.5f);
+    physics->OverlapCircle(probe, def.shotRadius, m_shots, physics->Layers().MaskOf({"EnemyProjectile"}),
+                           true);
+    return def.shotWeight * static_cast<float>(m_shots.size());
+}
+
 bool AutoPlayer::Blocked(Vec2 probe) {
     auto* physics = world().Service<PhysicsWorld>();
     if (!physics) return false;
@@ -103,7 +115,10 @@ void AutoPlayer::Press(int x, int y) {
 std::string DescribeAutoplay(const World& world) {
     const GameObject* go = world.Find("AutoPlayer");
     const AutoPlayer* player = go ? go->GetComponent<AutoPlayer>() : nullptr;
-    return player ? "falls " + std::to_string(AutoPlayer::Falls()) : std::string();
+    if (!player) return {};
+    std::string text = "falls " + std::to_string(AutoPlayer::Falls());
+    if (AutoPlayer::Falls() > 0) text += " (game time " + AutoPlayer::FallTimes() + ")";
+    return text;
 }
 
 } // namespace content

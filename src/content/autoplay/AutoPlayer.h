@@ -11,6 +11,8 @@
 namespace content {
 
 struct AutoPlayerDef {
+    float shotRadius = 1.6f;       // enemy shots this close to the way ahead count
+    float shotWeight = 2.0f;       // what one such shot costs in the danger sum
     float usualDamage = 6.0f;      // an enemy hitting this hard weighs 1 in the danger sum
     float bossRadiusFactor = 1.8f; // bosses are felt from this much further
     float dangerRadius = 5.0f;     // enemies closer than this to a probe point count as danger
@@ -39,17 +41,20 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     int Decisions() const { return m_decisions; }
     /// Falls since the process started: a restart builds a new player, the count goes on.
     static int Falls() { return s_falls; }
+    static const std::string& FallTimes() { return s_fallTimes; }
 
   private:
     engine::Vec2 Steer(engine::Vec2 at);
     float Danger(engine::Vec2 probe) const;
     bool Blocked(engine::Vec2 probe);
+    float ShotDanger(engine::Vec2 at, engine::Vec2 dir);
     void Press(int x, int y);
     int m_x = 0, m_y = 0;
-    std::vector<engine::Collider2D*> m_walls;
+    std::vector<engine::Collider2D*> m_walls, m_shots;
     float m_thinkTimer = 0;
     int m_decisions = 0;
     static inline int s_falls = 0;
+    static inline std::string s_fallTimes;
 };
 
 /// "falls N" for the headless summary, or empty when no built-in player is in the scene.

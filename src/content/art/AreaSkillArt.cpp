@@ -28,11 +28,12 @@ LookDef Whirl(const char* name, WhirlColours c) {
         const float y = 29.0f - static_cast<float>(i) * 4;
         const float half = 3.0f + static_cast<float>(i) * 1.7f;
         const float sway = std::sin(static_cast<float>(i) * 1.3f) * 1.5f;
-        s.push_back(Shape::RoundedRect({14 + sway - half, y - 2, half * 2, 3.2f}, 1.6f, Alpha(c.band, 0.75f)));
+        s.push_back(
+            Shape::RoundedRect({14 + sway - half, y - 2, half * 2, 3.2f}, 1.6f, Alpha(c.band, 0.75f)));
         s.push_back(Shape::Line({14 + sway - half * 0.6f, y - 0.5f}, {14 + sway + half * 0.4f, y - 1}, 1,
                                 Alpha(c.core, 0.9f)));
     }
-    return Fx(name, 28, 34, std::move(s));
+    return Canvas(name, 28, 34, std::move(s), kCentre, true); // outlined: it must stand out in a crowd
 }
 
 struct RingColours {
@@ -52,18 +53,20 @@ LookDef FireRing(const char* name, RingColours c) {
         s.push_back(Shape::Polygon(Flame(p, 2, h * 0.55f, 0.2f), c.tip));
     }
     for (int i = 0; i < 5; ++i) {
-        const Vec2 ember{14.0f + static_cast<float>(Hash(i, 3, 11) % 20), 14.0f + static_cast<float>(Hash(i, 4, 11) % 20)};
+        const Vec2 ember{14.0f + static_cast<float>(Hash(i, 3, 11) % 20),
+                         14.0f + static_cast<float>(Hash(i, 4, 11) % 20)};
         s.push_back(Shape::Circle(ember, 1, Alpha(c.tip, 0.8f)));
     }
     return Fx(name, 48, 48, std::move(s));
 }
 
 LookDef Bottle(const char* name, Color glass, Color flame, Color tip) {
-    return Canvas(name, 11, 15,
-                  {Shape::RoundedRect({2, 6, 7, 9}, 2.5f, glass).WithShading(0.6f),
-                   Shape::RoundedRect({4, 3, 3, 4}, 0.5f, grey1), Shape::Polygon(Flame({5.5f, 4}, 4, 5, 1), flame),
-                   Shape::Polygon(Flame({5.5f, 4}, 2, 3, 0.5f), tip), Shape::Circle({4, 9}, 1, Alpha(grey0, 0.7f))},
-                  kCentre, true);
+    return Canvas(
+        name, 11, 15,
+        {Shape::RoundedRect({2, 6, 7, 9}, 2.5f, glass).WithShading(0.6f),
+         Shape::RoundedRect({4, 3, 3, 4}, 0.5f, grey1), Shape::Polygon(Flame({5.5f, 4}, 4, 5, 1), flame),
+         Shape::Polygon(Flame({5.5f, 4}, 2, 3, 0.5f), tip), Shape::Circle({4, 9}, 1, Alpha(grey0, 0.7f))},
+        kCentre, true);
 }
 
 void Whirls(Looks& out) {

@@ -8,7 +8,9 @@
 
 namespace content {
 
-void ResultRows::OnEnable() { Arrange(); }
+void ResultRows::OnEnable() {
+    Arrange();
+}
 
 void ResultRows::Arrange() {
     const game::Stat_Skill_Manager* s = stats.Get();

@@ -14,10 +14,10 @@ class Stat_Skill_Manager;
 namespace content {
 
 class ResultRows : public engine::Behaviour<ResultRows> {
-public:
+  public:
     struct Row {
         engine::Ref<engine::GameObject> row;
-        engine::Ref<engine::UiImage> fill; ///< the share bar's fill
+        engine::Ref<engine::UiImage> fill;    ///< the share bar's fill
         engine::Ref<engine::GameObject> veil; ///< dims a skill that dealt nothing
         float game::Stat_Skill_Manager::*counter = nullptr;
     };

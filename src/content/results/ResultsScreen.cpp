@@ -34,18 +34,35 @@ struct LineCard {
     const char* cardId;
 };
 constexpr LineCard kLineCards[] = {
-    {&S::t_boom, "Boom"},           {&S::t_eball, "Eball"},           {&S::t_fireshield, "FireShield"},
-    {&S::t_kameha, "Kameha"},       {&S::t_spear, "Spear"},           {&S::t_thunder, "Thunder"},
-    {&S::t_wisp, "Wisp"},           {&S::t_Bubble, "Bubble"},         {&S::t_Fire, "Fire"},
-    {&S::t_ghostSword, "SoulSword"}, {&S::t_lighArrow, "LightArrow"}, {&S::t_Shuriken, "Shuriken"},
-    {&S::t_Skull, "Skull"},         {&S::t_Slash, "Slash"},           {&S::t_Tornado, "Tornado"},
-    {&S::t_StarRain, "Rain"},       {&S::t_Molotov, "Monotov"},
+    {&S::t_boom, "Boom"},
+    {&S::t_eball, "Eball"},
+    {&S::t_fireshield, "FireShield"},
+    {&S::t_kameha, "Kameha"},
+    {&S::t_spear, "Spear"},
+    {&S::t_thunder, "Thunder"},
+    {&S::t_wisp, "Wisp"},
+    {&S::t_Bubble, "Bubble"},
+    {&S::t_Fire, "Fire"},
+    {&S::t_ghostSword, "SoulSword"},
+    {&S::t_lighArrow, "LightArrow"},
+    {&S::t_Shuriken, "Shuriken"},
+    {&S::t_Skull, "Skull"},
+    {&S::t_Slash, "Slash"},
+    {&S::t_Tornado, "Tornado"},
+    {&S::t_StarRain, "Rain"},
+    {&S::t_Molotov, "Monotov"},
 };
 
 // A row: the icon square on the left, the line and the share bar to its right.
-float IconSize(const ResultsScreenDef& def) { return def.rowSize.y - 10; }
-float TextLeft(const ResultsScreenDef& def) { return IconSize(def) + 16; }
-float BarWidth(const ResultsScreenDef& def) { return def.rowSize.x - TextLeft(def) - 12; }
+float IconSize(const ResultsScreenDef& def) {
+    return def.rowSize.y - 10;
+}
+float TextLeft(const ResultsScreenDef& def) {
+    return IconSize(def) + 16;
+}
+float BarWidth(const ResultsScreenDef& def) {
+    return def.rowSize.x - TextLeft(def) - 12;
+}
 
 const CardDef* CardFor(S::Label S::*label) {
     for (const LineCard& lc : kLineCards)
@@ -57,7 +74,8 @@ const CardDef* CardFor(S::Label S::*label) {
 
 // The card's picture, as the skill row of the HUD draws it.
 void SkillIcon(World& world, GameObject* parent, const CardDef* card, float size) {
-    engine::UiImage* frame = Box(world, parent, "Icon", kLeft, {6, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 9);
+    engine::UiImage* frame =
+        Box(world, parent, "Icon", kLeft, {6, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 9);
     frame->borderWidth = 2;
     frame->borderColor = kRowBorder;
     if (!card) return;
@@ -79,9 +97,9 @@ ResultRows::Row SkillRow(World& world, GameObject* grid, const S::Line& line, co
     GameObject* row = &face->gameObject();
     SkillIcon(world, row, CardFor(line.label), IconSize(def));
     const float left = TextLeft(def);
-    engine::UiText* text = Label(world, row, "Line", kTopLeft, {left, -5}, {size.x - left - 10, 26},
-                                 std::string(line.prefix) + "0K DMG", def.lineFontSize, Color::White(),
-                                 engine::TextAlign::Left);
+    engine::UiText* text =
+        Label(world, row, "Line", kTopLeft, {left, -5}, {size.x - left - 10, 26},
+              std::string(line.prefix) + "0K DMG", def.lineFontSize, Color::White(), engine::TextAlign::Left);
     text->outline = 1;
     out.lines.emplace_back(text);
     engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 8}, {BarWidth(def), 8}, kTrack, 4);
@@ -100,8 +118,8 @@ engine::UiText* SummaryTile(World& world, GameObject* strip, const char* name, i
     tile->borderColor = engine::kDefaultTheme.panelBorder;
     GameObject* go = &tile->gameObject();
     Icon(world, go, "Icon", kLeft, {12, 0}, {38, 38}, look);
-    engine::UiText* label =
-        Label(world, go, "Text", kLeft, {60, 0}, {width - 70, 40}, text, fontSize, color, engine::TextAlign::Left);
+    engine::UiText* label = Label(world, go, "Text", kLeft, {60, 0}, {width - 70, 40}, text, fontSize, color,
+                                  engine::TextAlign::Left);
     return label;
 }
 
@@ -110,8 +128,10 @@ void Summary(World& world, GameObject* window, const ResultsScreenDef& def, Resu
     const float width = (inner - 3 * 12) / 4;
     GameObject* strip = Node(world, window, "Summary", kTop, {0, -94}, {inner, 64});
     const int f = def.summaryFontSize;
-    out.time = SummaryTile(world, strip, "Time", 0, width, "icon_cooldown", "Survival time: 0:0", Color::White(), f);
-    out.gold = SummaryTile(world, strip, "Gold", 1, width, "coin", "Gold Colledted: 0", palette::kGoldText, f);
+    out.time =
+        SummaryTile(world, strip, "Time", 0, width, "icon_cooldown", "Survival time: 0:0", Color::White(), f);
+    out.gold =
+        SummaryTile(world, strip, "Gold", 1, width, "coin", "Gold Colledted: 0", palette::kGoldText, f);
     out.kills = SummaryTile(world, strip, "Kills", 2, width, "ui_icon_kills", "Kills: 0", Color::White(), f);
     out.level = SummaryTile(world, strip, "Level", 3, width, "ui_star", "Level: 1", Color::Hex(0x7FE3FF), f);
 }
@@ -138,8 +158,10 @@ void Skills(World& world, GameObject* window, const ResultsScreenDef& def, Resul
 }
 
 void Buttons(World& world, GameObject* window, ResultsScreenRefs& out) {
-    out.again = Button(world, window, "PlayAgain", kBottom, {-130, 24}, {240, 62}, "Play Again", palette::kGo);
-    out.menu = Button(world, window, "MainMenu", kBottom, {130, 24}, {240, 62}, "Main Menu", palette::kNeutral);
+    out.again =
+        Button(world, window, "PlayAgain", kBottom, {-130, 24}, {240, 62}, "Play Again", palette::kGo);
+    out.menu =
+        Button(world, window, "MainMenu", kBottom, {130, 24}, {240, 62}, "Main Menu", palette::kNeutral);
     engine::UiText* hint = Label(world, window, "Hint", kBottomRight, {-22, 18}, {260, 24},
                                  "Arrows + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
     hint->outline = 1;
@@ -184,7 +206,8 @@ void WireResults(const ResultsScreenRefs& ui, S& stats, const ResultsLinks& link
     stats.t_Kills = ui.kills;
     stats.t_level = ui.level;
     const auto lines = S::Lines();
-    for (size_t i = 0; i < lines.size() && i < ui.lines.size(); ++i) stats.*lines[i].label = ui.lines[i];
+    for (size_t i = 0; i < lines.size() && i < ui.lines.size(); ++i)
+        stats.*lines[i].label = ui.lines[i];
     if (ResultRows* rows = ui.rows.Get()) rows->stats = &stats;
 
     BindOperation(ui.again.Get(), links.gameManager, "RestartGame");

@@ -54,10 +54,10 @@ ResultsScreenRefs BuildResultsScreen(engine::World& world, const ResultsScreenDe
 struct ResultsLinks {
     game::GameManager* gameManager = nullptr;
     game::LevelSystem* levels = nullptr;
-    engine::GameObject* loseTable = nullptr;      ///< the loss panel, hidden when the results show
-    engine::UiButton* loseExit = nullptr;         ///< now opens the results
-    engine::GameObject* completePanel = nullptr;  ///< the run-complete screen, closed before the results
-    engine::UiButton* completeExit = nullptr;     ///< now opens the results
+    engine::GameObject* loseTable = nullptr;     ///< the loss panel, hidden when the results show
+    engine::UiButton* loseExit = nullptr;        ///< now opens the results
+    engine::GameObject* completePanel = nullptr; ///< the run-complete screen, closed before the results
+    engine::UiButton* completeExit = nullptr;    ///< now opens the results
 };
 
 /// Gives the results panel and its labels to `stats`, and binds the screen's buttons and the two

@@ -32,8 +32,8 @@ namespace names = area_skill_names;
 
 namespace {
 
-constexpr int kGroundOrder = 8;  // rings and fields lie under the enemies
-constexpr int kFloatOrder = 44;  // tornadoes and wisps over them
+constexpr int kGroundOrder = 8; // rings and fields lie under the enemies
+constexpr int kFloatOrder = 44; // tornadoes and wisps over them
 constexpr float kVoiceVolume = 0.2f;
 
 /// What every builder below needs.
@@ -125,7 +125,8 @@ struct Kit {
 void BuildFireShield(const Kit& kit) {
     GameObject* ring = kit.world.CreateTemplate(names::kFireShield);
     kit.Sensor(ring, kFireShield.radius);
-    kit.Picture(ring, "fx_fire_shield", kFireShield.spriteScale, kGroundOrder)->color = Color::Hex(0xffffff, 0.85f);
+    kit.Picture(ring, "fx_fire_shield", kFireShield.spriteScale, kGroundOrder)->color =
+        Color::Hex(0xffffff, 0.85f);
     kit.Glow(ring, Color::Hex(0xff8a3a), 3.5f);
     kit.Drift(ring, Color::Hex(0xffd070), Color::Hex(0xe8423f, 0), 14, kFireShield.radius, 1.5f);
     kit.Voice(ring, "fire_whoosh");
@@ -148,7 +149,8 @@ void BuildMolotov(const Kit& kit, const MolotovLook& look, GameObject* spark) {
     kit.Sensor(ring, kMolotov.radius);
     kit.Picture(ring, look.ring, kMolotov.ringScale, kGroundOrder);
     kit.Glow(ring, look.light, 4);
-    kit.Drift(ring, look.ember, Color{look.ember.r, look.ember.g, look.ember.b, 0}, 18, kMolotov.radius, 1.8f);
+    kit.Drift(ring, look.ember, Color{look.ember.r, look.ember.g, look.ember.b, 0}, 18, kMolotov.radius,
+              1.8f);
     kit.Voice(ring, "fire_whoosh");
     ring->AddComponent<game::Skill_RingOfFire>()->effectHit = spark;
 
@@ -184,7 +186,8 @@ void BuildIceField(const Kit& kit) {
     GameObject* area = kit.world.CreateObject("Field", root);
     auto* ice = area->AddComponent<game::Skill_Ice>();
     ice->circle = kit.Sensor(area, kIceField.radius);
-    kit.Picture(area, "fx_ice_field", kIceField.spriteScale, kGroundOrder)->color = Color::Hex(0xffffff, 0.8f);
+    kit.Picture(area, "fx_ice_field", kIceField.spriteScale, kGroundOrder)->color =
+        Color::Hex(0xffffff, 0.8f);
 }
 
 void BuildWisp(const Kit& kit) {
@@ -211,12 +214,15 @@ void BuildAreaSkillTemplates(World& world, TextureAtlas* atlas) {
     const Kit kit{world, atlas, attack_fx::FindLooks(atlas)};
     BuildFireShield(kit);
     GameObject* burn = kit.Spark("FxRingOfFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 0.9f);
-    BuildMolotov(kit, {"proj_molotov", "skill_molotov_ring", names::kFireRing, names::kMolotov, Color::Hex(0xff8030),
-                       Color::Hex(0xffd070)},
+    BuildMolotov(kit,
+                 {"proj_molotov", "skill_molotov_ring", names::kFireRing, names::kMolotov,
+                  Color::Hex(0xff8030), Color::Hex(0xffd070)},
                  burn);
-    GameObject* blueBurn = kit.Spark("FxRingOfFireComboHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 1.0f);
-    BuildMolotov(kit, {"skill_molotov_combo", "skill_molotov_ring_combo", names::kFireRingCombo, names::kMolotovCombo,
-                       Color::Hex(0x5ab4ff), Color::Hex(0xc4ecff)},
+    GameObject* blueBurn =
+        kit.Spark("FxRingOfFireComboHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 1.0f);
+    BuildMolotov(kit,
+                 {"skill_molotov_combo", "skill_molotov_ring_combo", names::kFireRingCombo,
+                  names::kMolotovCombo, Color::Hex(0x5ab4ff), Color::Hex(0xc4ecff)},
                  blueBurn);
     BuildTornado(kit, names::kTornado, "skill_tornado", Color::Hex(0xe0b078, 0.8f),
                  kit.Spark("FxTornadoHit", Color::Hex(0xf4f4fa), Color::Hex(0xc8cad9), 0.9f));

@@ -13,8 +13,8 @@ struct FireShieldDef {
 inline constexpr FireShieldDef kFireShield{};
 
 struct MolotovDef {
-    float radius = 1.6f;          ///< the fire ring's circle
-    float ringScale = 1.1f;       ///< the 3-unit ring look to the circle
+    float radius = 1.6f;    ///< the fire ring's circle
+    float ringScale = 1.1f; ///< the 3-unit ring look to the circle
     float bottleScale = 1.4f;
 };
 inline constexpr MolotovDef kMolotov{};
@@ -29,8 +29,8 @@ inline constexpr TornadoDef kTornado{};
 
 struct IceFieldDef {
     float TimeDestoy = 4;
-    float startTimeThunder = 1; ///< s between two rounds of strikes
-    float radius = 1;           ///< before the field's scale: the circle's radius is then rangeIce
+    float startTimeThunder = 1;      ///< s between two rounds of strikes
+    float radius = 1;                ///< before the field's scale: the circle's radius is then rangeIce
     float spriteScale = 2.0f / 3.0f; ///< the 3-unit look to that circle
 };
 inline constexpr IceFieldDef kIceField{};

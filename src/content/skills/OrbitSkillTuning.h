@@ -30,7 +30,7 @@ struct GhostSwordDef {
 inline constexpr GhostSwordDef kGhostSword{};
 
 struct BubbleDef {
-    float timeDestroy = 4;   ///< s of a bubble's flight
+    float timeDestroy = 5.5f; ///< s of a bubble's flight: at 3 a second it outreaches the turrets' range
     float rootScale = 6;     ///< world size of its unit-less collider radius (0.0833 x 6 = 0.5)
     float spriteScale = 1.1f;
     float blastRadius = 0.3f; ///< collider radius an explosive bubble grows to, before the scale

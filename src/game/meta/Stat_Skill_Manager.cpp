@@ -41,7 +41,9 @@ void Show(const engine::Ref<engine::UiText>& label, const std::string& text) {
 
 } // namespace
 
-std::span<const S::Line> Stat_Skill_Manager::Lines() { return kLines; }
+std::span<const S::Line> Stat_Skill_Manager::Lines() {
+    return kLines;
+}
 
 std::string Stat_Skill_Manager::LineText(std::string_view prefix, float damage) {
     const float thousands = static_cast<float>(engine::TextFormat::RoundHalfEven(damage)) / 1000.0f;
@@ -59,7 +61,9 @@ void Stat_Skill_Manager::Awake() {
     stats = this;
 }
 
-void Stat_Skill_Manager::Start() { gm = GetComponent<GameManager>(); }
+void Stat_Skill_Manager::Start() {
+    gm = GetComponent<GameManager>();
+}
 
 void Stat_Skill_Manager::Result() {
     if (auto* lose = loseTable.Get()) lose->SetActive(false);

@@ -15,7 +15,7 @@ class LevelSystem;
 class GameManager;
 
 class Stat_Skill_Manager : public engine::Behaviour<Stat_Skill_Manager> {
-public:
+  public:
     using Label = engine::Ref<engine::UiText>;
 
     /// The run's instance; empty once it is destroyed. A second instance destroys itself.
@@ -88,7 +88,7 @@ public:
     void SkillBubble(float dmg) { DMG_Bubble += dmg; }
     void SkillMolotov(float dmg) { DMG_Molotov += dmg; }
 
-private:
+  private:
     engine::Ref<GameManager> gm;
 };
 

@@ -29,7 +29,9 @@ constexpr int kComboBottles = 2;       // extra bottles with the Molotov combo
 constexpr float kComboOrbit = 7;       // radius of the combo tornadoes' circle
 constexpr float kComboTurnSpeed = 100; // degrees per second
 
-bool Ready(float timer, bool learnt) { return learnt && timer <= 0; }
+bool Ready(float timer, bool learnt) {
+    return learnt && timer <= 0;
+}
 
 void DropBottle(Warrior& w, SkillManager& s, GameObject* tpl) {
     engine::Random& random = w.world().random();
@@ -55,7 +57,8 @@ void ArmTornado(Warrior& w, SkillManager& s, Skill_Tornado& t) {
 void CircleTornadoes(Warrior& w, SkillManager& s, GameObject* tpl) {
     const Vec3 hero = w.transform().Position();
     for (int i = 0; i < s.countTornado; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(s.countTornado);
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(s.countTornado);
         const Vec3 at = hero + Vec3{std::cos(angle), std::sin(angle), 0} * kComboOrbit;
         GameObject* go = w.world().pool().Take(tpl, at, Quat::Identity());
         if (auto* t = go->GetComponent<Skill_Tornado>()) {
@@ -77,7 +80,8 @@ void Warrior::SkillFireShield() {
     if (!s || !ring) return;
     if (s->isSkillFireShield && s->timeFireShield > 0) {
         if (!ring->ActiveSelf()) ring->SetActive(true);
-        if (auto* shield = ring->GetComponent<Skill_FireShield>()) shield->Damage(baseDamage + s->damageFireShield);
+        if (auto* shield = ring->GetComponent<Skill_FireShield>())
+            shield->Damage(baseDamage + s->damageFireShield);
     }
     if (s->timeFireShield < 0 && ring->ActiveSelf()) ring->SetActive(false);
     if (s->timeFireShield < s->cdFireShield) s->timeFireShield = s->startTimeFireShield;
@@ -118,7 +122,8 @@ void CastTornado(Warrior& w, SkillManager& s, float rangeSkill) {
 }
 
 void CastWisp(Warrior& w, SkillManager& s, float rangeSkill) {
-    if (!Ready(s.cd_Wisp, s.isSkillWisp) || cast::TargetDistance(w) > rangeSkill || cast::EnemiesInRange(w) == 0)
+    if (!Ready(s.cd_Wisp, s.isSkillWisp) || cast::TargetDistance(w) > rangeSkill ||
+        cast::EnemiesInRange(w) == 0)
         return;
     s.cd_Wisp = s.cdStart_Wisp;
     GameObject* tpl = s.Wisp.Get();

@@ -6,7 +6,7 @@
 namespace game {
 
 class FreeFire : public engine::Behaviour<FreeFire> {
-public:
+  public:
     /// The landing point.
     engine::Vec3 enemy;
     /// Template of the ring left on landing.

@@ -108,8 +108,7 @@ engine::Routine Warrior::SpawnGhostSword() {
     for (size_t i = 0; sk && i < sk->slot_swords.size(); ++i) {
         if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->GetComponent<SkillCircle>() : nullptr) {
             sword->canmove = true;
-            if (auto* a = sword->animator.Get()) a->SetTrigger("Attack");
-            else if (auto* own = sword->GetComponent<engine::Animator>()) own->SetTrigger("Attack");
+            if (auto* a = sword->GetComponent<engine::Animator>()) a->SetTrigger("Attack");
         }
         co_await engine::WaitFrame{};
     }

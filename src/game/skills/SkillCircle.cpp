@@ -1,7 +1,5 @@
 #include "game/skills/SkillCircle.h"
 
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"

@@ -15,7 +15,9 @@ void Skill_FireShield::Start() {
     if (!particle) particle = GetComponent<engine::ParticleEmitter>();
 }
 
-void Skill_FireShield::Update() { timeDamage -= engine::Time::DeltaTime(); }
+void Skill_FireShield::Update() {
+    timeDamage -= engine::Time::DeltaTime();
+}
 
 void Skill_FireShield::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& enemy = other.gameObject();

@@ -10,7 +10,7 @@ namespace game {
 class Warrior;
 
 class Skill_FireShield : public engine::Behaviour<Skill_FireShield> {
-public:
+  public:
     engine::Ref<engine::ParticleEmitter> particle;
     /// Written by the cast each frame: the hero's baseDamage plus the shield's bonus.
     float damage = 50;
@@ -29,7 +29,7 @@ public:
     /// The hit operation: `damage` plus the hero's baseDamage on the enemy, then the rest.
     void Damage(engine::GameObject& enemy);
 
-private:
+  private:
     engine::Ref<Warrior> war;
 };
 

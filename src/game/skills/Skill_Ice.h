@@ -11,7 +11,7 @@ class Enemy_Effect;
 class Skill_Ice_OR;
 
 class Skill_Ice : public engine::Behaviour<Skill_Ice> {
-public:
+  public:
     engine::Ref<Skill_Ice_OR> _skillIceOr;
     /// The last enemy touched, and its effects.
     engine::Ref<Enemy> e;

@@ -28,7 +28,8 @@ void Skill_Ice_OR::CallStrikes() {
     for (int32_t i = 0; i < countThunder; ++i) {
         const auto x = static_cast<float>(random.Range(-RangeSlow, RangeSlow));
         const float y = random.Range(-range + kStrikeInset, range - kStrikeInset);
-        engine::GameObject* go = world().pool().Take(tpl, transform().Position() + engine::Vec3{x, y, 0}, engine::Quat::Identity());
+        engine::GameObject* go = world().pool().Take(tpl, transform().Position() + engine::Vec3{x, y, 0},
+                                                     engine::Quat::Identity());
         if (auto* strike = go->GetComponent<Skill_Thunder>()) strike->damage = Damage;
     }
 }

@@ -8,7 +8,7 @@
 namespace game {
 
 class Skill_Ice_OR : public engine::Behaviour<Skill_Ice_OR> {
-public:
+  public:
     /// Seconds from its first frame to its destruction.
     float TimeDestoy = 4;
     /// Seconds a touched enemy stays slowed, and the speed taken off it.
@@ -27,7 +27,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void CallStrikes();
 };
 

@@ -23,7 +23,9 @@ void Skill_RingOfFire::OnTriggerEnter2D(engine::Collider2D& other) {
     timeDealdamage *= 0.5f;
 }
 
-void Skill_RingOfFire::OnTriggerExit2D(engine::Collider2D& other) { RemoveFirst(Enemies, &other.gameObject()); }
+void Skill_RingOfFire::OnTriggerExit2D(engine::Collider2D& other) {
+    RemoveFirst(Enemies, &other.gameObject());
+}
 
 void Skill_RingOfFire::Update() {
     timeDealdamage -= engine::Time::DeltaTime();

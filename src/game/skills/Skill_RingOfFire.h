@@ -7,7 +7,7 @@
 namespace game {
 
 class Skill_RingOfFire : public engine::Behaviour<Skill_RingOfFire> {
-public:
+  public:
     /// Damage of one burn; the bottle writes it after every take.
     float damage = 0;
     /// Seconds the ring burns (the pool takes it back then).
@@ -23,7 +23,7 @@ public:
     const EnemyList& Inside() const { return Enemies; }
     float WaitForBurn() const { return timeDealdamage; }
 
-private:
+  private:
     void Burn();
 
     EnemyList Enemies;

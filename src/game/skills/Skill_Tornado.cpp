@@ -12,9 +12,9 @@
 namespace game {
 
 namespace {
-constexpr size_t kScattered = 7;   // waypoints past these keep where the template put them
-constexpr float kScatter = 10;     // half-size of the square they are scattered in
-constexpr float kStepWait = 0.3f;  // s between two steps of one walk
+constexpr size_t kScattered = 7;  // waypoints past these keep where the template put them
+constexpr float kScatter = 10;    // half-size of the square they are scattered in
+constexpr float kStepWait = 0.3f; // s between two steps of one walk
 } // namespace
 
 void Skill_Tornado::Awake() {
@@ -27,7 +27,9 @@ void Skill_Tornado::Awake() {
     }
 }
 
-void Skill_Tornado::OnEnable() { damage = 0; }
+void Skill_Tornado::OnEnable() {
+    damage = 0;
+}
 
 void Skill_Tornado::Start() {
     _animator = GetComponent<engine::Animator>();
@@ -49,7 +51,8 @@ void Skill_Tornado::Update() {
 engine::Routine Skill_Tornado::TonadorMove() {
     for (size_t i = 0; i < targets.size(); ++i) {
         const engine::Vec3 to = targets[i];
-        transform().SetPosition(engine::Vec3::MoveTowards(transform().Position(), to, speed * engine::Time::DeltaTime()));
+        transform().SetPosition(
+            engine::Vec3::MoveTowards(transform().Position(), to, speed * engine::Time::DeltaTime()));
         co_await engine::WaitSeconds(kStepWait);
     }
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 class Skill_Tornado : public engine::Behaviour<Skill_Tornado> {
-public:
+  public:
     /// Written by the cast after every take.
     float damage = 50;
     /// Units per second towards a waypoint; degrees per second around `player` with the combo.
@@ -37,7 +37,7 @@ public:
     /// One walk through the waypoints: a step towards each, 0.3 s apart.
     engine::Routine TonadorMove();
 
-private:
+  private:
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::Animator> _animator;
     engine::Vec2 dir2;

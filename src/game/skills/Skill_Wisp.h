@@ -6,7 +6,7 @@
 namespace game {
 
 class Skill_Wisp : public engine::Behaviour<Skill_Wisp> {
-public:
+  public:
     float timedestroy = 10;
     /// Written by the cast; the shocks read the skill table's current value instead.
     float damage = 0;

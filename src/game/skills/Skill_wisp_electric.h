@@ -8,7 +8,7 @@ namespace game {
 class SkillManager;
 
 class Skill_wisp_electric : public engine::Behaviour<Skill_wisp_electric> {
-public:
+  public:
     engine::Ref<SkillManager> sk;
     /// Flash copied at every shocked enemy; may be empty.
     engine::Ref<engine::GameObject> effectHit;

@@ -28,7 +28,7 @@ void SpawnSkill::Start() {
     if (warrior) rangeSkill = warrior->rangeSkill;
 }
 
-// Tornadoes, wisps, ice fields and Statikk bolts come with their objects; their turns stay quiet.
+// In the cast order; each turn checks its own timer and ranges.
 void SpawnSkill::Skill() {
     Warrior* w = warrior.Get();
     SkillManager* s = sk.Get();

@@ -1,7 +1,5 @@
 #include "game/skills/Statikk.h"
 
-#include <cmath>
-
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"

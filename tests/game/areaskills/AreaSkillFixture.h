@@ -12,7 +12,7 @@ using namespace skill_test;
 namespace names = content::area_skill_names;
 
 class AreaSkillFixture : public SkillFixture {
-protected:
+  protected:
     /// A caster whose basic attack and crits stay out of the numbers.
     Warrior* Caster(const std::function<void(SkillManager&)>& learn = {}) {
         Warrior* w = MakeCaster([&](Warrior& h) {

@@ -30,13 +30,15 @@ using engine::GameObject;
 namespace names = content::area_skill_names;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        world.Tick(1.0f / 60);
 }
 
 int Live(const engine::World& world, const char* templateName) {
     const std::string name = std::string(templateName) + "(Clone)";
     int n = 0;
-    for (GameObject* go : world.Roots()) n += go->name == name && go->ActiveInHierarchy() ? 1 : 0;
+    for (GameObject* go : world.Roots())
+        n += go->name == name && go->ActiveInHierarchy() ? 1 : 0;
     return n;
 }
 
@@ -67,7 +69,8 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     config.headless = true;
     config.seed = 4;
     config.screenshotPath = "unused.png"; // asks for the offscreen renderer
-    const auto dataDir = std::filesystem::temp_directory_path() / ("hb-area-skills-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("hb-area-skills-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     config.dataDir = dataDir.string();
     engine::Platform platform(config);
@@ -79,7 +82,8 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     Advance(world, 0.2f);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world))
+        world.Destroy(&director->gameObject());
     GameObject* hero = world.FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* skills = hero->GetComponent<game::SkillManager>();
@@ -91,12 +95,14 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     // A loose crowd standing round the hero.
     const auto defs = content::JungleEnemyDefs();
     const engine::Vec2 at = hero->transform.Position().xy();
-    const engine::Vec2 offsets[] = {{2.5f, 1}, {-3, -1.5f}, {4, -2.5f}, {-4.5f, 2.5f}, {1, 3.5f}, {-1, -3.5f}};
+    const engine::Vec2 offsets[] = {{2.5f, 1},     {-3, -1.5f}, {4, -2.5f},
+                                    {-4.5f, 2.5f}, {1, 3.5f},   {-1, -3.5f}};
     for (size_t i = 0; i < std::size(offsets); ++i) {
         GameObject* tpl = world.FindTemplate(defs[i % defs.size()].name);
         ASSERT_NE(tpl, nullptr);
         const engine::Vec2 p = at + offsets[i];
-        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+        auto* e =
+            world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;

@@ -7,7 +7,7 @@ using namespace area_test;
 namespace {
 
 class FireShield : public AreaSkillFixture {
-protected:
+  protected:
     game::Skill_FireShield* Shield() { return sk->FireShield->GetComponent<game::Skill_FireShield>(); }
 };
 

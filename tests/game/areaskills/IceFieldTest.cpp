@@ -12,7 +12,7 @@ using namespace area_test;
 namespace {
 
 class IceField : public AreaSkillFixture {
-protected:
+  protected:
     void LearnIce(bool thunder) {
         Caster([thunder](SkillManager& s) {
             s.isIce = true;
@@ -28,7 +28,9 @@ protected:
             s.timeSkillThunder = 1e6f; // the hero's own strikes stay out of the count
         });
     }
-    static game::Skill_Ice& Circle(GameObject* field) { return *field->GetComponentInChildren<game::Skill_Ice>(); }
+    static game::Skill_Ice& Circle(GameObject* field) {
+        return *field->GetComponentInChildren<game::Skill_Ice>();
+    }
 };
 
 // One field per enemy in reach, on it, with the table's values, grown to rangeIce; without Thunder
@@ -96,7 +98,8 @@ TEST_F(IceField, SlowsEnteringEnemiesOnce) {
     std::vector<game::Enemy*> row = Row(3, 1000, 2.5f);
     row[1]->GetComponent<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
     row[2]->speed = 0.6f;
-    for (game::Enemy* e : row) Circle(field).OnTriggerEnter2D(Body(e));
+    for (game::Enemy* e : row)
+        Circle(field).OnTriggerEnter2D(Body(e));
     EXPECT_FLOAT_EQ(row[0]->speed, 1.5f);
     EXPECT_FLOAT_EQ(row[0]->GetComponent<game::Enemy_Effect>()->timeSlow, 2);
     EXPECT_FLOAT_EQ(row[1]->speed, 2) << "already slowed";

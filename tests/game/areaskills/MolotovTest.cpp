@@ -10,7 +10,7 @@ using namespace area_test;
 namespace {
 
 class Molotov : public AreaSkillFixture {
-protected:
+  protected:
     void LearnMolotov(int count) {
         Caster([count](SkillManager& s) {
             s.isFreeFire = true;
@@ -79,10 +79,12 @@ TEST_F(Molotov, NewcomersHalveTheWaitForTheNextBurn) {
     EXPECT_FLOAT_EQ(stats->DMG_Molotov, 10);
     const float wait = ring->WaitForBurn();
     EXPECT_NEAR(wait, 1, 1e-4f);
-    for (int i = 1; i < 4; ++i) ring->OnTriggerEnter2D(Body(row[static_cast<size_t>(i)]));
+    for (int i = 1; i < 4; ++i)
+        ring->OnTriggerEnter2D(Body(row[static_cast<size_t>(i)]));
     EXPECT_NEAR(ring->WaitForBurn(), wait / 8, 1e-5f);
     Run(wait / 8 + 0.01f);
-    for (game::Enemy* e : row) EXPECT_NEAR(Lost(e), e == row[0] ? 20 : 10, 0.5f);
+    for (game::Enemy* e : row)
+        EXPECT_NEAR(Lost(e), e == row[0] ? 20 : 10, 0.5f);
 }
 
 // A tick that kills the first listed still burns the second; the dead one leaves the list, and an
@@ -95,7 +97,8 @@ TEST_F(Molotov, KillInATickStillBurnsTheRest) {
     game::Enemy* weak = MakeEnemy({{100, 80}, 20});
     game::Enemy* strong = MakeEnemy({{104, 80}, 1000});
     game::Enemy* leaver = MakeEnemy({{108, 80}, 1000});
-    for (game::Enemy* e : {weak, strong, leaver}) ring->OnTriggerEnter2D(Body(e));
+    for (game::Enemy* e : {weak, strong, leaver})
+        ring->OnTriggerEnter2D(Body(e));
     ring->OnTriggerExit2D(Body(leaver));
     Tick();
     EXPECT_LE(weak->curHealth, 0);

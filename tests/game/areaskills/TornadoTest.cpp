@@ -10,7 +10,7 @@ using namespace area_test;
 namespace {
 
 class Tornado : public AreaSkillFixture {
-protected:
+  protected:
     void LearnTornado(int count) {
         Caster([count](SkillManager& s) {
             s.isSkillTornado = true;
@@ -73,7 +73,8 @@ TEST_F(Tornado, HitSlowsOnlyEnemiesNotSlowedYet) {
     t->timeSlow = 3;
     std::vector<game::Enemy*> row = Row(2, 1000, 2.5f);
     row[1]->GetComponent<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
-    for (game::Enemy* e : row) t->OnTriggerEnter2D(Body(e));
+    for (game::Enemy* e : row)
+        t->OnTriggerEnter2D(Body(e));
     EXPECT_NEAR(Lost(row[0]), 12, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 12, 0.5f) << "slowed or not, it is hit";
     EXPECT_FLOAT_EQ(row[0]->speed, 1.5f);

@@ -9,7 +9,7 @@ using namespace area_test;
 namespace {
 
 class Wisp : public AreaSkillFixture {
-protected:
+  protected:
     void LearnWisp(int count) {
         Caster([count](SkillManager& s) {
             s.isSkillWisp = true;
@@ -33,7 +33,8 @@ TEST_F(Wisp, CastLeavesOneOnEachEnemyInReachThatPulsesAndEnds) {
     GameObject* electric = wisp->electric.Get();
     ASSERT_NE(electric, nullptr);
     EXPECT_NE(electric->transform.Parent(), nullptr);
-    EXPECT_EQ(electric->transform.Parent()->gameObject().name, wisps[0]->name) << "its own child, not the template's";
+    EXPECT_EQ(electric->transform.Parent()->gameObject().name, wisps[0]->name)
+        << "its own child, not the template's";
     float biggest = 0;
     for (int i = 0; i < 50; ++i) {
         Tick();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "content/Boot.h"
@@ -17,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/enemies/Enemy.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/run/GameManager.h"
@@ -49,30 +52,63 @@ int LiveCount(engine::World& world) {
     return n;
 }
 
+/// The real run scene on the jungle map with the warrior, its data in a folder of this process.
+class RealRun {
+public:
+    RealRun() : dataDir(std::filesystem::temp_directory_path() / ("hb-orbit-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dataDir);
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 5;
+        config.screenshotPath = "unused.png"; // asks for the offscreen renderer
+        config.dataDir = dataDir.string();
+        platform = std::make_unique<engine::Platform>(config);
+        content::BootOptions boot;
+        boot.map = 2;
+        boot.hero = 0;
+        content::RegisterContent(*platform, boot);
+        opened = platform->Open();
+        if (!opened) return;
+        content::StartGame(*platform, boot);
+        Advance(world(), 0.2f);
+        hero = world().FindWithTag("Player");
+        sk = hero ? hero->GetComponent<game::SkillManager>() : nullptr;
+        auto* levels = hero ? hero->GetComponent<game::LevelSystem>() : nullptr;
+        cards = levels ? levels->UpgradeManager.Get() : nullptr;
+    }
+    ~RealRun() {
+        platform.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    engine::World& world() { return platform->world(); }
+    /// Each card picked `times` times.
+    void Learn(int times) {
+        for (int i = 0; i < times; ++i) {
+            cards->ActiveEBall();
+            cards->AcitveSoulSword();
+            cards->ActiveBubble();
+            cards->ActiveStattik();
+        }
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Platform> platform;
+    bool opened = false;
+    GameObject* hero = nullptr;
+    game::SkillManager* sk = nullptr;
+    game::UpgradeManager* cards = nullptr;
+};
+
 TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
-    engine::PlatformConfig config;
-    config.headless = true;
-    config.seed = 5;
-    config.screenshotPath = "unused.png"; // asks for the offscreen renderer
-    const auto dataDir = std::filesystem::temp_directory_path() / ("hb-orbit-shot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    config.dataDir = dataDir.string();
-    engine::Platform platform(config);
-    content::BootOptions boot;
-    boot.map = 2;
-    boot.hero = 0;
-    content::RegisterContent(platform, boot);
-    ASSERT_TRUE(platform.Open());
-    content::StartGame(platform, boot);
-    engine::World& world = platform.world();
-    Advance(world, 0.2f);
+    RealRun run;
+    ASSERT_TRUE(run.opened);
+    engine::World& world = run.world();
     if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-    GameObject* hero = world.FindWithTag("Player");
-    ASSERT_NE(hero, nullptr);
-    auto* sk = hero->GetComponent<game::SkillManager>();
-    auto* levels = hero->GetComponent<game::LevelSystem>();
-    ASSERT_TRUE(sk && levels && levels->UpgradeManager);
-    game::UpgradeManager& cards = *levels->UpgradeManager;
+    ASSERT_TRUE(run.hero && run.sk && run.cards);
+    GameObject* hero = run.hero;
+    game::SkillManager* sk = run.sk;
+    game::UpgradeManager& cards = *run.cards;
 
     // A crowd of still enemies around the hero: more than five, so the swords go out.
     const auto defs = content::JungleEnemyDefs();
@@ -108,9 +144,9 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
     EXPECT_GE(LiveCount<game::Skill_Circle_bullet>(world), 1);
     EXPECT_GE(LiveCount<game::Statikk>(world), 1);
 
-    engine::Renderer* r = platform.renderer();
+    engine::Renderer* r = run.platform->renderer();
     r->BeginFrame(engine::Color::Black());
-    platform.render().DrawFrame();
+    run.platform->render().DrawFrame();
     if (std::getenv("HB_WRITE_SHOTS")) {
         std::filesystem::create_directories(HB_SOURCE_DIR "/docs/shots");
         EXPECT_TRUE(r->SavePng(HB_SOURCE_DIR "/docs/shots/skills_orbit.png"));
@@ -121,8 +157,31 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
     EXPECT_LE(LiveCount<game::ElectricBall>(world), sk->countEBall);
     EXPECT_LE(static_cast<int>(sk->slot_EBalls.size()), sk->countEBall);
     EXPECT_EQ(LiveCount<game::Skill_Circle>(world), std::min(sk->count_Circle, 5));
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
+}
+
+// A minute of real waves: first the balls and the bolt alone, so the crowd comes close, then every
+// skill well levelled. Each deals damage, kills come, and nothing of theirs piles up.
+TEST(OrbitSkillsShot, AMinuteOfWavesWithEverySkillOut) {
+    RealRun run;
+    ASSERT_TRUE(run.opened);
+    ASSERT_TRUE(run.hero && run.sk && run.cards);
+    auto* warrior = run.hero->GetComponent<game::Warrior>();
+    ASSERT_NE(warrior, nullptr);
+    warrior->maxHealth = warrior->curHealth = 1e7f; // the waves must not end the run
+    auto* stats = game::Stat_Skill_Manager::stats.Get();
+    ASSERT_NE(stats, nullptr);
+    run.cards->ActiveEBall();
+    run.cards->ActiveStattik();
+    for (int second = 0; second < 60; ++second) {
+        if (second == 30) run.Learn(4);
+        Advance(run.world(), 1);
+        ASSERT_LE(static_cast<int>(run.sk->slot_EBalls.size()), run.sk->countEBall);
+        ASSERT_LE(LiveCount<game::Statikk>(run.world()), 2) << "one bolt a cooldown, each for 1 s";
+    }
+    EXPECT_GT(stats->DMG_ElectricBall, 0);
+    EXPECT_GT(stats->DMG_GhostSword, 0);
+    EXPECT_GT(stats->DMG_Bubble, 0);
+    EXPECT_GT(game::GameManager::gm->enemyDie, 0) << "the skills' hits end in real kills";
 }
 
 } // namespace

@@ -23,16 +23,11 @@ TEST(ResultLine, ValueIsTheRoundedCounterInThousands) {
         float damage;
         const char* value;
     } cases[] = {
-        {0, "0"},          // never learnt
-        {2500.5f, "2.5"},  // half above an even number rounds down
+        {0, "0"},           // never learnt
+        {2500.5f, "2.5"},   // half above an even number rounds down
         {2501.5f, "2.502"}, // half above an odd number rounds up
-        {0.5f, "0"},
-        {1.5f, "0.002"},
-        {1234.4f, "1.234"},
-        {1000, "1"},
-        {999.6f, "1"},
-        {48210, "48.21"},
-        {1500000, "1500"},
+        {0.5f, "0"},        {1.5f, "0.002"},  {1234.4f, "1.234"}, {1000, "1"},
+        {999.6f, "1"},      {48210, "48.21"}, {1500000, "1500"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(S::LineText("Boom:", c.damage), std::string("Boom:") + c.value + "K DMG") << c.damage;
@@ -45,14 +40,22 @@ TEST(ResultLine, EveryLineHasItsWordAndPaddingInPanelOrder) {
         size_t spaces;
         size_t length;
     } table[] = {
-        {&S::t_boom, "Boom:", 21, 26},        {&S::t_eball, "Electric Ball:", 11, 25},
-        {&S::t_fireshield, "Fire Shield:", 8, 20}, {&S::t_kameha, "Kameha:", 17, 24},
-        {&S::t_spear, "Spear:", 19, 25},      {&S::t_thunder, "Thunder:", 15, 23},
-        {&S::t_wisp, "Wisp:", 21, 26},        {&S::t_Bubble, "Bubble:", 17, 24},
-        {&S::t_Fire, "Fire:", 21, 26},        {&S::t_ghostSword, "Ghost Sword:", 8, 20},
-        {&S::t_lighArrow, "Light Arrow:", 9, 21}, {&S::t_Shuriken, "Shuriken:", 13, 22},
-        {&S::t_Skull, "Skull:", 19, 25},      {&S::t_Slash, "Slash:", 19, 25},
-        {&S::t_Tornado, "Tornado:", 15, 23},  {&S::t_StarRain, "Star Rain:", 12, 22},
+        {&S::t_boom, "Boom:", 21, 26},
+        {&S::t_eball, "Electric Ball:", 11, 25},
+        {&S::t_fireshield, "Fire Shield:", 8, 20},
+        {&S::t_kameha, "Kameha:", 17, 24},
+        {&S::t_spear, "Spear:", 19, 25},
+        {&S::t_thunder, "Thunder:", 15, 23},
+        {&S::t_wisp, "Wisp:", 21, 26},
+        {&S::t_Bubble, "Bubble:", 17, 24},
+        {&S::t_Fire, "Fire:", 21, 26},
+        {&S::t_ghostSword, "Ghost Sword:", 8, 20},
+        {&S::t_lighArrow, "Light Arrow:", 9, 21},
+        {&S::t_Shuriken, "Shuriken:", 13, 22},
+        {&S::t_Skull, "Skull:", 19, 25},
+        {&S::t_Slash, "Slash:", 19, 25},
+        {&S::t_Tornado, "Tornado:", 15, 23},
+        {&S::t_StarRain, "Star Rain:", 12, 22},
         {&S::t_Molotov, "Molotov:", 12, 20},
     };
     const auto lines = S::Lines();
@@ -66,32 +69,33 @@ TEST(ResultLine, EveryLineHasItsWordAndPaddingInPanelOrder) {
 }
 
 TEST(ResultLine, EachOperationFeedsItsOwnCounter) {
-    const struct {
-        void (S::*op)(float);
+    struct Feed {
+        void (*op)(S&, float);
         float S::*counter;
-    } table[] = {
-        {&S::SkillFire, &S::DMG_Fire},
-        {&S::SkillBoom, &S::DMG_Boom},
-        {&S::SkillTornado, &S::DMG_Tornado},
-        {&S::SkillThunder, &S::DMG_Thunder},
-        {&S::SkillShuriken, &S::DMG_Shuriken},
-        {&S::SkillLightArrow, &S::DMG_LighArrow},
-        {&S::SkillSlash, &S::DMG_Slash},
-        {&S::SkillSkull, &S::DMG_Skull},
-        {&S::SkillFireShield, &S::DMG_Fireshield},
-        {&S::SkillStarRain, &S::DMG_StarRain},
-        {&S::SkillGhostSword, &S::DMG_GhostSword},
-        {&S::SkillElectricBall, &S::DMG_ElectricBall},
-        {&S::SkillWisp, &S::DMG_Wisp},
-        {&S::SkillKameha, &S::DMG_Kameha},
-        {&S::SkillSpear, &S::DMG_Spear},
-        {&S::SkillBubble, &S::DMG_Bubble},
-        {&S::SkillMolotov, &S::DMG_Molotov},
+    };
+    const Feed table[] = {
+        {[](S& s, float d) { s.SkillFire(d); }, &S::DMG_Fire},
+        {[](S& s, float d) { s.SkillBoom(d); }, &S::DMG_Boom},
+        {[](S& s, float d) { s.SkillTornado(d); }, &S::DMG_Tornado},
+        {[](S& s, float d) { s.SkillThunder(d); }, &S::DMG_Thunder},
+        {[](S& s, float d) { s.SkillShuriken(d); }, &S::DMG_Shuriken},
+        {[](S& s, float d) { s.SkillLightArrow(d); }, &S::DMG_LighArrow},
+        {[](S& s, float d) { s.SkillSlash(d); }, &S::DMG_Slash},
+        {[](S& s, float d) { s.SkillSkull(d); }, &S::DMG_Skull},
+        {[](S& s, float d) { s.SkillFireShield(d); }, &S::DMG_Fireshield},
+        {[](S& s, float d) { s.SkillStarRain(d); }, &S::DMG_StarRain},
+        {[](S& s, float d) { s.SkillGhostSword(d); }, &S::DMG_GhostSword},
+        {[](S& s, float d) { s.SkillElectricBall(d); }, &S::DMG_ElectricBall},
+        {[](S& s, float d) { s.SkillWisp(d); }, &S::DMG_Wisp},
+        {[](S& s, float d) { s.SkillKameha(d); }, &S::DMG_Kameha},
+        {[](S& s, float d) { s.SkillSpear(d); }, &S::DMG_Spear},
+        {[](S& s, float d) { s.SkillBubble(d); }, &S::DMG_Bubble},
+        {[](S& s, float d) { s.SkillMolotov(d); }, &S::DMG_Molotov},
     };
     for (size_t i = 0; i < std::size(table); ++i) {
         S s;
-        (s.*table[i].op)(12.5f);
-        (s.*table[i].op)(7.5f);
+        table[i].op(s, 12.5f);
+        table[i].op(s, 7.5f);
         for (size_t j = 0; j < std::size(table); ++j)
             EXPECT_EQ(s.*table[j].counter, i == j ? 20.0f : 0.0f) << "operation " << i << ", counter " << j;
     }
@@ -99,7 +103,7 @@ TEST(ResultLine, EachOperationFeedsItsOwnCounter) {
 
 // The run manager's object with the counters on it, the two panels and every label.
 class ResultPanel : public ::testing::Test {
-protected:
+  protected:
     ResultPanel() {
         world.SetService(&prefs);
         GameObject* go = world.CreateObject("GameManager");
@@ -113,8 +117,10 @@ protected:
         table->SetActive(false);
         stats->loseTable = lose;
         stats->resultTable = table;
-        for (const S::Line& line : S::Lines()) stats->*line.label = Label();
-        for (auto label : {&S::t_gold, &S::t_time, &S::t_Kills, &S::t_level}) stats->*label = Label();
+        for (const S::Line& line : S::Lines())
+            stats->*line.label = Label();
+        for (auto label : {&S::t_gold, &S::t_time, &S::t_Kills, &S::t_level})
+            stats->*label = Label();
         world.Tick(0.02f);
     }
     ~ResultPanel() override { world.DestroyAllObjects(); }
@@ -140,10 +146,12 @@ TEST_F(ResultPanel, ShowsInPlaceOfTheDefeatPanel) {
 
 TEST_F(ResultPanel, EveryLineShowsItsOwnCounter) {
     const auto lines = S::Lines();
-    for (size_t i = 0; i < lines.size(); ++i) stats->*lines[i].counter = 1000.0f * static_cast<float>(i + 1);
+    for (size_t i = 0; i < lines.size(); ++i)
+        stats->*lines[i].counter = 1000.0f * static_cast<float>(i + 1);
     stats->Result();
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(Text(stats->*lines[i].label), std::string(lines[i].prefix) + std::to_string(i + 1) + "K DMG");
+        EXPECT_EQ(Text(stats->*lines[i].label),
+                  std::string(lines[i].prefix) + std::to_string(i + 1) + "K DMG");
 }
 
 TEST_F(ResultPanel, SkillsNeverLearntShowZero) {

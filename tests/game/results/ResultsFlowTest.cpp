@@ -64,7 +64,7 @@ SDL_Event Finger(Uint32 type, Vec2 p) {
 }
 
 class ResultsFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hb-results-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -92,7 +92,8 @@ protected:
     void Frame(const std::vector<SDL_Event>& events = {}) {
         engine::Input& in = platform->input();
         in.BeginFrame();
-        for (const SDL_Event& e : events) in.HandleEvent(e);
+        for (const SDL_Event& e : events)
+            in.HandleEvent(e);
         platform->world().Tick(1.0f / 60.0f);
         in.EndFrame();
     }
@@ -137,7 +138,8 @@ protected:
 TEST_F(ResultsFlow, LeavingAfterALossShowsTheRunsResultsFirst) {
     Start({});
     platform->prefs().SetInt("Gold", 0);
-    for (int i = 0; i < 90; ++i) Frame();
+    for (int i = 0; i < 90; ++i)
+        Frame();
     Stats()->SkillThunder(2500.5f);
     Gm()->gold += 37;
     Gm()->enemyDie = 12;
@@ -162,7 +164,8 @@ TEST_F(ResultsFlow, LeavingAfterALossShowsTheRunsResultsFirst) {
 
 TEST_F(ResultsFlow, LeavingAfterTheFinalBossShowsTheResultsOverTheCompleteScreen) {
     Start({});
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i)
+        Frame();
     game::MenuComplete::_menuComplete->lose();
     Frame();
     Tap(Button("Exit"));
@@ -214,7 +217,8 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     EXPECT_TRUE(focused->gameObject().ActiveInHierarchy());
     EXPECT_EQ(static_cast<engine::UiButton*>(focused)->label, "Play Again");
     if (GetParam() == Device::Gamepad)
-        Press(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+        Press(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+              Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
     else
         Press(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), Key(SDL_KEYUP, SDL_SCANCODE_RETURN));
     Frame();
@@ -222,16 +226,19 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     EXPECT_GE(TimeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LeaveResultsBy, ::testing::Values(Device::Touch, Device::Keyboard, Device::Gamepad));
+INSTANTIATE_TEST_SUITE_P(Devices, LeaveResultsBy,
+                         ::testing::Values(Device::Touch, Device::Keyboard, Device::Gamepad));
 
 TEST_F(ResultsFlow, TheBuiltInPlayerPlaysAgainFromTheResults) {
     content::BootOptions boot;
     boot.autoplay = true;
     Start(boot);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     Stats()->Result();
     int waited = 0;
-    for (; waited < 10 && Results() && Results()->ActiveSelf(); ++waited) Frame();
+    for (; waited < 10 && Results() && Results()->ActiveSelf(); ++waited)
+        Frame();
     EXPECT_LE(waited, 3) << "answered at once";
     EXPECT_FALSE(Results() && Results()->ActiveSelf());
     EXPECT_GE(TimeScale(), 1.0f);
@@ -274,7 +281,8 @@ TEST_F(ResultsFlow, Shot) {
     boot.autoplay = true;
     Start(boot, true);
     // A short real run: the built-in player learns skills and their objects report their damage.
-    for (int i = 0; i < 60 * 150; ++i) Frame();
+    for (int i = 0; i < 60 * 150; ++i)
+        Frame();
     if (GameObject* player = platform->world().Find("AutoPlayer")) player->SetActive(false);
     Lose();
     Tap(Button("Exit"));

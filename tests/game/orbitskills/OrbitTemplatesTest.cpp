@@ -1,0 +1,120 @@
+// The templates of the orbiting, turret and chain skills as the game builds them with its art: each
+// its own look, a voice the sound bank has, a hit flash, and the hand-over to the hero's table.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/PhysicsSetup.h"
+#include "content/SoundBank.h"
+#include "content/art/Art.h"
+#include "content/skills/OrbitSkillSounds.h"
+#include "content/skills/OrbitSkillTemplates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/skills/Combo_ElectricBall.h"
+#include "game/skills/ElectricBall.h"
+#include "game/skills/SkillCircle.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/Skill_Circle.h"
+#include "game/skills/Skill_Circle_bullet.h"
+#include "game/skills/Statikk.h"
+
+namespace {
+
+using namespace engine;
+
+class OrbitTemplates : public ::testing::Test {
+protected:
+    OrbitTemplates() {
+        content::SetUpPhysicsLayers(phys.Layers());
+        world.SetService(&phys);
+        content::RegisterArt(atlas);
+        t = content::BuildOrbitSkillTemplates(world, &atlas);
+    }
+    ~OrbitTemplates() override { world.DestroyAllObjects(); }
+
+    static std::string Voice(GameObject* go) {
+        auto* v = go ? go->GetComponent<game::PlaysoundOnStart>() : nullptr;
+        return v ? v->_audioClip : std::string();
+    }
+
+    PhysicsWorld phys;
+    World world;
+    TextureAtlas atlas;
+    content::OrbitSkillTemplates t;
+};
+
+TEST_F(OrbitTemplates, EachHasItsOwnLookVoiceAndFlash) {
+    content::SoundBank bank;
+    for (const auto& clip : content::RenderOrbitSkillSounds()) {
+        ASSERT_TRUE(bank.Has(clip.name)) << clip.name;
+        EXPECT_EQ(bank.Get(clip.name).SampleCount(), clip.samples.size()) << clip.name << " lost to an older clip";
+    }
+    const struct {
+        GameObject* go;
+        GameObject* flash;
+    } all[] = {
+        {t.EBall.Get(), t.EBall->GetComponent<game::ElectricBall>()->effectHit.Get()},
+        {t.EBallShot.Get(), t.EBallShot->GetComponent<game::Combo_ElectricBall>()->effectHit.Get()},
+        {t.GhostSword.Get(), t.GhostSword->GetComponent<game::SkillCircle>()->effectHit.Get()},
+        {t.BubbleShot.Get(), t.BubbleShot->GetComponent<game::Skill_Circle_bullet>()->effectHit.Get()},
+        {t.Statikk.Get(), t.Statikk->GetComponent<game::Statikk>()->effectHit.Get()},
+        {t.BubbleTurret.Get(), nullptr},
+    };
+    std::set<LookId> looks;
+    const int shotLayer = phys.Layers().IndexOf("HeroProjectile");
+    for (const auto& entry : all) {
+        ASSERT_NE(entry.go, nullptr);
+        SCOPED_TRACE(entry.go->name);
+        auto* sprite = entry.go->GetComponentInChildren<SpriteRenderer>(true);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NE(sprite->look, kNoLook);
+        EXPECT_TRUE(looks.insert(sprite->look).second) << "a look of its own";
+        if (entry.go == t.BubbleTurret.Get()) continue; // the turret neither speaks nor touches
+        EXPECT_TRUE(bank.Has(Voice(entry.go))) << Voice(entry.go);
+        ASSERT_NE(entry.flash, nullptr);
+        EXPECT_TRUE(bank.Has(Voice(entry.flash))) << "the flash's voice " << Voice(entry.flash);
+        auto* c = entry.go->GetComponent<Collider2D>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isTrigger);
+        EXPECT_EQ(c->layer, shotLayer);
+    }
+    EXPECT_EQ(t.EBall->GetComponent<game::ElectricBall>()->bulletCombo.Get(), t.EBallShot.Get());
+    EXPECT_EQ(t.BubbleTurret->GetComponent<game::Skill_Circle>()->projectile.Get(), t.BubbleShot.Get());
+    EXPECT_GT(t.EBall->GetComponent<game::ElectricBall>()->timeCombo, 0) << "template shot timers above 0";
+}
+
+// The hand-over finds or makes the hero's holders and puts five switched-off turrets under the
+// bubble holder, each pointing at the hero's table; done twice, it reuses them.
+TEST_F(OrbitTemplates, HandOverFillsTheTableAndMakesFiveTurretsOnce) {
+    GameObject* hero = world.CreateObject("Character");
+    world.CreateObject("slot_eball", hero);
+    auto* sk = hero->AddComponent<game::SkillManager>();
+    content::ApplyOrbitSkillTemplates(*sk, *hero);
+    EXPECT_EQ(sk->EBall.Get(), t.EBall.Get());
+    EXPECT_EQ(sk->GhostSword.Get(), t.GhostSword.Get());
+    EXPECT_EQ(sk->Statikk.Get(), t.Statikk.Get());
+    EXPECT_EQ(sk->slot_eball.Get(), &hero->transform.Find("slot_eball")->gameObject());
+    EXPECT_EQ(sk->eball.Get(), sk->slot_eball.Get()) << "the object clones hide";
+    ASSERT_TRUE(sk->slot_sword && sk->bubbleSlot);
+    EXPECT_EQ(sk->SwordSlot.Get(), sk->slot_sword.Get());
+    std::set<GameObject*> turrets;
+    for (const auto& c : sk->Circle) {
+        ASSERT_TRUE(c);
+        EXPECT_FALSE(c->ActiveSelf());
+        EXPECT_EQ(c->transform.Parent(), &sk->bubbleSlot->transform);
+        EXPECT_EQ(c->GetComponent<game::Skill_Circle>()->skillManager.Get(), sk);
+        turrets.insert(c.Get());
+    }
+    EXPECT_EQ(turrets.size(), 5u);
+    content::ApplyOrbitSkillTemplates(*sk, *hero);
+    EXPECT_EQ(sk->bubbleSlot->transform.ChildCount(), 5);
+    for (const auto& c : sk->Circle) EXPECT_EQ(turrets.count(c.Get()), 1u);
+}
+
+} // namespace

@@ -34,12 +34,12 @@ void SpawnSkill::Skill() {
     SkillManager* s = sk.Get();
     if (!w || !s || !w->target) return;
     Singed(*w, *s);
+    skill_cast::Statikk(*w, *s, transform().Position());
     Fire(*w, *s);
     Kameha(*w, *s);
     skill_cast::CastTornado(*w, *s, rangeSkill);
     skill_cast::CastWisp(*w, *s, rangeSkill);
     skill_cast::CastIce(*w, *s, rangeSkill);
-    skill_cast::Statikk(*w, *s, transform().Position());
 }
 
 // The timer restarts only with a bottle thrown, so a cast with nobody in reach tries again next frame.

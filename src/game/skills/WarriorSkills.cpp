@@ -1,6 +1,6 @@
 // The hero's skill pass: each frame with a target, every learnt skill whose timer has run out and
 // whose range holds fires once and restarts its timer. Longer casts hand over to timed routines
-// (WarriorSkillRoutines.cpp). Skills whose objects are not in the game yet stay quiet here.
+// (WarriorSkillRoutines.cpp); area and orbiting skills cast from AreaSkillCasts/OrbitSkillCasts.
 #include "engine/core/World.h"
 #include "game/skills/AreaSkillCasts.h"
 #include "game/skills/BL_SwordIce.h"

@@ -1,6 +1,8 @@
 #include "content/SoundBank.h"
 #include "content/heroes/HeroAttackSounds.h"
 #include "content/skills/OrbitSkillSounds.h"
+#include "content/pets/PetSounds.h"
+#include "content/items/ItemSounds.h"
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/Tracker.h"
@@ -109,6 +111,14 @@ const std::vector<EffectDef> kEffects = {
           .volume = 0.6f, .lowPassHz = 2500, .highPassHz = 300, .seed = 5}},
         {{.wave = W::Triangle, .freq = 523.25f, .duration = 0.3f, .env = {0.005f, 0.1f, 0.5f, 0.12f},
           .volume = 0.8f, .arp = {0, 4, 7}, .arpCount = 3, .arpStep = 0.07f}, 0.06f, 0.8f}}},
+    // A shimmering run up two octaves over a low swell: rarer than any item.
+    {"pickup_combo", {
+        {{.wave = W::Square, .duty = 0.25f, .freq = 783.99f, .duration = 0.6f, .env = {0.002f, 0.15f, 0.45f, 0.25f},
+          .volume = 0.6f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.06f, .lowPassHz = 5000}},
+        {{.wave = W::Triangle, .freq = 1567.98f, .duration = 0.45f, .env = {0.002f, 0.1f, 0.35f, 0.2f},
+          .volume = 0.45f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.06f}, 0.24f, 0.4f},
+        {{.wave = W::Triangle, .freq = 196.0f, .freqEnd = 392.0f, .duration = 0.55f, .env = {0.05f, 0.2f, 0.5f, 0.2f},
+          .volume = 0.7f, .vibratoHz = 6, .vibratoSemitones = 0.3f}, 0.0f, 0.7f}}},
     // A confident two-note "yes" with a little swish.
     {"card_pick", {
         {{.wave = W::Square, .duty = 0.25f, .freq = 783.99f, .duration = 0.2f, .env = {0.002f, 0.08f, 0.4f, 0.08f},
@@ -305,6 +315,8 @@ SoundBank::SoundBank() {
     }
     for (const AttackSoundClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
     for (const AttackSoundClip& clip : RenderOrbitSkillSounds()) Add(clip.name, clip.samples);
+    for (const AttackSoundClip& clip : RenderPetSounds()) Add(clip.name, clip.samples);
+    for (const AttackSoundClip& clip : RenderItemSounds()) Add(clip.name, clip.samples);
     for (const SongEntry& jingle : kJingles)
         Add(jingle.name, engine::Tracker::Render(jingle.song));
     for (std::size_t i = 0; i < loops.size(); ++i)

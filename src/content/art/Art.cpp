@@ -3,7 +3,10 @@
 #include "content/art/AreaSkillArt.h"
 #include "content/art/ArtKit.h"
 #include "content/art/BossSkillArt.h"
+#include "content/art/ComboArt.h"
+#include "content/art/ItemArt.h"
 #include "content/art/OrbitSkills.h"
+#include "content/art/Pets.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -17,7 +20,7 @@ struct FamilyDef {
     void (*add)(art::Looks&);
 };
 
-constexpr std::array<FamilyDef, 10> kFamilies{{
+constexpr std::array<FamilyDef, 13> kFamilies{{
     {"heroes", art::AddHeroes},
     {"enemies", art::AddEnemies},
     {"bosses", art::AddBosses},
@@ -28,6 +31,9 @@ constexpr std::array<FamilyDef, 10> kFamilies{{
     {"orbitskills", art::AddOrbitSkills},
     {"areaskills", art::AddAreaSkills},
     {"bossskills", art::AddBossSkills},
+    {"combos", art::AddComboPickups},
+    {"pets", art::AddPets},
+    {"items", art::AddItems},
 }};
 
 // Index = hero class id.

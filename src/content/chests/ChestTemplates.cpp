@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/chests/ChestAnimations.h"
+#include "content/combos/ComboPickupTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -104,11 +105,13 @@ GameObject* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const 
     chest->Have3 = def.Have3;
     chest->Have5 = def.Have5;
     FillLoot(world, *chest, def);
+    FillComboPickups(world, *chest);
     return t;
 }
 
 void BuildChestTemplates(World& world, engine::TextureAtlas* atlas) {
     BuildFood(world, atlas, kFood);
+    BuildComboPickupTemplates(world, atlas);
     for (const ChestKindDef& def : kChestKinds) BuildChestTemplate(world, atlas, def);
 }
 

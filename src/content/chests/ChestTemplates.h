@@ -6,7 +6,8 @@
 // Order: after BuildPickupTemplates (the loot lists name "Item_Gold", "Item_GoldBag", "Item_exp";
 // the food's "+N" uses "FloatingText_Gold") and before BuildEnemyTemplates, which looks these up by
 // name and makes placeholders only for missing ones. A loot entry whose template is missing is left
-// out with a warning. The combo pickups are not built yet: the chests' combo fields stay empty.
+// out with a warning. The combo pickups (BuildComboPickupTemplates) are built here too and fill
+// every chest's combo fields.
 #include "content/chests/ChestTuning.h"
 
 namespace engine {

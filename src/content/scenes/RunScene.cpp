@@ -6,12 +6,15 @@
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
 #include "content/meta/MetaServices.h"
+#include "content/pets/PetTemplates.h"
 #include "content/pickups/PickupTemplates.h"
 #include "content/progression/RunProgression.h"
 #include "content/results/ResultsScreen.h"
 #include "content/scenes/HeroBuilder.h"
 #include "content/spawning/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
+#include "content/stats/RunSettings.h"
+#include "content/stats/StatsTable.h"
 #include "content/tuning/RunTuning.h"
 #include "content/ui/RunHud.h"
 #include "engine/core/World.h"
@@ -24,7 +27,9 @@
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
 #include "game/meta/Stat_Skill_Manager.h"
+#include "game/pets/Pet_ghost.h"
 #include "game/progression/LevelSystem.h"
+#include "game/progression/UpgradeManager.h"
 #include "game/run/BT_Speed.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
@@ -192,6 +197,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     menu->save = save;
 
     run.hero = BuildHero(world, atlas, damageText);
+    game::Pet_ghost* ghost = AttachHeroCompanions(world, atlas, run.hero);
     RunHudOptions hudOptions;
     hudOptions.debug = options.debug;
     hudOptions.touch = options.touch;
@@ -201,7 +207,9 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     const int map = prefs ? prefs->GetInt("SelectMap") : 0;
     const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
     BuildCamera(world, run.hero);
+    PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
+    if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
     // Leaving after a loss or after the final boss shows the run's results first.
     const ResultsScreenRefs results = BuildResultsScreen(world);
     WireResults(results, *managerObject->GetComponent<game::Stat_Skill_Manager>(),
@@ -212,6 +220,9 @@ void BuildRun(World& world, const RunSceneOptions& options) {
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->GetComponent<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);
+    auto* gui = managerObject->GetComponent<game::GUI_Manager>();
+    BuildStatsTable(world, run.hud, {run.hero->GetComponent<game::Warrior>(), ads, gui});
+    BuildRunSettings(world, run.hud, gui);
     world.CreateObject("Music")->AddComponent<MusicLoop>()->clip = "music_run";
 
     if (options.autoplay) {

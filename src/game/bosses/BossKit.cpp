@@ -18,6 +18,14 @@ Warrior* HeroOf(engine::Collider2D& other) {
     return hit.CompareTag("Player") ? hit.GetComponent<Warrior>() : nullptr;
 }
 
+bool HitHeroAndReturn(engine::Collider2D& other, int32_t damage, engine::GameObject& self) {
+    Warrior* hero = HeroOf(other);
+    if (!hero) return false;
+    hero->TakeDamage(damage);
+    self.world().pool().Return(&self);
+    return true;
+}
+
 void PlayBossSound(std::string_view clip, float volume) {
     SoundManager* sound = SoundManager::instance.Get();
     if (!sound) return;

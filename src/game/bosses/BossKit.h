@@ -22,6 +22,9 @@ bool AtHalfHealth(const Enemy& e);
 engine::Quat RingTurn(const engine::Quat& base, float angleDeg);
 /// The hero's Warrior when `other` belongs to the object tagged "Player", else null.
 Warrior* HeroOf(engine::Collider2D& other);
+/// A one-hit skill object's contact: hurts the hero by `damage` and hands `self` back to the pool.
+/// False (nothing done) when `other` is not the hero.
+bool HitHeroAndReturn(engine::Collider2D& other, int32_t damage, engine::GameObject& self);
 /// Plays a clip of the sound bank through the sound manager; silent without one.
 void PlayBossSound(std::string_view clip, float volume);
 /// Takes a copy of `tpl` from the pool and hands back its component T (null when either is missing).

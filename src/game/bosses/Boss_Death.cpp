@@ -15,6 +15,14 @@ void Boss_Death::Start() {
     if (!animator) animator = GetComponent<engine::Animator>();
 }
 
+void Boss_Death::OnEnable() {
+    timeTele = startTimeTele;
+    if (Enemy* boss = e.Get()) {
+        boss->canmove = true;
+        boss->canattack = true;
+    }
+}
+
 void Boss_Death::Update() {
     timeTele -= engine::Time::DeltaTime();
     Enemy* boss = e.Get();

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Animator> animator;
 
     void Start() override;
+    /// A new life starts visible and free to move, even if the last one died mid-teleport.
+    void OnEnable() override;
     void Update() override;
 
 private:

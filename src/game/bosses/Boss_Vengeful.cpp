@@ -36,6 +36,12 @@ void Boss_Vengeful::Update() {
     boss->timeAttack = boss->startTimeAttack;
 }
 
+void Boss_Vengeful::OnDisable() {
+    for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords)
+        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && sword->canmove) world().Destroy(&sword->gameObject());
+    slot_swords.clear();
+}
+
 void Boss_Vengeful::SKill_Boss_Vengeful() { StartCoroutine(SpawnGhostSword()); }
 
 bool Boss_Vengeful::CallOperation(std::string_view name) {

@@ -27,6 +27,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Swords still circling go with the boss (its cast ends with it).
+    void OnDisable() override;
     /// Called by the attack animation.
     void SKill_Boss_Vengeful();
     bool CallOperation(std::string_view name) override;

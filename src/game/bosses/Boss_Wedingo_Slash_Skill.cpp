@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/bosses/BossKit.h"
-#include "game/hero/Warrior.h"
 
 namespace game {
 
@@ -18,10 +17,7 @@ void Boss_Wedingo_Slash_Skill::Update() {
 }
 
 void Boss_Wedingo_Slash_Skill::OnTriggerEnter2D(engine::Collider2D& other) {
-    Warrior* hero = bosses::HeroOf(other);
-    if (!hero) return;
-    hero->TakeDamage(damage);
-    world().pool().Return(&gameObject());
+    bosses::HitHeroAndReturn(other, damage, gameObject());
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/bosses/BossKit.h"
-#include "game/hero/Warrior.h"
 
 namespace game {
 
@@ -32,10 +31,7 @@ void Skill_Boss_LuoiHai::Update() {
 }
 
 void Skill_Boss_LuoiHai::OnTriggerEnter2D(engine::Collider2D& other) {
-    Warrior* hero = bosses::HeroOf(other);
-    if (!hero) return;
-    hero->TakeDamage(damage);
-    world().pool().Return(&gameObject());
+    bosses::HitHeroAndReturn(other, damage, gameObject());
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ class Warrior;
 
 /// What a pickup works on: the touching hero's flags and, where it has them, its table and hero.
 struct ComboTaker {
-    Skill_Combo& combo;
+    Skill_Combo* combo = nullptr; ///< never null inside Grant
     SkillManager* sk = nullptr;
     Warrior* warrior = nullptr;
 };
@@ -24,51 +24,51 @@ class ComboPickup : public engine::Component {
   public:
     void OnTriggerEnter2D(engine::Collider2D& other) final;
 
-    /// The hero behind `obj` when `obj` is tagged "Player" and carries combo flags.
-    static bool TakerOf(engine::GameObject& obj, ComboTaker*& out, ComboTaker& storage);
+    /// The hero behind `obj`; its `combo` is null unless `obj` is tagged "Player" and has the flags.
+    static ComboTaker TakerOf(engine::GameObject& obj);
 
   protected:
-    virtual void Grant(ComboTaker& hero) = 0;
+    virtual void Grant(const ComboTaker& hero) = 0;
 };
 
 class Item_ShurikenCombo : public engine::Behaviour<Item_ShurikenCombo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 class Item_SwordIce_Combo : public engine::Behaviour<Item_SwordIce_Combo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 /// Also ten more Statikk jumps.
 class Item_LighingSword_skill : public engine::Behaviour<Item_LighingSword_skill, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 /// Also ends the balls' window at once, so the next set, with combo shots, comes a frame after it
 /// restarts instead of after the usual pause.
 class Item_Eball_Combo : public engine::Behaviour<Item_Eball_Combo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 /// Also two more slashes a cast.
 class Item_Slash_Combo : public engine::Behaviour<Item_Slash_Combo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 /// Also two more tornadoes a cast.
 class Item_Tornado_Combo : public engine::Behaviour<Item_Tornado_Combo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 class Item_Spear_Combo : public engine::Behaviour<Item_Spear_Combo, ComboPickup> {
   protected:
-    void Grant(ComboTaker& hero) override;
+    void Grant(const ComboTaker& hero) override;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/skills/AreaSkillCasts.h"
 #include "game/skills/BL_SwordIce.h"
+#include "game/pets/CompanionCasts.h"
 #include "game/skills/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
@@ -132,6 +133,8 @@ void Warrior::Skill() {
     if (Ready(s.cd_FireSlash, s.isSkillFireSlash) && d <= range) CastFireSlash(*this, s);
     skill_cast::Bubble(*this, s);
     SkillFireShield();
+    skill_cast::SkillSkull(*this, s);
+    skill_cast::SkillQueen(*this, s);
     Skill_GhostSword();
 }
 

@@ -94,6 +94,20 @@ TEST_F(BossCasts, AboveHalfFiveSwordsCircleHarmlesslyThenFlyToTheHerosSpot) {
     EXPECT_TRUE(Live<game::Skill_Boss_Vengeful>().empty()) << "gone 3.3 s after landing";
 }
 
+TEST_F(BossCasts, ABossGoneMidCastTakesItsCirclingSwordsWithIt) {
+    GameObject* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
+    auto* v = SpawnWith<game::Boss_Vengeful>({6, 0}, [&](game::Boss_Vengeful& b) { b.projectile = sword; });
+    v->SKill_Boss_Vengeful();
+    Run(0.5f);
+    ASSERT_EQ(Live<game::Skill_Boss_Vengeful>().size(), 5u);
+    for (int i = 0; i < 40 && Live<game::Skill_Boss_Vengeful>()[0]->canmove; ++i) Tick();
+    world.pool().Return(&v->gameObject());
+    Tick();
+    const auto left = Live<game::Skill_Boss_Vengeful>();
+    for (auto* s : left) EXPECT_TRUE(s->canattack) << "only launched swords fly on";
+    EXPECT_EQ(left.size(), 1u);
+}
+
 TEST_F(BossCasts, TheSwordTimerRaisesAttackAndRestarts) {
     auto* v = SpawnWith<game::Boss_Vengeful>({20, 0});
     Enemy& boss = BossOf(*v);
@@ -225,13 +239,15 @@ protected:
         return c;
     }
     game::Boss_Death* SpawnDeath(Vec2 at) {
-        GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; }, TeleController());
+        tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; }, TeleController());
         auto* d = tpl->AddComponent<game::Boss_Death>();
         d->startTimeTele = 5;
         Enemy* e = Spawn(tpl, at);
+        e->GetComponent<game::Boss_Death>()->timeTele = 0; // the tests want it at once
         Tick();
         return e->GetComponent<game::Boss_Death>();
     }
+    GameObject* tpl = nullptr; ///< of the last SpawnDeath
 };
 
 TEST_F(DeathTeleport, OnlyFromFarAwayAndItLandsNineOrOneOffOnEachAxis) {
@@ -259,6 +275,20 @@ TEST_F(DeathTeleport, OnlyFromFarAwayAndItLandsNineOrOneOffOnEachAxis) {
         world.pool().Return(&d->gameObject());
     }
     EXPECT_EQ(offsets, (std::set<std::pair<int, int>>{{9, 9}, {9, -1}, {-1, 9}, {-1, -1}}));
+}
+
+TEST_F(DeathTeleport, ABossGoneMidTeleportComesBackFreeToMoveAndWaitsItsInterval) {
+    game::Boss_Death* d = SpawnDeath({20, 0});
+    Enemy& boss = BossOf(*d);
+    Tick();
+    ASSERT_FALSE(boss.canmove);
+    GameObject* go = &d->gameObject();
+    world.pool().Return(go);
+    world.pool().Take(tpl, {20, 0, 0}, Quat::Identity());
+    ASSERT_TRUE(go->ActiveInHierarchy()) << "the same copy again";
+    EXPECT_TRUE(boss.canmove);
+    EXPECT_TRUE(boss.canattack);
+    EXPECT_FLOAT_EQ(d->timeTele, 5);
 }
 
 TEST_F(DeathTeleport, RaisesTheVanishAndAppearTriggers) {

@@ -175,14 +175,46 @@ TEST_F(BossRun, TheWedingoSendsOutItsSlashRings) {
     engine::World& world = platform->world();
     game::Enemy* wedingo = Bring("Boss_Wedingo", {2.5f, 1.0f, 0});
     ASSERT_NE(wedingo, nullptr);
+    Advance(world, 0.05f); // past the first frame, which fills the health
     wedingo->curHealth = wedingo->maxHealth * 0.45f;
     wedingo->gameObject().GetComponent<game::Boss_Wedingo>()->cd_Skill = 0;
     Advance(world, 1.05f);
     int live = 0;
     for (GameObject* root : world.Roots())
         if (root->ActiveInHierarchy() && root->name.rfind("BossSkill_Slash", 0) == 0) ++live;
-    EXPECT_GE(live, 8) << "a wave of twelve at half health, less what hit the hero";
+    EXPECT_GE(live, 14) << "two waves of twelve at half health, less what hit the hero";
     Shoot("boss_wedingo.png");
+}
+
+// The skills that wait for a clip get cast by the real boss clips.
+TEST_F(BossRun, TheBossClipsCastTheHealTheRootsAndTheSwords) {
+    Start(2, "hb-boss-clips");
+    engine::World& world = platform->world();
+    game::Enemy* king = Bring("Boss_GoblinKing", {6, 0, 0});
+    ASSERT_NE(king, nullptr);
+    Advance(world, 0.05f); // past the first frame, which fills the health
+    king->gameObject().GetComponent<game::Boss_GoblinKing>()->time_regen = 0;
+    king->curHealth = king->maxHealth * 0.2f;
+    game::Enemy* leaf = Bring("Boss_Leaf", {-6, 0, 0});
+    ASSERT_NE(leaf, nullptr);
+    auto* roots = leaf->gameObject().GetComponent<game::Boss_Leaf>();
+    roots->timeSkill1 = 0;
+    game::Enemy* spirit = Bring("Boss_Vengeful", {0, 6, 0});
+    ASSERT_NE(spirit, nullptr);
+    spirit->timeAttack = 0;
+    Advance(world, 1.5f);
+    EXPECT_NEAR(king->curHealth, king->maxHealth * 0.45f, 1) << "healed a quarter once";
+    EXPECT_GT(roots->timeSkill1, 1) << "cast, timer restarted";
+    int roots_out = 0, swords = 0;
+    for (GameObject* root : world.Roots()) {
+        if (!root->ActiveInHierarchy()) continue;
+        if (root->name.rfind("BossSkill_Roots", 0) == 0) ++roots_out;
+        if (root->name.rfind("BossSkill_GhostSword", 0) == 0) ++swords;
+    }
+    EXPECT_GT(roots_out, 0);
+    const auto* holder = spirit->gameObject().GetComponent<game::Boss_Vengeful>()->slot_sword.Get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_GT(swords + holder->transform.ChildCount(), 0) << "swords raised";
 }
 
 // A final boss killed with its skill objects out still opens the run-complete screen.

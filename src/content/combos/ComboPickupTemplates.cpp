@@ -1,0 +1,108 @@
+#include "content/combos/ComboPickupTemplates.h"
+
+#include "content/combos/ComboTuning.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/chests/Chest.h"
+#include "game/items/Item_ActiveCollider.h"
+#include "game/items/StatItems.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/skills/ComboPickup.h"
+#include "game/skills/ComboPickupTaken.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+void AddBody(World& world, GameObject* t, float radius) {
+    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->freezeRotation = true;
+    body->linearDrag = 8;
+    auto* circle = t->AddComponent<engine::CircleCollider2D>();
+    circle->isTrigger = true;
+    circle->radius = radius;
+    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
+        const int layer = physics->Layers().IndexOf("Pickup");
+        if (layer >= 0) circle->layer = layer;
+    }
+}
+
+void AddGrant(GameObject* t, ComboKind kind) {
+    switch (kind) {
+    case ComboKind::Molotov: // the items' own grant
+        t->AddComponent<game::Item_007>();
+        break;
+    case ComboKind::Shuriken:
+        t->AddComponent<game::Item_ShurikenCombo>();
+        break;
+    case ComboKind::SwordIce:
+        t->AddComponent<game::Item_SwordIce_Combo>();
+        break;
+    case ComboKind::LightningSword:
+        t->AddComponent<game::Item_LighingSword_skill>();
+        break;
+    case ComboKind::EBall:
+        t->AddComponent<game::Item_Eball_Combo>();
+        break;
+    case ComboKind::Slash:
+        t->AddComponent<game::Item_Slash_Combo>();
+        break;
+    case ComboKind::Tornado:
+        t->AddComponent<game::Item_Tornado_Combo>();
+        break;
+    case ComboKind::Spear:
+        t->AddComponent<game::Item_Spear_Combo>();
+        break;
+    }
+}
+
+void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPickupDef& def,
+                      GameObject* label) {
+    const ComboPickupLookDef& look = kComboPickupLook;
+    GameObject* t = world.CreateTemplate(def.name);
+    t->SetTag("Item");
+    t->transform.SetLocalScale({look.scale, look.scale, 1});
+    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    sprite->look = atlas ? atlas->Find(def.look) : engine::kNoLook;
+    sprite->sortingOrder = look.sortingOrder;
+    AddBody(world, t, look.radius / look.scale);
+    // Inert for a moment after it lands, like every item, and thrown out of walls.
+    t->GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
+    t->AddComponent<game::Item_ActiveCollider>()->fixWall = true;
+    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = "pickup_combo";
+    AddGrant(t, def.kind);
+    // Last: it switches the collider off once the grant above has heard the touch.
+    auto* taken = t->AddComponent<game::ComboPickupTaken>();
+    taken->label = def.label;
+    taken->labelColor = def.labelColor;
+    taken->t_label = label;
+    taken->volume = look.volume;
+}
+
+} // namespace
+
+void BuildComboPickupTemplates(World& world, engine::TextureAtlas* atlas) {
+    GameObject* label = world.FindTemplate("FloatingText_Gold");
+    if (!label) label = world.FindTemplate("FloatingText");
+    for (const ComboPickupDef& def : kComboPickups)
+        if (!world.FindTemplate(def.name)) BuildComboPickup(world, atlas, def, label);
+}
+
+void FillComboPickups(World& world, game::Chest& chest) {
+    engine::Ref<GameObject>* fields[] = {
+        &chest.combo_Molotov, &chest.combo_Shuriken, &chest.combo_SwordIce, &chest.combo_EletricSword,
+        &chest.combo_EBall,   &chest.combo_Slash,    &chest.combo_Tornado,  &chest.combo_Spear};
+    static_assert(std::size(fields) == kComboPickups.size());
+    for (size_t i = 0; i < kComboPickups.size(); ++i)
+        *fields[i] = world.FindTemplate(kComboPickups[i].name);
+}
+
+} // namespace content

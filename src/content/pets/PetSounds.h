@@ -1,0 +1,13 @@
+#pragma once
+// The companions' voices: the ghost's hollow shot and its ring, the collector's gulp, the revive
+// chime and the fairy's twinkle.
+#include <vector>
+
+#include "content/heroes/HeroAttackSounds.h"
+
+namespace content {
+
+/// "pet_shot", "pet_ring", "pet_gulp", "pet_revive", "pet_twinkle".
+std::vector<AttackSoundClip> RenderPetSounds();
+
+} // namespace content

@@ -1,0 +1,96 @@
+#include "game/items/GetItem.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiImage.h"
+#include "game/items/InventorySystem.h"
+#include "game/items/Inventory_Slot.h"
+#include "game/items/ItemTouch.h"
+#include "game/items/ItemUI.h"
+#include "game/items/Item_ActiveCollider.h"
+
+namespace game {
+
+void GetItem::Start() {
+    if (engine::GameObject* hero = world().FindWithTag("Player")) inventory = hero->GetComponent<InventorySystem>();
+    if (engine::GameObject* panel = world().FindWithTag("Item_UI")) item_ui = panel->GetComponent<ItemUI>();
+    if (!spriteR) spriteR = GetComponent<engine::SpriteRenderer>();
+}
+
+void GetItem::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!item_touch::IsHero(other) || !gameObject().ActiveInHierarchy()) return;
+    InventorySystem* inv = inventory.Get();
+    if (!inv) return;
+    const int from = inv->slotused;
+    const int slotCount = static_cast<int>(inv->iditem.size());
+    for (int j = 0; j < slotCount; ++j) {
+        if (inv->iditem[static_cast<size_t>(j)] == id_item) break;
+        if (!inv->isFull[static_cast<size_t>(j)]) {
+            ShowPanel();
+            Place(from);
+            break; // then counted like a held kind, so a new slot starts at 1
+        }
+    }
+    Count();
+}
+
+int GetItem::HeldSlot() const {
+    const InventorySystem* inv = inventory.Get();
+    if (!inv) return -1;
+    for (size_t k = 0; k < inv->iditem.size(); ++k)
+        if (inv->iditem[k] == id_item) return static_cast<int>(k);
+    return -1;
+}
+
+void GetItem::ShowPanel() {
+    engine::Time::SetTimeScale(0);
+    ItemUI* panel = item_ui.Get();
+    if (!panel) return;
+    panel->Name = Name;
+    panel->Description = Description;
+    if (const engine::SpriteRenderer* s = spriteR.Get()) {
+        panel->item = s->look;
+        panel->itemColor = s->color;
+    }
+    panel->Active();
+}
+
+void GetItem::Place(int from) {
+    InventorySystem* inv = inventory.Get();
+    const engine::SpriteRenderer* sprite = spriteR.Get();
+    for (int i = from < 0 ? 0 : from; i < inv->SlotCount(); ++i) {
+        const size_t at = static_cast<size_t>(i);
+        if (inv->iditem[at] == id_item) continue;
+        inv->isFull[at] = true;
+        inv->iditem[at] = id_item;
+        Inventory_Slot* slot = inv->slots[at].Get();
+        if (engine::GameObject* tpl = icon.Get(); tpl && slot) {
+            engine::GameObject* copy = world().Instantiate(tpl, &slot->gameObject());
+            copy->transform.SetLocalPosition({0, 0, 0});
+            copy->transform.SetLocalScale({kIconScale, kIconScale, 0});
+            if (auto* image = copy->GetComponent<engine::UiImage>()) {
+                if (sprite) {
+                    image->look = sprite->look;
+                    image->color = sprite->color;
+                }
+            }
+            if (auto* guard = copy->GetComponent<Item_ActiveCollider>()) {
+                guard->taked = true;
+                if (engine::Collider2D* c = guard->col.Get()) c->SetEnabled(false);
+            }
+        }
+        inv->slotused += 1;
+        world().Destroy(&gameObject());
+        return;
+    }
+}
+
+void GetItem::Count() {
+    const int k = HeldSlot();
+    if (k < 0) return;
+    InventorySystem* inv = inventory.Get();
+    if (Inventory_Slot* slot = inv->slots[static_cast<size_t>(k)].Get()) slot->stack += 1;
+    world().Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// On every stat item: stores the item in the hero's inventory when the hero touches it. A new kind
+// takes the next free slot and pauses the run on the item panel; a kind already held only counts up.
+// With every slot taken by other kinds the item stays on the ground.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class InventorySystem;
+class ItemUI;
+
+class GetItem : public engine::Behaviour<GetItem> {
+  public:
+    /// Local scale of the icon copy in its slot.
+    static constexpr float kIconScale = 100;
+
+    engine::Ref<InventorySystem> inventory;
+    engine::Ref<ItemUI> item_ui;
+    /// Template of the slot icon.
+    engine::Ref<engine::GameObject> icon;
+    int32_t id_item = 0;
+    engine::Ref<engine::SpriteRenderer> spriteR;
+    std::string Name;
+    std::string Description;
+
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  private:
+    /// The first slot holding this kind, or -1.
+    int HeldSlot() const;
+    void ShowPanel();
+    void Place(int from);
+    void Count();
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "game/items/Item_Revival.h"
+
+#include "engine/core/World.h"
+#include "game/ads/ADSManager.h"
+#include "game/items/ItemTouch.h"
+#include "game/run/FloatingText.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kLifeText{1, 0, 1, 1};
+}
+
+void Item_Revival::Start() {
+    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+}
+
+void Item_Revival::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!item_touch::IsHero(other) || !gameObject().ActiveInHierarchy()) return;
+    item_touch::PlayPickup(_playsoundOnStart);
+    if (engine::GameObject* adsObject = world().Find("AdsManager"))
+        if (auto* ads = adsObject->GetComponent<ADSManager>()) ads->countDie += 1;
+    FloatingText::Spawn(t_life.Get(), other.gameObject().transform.Position() + engine::Vec3{0, 2, 0}, kLifeText,
+                        "+1 Life");
+    world().Destroy(&gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The orbit fixture's caster (every skill template in its table, the combo flags) with the real
+// combo pickup templates, and a way to drop one at the hero's feet as a chest leaves it.
+#include <string>
+
+#include "content/combos/ComboPickupTemplates.h"
+#include "content/combos/ComboTuning.h"
+#include "game/orbitskills/OrbitFixture.h"
+
+namespace combo_test {
+
+using namespace orbit_test;
+
+class ComboFixture : public OrbitFixture {
+  protected:
+    ComboFixture() { content::BuildComboPickupTemplates(world, nullptr); }
+
+    /// A copy of pickup template `name` at `at` (the hero's spot by default); it touches the hero at
+    /// the next physics step.
+    GameObject* DropPickup(const std::string& name, Vec2 at = {}) {
+        GameObject* t = world.FindTemplate(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t ? world.Instantiate(t, {at.x, at.y, 0}, Quat::Identity()) : nullptr;
+    }
+
+    /// Past the 0.2 s an item lies inert after it lands, and the touch that follows.
+    void UntilArmed() { Run(0.26f); }
+
+    /// Whether a pickup copy is still about (not destroyed, active).
+    bool Lying(const Ref<GameObject>& pickup) const { return pickup && pickup->ActiveInHierarchy(); }
+};
+
+} // namespace combo_test

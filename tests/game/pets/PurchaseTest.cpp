@@ -1,0 +1,106 @@
+// The purchasable companion: priced from the run's gold, bought by standing next to it, then it
+// follows and shoots with a third of the hero's damage.
+#include <cmath>
+#include <set>
+
+#include "engine/ui/TextFormat.h"
+
+#include "game/pets/Bullet_Pet.h"
+#include "game/pets/Pet_AttackRange.h"
+#include "game/pets/Pet_Purchase.h"
+#include "PetFixture.h"
+
+namespace pet_test {
+namespace {
+
+class PurchaseTest : public PetFixture {
+protected:
+    game::Pet_Purchase* MakeBuddy(int32_t gold, Vec3 at = {2, 0, 0}) {
+        gm->gold = gold;
+        GameObject* go = world.Instantiate(pets.Buddy.Get(), at, Quat::Identity());
+        return go->GetComponent<game::Pet_Purchase>();
+    }
+};
+
+TEST_F(PurchaseTest, ThePriceLiesBetweenAFifthAndTwiceTheGold) {
+    std::set<int32_t> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int32_t cost = MakeBuddy(1000)->costToRevive;
+        EXPECT_GE(cost, 200);
+        EXPECT_LT(cost, 2000);
+        seen.insert(cost);
+    }
+    EXPECT_GT(seen.size(), 100u) << "drawn at random";
+    EXPECT_EQ(MakeBuddy(0)->costToRevive, 0);
+}
+
+TEST_F(PurchaseTest, WithNoGoldTheFirstTouchRevivesItForFree) {
+    MakeCaster();
+    game::Pet_Purchase* buddy = MakeBuddy(0);
+    Tick();
+    buddy->OnTriggerEnter2D(HeroCollider());
+    EXPECT_TRUE(buddy->canRevive);
+    ASSERT_NE(buddy->reviveText.Get(), nullptr);
+    EXPECT_EQ(buddy->reviveText->text, "0 GOLD ?");
+    EXPECT_TRUE(buddy->reviveText->gameObject().ActiveSelf());
+    Tick();
+    EXPECT_TRUE(buddy->Revived());
+    EXPECT_EQ(gm->gold, 0);
+    Tick();
+    auto* gun = buddy->GetComponent<game::Pet_AttackRange>();
+    EXPECT_TRUE(gun->canAttack);
+    EXPECT_FLOAT_EQ(gun->baseDamage, war->baseDamage / 3);
+}
+
+TEST_F(PurchaseTest, BuysOnlyWithEnoughGoldAndLeavingHidesThePrice) {
+    MakeCaster();
+    game::Pet_Purchase* buddy = MakeBuddy(1000);
+    const int32_t cost = buddy->costToRevive;
+    gm->gold = cost - 1;
+    Tick();
+    buddy->OnTriggerEnter2D(HeroCollider());
+    Tick(3);
+    EXPECT_FALSE(buddy->Revived());
+    EXPECT_TRUE(buddy->reviveOrNot);
+    EXPECT_EQ(gm->gold, cost - 1);
+    buddy->OnTriggerExit2D(HeroCollider());
+    EXPECT_FALSE(buddy->canRevive);
+    EXPECT_FALSE(buddy->reviveOrNot);
+    EXPECT_FALSE(buddy->reviveText->gameObject().ActiveSelf());
+    gm->gold = cost + 5;
+    buddy->OnTriggerEnter2D(HeroCollider());
+    Tick();
+    EXPECT_TRUE(buddy->Revived());
+    EXPECT_EQ(gm->gold, 5);
+    Tick(5);
+    EXPECT_EQ(gm->gold, 5) << "a one-time purchase";
+}
+
+TEST_F(PurchaseTest, ARevivedCompanionShootsItsThirdOfTheHerosDamage) {
+    MakeCaster([](Warrior& w) { w.CrititalRate = 0; });
+    game::Pet_Purchase* buddy = MakeBuddy(0, {2, 0, 0});
+    game::Enemy* e = MakeEnemy({{8, 0}});
+    Tick();
+    buddy->OnTriggerEnter2D(HeroCollider());
+    Run(1.5f);
+    const float lost = e->maxHealth - e->curHealth;
+    const float shot = static_cast<float>(engine::TextFormat::RoundHalfEven(war->baseDamage / 3));
+    ASSERT_GT(shot, 0);
+    EXPECT_GE(lost, shot) << "at least one shot landed";
+    EXPECT_FLOAT_EQ(std::fmod(lost, shot), 0) << "every hit a third of the hero's damage";
+}
+
+TEST_F(PurchaseTest, AShotThatMeetsNothingGoesBackAfterFiveSeconds) {
+    GameObject* shot = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
+    shot->GetComponent<game::Bullet_Pet>()->damage = 9;
+    Run(4.9f);
+    EXPECT_TRUE(shot->ActiveSelf());
+    Run(0.2f);
+    EXPECT_FALSE(shot->ActiveSelf());
+    GameObject* again = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
+    EXPECT_EQ(again, shot);
+    EXPECT_FLOAT_EQ(again->GetComponent<game::Bullet_Pet>()->damage, 0) << "each life starts at 0";
+}
+
+} // namespace
+} // namespace pet_test

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/Enemy.h"
+#include "game/pets/Pet_Garbage.h"
 
 namespace content {
 
@@ -43,8 +44,9 @@ void AutoPlayer::Update() {
 Vec2 AutoPlayer::Steer(Vec2 at) {
     Vec2 gem;
     float gemDist = def.gemRadius;
-    for (const char* tag : {"EXP", "Chest", "Item"})
+    for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"})
         world().Tags().ForEach(tag, [&](GameObject* g) {
+            if (!WantsPet(*g)) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist < gemDist && Danger(p) < 1.0f) {
@@ -68,6 +70,13 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             if (score > bestScore) bestScore = score, bestX = x, bestY = y;
         }
     return {static_cast<float>(bestX), static_cast<float>(bestY)};
+}
+
+// The experience collector eats gems even asleep; waking it makes it follow, and once full it
+// empties into the hero at a touch. Both are worth the walk.
+bool AutoPlayer::WantsPet(const GameObject& go) const {
+    const auto* pet = go.GetComponent<game::Pet_Garbage>();
+    return !pet || !pet->isActive || pet->expFull;
 }
 
 // Each enemy weighs by what its touch costs, so a boss or a bomber is given a wide berth.

@@ -46,6 +46,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   private:
     engine::Vec2 Steer(engine::Vec2 at);
     float Danger(engine::Vec2 probe) const;
+    bool WantsPet(const engine::GameObject& go) const;
     bool Blocked(engine::Vec2 probe);
     float ShotDanger(engine::Vec2 at, engine::Vec2 dir);
     void Press(int x, int y);

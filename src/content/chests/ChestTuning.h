@@ -2,7 +2,9 @@
 // What each chest kind holds and how it looks, and the food's values. A loot list names item
 // templates; an entry listed twice is twice as likely to come up in the roll.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/core/Math.h"
 
@@ -14,12 +16,31 @@ struct LootEntry {
     int weight = 1;
 };
 
+/// A loot list with room for every item kind; built from a braced list or a shorter array.
+struct LootList {
+    static constexpr size_t kCapacity = 24;
+    std::array<LootEntry, kCapacity> entries{};
+    constexpr LootList() = default;
+    constexpr LootList(std::initializer_list<LootEntry> list) {
+        size_t i = 0;
+        for (const LootEntry& e : list)
+            if (i < kCapacity) entries[i++] = e;
+    }
+    template <size_t N>
+    constexpr LootList(const std::array<LootEntry, N>& list) {
+        static_assert(N <= kCapacity);
+        for (size_t i = 0; i < N; ++i) entries[i] = list[i];
+    }
+    constexpr const LootEntry* begin() const { return entries.data(); }
+    constexpr const LootEntry* end() const { return entries.data() + kCapacity; }
+};
+
 struct ChestKindDef {
     const char* name = "chest";
     /// Kind flags of the chest (neither: an ordinary chest, which also offers combos).
     bool Have1 = false, Have3 = false, Have5 = false;
     /// itemInChest, before combos.
-    std::array<LootEntry, 6> loot{};
+    LootList loot{};
     /// World scale of the chest and its tint over the wooden look.
     float scale = 1;
     engine::Color tint = engine::Color::White();
@@ -30,17 +51,22 @@ struct ChestKindDef {
 /// Enemies drop "chest" now and then: a bit of everything, rarely five items.
 inline constexpr ChestKindDef kPlainChest{
     "chest", false, false, false,
-    {{{"Item_Gold", 3}, {"Item_GoldBag", 1}, {"meat", 2}, {"Item_exp", 1}}},
+    {{"Item_Gold", 3}, {"Item_GoldBag", 1}, {"meat", 2}, {"Item_exp", 1},
+      {"Item_DestroyAll", 1}, {"Item_Freeze", 1}, {"Item_exp_all", 1},
+      {"Feather", 1}, {"FlowerBuds", 1}, {"Gold_Necklace", 1}, {"Item_005", 1}, {"Item_007", 1}, {"item_014", 1},
+      {"Item_015", 1}, {"Item_016", 1}, {"Item_017", 1}, {"Item_regen", 1}, {"Magnet", 1}},
     1.0f, engine::Color::White()};
 /// "chest_Gold": all gold, one or three bags or piles.
 inline constexpr ChestKindDef kGoldChest{
     "chest_Gold", false, true, false,
-    {{{"Item_GoldBag", 3}, {"Item_Gold", 1}}},
+    {{"Item_GoldBag", 3}, {"Item_Gold", 1}},
     1.15f, engine::Color{1.0f, 0.86f, 0.38f, 1}};
 /// "chestBoss": five items, heavy on gold, with the combos the hero may win.
 inline constexpr ChestKindDef kBossChest{
     "chestBoss", false, false, true,
-    {{{"Item_GoldBag", 3}, {"Item_Gold", 2}, {"meat", 1}, {"Item_exp", 1}}},
+    {{"Item_GoldBag", 3}, {"Item_Gold", 2}, {"meat", 1}, {"Item_exp", 1}, {"Item_Revival", 1},
+      {"Feather", 1}, {"FlowerBuds", 1}, {"Gold_Necklace", 1}, {"Item_005", 1}, {"Item_007", 1}, {"item_014", 1},
+      {"Item_015", 1}, {"Item_016", 1}, {"Item_017", 1}, {"Item_regen", 1}, {"Magnet", 1}},
     1.45f, engine::Color{1.0f, 0.62f, 0.9f, 1}};
 
 inline constexpr std::array<ChestKindDef, 3> kChestKinds{kPlainChest, kGoldChest, kBossChest};

@@ -30,7 +30,7 @@ using engine::World;
 // Above the gems and gold, with the chests.
 constexpr int kItemOrder = -92;
 // Icon size in slot px = kIconPixels; the icon copy is scaled by GetItem::kIconScale.
-constexpr float kIconPixels = 60;
+constexpr float kIconPixels = 54;
 
 engine::CircleCollider2D* AddDisabledTrigger(World& world, GameObject* t, float radius) {
     auto* body = t->AddComponent<engine::Rigidbody2D>();

@@ -3,6 +3,8 @@
 #include "content/autoplay/AutoPlayer.h"
 #include "content/chests/ChestTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
+#include "content/items/InventoryPanel.h"
+#include "content/items/ItemTemplates.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
 #include "content/meta/MetaServices.h"
@@ -24,6 +26,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
+#include "game/items/ItemUI.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
 #include "game/meta/Stat_Skill_Manager.h"
@@ -184,6 +187,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     if (!damageText) damageText = BuildFloatingTextTemplate(world);
     // Gems and gold first: the enemy templates look their drops up by name.
     if (!world.FindTemplate("expDrop")) BuildPickupTemplates(world, atlas);
+    BuildItemTemplates(world, atlas); // before the chests: their loot lists name the items
     BuildChestTemplates(world, atlas); // fills its loot lists with the gold and bar filler
     BuildEnemyTemplates(world, atlas);
     BuildBossTemplates(world, atlas);
@@ -203,6 +207,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     hudOptions.touch = options.touch;
     run.hud = BuildRunHud(world, hudOptions);
     WireManagers(run, options);
+    const InventoryRefs inventory = BuildInventory(world, run.hero, run.hud, run.gm);
     auto* prefs = world.Service<Preferences>();
     const int map = prefs ? prefs->GetInt("SelectMap") : 0;
     const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
@@ -237,12 +242,16 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         Ref<UiButton> playOn = run.hud.completeContinue;
         // The results screen is answered by playing again.
         Ref<GameObject> resultsUi = results.root;
-        player->choicePending = [levelRef, completeUi, resultsUi] {
+        // A new item's panel is taken at once.
+        Ref<game::ItemUI> itemPanel = inventory.itemUi;
+        player->choicePending = [levelRef, completeUi, resultsUi, itemPanel] {
             return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->ActiveSelf()) ||
-                   (resultsUi && resultsUi->ActiveSelf());
+                   (resultsUi && resultsUi->ActiveSelf()) || (itemPanel && itemPanel->IsOpen());
         };
-        player->decide = [levelRef, completeUi, playOn, resultsUi, gm] {
-            if (resultsUi && resultsUi->ActiveSelf()) {
+        player->decide = [levelRef, completeUi, playOn, resultsUi, gm, itemPanel] {
+            if (itemPanel && itemPanel->IsOpen()) {
+                itemPanel->Deactive();
+            } else if (resultsUi && resultsUi->ActiveSelf()) {
                 if (gm) gm->RestartGame();
             } else if (completeUi && completeUi->ActiveSelf()) {
                 if (UiButton* b = playOn.Get(); b && b->onClick) b->onClick();

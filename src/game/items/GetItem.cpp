@@ -74,9 +74,12 @@ void GetItem::Place(int from) {
                     image->color = sprite->color;
                 }
             }
+            // The copy may sit under a hidden panel and not have woken yet: take its collider here.
+            auto* col = copy->GetComponent<engine::Collider2D>();
+            if (col) col->SetEnabled(false);
             if (auto* guard = copy->GetComponent<Item_ActiveCollider>()) {
                 guard->taked = true;
-                if (engine::Collider2D* c = guard->col.Get()) c->SetEnabled(false);
+                guard->col = col;
             }
         }
         inv->slotused += 1;

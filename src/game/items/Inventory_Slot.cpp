@@ -10,7 +10,11 @@ void Inventory_Slot::Start() {
 }
 
 void Inventory_Slot::Update() {
-    if (engine::UiText* t = count.Get()) t->text = "X" + std::to_string(stack);
+    engine::UiText* t = count.Get();
+    if (!t) return;
+    t->text = "X" + std::to_string(stack);
+    // An empty slot shows no "X0".
+    t->SetEnabled(stack > 0);
 }
 
 } // namespace game

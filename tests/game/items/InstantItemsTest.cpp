@@ -1,0 +1,103 @@
+// The instant items: clear screen, freeze, gather, extra life; and the short pickup delay every
+// item has after it is placed.
+#include "RunItemsFixture.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/ads/ADSManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Effect.h"
+#include "game/pickups/ExpDrop.h"
+
+namespace items_test {
+namespace {
+
+TEST_F(RunItems, AnItemIsInertForItsFirstFifthOfASecond) {
+    Boot();
+    const float damage = war->baseDamage;
+    engine::GameObject* blade = Drop("Item_015");
+    auto* col = blade->GetComponent<engine::Collider2D>();
+    ASSERT_NE(col, nullptr);
+    Advance(0.1f);
+    EXPECT_FALSE(col->Enabled());
+    EXPECT_FLOAT_EQ(war->baseDamage, damage);
+    Advance(0.2f);
+    EXPECT_FLOAT_EQ(war->baseDamage, damage + 2);
+}
+
+TEST_F(RunItems, ClearScreenKillsEveryEnemyAndSweepsTheirGems) {
+    Boot(6);
+    std::vector<engine::Ref<engine::GameObject>> before;
+    for (engine::GameObject* go : Tagged("Enemy")) {
+        auto* e = go->GetComponent<game::Enemy>();
+        if (e && e->curHealth < 10000 && e->curArmor <= 0) before.emplace_back(go);
+    }
+    ASSERT_GT(before.size(), 3u) << "the horde came";
+    engine::GameObject* bomb = Drop("Item_DestroyAll");
+    Advance(0.25f); // armed and touched: the blow lands
+    for (const auto& ref : before) {
+        engine::GameObject* go = ref.Get();
+        if (go && go->ActiveInHierarchy()) {
+            EXPECT_FALSE(go->CompareTag("Enemy")) << go->name;
+        }
+    }
+    Advance(0.3f);
+    EXPECT_TRUE(Tagged("EXP").empty()) << "the dropped gems are gone, no experience given";
+    EXPECT_FALSE(bomb->ActiveSelf()) << "back to the pool";
+}
+
+TEST_F(RunItems, FreezeSlowsTheEnemiesOfTheFrameBeforeForFiveSeconds) {
+    Boot(6);
+    // Keep them alive to watch them crawl.
+    war->baseDamage = 0;
+    std::vector<game::Enemy_Effect*> frozen;
+    for (engine::GameObject* go : Tagged("Enemy"))
+        if (auto* fx = go->GetComponent<game::Enemy_Effect>()) frozen.push_back(fx);
+    ASSERT_FALSE(frozen.empty());
+    engine::Ref<engine::GameObject> ice = Drop("Item_Freeze");
+    Advance(0.3f);
+    int slowed = 0;
+    for (game::Enemy_Effect* fx : frozen)
+        if (fx->gameObject().CompareTag("Enemy")) {
+            EXPECT_GT(fx->timeSlow, 4.5f);
+            ++slowed;
+        }
+    EXPECT_GT(slowed, 0);
+    ASSERT_TRUE(ice);
+    Advance(5.3f);
+    EXPECT_FALSE(ice) << "gone 5.2 s after the pickup";
+}
+
+TEST_F(RunItems, GatherMakesEveryGemFlyInSilently) {
+    Boot();
+    std::vector<game::ExpDrop*> gems;
+    for (float x : {-12.0f, 9.0f, 15.0f}) {
+        engine::GameObject* gem = world->pool().Take(world->FindTemplate("expDrop"),
+                                                     hero->transform.Position() + engine::Vec3{x, 3, 0},
+                                                     engine::Quat::Identity());
+        gems.push_back(gem->GetComponent<game::ExpDrop>());
+    }
+    engine::Ref<engine::GameObject> gather = Drop("Item_exp_all");
+    Advance(0.3f);
+    EXPECT_FALSE(gather);
+    for (game::ExpDrop* gem : gems) {
+        if (!gem->gameObject().ActiveSelf()) continue; // already collected
+        EXPECT_TRUE(gem->moveToPlayer);
+        EXPECT_FALSE(gem->sound);
+        EXPECT_EQ(gem->war.Get(), war);
+    }
+}
+
+TEST_F(RunItems, ExtraLifeAddsAContinue) {
+    Boot();
+    engine::GameObject* adsObject = world->Find("AdsManager");
+    ASSERT_NE(adsObject, nullptr);
+    auto* ads = adsObject->GetComponent<game::ADSManager>();
+    ASSERT_NE(ads, nullptr);
+    const int before = ads->countDie;
+    Drop("Item_Revival");
+    Advance(0.3f);
+    EXPECT_EQ(ads->countDie, before + 1);
+}
+
+} // namespace
+} // namespace items_test

@@ -1,0 +1,115 @@
+// Stat items stored in the hero's inventory: a new kind pauses the run on the item panel and takes
+// the next slot; a kind already held only counts up; with every slot taken the item stays put.
+#include "RunItemsFixture.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/UiText.h"
+#include "game/items/Inventory_Slot.h"
+#include "game/items/Item_ActiveCollider.h"
+#include "game/run/GameManager.h"
+
+namespace items_test {
+namespace {
+
+std::string CountText(const game::Inventory_Slot& slot) {
+    return slot.count ? slot.count->text : "<no label>";
+}
+
+TEST_F(RunItems, FirstPickupPausesOnThePanelAndFillsTheNextSlot) {
+    Boot();
+    game::GameManager::gm->gameSpeed = 2;
+    engine::Time::SetTimeScale(2);
+    engine::Ref<engine::GameObject> feather = Drop("Feather");
+    Advance(0.3f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0) << "the run pauses";
+    EXPECT_TRUE(itemUi->IsOpen());
+    ASSERT_TRUE(itemUi->t_Name);
+    EXPECT_EQ(itemUi->t_Name->text, "Swift Feather");
+    EXPECT_FALSE(itemUi->t_Description->text.empty());
+    EXPECT_NE(itemUi->image->look, engine::kNoLook);
+    EXPECT_FALSE(feather) << "the stored item is gone";
+    EXPECT_TRUE(inventory->isFull[0]);
+    EXPECT_EQ(inventory->iditem[0], 1);
+    EXPECT_EQ(inventory->slotused, 1);
+    game::Inventory_Slot* slot = inventory->slots[0].Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->stack, 1);
+    OpenInventory();
+    EXPECT_EQ(CountText(*slot), "X1");
+    // The icon sits in the slot, inert.
+    ASSERT_GT(slot->transform().ChildCount(), 1);
+    auto* icon = slot->transform().GetChild(slot->transform().ChildCount() - 1)->gameObject().GetComponent<game::Item_ActiveCollider>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->taked);
+
+    itemUi->Deactive();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2) << "back to the run's speed, not 1";
+    EXPECT_FALSE(itemUi->IsOpen());
+    Advance(0.5f);
+    ASSERT_TRUE(icon->col);
+    EXPECT_FALSE(icon->col->Enabled()) << "an icon never arms";
+
+    Drop("Feather");
+    Advance(0.3f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2) << "a held kind does not pause";
+    EXPECT_EQ(slot->stack, 2);
+    EXPECT_EQ(CountText(*slot), "X2");
+    EXPECT_EQ(inventory->slotused, 1);
+    EXPECT_FALSE(inventory->isFull[1]);
+}
+
+TEST_F(RunItems, KindsFillTheSlotsInOrder) {
+    Boot();
+    const char* kinds[] = {"Item_015", "Item_017", "Magnet"};
+    for (const char* kind : kinds) PickUp(kind);
+    EXPECT_EQ(inventory->slotused, 3);
+    EXPECT_EQ(inventory->iditem[0], 15);
+    EXPECT_EQ(inventory->iditem[1], 17);
+    EXPECT_EQ(inventory->iditem[2], 19);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(inventory->slots[static_cast<size_t>(i)]->stack, 1);
+}
+
+TEST_F(RunItems, WithEverySlotTakenTheItemStaysAndStillActs) {
+    Boot();
+    for (size_t i = 0; i < inventory->iditem.size(); ++i) {
+        inventory->isFull[i] = true;
+        inventory->iditem[i] = 1000 + static_cast<int>(i);
+    }
+    inventory->slotused = inventory->SlotCount();
+    const float damage = war->baseDamage;
+    engine::GameObject* blade = Drop("Item_015");
+    Advance(0.3f);
+    EXPECT_TRUE(blade->ActiveInHierarchy()) << "nothing stored, still on the ground";
+    EXPECT_FALSE(itemUi->IsOpen());
+    EXPECT_FLOAT_EQ(war->baseDamage, damage + 2);
+    // Each new contact acts again.
+    hero->transform.SetPosition(hero->transform.Position() + engine::Vec3{4, 0, 0});
+    Advance(0.1f);
+    hero->transform.SetPosition(blade->transform.Position());
+    Advance(0.1f);
+    EXPECT_FLOAT_EQ(war->baseDamage, damage + 4);
+}
+
+TEST_F(RunItems, ClosingThePanelOnAComputerKeepsTheJoystickHidden) {
+    Boot();
+    Drop("Item_016");
+    Advance(0.3f);
+    ASSERT_TRUE(itemUi->joy);
+    EXPECT_FALSE(itemUi->joy->ActiveSelf());
+    itemUi->Deactive();
+    EXPECT_FALSE(itemUi->joy->ActiveSelf());
+}
+
+TEST_F(RunItems, ClosingThePanelOnAPhoneShowsTheJoystickAgain) {
+    Boot(0, true);
+    ASSERT_TRUE(war->isMobile);
+    Drop("Item_016");
+    Advance(0.3f);
+    EXPECT_FALSE(itemUi->joy->ActiveSelf()) << "hidden while the panel shows";
+    itemUi->Deactive();
+    EXPECT_TRUE(itemUi->joy->ActiveSelf());
+}
+
+} // namespace
+} // namespace items_test

@@ -7,16 +7,6 @@
 
 namespace game {
 
-namespace {
-void Record(engine::World& world, std::string_view tag, std::vector<engine::Ref<engine::GameObject>>& out) {
-    static thread_local std::vector<engine::GameObject*> found;
-    found.clear();
-    world.FindGameObjectsWithTag(tag, found);
-    out.clear();
-    for (engine::GameObject* go : found) out.emplace_back(go);
-}
-} // namespace
-
 void Item_DestroyAll::OnEnable() {
     used = false;
 }
@@ -30,8 +20,8 @@ void Item_DestroyAll::OnTriggerEnter2D(engine::Collider2D& other) {
     if (used || !item_touch::IsHero(other)) return;
     used = true;
     item_touch::PlayPickup(_playsoundOnStart);
-    Record(world(), "Enemy", enemies);
-    Record(world(), "Item", items);
+    item_touch::Record(world(), "Enemy", found, enemies);
+    item_touch::Record(world(), "Item", found, items);
     StartCoroutine(DestroyAll());
 }
 
@@ -46,7 +36,8 @@ engine::Routine Item_DestroyAll::DestroyAll() {
     co_await engine::WaitSeconds{kSweepDelay};
     SweepItems();
     SweepGems();
-    world().pool().Return(&gameObject());
+    // At the end of the frame: returning now would stop this routine while it runs.
+    world().pool().Return(&gameObject(), 0);
 }
 
 // Inventory icons are never swept; a chest's copies are destroyed by the pool.
@@ -61,7 +52,7 @@ void Item_DestroyAll::SweepItems() {
 }
 
 void Item_DestroyAll::SweepGems() {
-    Record(world(), "EXP", exp);
+    item_touch::Record(world(), "EXP", found, exp);
     for (const auto& ref : exp)
         if (engine::GameObject* gem = ref.Get(); gem && gem->ActiveInHierarchy()) world().pool().Return(gem);
 }

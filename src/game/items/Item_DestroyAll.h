@@ -31,6 +31,7 @@ class Item_DestroyAll : public engine::Behaviour<Item_DestroyAll> {
 
   private:
     bool used = false;
+    std::vector<engine::GameObject*> found;
     engine::Routine DestroyAll();
     void SweepItems();
     void SweepGems();

@@ -16,10 +16,7 @@ void Item_Freeze::Start() {
 }
 
 void Item_Freeze::LateUpdate() {
-    found.clear();
-    world().FindGameObjectsWithTag("Enemy", found);
-    enemies.clear();
-    for (engine::GameObject* go : found) enemies.emplace_back(go);
+    item_touch::Record(world(), "Enemy", found, enemies);
 }
 
 void Item_Freeze::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -2,7 +2,12 @@
 // item has after it is placed.
 #include "RunItemsFixture.h"
 
+#include <cmath>
+
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/items/Item_ActiveCollider.h"
 #include "game/ads/ADSManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
@@ -97,6 +102,30 @@ TEST_F(RunItems, ExtraLifeAddsAContinue) {
     Drop("Item_Revival");
     Advance(0.3f);
     EXPECT_EQ(ads->countDie, before + 1);
+}
+
+} // namespace
+} // namespace items_test
+
+namespace items_test {
+namespace {
+
+TEST_F(RunItems, AnItemInsideAWallJumpsToOpenGround) {
+    Boot();
+    const engine::Vec3 at = hero->transform.Position() + engine::Vec3{6, 6, 0};
+    engine::GameObject* wall = world->CreateObject("TestWall");
+    wall->SetTag("Wall");
+    wall->transform.SetPosition(at);
+    auto* rock = wall->AddComponent<engine::CircleCollider2D>();
+    rock->radius = 1.5f;
+    if (auto* physics = world->Service<engine::PhysicsWorld>()) rock->layer = physics->Layers().IndexOf("Wall");
+    engine::GameObject* item = Drop("Item_017", at - hero->transform.Position());
+    Advance(0.4f);
+    const engine::Vec3 p = item->transform.Position();
+    EXPECT_FLOAT_EQ(p.y, game::Item_ActiveCollider::kRescueY);
+    EXPECT_FLOAT_EQ(p.x, std::round(p.x)) << "a whole number";
+    EXPECT_GE(p.x, -50);
+    EXPECT_LT(p.x, 50);
 }
 
 } // namespace

@@ -157,6 +157,17 @@ const std::vector<EffectDef> kEffects = {
                       .volume = 0.8f}, 0.0f, 0.8f}}},
     {"boss_heal", {{{.wave = W::Triangle, .freq = 523.25f, .duration = 0.6f, .env = {0.01f, 0.2f, 0.4f, 0.25f},
                      .volume = 0.8f, .arp = {0, 4, 7, 12}, .arpCount = 4, .arpStep = 0.08f}}}},
+    // Mini-bosses: a rushing roar, a wet chomp, a dark pop for a teleport, a thud for a landing, a hiss of acid.
+    {"boss_glutmon_roar", {{{.wave = W::Noise, .freq = 0, .duration = 0.9f, .env = {0.1f, 0.3f, 0.6f, 0.3f}, .volume = 0.8f,
+                             .lowPassHz = 500, .lowPassEndHz = 1500}}}},
+    {"boss_glutmon_bite", {{{.wave = W::Square, .duty = 0.5f, .freq = 140, .freqEnd = 50, .duration = 0.2f,
+                             .env = {0.002f, 0.08f, 0.2f, 0.08f}, .volume = 0.8f, .lowPassHz = 1200}}}},
+    {"boss_pumpking_tele", {{{.wave = W::Sine, .freq = 600, .freqEnd = 120, .duration = 0.35f,
+                              .env = {0.01f, 0.15f, 0.3f, 0.1f}, .volume = 0.7f}}}},
+    {"boss_slimo_land", {{{.wave = W::Triangle, .freq = 70, .freqEnd = 35, .duration = 0.5f,
+                           .env = {0.003f, 0.25f, 0.3f, 0.2f}, .volume = 0.9f}}}},
+    {"boss_slimo_acid", {{{.wave = W::Noise, .freq = 0, .duration = 0.35f, .env = {0.01f, 0.15f, 0.3f, 0.1f},
+                           .volume = 0.6f, .lowPassHz = 5000, .lowPassEndHz = 2000}}}},
 };
 
 // Instruments shared by the jingles and the music. `freq` matters only for drum hits ("x").

@@ -5,6 +5,7 @@
 #include "content/art/BossSkillArt.h"
 #include "content/art/ComboArt.h"
 #include "content/art/ItemArt.h"
+#include "content/art/MiniBossArt.h"
 #include "content/art/OrbitSkills.h"
 #include "content/art/Pets.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ struct FamilyDef {
     void (*add)(art::Looks&);
 };
 
-constexpr std::array<FamilyDef, 13> kFamilies{{
+constexpr std::array<FamilyDef, 14> kFamilies{{
     {"heroes", art::AddHeroes},
     {"enemies", art::AddEnemies},
     {"bosses", art::AddBosses},
@@ -34,6 +35,7 @@ constexpr std::array<FamilyDef, 13> kFamilies{{
     {"combos", art::AddComboPickups},
     {"pets", art::AddPets},
     {"items", art::AddItems},
+    {"minibosses", art::AddMiniBossSkills},
 }};
 
 // Index = hero class id.

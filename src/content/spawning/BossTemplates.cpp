@@ -4,6 +4,7 @@
 
 #include "content/bosses/BossSkillTemplates.h"
 #include "content/enemies/EnemyAnimations.h"
+#include "content/minibosses/MiniBossTemplates.h"
 #include "content/spawning/BossDef.h"
 #include "content/ui/RunHud.h"
 #include "engine/anim/Animator.h"
@@ -143,6 +144,7 @@ void BuildBossTemplates(World& world, const engine::TextureAtlas* atlas) {
     for (const BossDef& d : JungleBossDefs()) BuildBoss(world, atlas, d, layer);
     for (const BossDef& d : DungeonBossDefs()) BuildBoss(world, atlas, d, layer);
     AttachBossSkills(world, atlas);
+    AttachMiniBosses(world, atlas);
 }
 
 std::vector<GameObject*> JungleBosses(const World& world) { return Find(world, JungleBossDefs()); }

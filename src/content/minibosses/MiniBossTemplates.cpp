@@ -1,0 +1,134 @@
+#include "content/minibosses/MiniBossTemplates.h"
+
+#include "content/enemies/EnemyLook.h"
+#include "content/minibosses/MiniBossAnimations.h"
+#include "content/minibosses/MiniBossTuning.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/bosses/Glutmon_Absorb.h"
+#include "game/bosses/Glutmon_Cyclone.h"
+#include "game/bosses/Glutmon_Movement.h"
+#include "game/bosses/Pumpking_Movement.h"
+#include "game/bosses/ShadowBullet.h"
+#include "game/enemies/Bullet_enemy.h"
+#include "game/enemies/Enemy.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+// The wind and the holes lie on the ground under everyone; shots fly over the crowd.
+constexpr int kGroundOrder = 3;
+constexpr int kShotOrder = 210;
+
+float BodyScale(const GameObject& boss) {
+    return boss.transform.ChildCount() > 0 ? boss.transform.GetChild(0)->LocalScale().x : 1.0f;
+}
+
+// An inactive trigger part of the boss on "Enemy": it meets the hero and the crowd.
+GameObject* Area(World& world, GameObject& boss, const char* name, float radius, engine::Vec2 at) {
+    GameObject* go = world.CreateObject(name, &boss);
+    go->transform.SetLocalPosition({at.x, at.y, 0});
+    auto* c = go->AddComponent<engine::CircleCollider2D>();
+    c->isTrigger = true;
+    c->radius = radius;
+    c->layer = EnemyLayerIndex(world, "Enemy");
+    go->SetActive(false);
+    return go;
+}
+
+void Look(GameObject& go, const engine::TextureAtlas* atlas, const char* look, float size, float alpha) {
+    auto* s = go.AddComponent<engine::SpriteRenderer>();
+    s->look = EnemyLookId(atlas, look);
+    s->sortingOrder = kGroundOrder;
+    s->color.a = alpha;
+    go.transform.SetLocalScale({size, size, 1});
+}
+
+void SwapController(GameObject& boss, std::shared_ptr<const engine::AnimatorController> (*make)(
+                                          const engine::AnimatorController&, float)) {
+    auto* animator = boss.GetComponent<engine::Animator>();
+    if (animator && animator->Controller()) animator->SetController(make(*animator->Controller(), BodyScale(boss)));
+}
+
+void AttachGlutmon(World& world, GameObject& boss, const engine::TextureAtlas* atlas) {
+    if (boss.GetComponent<game::Glutmon_Movement>()) return;
+    const GlutmonTuning& t = kGlutmon;
+    auto* g = boss.AddComponent<game::Glutmon_Movement>();
+    g->g_enemy = boss.GetComponent<game::Enemy>();
+    g->g_anim = boss.GetComponent<engine::Animator>();
+    g->startSkill_cd = g->skill_cd = t.roarInterval;
+    GameObject* wind = Area(world, boss, "CycloneZone", t.cycloneRadius, {0, 0});
+    GameObject* mouth = Area(world, boss, "MouthZone", t.mouthRadius, {0, 0});
+    // The swirl shows the reach of the pull while the mouth is open: the player sees what to outrun.
+    // Its collider keeps its world radius: the sprite scale is undone on the radius.
+    const float swirl = t.cycloneRadius * 2 / 3.0f; // the look is 48 px = 3 units across
+    Look(*wind, atlas, "mboss_cyclone", swirl, 0.8f);
+    wind->GetComponent<engine::CircleCollider2D>()->radius = t.cycloneRadius / swirl;
+    wind->AddComponent<game::Glutmon_Cyclone>()->glutMouth = mouth;
+    mouth->AddComponent<game::Glutmon_Absorb>();
+    g->CycloneZone = wind;
+    g->MouthZone = mouth;
+    SwapController(boss, [](const engine::AnimatorController& base, float k) {
+        return MakeGlutmonController(base, kGlutmon, k);
+    });
+}
+
+GameObject* BuildHole(World& world, const engine::TextureAtlas* atlas) {
+    if (GameObject* t = world.FindTemplate("MiniBoss_Hole")) return t;
+    GameObject* t = world.CreateTemplate("MiniBoss_Hole");
+    Look(*t, atlas, "mboss_hole", 1.6f, 0.9f);
+    t->AddComponent<game::Pumpking_Hole>()->timeDestroy = kPumpking.holeSeconds;
+    return t;
+}
+
+// A hostile trigger with a kinematic body: the arc tween moves it and it still meets the hero.
+GameObject* BuildShadowBullet(World& world, const engine::TextureAtlas* atlas) {
+    if (GameObject* t = world.FindTemplate("MiniBoss_ShadowBullet")) return t;
+    GameObject* t = world.CreateTemplate("MiniBoss_ShadowBullet");
+    Look(*t, atlas, "mboss_shadow_bullet", 1.4f, 1);
+    t->GetComponent<engine::SpriteRenderer>()->sortingOrder = kShotOrder;
+    auto* c = t->AddComponent<engine::CircleCollider2D>();
+    c->isTrigger = true;
+    c->radius = kPumpking.bulletRadius / 1.4f;
+    c->layer = EnemyLayerIndex(world, "EnemyProjectile");
+    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    body->bodyType = engine::BodyType2D::Kinematic;
+    body->gravityScale = 0;
+    auto* b = t->AddComponent<game::Bullet_enemy>();
+    b->rb = body;
+    b->isShadow = true;
+    b->TimeBlinded = kPumpking.blindSeconds;
+    b->timeDestroy = kPumpking.holeDelay + 0.5f; // long enough to leave its hole
+    t->AddComponent<game::ShadowBullet>()->effectDestroy = BuildHole(world, atlas);
+    return t;
+}
+
+void AttachPumpking(World& world, GameObject& boss, const engine::TextureAtlas* atlas) {
+    if (boss.GetComponent<game::Pumpking_Movement>()) return;
+    const PumpkingTuning& t = kPumpking;
+    auto* p = boss.AddComponent<game::Pumpking_Movement>();
+    p->_enemy = boss.GetComponent<game::Enemy>();
+    p->ani = boss.GetComponent<engine::Animator>();
+    p->projectile = BuildShadowBullet(world, atlas);
+    p->skill1_StartCD = p->skill1_CD = t.throwInterval;
+    p->nightmare_StartCD = p->nightmareCD = t.nightmareInterval;
+    SwapController(boss, [](const engine::AnimatorController& base, float k) {
+        return MakePumpkingController(base, kPumpking, k);
+    });
+}
+
+} // namespace
+
+void AttachMiniBosses(World& world, const engine::TextureAtlas* atlas) {
+    if (GameObject* boss = world.FindTemplate("Boss_Glutmon")) AttachGlutmon(world, *boss, atlas);
+    if (GameObject* boss = world.FindTemplate("Boss_Pumpking")) AttachPumpking(world, *boss, atlas);
+}
+
+} // namespace content

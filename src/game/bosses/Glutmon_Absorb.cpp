@@ -1,0 +1,95 @@
+#include "game/bosses/Glutmon_Absorb.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Effect.h"
+#include "game/hero/Warrior.h"
+#include "game/hero/Warrior_Effect.h"
+
+namespace game {
+
+namespace {
+
+bool Alive(const engine::GameObject& go) {
+    if (const auto* e = go.GetComponent<Enemy>()) return e->curHealth > 0;
+    if (const auto* w = go.GetComponent<Warrior>()) return w->curHealth > 0;
+    return true;
+}
+
+bool Erase(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
+    const auto before = list.size();
+    std::erase_if(list, [go](const auto& r) { return r.Get() == go; });
+    return list.size() != before;
+}
+
+} // namespace
+
+bool Glutmon_Absorb::Has(const engine::GameObject* go) const {
+    return std::any_of(trapped.begin(), trapped.end(), [go](const auto& r) { return r.Get() == go; });
+}
+
+void Glutmon_Absorb::Update() {
+    std::erase_if(trapped, [](const auto& r) { return !r || !Alive(*r.Get()); });
+}
+
+void Glutmon_Absorb::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject* go = &other.gameObject();
+    if (Has(go)) return;
+    if (go->CompareTag("Player")) {
+        if (auto* ef = go->GetComponent<Warrior_Effect>()) ef->TakeEffectSlow(0.5f, 5, true);
+        trapped.emplace_back(go);
+    } else if (go->CompareTag("Enemy")) {
+        auto* e = go->GetComponent<Enemy>();
+        if (!e) return;
+        if (auto* ef = e->ef.Get()) {
+            ef->isSlow = true;
+            ef->timeSlow = 5;
+        }
+        e->speed = 0.5f;
+        if (!other.isTrigger) {
+            other.isTrigger = true;
+            m_flipped.emplace_back(go);
+        }
+        trapped.emplace_back(go);
+    }
+}
+
+void Glutmon_Absorb::OnTriggerExit2D(engine::Collider2D& other) {
+    engine::GameObject* go = &other.gameObject();
+    if (Erase(m_flipped, go) && other.isTrigger && Enabled() && gameObject().ActiveInHierarchy()) return;
+    if (!Erase(trapped, go)) return;
+    if (go->CompareTag("Player")) {
+        if (auto* ef = go->GetComponent<Warrior_Effect>()) ef->TakeEffectSlow(0, 0, false);
+    } else if (auto* e = go->GetComponent<Enemy>()) {
+        if (auto* ef = e->ef.Get()) {
+            ef->isSlow = false;
+            ef->timeSlow = 0;
+        }
+        e->speed = 0;
+        other.isTrigger = false;
+    }
+}
+
+void Glutmon_Absorb::Yummy_yummy(int32_t currentDamage) {
+    Enemy* glutmon = transform().Parent() ? transform().Parent()->gameObject().GetComponent<Enemy>() : nullptr;
+    // Bites kill, and a death may change the list: work on a copy.
+    const auto bitten = trapped;
+    for (const auto& ref : bitten) {
+        engine::GameObject* go = ref.Get();
+        if (!go) continue;
+        if (go->CompareTag("Player")) {
+            if (auto* w = go->GetComponent<Warrior>()) w->TakeDamage(2 * currentDamage);
+        } else if (go->CompareTag("Enemy")) {
+            auto* e = go->GetComponent<Enemy>();
+            if (!e) continue;
+            const float h = e->curHealth;
+            e->TakeDamge(h + 1);
+            if (glutmon) glutmon->curHealth += h;
+        }
+    }
+    trapped.clear();
+}
+
+} // namespace game

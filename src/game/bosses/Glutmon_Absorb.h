@@ -1,0 +1,32 @@
+#pragma once
+// Glutmon's mouth: slows whatever walks in and, at the bite, eats the enemies (Glutmon takes their
+// health) and hurts the hero.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace game {
+
+class Glutmon_Absorb : public engine::Behaviour<Glutmon_Absorb> {
+public:
+    std::vector<engine::Ref<engine::GameObject>> trapped;
+
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
+    /// The bite: the hero takes twice `currentDamage`; each enemy dies and feeds its health to Glutmon.
+    void Yummy_yummy(int32_t currentDamage);
+
+private:
+    bool Has(const engine::GameObject* go) const;
+    // Turning an enemy's collider into a trigger ends its contact with the mouth; that one exit is
+    // ours, not the enemy leaving.
+    std::vector<engine::Ref<engine::GameObject>> m_flipped;
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/bosses/ShadowBullet.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+namespace {
+constexpr float kHoleDelay = 2;
+} // namespace
+
+void ShadowBullet::OnEnable() {
+    if (effectDestroy) StartCoroutine(SpawnHole());
+}
+
+engine::Routine ShadowBullet::SpawnHole() {
+    co_await engine::WaitSeconds{kHoleDelay};
+    if (engine::GameObject* hole = effectDestroy.Get())
+        world().pool().Take(hole, transform().Position(), engine::Quat::Identity());
+}
+
+void Pumpking_Hole::Update() {
+    if (m_scheduled) return;
+    m_scheduled = true;
+    world().pool().Return(&gameObject(), timeDestroy);
+}
+
+} // namespace game

@@ -40,13 +40,14 @@ void Hole(Looks& out) {
 
 // The ground Slimo lands on: a disc with a bright rim, faded in as the warning.
 void Quake(Looks& out) {
-    out.push_back(Fx("mboss_quake", 32, 32,
-                     {Shape::Circle({16, 16}, 15, Alpha(grn2, 0.35f)).Smooth(),
-                      Shape::Ring({16, 16}, 15, 1.5f, Alpha(kAcid, 0.9f)).Smooth(),
-                      Shape::Ring({16, 16}, 9, 1, Alpha(grn1, 0.6f)).Smooth()}));
+    // Small: the leap scales it 15 to 20 times.
+    out.push_back(Fx("mboss_quake", 10, 10,
+                     {Shape::Circle({5, 5}, 4.8f, Alpha(grn2, 0.35f)).Smooth(),
+                      Shape::Ring({5, 5}, 4.8f, 0.6f, Alpha(kAcid, 0.9f)).Smooth(),
+                      Shape::Ring({5, 5}, 2.8f, 0.4f, Alpha(grn1, 0.6f)).Smooth()}));
 }
 
-// A splash of spit in front of the slime.
+// A splash of spit round the slime.
 void Acid(Looks& out) {
     out.push_back(Fx("mboss_acid", 24, 12,
                      {Shape::Glow({12, 6}, 6, Alpha(kAcid, 0.5f)), Shape::Circle({8, 6}, 3, Alpha(kAcid, 0.9f)),

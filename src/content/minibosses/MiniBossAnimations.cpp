@@ -6,6 +6,8 @@
 #include "content/minibosses/MiniBossTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace content {
 
@@ -47,6 +49,20 @@ float ThrowSwell(float t) { return t < 0.5f ? t / 0.5f : std::max(0.0f, 1 - (t -
 // Out of a point to full size.
 float ArriveSwell(float t) { return t - 1; }
 
+// Flat on take-off and landing, tall in the air.
+float LeapSwell(float t) { return t < 0.1f || t > 0.9f ? -0.8f : 0.6f * std::sin(t * engine::kPi); }
+// Puffs up, then empties at the spit.
+float SpitSwell(float t) { return t < 0.5f ? 2 * t : std::max(0.0f, 2 - 2 * t); }
+
+// The spit is harmless while its slime is in the air (its body collider off).
+void ShowAcid(GameObject& go, float alpha, bool live) {
+    const Transform* owner = go.transform.Parent();
+    const auto* hull = owner ? owner->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+    live = live && (!hull || hull->Enabled());
+    if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = alpha;
+    if (auto* c = go.GetComponent<engine::Collider2D>(); c && c->Enabled() != live) c->SetEnabled(live);
+}
+
 const char* RestState(const engine::AnimatorController& c) { return c.StateIndex("Idle") >= 0 ? "Idle" : "Walk"; }
 
 void TriggeredClip(engine::AnimatorController& c, const char* name, const char* rest) {
@@ -79,6 +95,33 @@ std::shared_ptr<const engine::AnimatorController> MakePumpkingController(const e
     TriggeredClip(*c, "Skill1", rest);
     AddSkillClip(*c, "Pumking_Teleport", t.teleportSeconds, bodyScale, ArriveSwell, 0);
     c->AddTransition("Pumking_Teleport", rest).ExitTime(1);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> MakeSlimoController(const engine::AnimatorController& base,
+                                                                      const SlimoTuning& t, float bodyScale) {
+    auto c = std::make_shared<engine::AnimatorController>(base);
+    const char* rest = RestState(*c);
+    AddSkillClip(*c, "jumpAttack", t.leapSeconds, bodyScale, LeapSwell, 0);
+    TriggeredClip(*c, "jumpAttack", rest);
+    AddSkillClip(*c, "acid", t.spitSeconds, bodyScale, SpitSwell, 0.03f);
+    c->AddEvent("acid", t.spitAt, "AcidAttack");
+    TriggeredClip(*c, "acid", rest);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> MakeAcidController(const SlimoTuning& t) {
+    auto c = std::make_shared<engine::AnimatorController>("SlimoAcid");
+    c->AddTrigger("Attack");
+    c->AddState("Idle", 1, true);
+    c->SetTrack("Idle", [](GameObject& go, float) { ShowAcid(go, 0, false); });
+    c->AddState("Attack", t.splashSeconds, false);
+    c->SetTrack("Attack", [](GameObject& go, float u) {
+        ShowAcid(go, std::sin(u * engine::kPi), u > 0.2f && u < 0.7f);
+        go.transform.SetLocalScale({0.6f + 0.6f * u, 0.6f + 0.6f * u, 1});
+    });
+    c->AddTransition("Idle", "Attack").WhenTrigger("Attack");
+    c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
 }
 

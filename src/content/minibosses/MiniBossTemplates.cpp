@@ -5,6 +5,7 @@
 #include "content/minibosses/MiniBossTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,8 @@
 #include "game/bosses/Glutmon_Movement.h"
 #include "game/bosses/Pumpking_Movement.h"
 #include "game/bosses/ShadowBullet.h"
+#include "game/bosses/Slime_Earthquake.h"
+#include "game/bosses/Slimo_Movement.h"
 #include "game/enemies/Bullet_enemy.h"
 #include "game/enemies/Enemy.h"
 
@@ -124,11 +127,58 @@ void AttachPumpking(World& world, GameObject& boss, const engine::TextureAtlas* 
     });
 }
 
+// The shock wave: a ground disc, harmless (collider off) until the leap makes it live.
+GameObject* BuildQuakeZone(World& world, GameObject& boss, const engine::TextureAtlas* atlas) {
+    GameObject* zone = world.CreateObject("EarthquakeZone", &boss);
+    Look(*zone, atlas, "mboss_quake", 1, 0);
+    auto* c = zone->AddComponent<engine::CircleCollider2D>();
+    c->isTrigger = true;
+    c->radius = kSlimo.quakeRadius;
+    c->layer = EnemyLayerIndex(world, "EnemyProjectile");
+    c->SetEnabled(false);
+    zone->AddComponent<game::Slime_Earthquake>();
+    return zone;
+}
+
+GameObject* BuildAcid(World& world, GameObject& boss, const engine::TextureAtlas* atlas) {
+    const SlimoTuning& t = kSlimo;
+    GameObject* spit = world.CreateObject("Acid", &boss);
+    Look(*spit, atlas, "mboss_acid", 1, 0);
+    spit->GetComponent<engine::SpriteRenderer>()->sortingOrder = kShotOrder;
+    auto* box = spit->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {2 * t.acidReach, t.acidReach};
+    box->layer = EnemyLayerIndex(world, "EnemyProjectile");
+    box->SetEnabled(false);
+    spit->AddComponent<engine::Animator>(MakeAcidController(t));
+    auto* a = spit->AddComponent<game::Slime_Acid>();
+    a->timePoinsoned = t.poisonSeconds;
+    a->_damage = t.acidDamage;
+    return spit;
+}
+
+void AttachSlimo(World& world, GameObject& boss, const engine::TextureAtlas* atlas) {
+    if (boss.GetComponent<game::Slimo_Movement>()) return;
+    auto* s = boss.AddComponent<game::Slimo_Movement>();
+    s->s_enemy = boss.GetComponent<game::Enemy>();
+    s->s_anim = boss.GetComponent<engine::Animator>();
+    s->col2d = boss.GetComponent<engine::CircleCollider2D>();
+    s->startJump_cd = s->jump_cd = kSlimo.jumpInterval;
+    s->acid_cd = kSlimo.jumpInterval * 0.5f;
+    s->EarthquakeZone = BuildQuakeZone(world, boss, atlas);
+    s->acid = BuildAcid(world, boss, atlas);
+    SwapController(boss, [](const engine::AnimatorController& base, float k) {
+        return MakeSlimoController(base, kSlimo, k);
+    });
+}
+
 } // namespace
 
 void AttachMiniBosses(World& world, const engine::TextureAtlas* atlas) {
     if (GameObject* boss = world.FindTemplate("Boss_Glutmon")) AttachGlutmon(world, *boss, atlas);
     if (GameObject* boss = world.FindTemplate("Boss_Pumpking")) AttachPumpking(world, *boss, atlas);
+    for (const char* slimo : {"Boss_Slimo", "Boss_AbyssSlimo"})
+        if (GameObject* boss = world.FindTemplate(slimo)) AttachSlimo(world, *boss, atlas);
 }
 
 } // namespace content

@@ -26,12 +26,14 @@ struct PumpkingTuning {
 
 struct SlimoTuning {
     float jumpInterval = 8;
+    float leapSeconds = 1.5f;     ///< the leap clip, as long as the arc
     float spitSeconds = 0.7f;
+    float splashSeconds = 0.6f;
     float spitAt = 0.5f;
     float poisonSeconds = 3;
     float acidDamage = 20;
-    float acidReach = 1.6f;       ///< how far in front of the body the spit lands
-    float quakeRadius = 0.5f;     ///< before the zone's scale (15 to 20)
+    float acidReach = 1.6f;       ///< half the width of the splash round the body
+    float quakeRadius = 0.3f;     ///< before the zone's scale (15 to 20): 4.5 to 6 units
 };
 
 inline constexpr GlutmonTuning kGlutmon{};

@@ -63,13 +63,17 @@ void Glutmon_Absorb::OnTriggerExit2D(engine::Collider2D& other) {
     if (go->CompareTag("Player")) {
         if (auto* ef = go->GetComponent<Warrior_Effect>()) ef->TakeEffectSlow(0, 0, false);
     } else if (auto* e = go->GetComponent<Enemy>()) {
-        if (auto* ef = e->ef.Get()) {
-            ef->isSlow = false;
-            ef->timeSlow = 0;
-        }
-        e->speed = 0;
-        other.isTrigger = false;
+        LetGo(*e, other);
     }
+}
+
+void Glutmon_Absorb::LetGo(Enemy& e, engine::Collider2D& hull) {
+    if (auto* ef = e.ef.Get()) {
+        ef->isSlow = false;
+        ef->timeSlow = 0;
+    }
+    e.speed = 0;
+    hull.isTrigger = false;
 }
 
 void Glutmon_Absorb::Yummy_yummy(int32_t currentDamage) {
@@ -87,9 +91,13 @@ void Glutmon_Absorb::Yummy_yummy(int32_t currentDamage) {
             const float h = e->curHealth;
             e->TakeDamge(h + 1);
             if (glutmon) glutmon->curHealth += h;
+            // A shield saved it: it leaves the emptied mouth, so it walks and pushes again.
+            if (e->curHealth > 0)
+                if (auto* hull = go->GetComponent<engine::Collider2D>()) LetGo(*e, *hull);
         }
     }
     trapped.clear();
+    m_flipped.clear();
 }
 
 } // namespace game

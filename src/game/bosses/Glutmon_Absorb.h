@@ -12,6 +12,8 @@ class Collider2D;
 
 namespace game {
 
+class Enemy;
+
 class Glutmon_Absorb : public engine::Behaviour<Glutmon_Absorb> {
 public:
     std::vector<engine::Ref<engine::GameObject>> trapped;
@@ -23,6 +25,7 @@ public:
     void Yummy_yummy(int32_t currentDamage);
 
 private:
+    static void LetGo(Enemy& e, engine::Collider2D& hull);
     bool Has(const engine::GameObject* go) const;
     // Turning an enemy's collider into a trigger ends its contact with the mouth; that one exit is
     // ours, not the enemy leaving.

@@ -5,14 +5,17 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bosses/Glutmon_Absorb.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
 
 namespace game {
 
 void Glutmon_Cyclone::Start() {
-    engine::Transform* parent = transform().Parent();
-    if (!glutMouth && parent && parent->ChildCount() > 1) glutMouth = &parent->GetChild(1)->gameObject();
+    const engine::Transform* parent = transform().Parent();
+    if (glutMouth || !parent) return;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->GetChild(i)->gameObject().GetComponent<Glutmon_Absorb>()) glutMouth = &parent->GetChild(i)->gameObject();
 }
 
 void Glutmon_Cyclone::FixedUpdate() {
@@ -28,7 +31,10 @@ void Glutmon_Cyclone::FixedUpdate() {
         const engine::Vec3 p3 = go->transform.Position();
         const engine::Vec2 p{p3.x, p3.y};
         if (const auto* hero = go->GetComponent<Warrior>()) {
-            if (body) body->SetVelocity(body->Velocity() - (p - m).Normalized() * (hero->speed * 0.5f));
+            // The hero's steering sets its velocity outright each step, before or after this one: the
+            // pull goes in as the displacement it would add, so it holds in either order.
+            const engine::Vec2 to = p - (p - m).Normalized() * (hero->speed * 0.5f * dt);
+            go->transform.SetPosition({to.x, to.y, p3.z});
         } else if (body && go->GetComponent<Enemy>()) {
             body->MovePosition(p - (p - m) * (2 * dt));
         }

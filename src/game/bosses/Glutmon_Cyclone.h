@@ -12,7 +12,7 @@ namespace game {
 
 class Glutmon_Cyclone : public engine::Behaviour<Glutmon_Cyclone> {
 public:
-    /// Where everything is pulled to; the mouth area beside this one when unset.
+    /// Where everything is pulled to; the sibling mouth area (Glutmon_Absorb) when unset.
     engine::Ref<engine::GameObject> glutMouth;
     std::vector<engine::Ref<engine::GameObject>> trapped;
 

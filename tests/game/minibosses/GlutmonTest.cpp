@@ -20,7 +20,7 @@ protected:
         mouth->AddComponent<game::Glutmon_Absorb>();
         auto* g = tpl->GetComponent<game::Glutmon_Movement>();
         g->CycloneZone = wind;
-        g->MouthZone = mouth;
+        g->MouthZone = mouth; // the wind finds the mouth beside it by itself
         g->startSkill_cd = g->skill_cd = 100;
         boss = Spawn(tpl, {0, 0});
         glut = boss->gameObject().GetComponent<game::Glutmon_Movement>();
@@ -76,6 +76,17 @@ TEST_F(Glutmon, TheWindDragsEnemiesTowardTheMouthAndLetsGoWhenClosed) {
     Run(0.3f);
     // Walking at most (the pull would close most of the gap in that time).
     EXPECT_LT(closed - At(*mob).x, 0.2f) << "no pull once the mouth is shut";
+}
+
+TEST_F(Glutmon, TheWindPullsAStandingHeroTowardTheMouth) {
+    hero->transform.SetPosition({-4, 0, 0});
+    Tick();
+    glut->MouthOpened();
+    Tick();
+    war->speed = war->maxSpeed = 5; // the fixture's hero has no class stats
+    Run(0.3f); // 2.5 units/s toward the mouth
+    EXPECT_NEAR(At(*war).x, -3.25f, 0.1f);
+    glut->MouthClosed();
 }
 
 TEST_F(Glutmon, RoarsOnItsTimer) {

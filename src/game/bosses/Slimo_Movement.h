@@ -1,0 +1,52 @@
+#pragma once
+// Slimo leaps onto the spot where the hero stood and shakes the ground there; between leaps it
+// spits acid. The spit clip calls AcidAttack.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Collider2D.h"
+
+namespace game {
+
+class Enemy;
+
+namespace bosses {
+/// The shock wave's damage for a leap of `distance` by a boss hitting for `bossDamage`.
+int32_t QuakeDamage(double distance, int32_t bossDamage);
+/// The zone's scale for a leap of `distance`: wider leaps shake wider, within 15 to 20.
+float QuakeScale(float distance);
+} // namespace bosses
+
+class Slimo_Movement : public engine::Behaviour<Slimo_Movement> {
+public:
+    engine::Ref<engine::Animator> s_anim;
+    engine::Ref<Enemy> s_enemy;
+    engine::Ref<engine::GameObject> player;
+    /// The body's collider, off in the air.
+    engine::Ref<engine::Collider2D> col2d;
+    /// The shock-wave area (Slime_Earthquake); left in the world, not on the boss.
+    engine::Ref<engine::GameObject> EarthquakeZone;
+    /// The spit (Slime_Acid) with its own animator and collider.
+    engine::Ref<engine::GameObject> acid;
+    int32_t s_damage = 0;
+    float jump_cd = 0;
+    float startJump_cd = 8;
+    float acid_cd = 0;
+
+    void Start() override;
+    void Update() override;
+    void Jump();
+    void ActiveEarthquake(bool ok);
+    void ResetEarthquake();
+    void AcidAttack();
+    bool CallOperation(std::string_view name) override;
+
+private:
+    engine::Routine JumpTask();
+    void SetBodyColliders(bool on);
+};
+
+} // namespace game

@@ -38,7 +38,7 @@ constexpr float kFrame = 0.02f;
 enum Hero { kWarrior, kBoomMan, kArcher, kRogue, kMage, kArbelist, kPlagueDoctor };
 inline const char* kClassNames[] = {"warrior", "boomman", "archer", "rogue", "mage", "arbelist", "plaguedoctor"};
 
-struct EnemySpec {
+struct EnemySetup {
     Vec2 at;
     float health = 1000;
     float speed = 0;     ///< > 0: walks at the hero
@@ -89,12 +89,12 @@ protected:
     }
 
     /// A plain enemy from the pool, written after the take as the spawner does.
-    game::Enemy* MakeEnemy(const EnemySpec& spec) {
-        GameObject* go = world.pool().Take(MobTemplate(), spec.at, Quat::Identity());
+    game::Enemy* MakeEnemy(const EnemySetup& setup) {
+        GameObject* go = world.pool().Take(MobTemplate(), setup.at, Quat::Identity());
         auto* e = go->GetComponent<game::Enemy>();
-        e->maxHealth = e->curHealth = spec.health;
-        e->speed = e->maxSpeed = spec.walks ? spec.speed : 0;
-        if (spec.walks && hero) e->target = hero;
+        e->maxHealth = e->curHealth = setup.health;
+        e->speed = e->maxSpeed = setup.walks ? setup.speed : 0;
+        if (setup.walks && hero) e->target = hero;
         mobs.emplace_back(e);
         return e;
     }

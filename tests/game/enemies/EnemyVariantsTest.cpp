@@ -11,7 +11,7 @@
 namespace enemy_test {
 namespace {
 
-class EnemySpecials : public EnemyFixture {
+class EnemyVariants : public EnemyFixture {
 protected:
     void SetUp() override {
         MakeHero();
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(EnemySpecials, ReusedShotCarriesOnlyItsNewShootersDamage) {
+TEST_F(EnemyVariants, ReusedShotCarriesOnlyItsNewShootersDamage) {
     GameObject* tpl = ShotTemplate();
     game::Bullet_enemy* first = Fire(tpl, {0, 5}, 12);
     Run(0.6f);
@@ -43,7 +43,7 @@ TEST_F(EnemySpecials, ReusedShotCarriesOnlyItsNewShootersDamage) {
 }
 
 // Both shots land near 0.46 s; the blindness has counted down since.
-TEST_F(EnemySpecials, ShadowShotBlindsOnEveryHit) {
+TEST_F(EnemyVariants, ShadowShotBlindsOnEveryHit) {
     GameObject* tpl = ShotTemplate(true, 3);
     Fire(tpl, {0, 5}, 1);
     Fire(tpl, {0, -5}, 1);
@@ -52,7 +52,7 @@ TEST_F(EnemySpecials, ShadowShotBlindsOnEveryHit) {
     EXPECT_NEAR(heroEffect->timeBlinded, 6 - 0.14f, 0.05f) << "two hits, two blindings";
 }
 
-TEST_F(EnemySpecials, ShotIgnoresEverythingButTheHero) {
+TEST_F(EnemyVariants, ShotIgnoresEverythingButTheHero) {
     GameObject* tpl = ShotTemplate();
     GameObject* crate = world.CreateObject("Crate");
     crate->transform.SetPosition({0, 2.5f, 0});
@@ -67,7 +67,7 @@ TEST_F(EnemySpecials, ShotIgnoresEverythingButTheHero) {
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 4);
 }
 
-TEST_F(EnemySpecials, RangedMobWalksOnlyBeyondItsStopDistance) {
+TEST_F(EnemyVariants, RangedMobWalksOnlyBeyondItsStopDistance) {
     auto controller = BasicController();
     controller->AddState("Idle", 1, true);
     GameObject* tpl = EnemyTemplate(
@@ -86,7 +86,7 @@ TEST_F(EnemySpecials, RangedMobWalksOnlyBeyondItsStopDistance) {
     }
 }
 
-TEST_F(EnemySpecials, BoardMobSwingsWithinFourUnits) {
+TEST_F(EnemyVariants, BoardMobSwingsWithinFourUnits) {
     GameObject* tpl = EnemyTemplate([](Enemy& e) {
         e.speed = e.maxSpeed = 0.001f;
         e.startTimeAttack = 100; // keeps the enemy's own attack decision out of it
@@ -102,7 +102,7 @@ TEST_F(EnemySpecials, BoardMobSwingsWithinFourUnits) {
     EXPECT_FALSE(far->ani->IsInState("Attack"));
 }
 
-TEST_F(EnemySpecials, FairyShotHomesThenFliesStraightOnceItsTargetIsGone) {
+TEST_F(EnemyVariants, FairyShotHomesThenFliesStraightOnceItsTargetIsGone) {
     GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
     Enemy* prey = Spawn(tpl, {0, 20}, false);
     GameObject* shotObj = world.CreateObject("FairyShot");
@@ -122,7 +122,7 @@ TEST_F(EnemySpecials, FairyShotHomesThenFliesStraightOnceItsTargetIsGone) {
     EXPECT_FALSE(alive) << "its lifetime counts from its first frame";
 }
 
-TEST_F(EnemySpecials, FairyShotHurtsTheEnemyItTouchesOnce) {
+TEST_F(EnemyVariants, FairyShotHurtsTheEnemyItTouchesOnce) {
     GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
     Enemy* prey = Spawn(tpl, {0, 4});
     GameObject* shotObj = world.CreateObject("FairyShot");
@@ -143,7 +143,7 @@ TEST_F(EnemySpecials, FairyShotHurtsTheEnemyItTouchesOnce) {
     EXPECT_FLOAT_EQ(prey->curHealth, 44);
 }
 
-TEST_F(EnemySpecials, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
+TEST_F(EnemyVariants, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
     GameObject* tpl = EnemyTemplate([](Enemy& e) {
         e.rangeRigi = 30;
         e.mass = 2;
@@ -167,7 +167,7 @@ TEST_F(EnemySpecials, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
     EXPECT_LT(e->transform().Position().x, 20);
 }
 
-TEST_F(EnemySpecials, GravitySwitchesOfTheBoardClip) {
+TEST_F(EnemyVariants, GravitySwitchesOfTheBoardClip) {
     GameObject* tpl = EnemyTemplate();
     Enemy* e = Spawn(tpl, {8, 0});
     Tick();
@@ -179,7 +179,7 @@ TEST_F(EnemySpecials, GravitySwitchesOfTheBoardClip) {
     EXPECT_EQ(phys.Gravity(), (Vec2{0, 0}));
 }
 
-class SuicidalEnemy : public EnemySpecials {
+class SuicidalEnemy : public EnemyVariants {
 protected:
     GameObject* BomberTemplate() {
         content::EnemyMotion motion;

@@ -32,6 +32,36 @@ inline SDL_Event MouseButton(engine::Vec2 p, bool down) {
     return e;
 }
 
+inline SDL_Event Key(Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+inline SDL_Event Pad(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.type = type;
+    e.cbutton.which = 3;
+    e.cbutton.button = static_cast<Uint8>(button);
+    e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+/// A finger at window point p of the 1280 x 720 window.
+inline SDL_Event Finger(Uint32 type, engine::Vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = p.x / 1280.0f;
+    e.tfinger.y = p.y / 720.0f;
+    return e;
+}
+
 class UiWorld : public ::testing::Test {
 protected:
     engine::World world;

@@ -36,17 +36,17 @@ struct TrivialB : Behaviour<TrivialB> {
 struct Payload : Behaviour<Payload> {
     int a = 1;
     float b = 2;
-    Ref<GameObject> link;
+    Ref<Entity> link;
 };
 
 void BM_FindAllWithTag(benchmark::State& state) {
     World world;
     for (int i = 0; i < 10000; ++i) world.CreateObject("e")->SetTag("Enemy");
-    std::vector<GameObject*> out;
+    std::vector<Entity*> out;
     out.reserve(10000);
     size_t before = g_allocations;
     for (auto _ : state) {
-        world.FindGameObjectsWithTag("Enemy", out);
+        world.FindAllByTag("Enemy", out);
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["allocs_per_query"] =
@@ -58,9 +58,9 @@ void BM_FrameTwoComponents(benchmark::State& state) {
     World world;
     const int objects = 10000;
     for (int i = 0; i < objects; ++i) {
-        GameObject* go = world.CreateObject("o");
-        go->AddComponent<TrivialA>();
-        go->AddComponent<TrivialB>();
+        Entity* go = world.CreateObject("o");
+        go->Add<TrivialA>();
+        go->Add<TrivialB>();
     }
     world.Tick(1.0f / 60);
     for (auto _ : state) world.Tick(1.0f / 60);
@@ -70,22 +70,22 @@ void BM_FrameTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTwoComponents)->Unit(benchmark::kMillisecond);
 
-GameObject* BuildTemplate(World& world) {
-    GameObject* root = world.CreateTemplate("Big");
-    std::vector<GameObject*> all{root};
+Entity* BuildTemplate(World& world) {
+    Entity* root = world.CreateTemplate("Big");
+    std::vector<Entity*> all{root};
     for (int i = 1; i < 20; ++i) all.push_back(world.CreateObject("child", all[(i - 1) / 2]));
-    for (GameObject* go : all) {
-        go->AddComponent<Payload>()->link = root;
-        go->AddComponent<TrivialA>();
+    for (Entity* go : all) {
+        go->Add<Payload>()->link = root;
+        go->Add<TrivialA>();
     }
     return root;
 }
 
 void BM_CopyTemplate20x40(benchmark::State& state) {
     World world;
-    GameObject* tmpl = BuildTemplate(world);
+    Entity* tmpl = BuildTemplate(world);
     for (auto _ : state) {
-        GameObject* copy = world.Instantiate(tmpl);
+        Entity* copy = world.Clone(tmpl);
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         world.Tick(0);
@@ -98,12 +98,12 @@ BENCHMARK(BM_CopyTemplate20x40)->Unit(benchmark::kMicrosecond);
 
 void BM_PoolTakeReturn(benchmark::State& state) {
     World world;
-    GameObject* tmpl = world.CreateTemplate("Bullet");
-    tmpl->AddComponent<Payload>();
-    tmpl->AddComponent<TrivialA>();
+    Entity* tmpl = world.CreateTemplate("Bullet");
+    tmpl->Add<Payload>();
+    tmpl->Add<TrivialA>();
     world.pool().Return(world.pool().Take(tmpl, {}));
     for (auto _ : state) {
-        GameObject* go = world.pool().Take(tmpl, {1, 2, 0}, Quat::Identity());
+        Entity* go = world.pool().Take(tmpl, {1, 2, 0}, Quat::Identity());
         world.pool().Return(go);
     }
 }

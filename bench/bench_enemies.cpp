@@ -16,9 +16,9 @@
 #include "content/PhysicsSetup.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/enemies/Enemy_Range.h"
@@ -34,8 +34,8 @@ constexpr float kHeroSpeed = 3, kPathRadius = 5;
 
 class CirclingHero : public Behaviour<CirclingHero> {
 public:
-    void FixedUpdate() override {
-        auto* rb = GetComponent<Rigidbody2D>();
+    void PhysicsStep() override {
+        auto* rb = Get<Body>();
         const double w = kHeroSpeed / kPathRadius, t = world().time().time;
         const Vec2 goal{float(kPathRadius * std::cos(w * t)), float(kPathRadius * std::sin(w * t))};
         const Vec2 d = goal - rb->Position();
@@ -62,26 +62,26 @@ struct Crowd {
         content::BuildEnemyTemplates(world, nullptr);
         const content::EnemyRoster roster = content::JungleRoster(world);
 
-        GameObject* hero = world.CreateObject("Character");
+        Entity* hero = world.CreateObject("Character");
         hero->SetTag("Player");
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
         body->mass = 5;
-        auto* c = hero->AddComponent<CircleCollider2D>();
+        auto* c = hero->Add<CircleShape>();
         c->radius = 0.5f;
         c->layer = physics.Layers().IndexOf("Hero");
-        hero->AddComponent<CirclingHero>();
+        hero->Add<CirclingHero>();
 
         Random& rng = world.random();
         for (int i = 0; i < count; ++i) {
-            GameObject* tpl = roster.mobs[static_cast<size_t>(i) % roster.mobs.size()];
+            Entity* tpl = roster.mobs[static_cast<size_t>(i) % roster.mobs.size()];
             const float angle = rng.Value() * 2 * kPi, r = 3 + 22 * std::sqrt(rng.Value());
-            GameObject* go = world.pool().Take(tpl, {r * std::cos(angle), r * std::sin(angle), 0}, Quat::Identity());
-            auto* e = go->GetComponent<game::Enemy>();
+            Entity* go = world.pool().Take(tpl, {r * std::cos(angle), r * std::sin(angle), 0}, Quat::Identity());
+            auto* e = go->Get<game::Enemy>();
             e->maxHealth = e->curHealth = 1e6f; // nobody dies: the crowd stays at full size
             e->target = hero;
-            auto* ef = go->GetComponent<game::Enemy_Effect>();
+            auto* ef = go->Get<game::Enemy_Effect>();
             if (i % 3 == 0) {
                 ef->TakeEffectPoison(1, 1e6f, true);
                 ef->poisonStack = 2;

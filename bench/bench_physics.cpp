@@ -1,4 +1,4 @@
-// Physics step cost of a chasing crowd: the engine (components steering bodies in FixedUpdate, the
+// Physics step cost of a chasing crowd: the engine (components steering bodies in PhysicsStep, the
 // physics world syncing transforms and dispatching contacts) against a bare Box2D world with the same
 // bodies, shapes, filters and velocities, stepped in lock-step in the same run.
 //
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 
 using namespace engine;
 
@@ -62,19 +62,19 @@ uint16_t MaskOf(int layer) {
 
 class HeroMover : public Behaviour<HeroMover> {
 public:
-    void FixedUpdate() override {
-        auto* rb = GetComponent<Rigidbody2D>();
+    void PhysicsStep() override {
+        auto* rb = Get<Body>();
         rb->SetVelocity(Toward(rb->Position(), HeroPathPoint(world().time().time), kHeroSpeed));
     }
 };
 
 class Chaser : public Behaviour<Chaser> {
 public:
-    Ref<GameObject> target;
-    Ref<Rigidbody2D> rb;
-    void Start() override { rb = GetComponent<Rigidbody2D>(); }
-    void FixedUpdate() override {
-        GameObject* t = target.Get();
+    Ref<Entity> target;
+    Ref<Body> rb;
+    void Start() override { rb = Get<Body>(); }
+    void PhysicsStep() override {
+        Entity* t = target.Get();
         if (!t || !rb) return;
         rb->SetVelocity(Toward(rb->Position(), t->transform.Position().xy(), kEnemySpeed));
     }
@@ -85,31 +85,31 @@ class ContactCounter : public Behaviour<ContactCounter> {
 public:
     int touching = 0;
     long long stays = 0;
-    void OnCollisionEnter2D(Collision2D&) override { ++touching; }
-    void OnCollisionStay2D(Collision2D&) override { ++stays; }
-    void OnCollisionExit2D(Collision2D&) override { --touching; }
-    void OnTriggerEnter2D(Collider2D&) override { ++touching; }
-    void OnTriggerExit2D(Collider2D&) override { --touching; }
+    void OnContactBegin(Contact&) override { ++touching; }
+    void OnContactStay(Contact&) override { ++stays; }
+    void OnContactEnd(Contact&) override { --touching; }
+    void OnSensorBegin(Shape&) override { ++touching; }
+    void OnSensorEnd(Shape&) override { --touching; }
 };
 
 // The hero's reach: the enemies inside, as a targeting area keeps them.
 class Reach : public Behaviour<Reach> {
 public:
     int inside = 0;
-    void OnTriggerEnter2D(Collider2D&) override { ++inside; }
-    void OnTriggerExit2D(Collider2D&) override { --inside; }
+    void OnSensorBegin(Shape&) override { ++inside; }
+    void OnSensorEnd(Shape&) override { --inside; }
 };
 
-CircleCollider2D* AddCircle(GameObject* go, float radius, int layer, bool trigger) {
-    auto* c = go->AddComponent<CircleCollider2D>();
+CircleShape* AddCircle(Entity* go, float radius, int layer, bool trigger) {
+    auto* c = go->Add<CircleShape>();
     c->radius = radius;
     c->layer = layer;
-    c->isTrigger = trigger;
+    c->isSensor = trigger;
     return c;
 }
 
-Rigidbody2D* AddBody(GameObject* go, float mass) {
-    auto* rb = go->AddComponent<Rigidbody2D>();
+Body* AddBody(Entity* go, float mass) {
+    auto* rb = go->Add<Body>();
     rb->mass = mass;
     rb->gravityScale = 0;
     rb->freezeRotation = true;
@@ -129,23 +129,23 @@ struct EngineScene {
         for (int l = kHero; l <= kSense; ++l) layers.SetCollisionMask(l, MaskOf(l));
         layers.SetCollisionMask(kDefault, 0);
 
-        GameObject* hero = world.CreateObject("Hero");
+        Entity* hero = world.CreateObject("Hero");
         hero->transform.SetPosition(HeroPathPoint(0));
         AddBody(hero, 5);
         AddCircle(hero, kHeroRadius, kHero, false);
-        hero->AddComponent<HeroMover>();
-        GameObject* reach = world.CreateObject("Reach", hero);
+        hero->Add<HeroMover>();
+        Entity* reach = world.CreateObject("Reach", hero);
         AddCircle(reach, kReachRadius, kReach, true);
-        reach->AddComponent<Reach>();
+        reach->Add<Reach>();
 
         for (int i = 0; i < enemies; ++i) {
-            GameObject* e = world.CreateObject("Enemy");
+            Entity* e = world.CreateObject("Enemy");
             e->transform.SetPosition(GridPosition(i, enemies));
             AddBody(e, 1);
             AddCircle(e, kEnemyRadius, kEnemy, false);
-            e->AddComponent<Chaser>()->target = hero;
-            e->AddComponent<ContactCounter>();
-            GameObject* sense = world.CreateObject("Sense", e);
+            e->Add<Chaser>()->target = hero;
+            e->Add<ContactCounter>();
+            Entity* sense = world.CreateObject("Sense", e);
             AddCircle(sense, kSenseRadius, kSense, true);
         }
     }

@@ -25,7 +25,7 @@ struct Scene {
             def.name = "enemy" + std::to_string(i);
             def.width = def.height = 16 + (i % 3) * 8;
             def.shapes = {
-                Shape::Circle({def.width * 0.5f, def.height * 0.5f}, def.width * 0.4f, Color::Hex(0x40a040))
+                Figure::Circle({def.width * 0.5f, def.height * 0.5f}, def.width * 0.4f, Color::Hex(0x40a040))
                     .WithOutline(Color::Black())
                     .WithShading(0.5f)};
             looks.push_back(atlas.Register(def));

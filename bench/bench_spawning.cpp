@@ -40,7 +40,7 @@ constexpr int kBurst = 12;
 // A director that never starts its schedule: the benchmarks call its parts by hand.
 class BenchDirector : public Behaviour<BenchDirector, game::SpawnDirector> {
 public:
-    void Burst(GameObject* tpl, std::vector<GameObject*>& out) {
+    void Burst(Entity* tpl, std::vector<Entity*>& out) {
         for (int i = 0; i < kBurst; ++i) out.push_back(TakeAt(tpl, {static_cast<float>(i), 20, 0}));
     }
 };
@@ -49,7 +49,7 @@ struct Crowd {
     PhysicsWorld physics;
     World world;
     BenchDirector* director = nullptr;
-    GameObject* slime = nullptr;
+    Entity* slime = nullptr;
 
     explicit Crowd(int living) {
         content::SetUpPhysicsLayers(physics.Layers());
@@ -57,9 +57,9 @@ struct Crowd {
         world.SetService(&physics);
         content::BuildEnemyTemplates(world, nullptr);
         slime = content::JungleRoster(world).mobs.front();
-        GameObject* holder = world.CreateObject("Director");
-        holder->SetActive(false); // no frame calls of its own
-        director = holder->AddComponent<BenchDirector>();
+        Entity* holder = world.CreateObject("Director");
+        holder->Activate(false); // no frame calls of its own
+        director = holder->Add<BenchDirector>();
         for (int i = 0; i < living; ++i)
             world.pool().Take(slime, {static_cast<float>(i % 40), static_cast<float>(i / 40), 0}, Quat::Identity());
     }
@@ -77,16 +77,16 @@ BENCHMARK(BM_CheckEnemy)->Arg(100)->Arg(300)->Arg(600);
 
 void BM_BurstFromPool(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    std::vector<GameObject*> taken;
+    std::vector<Entity*> taken;
     taken.reserve(kBurst);
     crowd.director->Burst(crowd.slime, taken); // the copies a steady run keeps cycling
-    for (GameObject* go : taken) crowd.world.pool().Return(go);
+    for (Entity* go : taken) crowd.world.pool().Return(go);
     const size_t made = crowd.world.pool().CreatedCount();
     for (auto _ : state) {
         taken.clear();
         crowd.director->Burst(crowd.slime, taken);
         state.PauseTiming();
-        for (GameObject* go : taken) crowd.world.pool().Return(go);
+        for (Entity* go : taken) crowd.world.pool().Return(go);
         state.ResumeTiming();
     }
     state.counters["new_copies"] = static_cast<double>(crowd.world.pool().CreatedCount() - made);

@@ -61,8 +61,8 @@ RunSummary Summarize(engine::Platform& platform) {
         s.kills = gm->enemyDie;
         s.gold = gm->gold;
     }
-    if (engine::GameObject* hero = platform.world().FindWithTag("Player"))
-        if (auto* levels = hero->GetComponent<game::LevelSystem>()) s.level = levels->level;
+    if (engine::Entity* hero = platform.world().FindByTag("Player"))
+        if (auto* levels = hero->Get<game::LevelSystem>()) s.level = levels->level;
     return s;
 }
 

@@ -29,14 +29,14 @@ fs::path ShotDir() {
 
 engine::UiButton* Find(engine::World& w, const std::string& label) {
     std::vector<engine::UiButton*> buttons;
-    for (engine::GameObject* root : w.Roots()) root->GetComponentsInChildren(buttons);
+    for (engine::Entity* root : w.Roots()) root->FindAllInChildren(buttons);
     for (engine::UiButton* b : buttons)
         if (b->label == label) return b;
     std::vector<engine::UiText*> texts;
-    for (engine::GameObject* root : w.Roots()) root->GetComponentsInChildren(texts);
+    for (engine::Entity* root : w.Roots()) root->FindAllInChildren(texts);
     for (engine::UiText* t : texts)
         if (t->text == label)
-            if (auto* b = t->gameObject().GetComponentInParent<engine::UiButton>()) return b;
+            if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
     return nullptr;
 }
 

@@ -90,7 +90,7 @@ protected:
         Frames(1, {up});
     }
     engine::UiSelectable* Focused() { return W().Service<engine::UiSystem>()->Focused(); }
-    std::string FocusedName() { return Focused() ? Focused()->gameObject().name : ""; }
+    std::string FocusedName() { return Focused() ? Focused()->entity().name : ""; }
     /// Presses `key` until the focus is on the object named `name` (at most 10 presses).
     bool FocusTo(SDL_Scancode key, const std::string& name) {
         for (int i = 0; i < 10 && FocusedName() != name; ++i) Key(key);
@@ -98,26 +98,26 @@ protected:
     }
     engine::UiButton* Button(const std::string& label) {
         std::vector<engine::UiButton*> found;
-        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(found);
+        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
             if (b->label == label) return b;
         std::vector<engine::UiText*> texts;
-        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->text == label)
-                if (auto* b = t->gameObject().GetComponentInParent<engine::UiButton>()) return b;
+                if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
         return nullptr;
     }
     engine::UiText* Text(const std::string& objectName) {
         std::vector<engine::UiText*> texts;
-        for (engine::GameObject* root : W().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
-            if (t->gameObject().name == objectName) return t;
+            if (t->entity().name == objectName) return t;
         return nullptr;
     }
     game::Warrior* Hero() {
-        engine::GameObject* go = W().FindWithTag("Player");
-        return go ? go->GetComponent<game::Warrior>() : nullptr;
+        engine::Entity* go = W().FindByTag("Player");
+        return go ? go->Get<game::Warrior>() : nullptr;
     }
     void DieAndWaitForTheLossPanel() {
         Hero()->curHealth = 1;
@@ -165,7 +165,7 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     EXPECT_EQ(platform->save().LoadInt("gold"), 150);
     EXPECT_EQ(Text("Amount")->text, "150") << "the menu shows the run's gold";
     int menus = 0;
-    for (engine::GameObject* root : W().Roots()) menus += root->name == "MenuManager";
+    for (engine::Entity* root : W().Roots()) menus += root->name == "MenuManager";
     EXPECT_EQ(menus, 1) << "returning does not pile up menu objects";
 
     // Escape backs out of the shop; the shop spends the gold the run brought.
@@ -255,12 +255,12 @@ TEST_F(MetaFlow, EscapePausesAndResumesThePlayButLeavesTheLossPanelAlone) {
     Frames(1);
     Key(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(W().time().timeScale, 0.0f);
-    engine::GameObject* panel = game::GameManager::gm->GetComponent<game::GUI_Manager>()->Pause.Get();
+    engine::Entity* panel = game::GameManager::gm->Get<game::GUI_Manager>()->Pause.Get();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(panel->IsSelfActive());
     Key(SDL_SCANCODE_ESCAPE);
     EXPECT_FLOAT_EQ(W().time().timeScale, 1.25f) << "back at the run's own speed";
-    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(panel->IsSelfActive());
 
     DieAndWaitForTheLossPanel();
     Key(SDL_SCANCODE_ESCAPE);
@@ -275,9 +275,9 @@ TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
     { std::ofstream(dir / "Save.db") << garbage; }
     Boot();
     std::string message;
-    if (engine::GameObject* panel = W().Find("NoticeCanvas/Notice")) {
+    if (engine::Entity* panel = W().Find("NoticeCanvas/Notice")) {
         std::vector<engine::UiText*> texts;
-        panel->GetComponentsInChildren(texts);
+        panel->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->text.rfind("Save file could not be read", 0) == 0) message = t->text;
     }

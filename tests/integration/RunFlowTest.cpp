@@ -56,21 +56,21 @@ protected:
     }
     engine::UiButton* Button(const std::string& label) {
         std::vector<engine::UiButton*> found;
-        for (engine::GameObject* root : platform->world().Roots()) root->GetComponentsInChildren(found);
+        for (engine::Entity* root : platform->world().Roots()) root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
             if (b->label == label) return b;
         // Portraits carry their name as a text beside the picture.
         std::vector<engine::UiText*> texts;
-        for (engine::GameObject* root : platform->world().Roots()) root->GetComponentsInChildren(texts);
+        for (engine::Entity* root : platform->world().Roots()) root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->text == label)
-                if (auto* b = t->gameObject().GetComponentInParent<engine::UiButton>()) return b;
+                if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
         return nullptr;
     }
     game::GameManager* Gm() { return game::GameManager::gm.Get(); }
     game::Warrior* Hero() {
-        engine::GameObject* go = platform->world().FindWithTag("Player");
-        return go ? go->GetComponent<game::Warrior>() : nullptr;
+        engine::Entity* go = platform->world().FindByTag("Player");
+        return go ? go->Get<game::Warrior>() : nullptr;
     }
 
     fs::path dir;
@@ -110,7 +110,7 @@ TEST_F(RunFlowTest, PlayedRunKeepsTimeAndSpeedHonestThroughPausesAndLoss) {
     Button("X1")->Click();
     Button("X1.25")->Click();
     EXPECT_FLOAT_EQ(platform->world().time().timeScale, 1.5f);
-    platform->world().Find("GameManager")->GetComponent<game::GUI_Manager>()->ActivePauseMenu();
+    platform->world().Find("GameManager")->Get<game::GUI_Manager>()->ActivePauseMenu();
     Frames(1);
     EXPECT_EQ(platform->world().time().timeScale, 0.0f);
     float frozen = gm->time;
@@ -134,7 +134,7 @@ TEST_F(RunFlowTest, RestartAndExitSaveTheRunsGold) {
     Start(boot);
     Frames(3);
     Gm()->gold += 150;
-    platform->world().Find("GameManager")->GetComponent<game::GUI_Manager>()->ActivePauseMenu();
+    platform->world().Find("GameManager")->Get<game::GUI_Manager>()->ActivePauseMenu();
     ASSERT_NE(Button("Restart"), nullptr);
     Button("Restart")->Click(); // the pause panel's restart
     Frames(3);

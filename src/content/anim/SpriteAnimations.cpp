@@ -1,7 +1,7 @@
 #include "content/anim/SpriteAnimations.h"
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -14,9 +14,9 @@ LookId LookOr(TextureAtlas* atlas, const std::string& name, LookId fallback) {
     return atlas && atlas->Has(name) ? atlas->Find(name) : fallback;
 }
 
-void Show(GameObject& go, LookId look) {
+void Show(Entity& go, LookId look) {
     if (look == kNoLook) return;
-    if (auto* sprite = go.GetComponent<SpriteRenderer>()) sprite->look = look;
+    if (auto* sprite = go.Get<SpriteRenderer>()) sprite->look = look;
 }
 } // namespace
 
@@ -33,9 +33,9 @@ std::shared_ptr<AnimatorController> MakeHeroController(TextureAtlas* atlas, cons
     LookId idle = LookOr(atlas, base, kNoLook);
     LookId walk0 = LookOr(atlas, base + "_0", idle), walk1 = LookOr(atlas, base + "_1", idle);
     LookId attack = LookOr(atlas, base + "_atk", idle);
-    c->SetTrack("Idle", [idle](GameObject& go, float) { Show(go, idle); });
-    c->SetTrack("Walk", [walk0, walk1](GameObject& go, float t) { Show(go, t < 0.5f ? walk0 : walk1); });
-    c->SetTrack("Attack", [attack](GameObject& go, float) { Show(go, attack); });
+    c->SetTrack("Idle", [idle](Entity& go, float) { Show(go, idle); });
+    c->SetTrack("Walk", [walk0, walk1](Entity& go, float t) { Show(go, t < 0.5f ? walk0 : walk1); });
+    c->SetTrack("Attack", [attack](Entity& go, float) { Show(go, attack); });
 
     c->AddTransition("Idle", "Walk").WhenGreater("Speed", def.walkThreshold);
     c->AddTransition("Walk", "Idle").WhenLess("Speed", def.walkThreshold);

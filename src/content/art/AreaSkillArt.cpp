@@ -13,7 +13,7 @@ using namespace pal;
 
 constexpr float kTau = 6.2831853f;
 
-LookDef Fx(const char* name, int w, int h, std::vector<Shape> shapes) {
+LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes) {
     return Canvas(name, w, h, std::move(shapes), kCentre, false);
 }
 
@@ -23,14 +23,14 @@ struct WhirlColours {
 
 // A funnel of widening bands, narrow at the ground, with dust at its foot.
 LookDef Whirl(const char* name, WhirlColours c) {
-    std::vector<Shape> s = {Shape::Glow({14, 30}, 10, Alpha(c.dust, 0.45f), 1.5f)};
+    std::vector<Figure> s = {Figure::Glow({14, 30}, 10, Alpha(c.dust, 0.45f), 1.5f)};
     for (int i = 0; i < 7; ++i) {
         const float y = 29.0f - static_cast<float>(i) * 4;
         const float half = 3.0f + static_cast<float>(i) * 1.7f;
         const float sway = std::sin(static_cast<float>(i) * 1.3f) * 1.5f;
         s.push_back(
-            Shape::RoundedRect({14 + sway - half, y - 2, half * 2, 3.2f}, 1.6f, Alpha(c.band, 0.75f)));
-        s.push_back(Shape::Line({14 + sway - half * 0.6f, y - 0.5f}, {14 + sway + half * 0.4f, y - 1}, 1,
+            Figure::RoundedRect({14 + sway - half, y - 2, half * 2, 3.2f}, 1.6f, Alpha(c.band, 0.75f)));
+        s.push_back(Figure::Line({14 + sway - half * 0.6f, y - 0.5f}, {14 + sway + half * 0.4f, y - 1}, 1,
                                 Alpha(c.core, 0.9f)));
     }
     return Canvas(name, 28, 34, std::move(s), kCentre, true); // outlined: it must stand out in a crowd
@@ -42,20 +42,20 @@ struct RingColours {
 
 // Scorched ground inside a double crown of flames.
 LookDef FireRing(const char* name, RingColours c) {
-    std::vector<Shape> s = {Shape::Circle({24, 24}, 21, Alpha(c.scorch, 0.35f)).Smooth(),
-                            Shape::Ring({24, 24}, 21, 3.5f, Alpha(c.outer, 0.6f)).Smooth()};
+    std::vector<Figure> s = {Figure::Circle({24, 24}, 21, Alpha(c.scorch, 0.35f)).Smooth(),
+                            Figure::Ring({24, 24}, 21, 3.5f, Alpha(c.outer, 0.6f)).Smooth()};
     for (int i = 0; i < 16; ++i) {
         const float a = kTau * static_cast<float>(i) / 16;
         const float r = i % 2 == 0 ? 20.0f : 17.0f;
         const Vec2 p{24 + std::cos(a) * r, 25 + std::sin(a) * r};
         const float h = i % 2 == 0 ? 7.0f : 5.0f;
-        s.push_back(Shape::Polygon(Flame(p, 4, h, (i % 3) - 1.0f), Alpha(c.flame, 0.9f)));
-        s.push_back(Shape::Polygon(Flame(p, 2, h * 0.55f, 0.2f), c.tip));
+        s.push_back(Figure::Polygon(Flame(p, 4, h, (i % 3) - 1.0f), Alpha(c.flame, 0.9f)));
+        s.push_back(Figure::Polygon(Flame(p, 2, h * 0.55f, 0.2f), c.tip));
     }
     for (int i = 0; i < 5; ++i) {
         const Vec2 ember{14.0f + static_cast<float>(Hash(i, 3, 11) % 20),
                          14.0f + static_cast<float>(Hash(i, 4, 11) % 20)};
-        s.push_back(Shape::Circle(ember, 1, Alpha(c.tip, 0.8f)));
+        s.push_back(Figure::Circle(ember, 1, Alpha(c.tip, 0.8f)));
     }
     return Fx(name, 48, 48, std::move(s));
 }
@@ -63,9 +63,9 @@ LookDef FireRing(const char* name, RingColours c) {
 LookDef Bottle(const char* name, Color glass, Color flame, Color tip) {
     return Canvas(
         name, 11, 15,
-        {Shape::RoundedRect({2, 6, 7, 9}, 2.5f, glass).WithShading(0.6f),
-         Shape::RoundedRect({4, 3, 3, 4}, 0.5f, grey1), Shape::Polygon(Flame({5.5f, 4}, 4, 5, 1), flame),
-         Shape::Polygon(Flame({5.5f, 4}, 2, 3, 0.5f), tip), Shape::Circle({4, 9}, 1, Alpha(grey0, 0.7f))},
+        {Figure::RoundedRect({2, 6, 7, 9}, 2.5f, glass).WithShading(0.6f),
+         Figure::RoundedRect({4, 3, 3, 4}, 0.5f, grey1), Figure::Polygon(Flame({5.5f, 4}, 4, 5, 1), flame),
+         Figure::Polygon(Flame({5.5f, 4}, 2, 3, 0.5f), tip), Figure::Circle({4, 9}, 1, Alpha(grey0, 0.7f))},
         kCentre, true);
 }
 
@@ -82,12 +82,12 @@ void Molotovs(Looks& out) {
 
 void Wisps(Looks& out) {
     out.push_back(Fx("skill_wisp", 14, 14,
-                     {Shape::Glow({7, 7}, 7, Alpha(blu1, 0.75f), 1.4f), Shape::Circle({7, 7}, 3.5f, blu0),
-                      Shape::Polygon(Star({7, 7}, 6, 1.5f, 4, -90), Alpha(grey0, 0.9f)),
-                      Shape::Circle({6.5f, 6.5f}, 1.5f, grey0)}));
+                     {Figure::Glow({7, 7}, 7, Alpha(blu1, 0.75f), 1.4f), Figure::Circle({7, 7}, 3.5f, blu0),
+                      Figure::Polygon(Star({7, 7}, 6, 1.5f, 4, -90), Alpha(grey0, 0.9f)),
+                      Figure::Circle({6.5f, 6.5f}, 1.5f, grey0)}));
     // The electricity: arcs round a faint disc, drawn small and punched up to full size.
-    std::vector<Shape> arcs = {Shape::Circle({8, 8}, 7.5f, Alpha(blu1, 0.15f)).Smooth(),
-                               Shape::Ring({8, 8}, 7.5f, 0.8f, Alpha(blu0, 0.55f)).Smooth()};
+    std::vector<Figure> arcs = {Figure::Circle({8, 8}, 7.5f, Alpha(blu1, 0.15f)).Smooth(),
+                               Figure::Ring({8, 8}, 7.5f, 0.8f, Alpha(blu0, 0.55f)).Smooth()};
     for (int i = 0; i < 4; ++i) {
         const float a = kTau * static_cast<float>(i) / 4 + 0.4f;
         const Vec2 from{8 + std::cos(a) * 2, 8 + std::sin(a) * 2};

@@ -21,7 +21,7 @@ LookDef Grid(std::string name, Rows rows, const Palette& palette, Vec2 pivot) {
     return def;
 }
 
-LookDef Canvas(std::string name, int w, int h, std::vector<Shape> shapes, Vec2 pivot, bool outline) {
+LookDef Canvas(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot, bool outline) {
     LookDef def;
     def.name = std::move(name);
     def.pixelsPerUnit = kPpu;
@@ -153,7 +153,7 @@ std::vector<Vec2> Blob(Vec2 centre, float rx, float ryTop, float ryBottom, int s
     return pts;
 }
 
-void AddSword(std::vector<Shape>& shapes, Vec2 hilt, Vec2 tip, float width, Color blade, Color guard,
+void AddSword(std::vector<Figure>& shapes, Vec2 hilt, Vec2 tip, float width, Color blade, Color guard,
               Color grip) {
     const Vec2 d = tip - hilt;
     const float len = std::max(d.Length(), 1e-3f);
@@ -162,12 +162,12 @@ void AddSword(std::vector<Shape>& shapes, Vec2 hilt, Vec2 tip, float width, Colo
     const Vec2 guardAt = hilt + u * gripLen;
     const Vec2 shoulder = guardAt + u * 1.0f, point = tip - u * (width * 1.2f);
     const float half = width * 0.5f;
-    shapes.push_back(Shape::Line(hilt, guardAt, std::max(1.0f, width * 0.5f), grip));
+    shapes.push_back(Figure::Line(hilt, guardAt, std::max(1.0f, width * 0.5f), grip));
     shapes.push_back(
-        Shape::Polygon({shoulder + n * half, point + n * half, tip, point - n * half, shoulder - n * half},
+        Figure::Polygon({shoulder + n * half, point + n * half, tip, point - n * half, shoulder - n * half},
                        blade)
             .WithShading(0.5f));
-    shapes.push_back(Shape::Line(guardAt + n * (width + 0.5f), guardAt - n * (width + 0.5f), 1.5f, guard));
+    shapes.push_back(Figure::Line(guardAt + n * (width + 0.5f), guardAt - n * (width + 0.5f), 1.5f, guard));
 }
 
 std::vector<Vec2> Flame(Vec2 base, float w, float h, float lean) {
@@ -210,14 +210,14 @@ std::vector<Vec2> ZigZag(Vec2 from, Vec2 to, int segments, float amplitude, std:
     return pts;
 }
 
-void AddPolyline(std::vector<Shape>& shapes, const std::vector<Vec2>& pts, float width, Color colour) {
+void AddPolyline(std::vector<Figure>& shapes, const std::vector<Vec2>& pts, float width, Color colour) {
     for (size_t i = 1; i < pts.size(); ++i)
-        shapes.push_back(Shape::Line(pts[i - 1], pts[i], width, colour));
+        shapes.push_back(Figure::Line(pts[i - 1], pts[i], width, colour));
 }
 
-std::vector<Shape> Moved(std::vector<Shape> shapes, float scale, Vec2 offset) {
+std::vector<Figure> Moved(std::vector<Figure> shapes, float scale, Vec2 offset) {
     const auto move = [&](Vec2 p) { return p * scale + offset; };
-    for (Shape& s : shapes) {
+    for (Figure& s : shapes) {
         s.center = move(s.center);
         s.radius *= scale;
         s.thickness *= scale;

@@ -15,7 +15,7 @@ namespace content::art {
 using engine::Color;
 using engine::LookDef;
 using engine::RectF;
-using engine::Shape;
+using engine::Figure;
 using engine::Vec2;
 using Rows = std::vector<std::string>;
 using Palette = std::map<char, Color>;
@@ -62,7 +62,7 @@ LookDef Grid(std::string name, Rows rows, const Palette& palette, Vec2 pivot = k
 /// A grid look without outline (ground tiles, decals, translucent effects).
 LookDef Flat(std::string name, Rows rows, const Palette& palette, Vec2 pivot = kCentre);
 /// A w x h px canvas of vector shapes; `outline` adds the ink silhouette outline.
-LookDef Canvas(std::string name, int w, int h, std::vector<Shape> shapes, Vec2 pivot = kCentre,
+LookDef Canvas(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre,
                bool outline = false);
 /// A copy under another name.
 LookDef Renamed(LookDef def, std::string name);
@@ -102,7 +102,7 @@ std::vector<Vec2> Teeth(float left, float right, float top, float depth, int cou
 /// An egg: half-width `rx`, the top half `ryTop` tall and the bottom half `ryBottom` (blobs, slimes).
 std::vector<Vec2> Blob(Vec2 centre, float rx, float ryTop, float ryBottom, int steps = 28);
 /// A sword from `hilt` (the pommel end) to `tip`: blade, cross-guard and grip, `width` px wide.
-void AddSword(std::vector<Shape>& shapes, Vec2 hilt, Vec2 tip, float width, Color blade, Color guard,
+void AddSword(std::vector<Figure>& shapes, Vec2 hilt, Vec2 tip, float width, Color blade, Color guard,
               Color grip);
 
 /// A flame standing on `base` (bottom middle), `w` wide and `h` tall, tip leaning `lean` px right.
@@ -113,10 +113,10 @@ std::vector<Vec2> Drop(Vec2 centre, float r);
 /// alternately to each side (stable for the same `seed`).
 std::vector<Vec2> ZigZag(Vec2 from, Vec2 to, int segments, float amplitude, std::uint32_t seed);
 /// One line shape per piece of the polyline `pts`.
-void AddPolyline(std::vector<Shape>& shapes, const std::vector<Vec2>& pts, float width, Color colour);
+void AddPolyline(std::vector<Figure>& shapes, const std::vector<Vec2>& pts, float width, Color colour);
 /// The shapes moved by `offset` after scaling them by `scale` about the origin (reusing a drawing at
 /// another size, e.g. a projectile as an icon).
-std::vector<Shape> Moved(std::vector<Shape> shapes, float scale, Vec2 offset);
+std::vector<Figure> Moved(std::vector<Figure> shapes, float scale, Vec2 offset);
 
 /// Deterministic hash of a pixel (tile textures, scattered details).
 std::uint32_t Hash(int x, int y, std::uint32_t seed);

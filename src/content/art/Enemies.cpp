@@ -377,23 +377,23 @@ void Spider(Looks& out) {
                          {{9.5f, 7}, {11, 2}, {12.5f, 0.5f}},
                          {{10.5f, 7}, {14.5f, 3}, {17, 4.5f}}};
     AddDrawnFrames(out, [&](int frame) {
-        std::vector<Shape> shapes;
+        std::vector<Figure> shapes;
         for (int i = 0; i < 4; ++i) {
             for (int side = 0; side < 2; ++side) {
                 const float step = ((i + side + frame) % 2 == 0) ? 1.0f : -0.5f;
                 const auto at = [&](Vec2 p) { return Vec2{p.x + step, side == 0 ? p.y : 16 - p.y}; };
                 const Vec2 anchor{legs[i].anchor.x, side == 0 ? legs[i].anchor.y : 16 - legs[i].anchor.y};
-                shapes.push_back(Shape::Line(anchor, at(legs[i].knee), 1, leg));
-                shapes.push_back(Shape::Line(at(legs[i].knee), at(legs[i].foot), 1, leg));
+                shapes.push_back(Figure::Line(anchor, at(legs[i].knee), 1, leg));
+                shapes.push_back(Figure::Line(at(legs[i].knee), at(legs[i].foot), 1, leg));
             }
         }
-        shapes.push_back(Shape::Circle({11.5f, 8}, 4.6f, body).WithShading(0.6f));
-        shapes.push_back(Shape::Circle({5.5f, 8}, 2.7f, head).WithShading(0.5f));
-        shapes.push_back(Shape::Polygon({{12, 5.5f}, {14, 8}, {12, 10.5f}, {10, 8}}, red1));
-        shapes.push_back(Shape::RoundedRect({11, 7, 1, 1}, 0, red0));
-        shapes.push_back(Shape::RoundedRect({3, 6.5f, 1, 1}, 0, red0));
-        shapes.push_back(Shape::RoundedRect({3, 8.5f, 1, 1}, 0, red0));
-        shapes.push_back(Shape::RoundedRect({1.5f, 7, 1.5f, 2}, 0, grey1));
+        shapes.push_back(Figure::Circle({11.5f, 8}, 4.6f, body).WithShading(0.6f));
+        shapes.push_back(Figure::Circle({5.5f, 8}, 2.7f, head).WithShading(0.5f));
+        shapes.push_back(Figure::Polygon({{12, 5.5f}, {14, 8}, {12, 10.5f}, {10, 8}}, red1));
+        shapes.push_back(Figure::RoundedRect({11, 7, 1, 1}, 0, red0));
+        shapes.push_back(Figure::RoundedRect({3, 6.5f, 1, 1}, 0, red0));
+        shapes.push_back(Figure::RoundedRect({3, 8.5f, 1, 1}, 0, red0));
+        shapes.push_back(Figure::RoundedRect({1.5f, 7, 1.5f, 2}, 0, grey1));
         return Canvas("mob_spider", 18, 16, shapes, kCentre, true);
     });
 }
@@ -401,17 +401,17 @@ void Spider(Looks& out) {
 void Eyeball(Looks& out) {
     AddDrawnFrames(out, [&](int frame) {
         const float flap = frame == 0 ? -2.5f : 2.0f;
-        std::vector<Shape> shapes;
+        std::vector<Figure> shapes;
         shapes.push_back(
-            Shape::Polygon({{11, 7}, {17, 3.0f + flap}, {16, 7.5f}, {17.5f, 10.0f + flap * 0.3f}}, pur2)
+            Figure::Polygon({{11, 7}, {17, 3.0f + flap}, {16, 7.5f}, {17.5f, 10.0f + flap * 0.3f}}, pur2)
                 .WithShading(0.4f));
-        shapes.push_back(Shape::Line({12.5f, 9}, {17.5f, 12.5f + flap * 0.2f}, 1, red2));
-        shapes.push_back(Shape::Circle({8, 8}, 6, grey0).WithShading(0.35f));
-        shapes.push_back(Shape::Line({10.5f, 3.5f}, {12.5f, 6}, 1, red0));
-        shapes.push_back(Shape::Line({11.5f, 11}, {13.5f, 9.5f}, 1, red0));
-        shapes.push_back(Shape::Circle({6.0f - frame * 0.5f, 8}, 3.2f, red1));
-        shapes.push_back(Shape::Circle({5.5f - frame * 0.5f, 8}, 1.6f, ink));
-        shapes.push_back(Shape::RoundedRect({5, 6, 1, 1}, 0, grey0));
+        shapes.push_back(Figure::Line({12.5f, 9}, {17.5f, 12.5f + flap * 0.2f}, 1, red2));
+        shapes.push_back(Figure::Circle({8, 8}, 6, grey0).WithShading(0.35f));
+        shapes.push_back(Figure::Line({10.5f, 3.5f}, {12.5f, 6}, 1, red0));
+        shapes.push_back(Figure::Line({11.5f, 11}, {13.5f, 9.5f}, 1, red0));
+        shapes.push_back(Figure::Circle({6.0f - frame * 0.5f, 8}, 3.2f, red1));
+        shapes.push_back(Figure::Circle({5.5f - frame * 0.5f, 8}, 1.6f, ink));
+        shapes.push_back(Figure::RoundedRect({5, 6, 1, 1}, 0, grey0));
         return Canvas("mob_eyeball", 19, 16, shapes, kCentre, true);
     });
 }
@@ -420,14 +420,14 @@ void Eyeball(Looks& out) {
 void ShieldBubble(Looks& out) {
     AddDrawnFrames(out, [&](int frame) {
         const float shine = frame == 0 ? 0.0f : 1.0f;
-        std::vector<Shape> shapes = {
-            Shape::Circle({12, 12}, 11.5f, Alpha(blu1, 0.16f)).Smooth(),
-            Shape::Ring({12, 12}, 11.5f, 1.6f, Alpha(blu0, 0.75f)).Smooth(),
-            Shape::Ring({12, 12}, 10.0f, 1.0f, Alpha(blu1, 0.35f)).Smooth(),
-            Shape::Line({6.0f + shine, 6.5f - shine * 0.5f}, {8.5f + shine, 4.5f - shine * 0.3f}, 1.5f,
+        std::vector<Figure> shapes = {
+            Figure::Circle({12, 12}, 11.5f, Alpha(blu1, 0.16f)).Smooth(),
+            Figure::Ring({12, 12}, 11.5f, 1.6f, Alpha(blu0, 0.75f)).Smooth(),
+            Figure::Ring({12, 12}, 10.0f, 1.0f, Alpha(blu1, 0.35f)).Smooth(),
+            Figure::Line({6.0f + shine, 6.5f - shine * 0.5f}, {8.5f + shine, 4.5f - shine * 0.3f}, 1.5f,
                         Alpha(grey0, 0.9f)),
-            Shape::Circle({5.0f, 9.5f}, 0.9f, Alpha(grey0, 0.8f - shine * 0.3f)),
-            Shape::Line({16, 19.5f}, {19, 17}, 1.0f, Alpha(blu0, 0.5f + shine * 0.3f)),
+            Figure::Circle({5.0f, 9.5f}, 0.9f, Alpha(grey0, 0.8f - shine * 0.3f)),
+            Figure::Line({16, 19.5f}, {19, 17}, 1.0f, Alpha(blu0, 0.5f + shine * 0.3f)),
         };
         return Canvas("mob_shield", 24, 24, shapes);
     });

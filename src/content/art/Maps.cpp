@@ -254,19 +254,19 @@ void DungeonProps(Looks& out) {
         "dmmmmmmmmmmdDDD",
         "DDDDDDDDDDDDDDD"}, stone, kBase));
     out.push_back(Canvas("dungeon_torch", 12, 24, {
-        Shape::Glow({6, 6}, 6, Alpha(orn1, 0.6f)),
-        Shape::Line({6, 12}, {6, 22}, 2, grey4).WithOutline(ink),
-        Shape::Line({3, 23}, {9, 23}, 2, grey4).WithOutline(ink),
-        Shape::Polygon({{2, 9}, {10, 9}, {8, 13}, {4, 13}}, grey3).WithOutline(ink).WithShading(0.5f),
-        Shape::Polygon(Flame({6, 10}, 6, 9, 0.5f), orn1),
-        Shape::Polygon(Flame({6, 10}, 4, 6, 0.3f), gold1),
-        Shape::Polygon(Flame({6, 10}, 2, 3, 0), Color::Hex(0xfff4c0))}, {0.5f, 0.04f}));
+        Figure::Glow({6, 6}, 6, Alpha(orn1, 0.6f)),
+        Figure::Line({6, 12}, {6, 22}, 2, grey4).WithOutline(ink),
+        Figure::Line({3, 23}, {9, 23}, 2, grey4).WithOutline(ink),
+        Figure::Polygon({{2, 9}, {10, 9}, {8, 13}, {4, 13}}, grey3).WithOutline(ink).WithShading(0.5f),
+        Figure::Polygon(Flame({6, 10}, 6, 9, 0.5f), orn1),
+        Figure::Polygon(Flame({6, 10}, 4, 6, 0.3f), gold1),
+        Figure::Polygon(Flame({6, 10}, 2, 3, 0), Color::Hex(0xfff4c0))}, {0.5f, 0.04f}));
     out.push_back(Canvas("dungeon_bones", 18, 11, {
-        Shape::Line({2, 8}, {9, 6}, 1.5f, grey1), Shape::Circle({2, 8.5f}, 1.2f, grey1), Shape::Circle({9.5f, 5.5f}, 1.2f, grey1),
-        Shape::Line({11, 9}, {16, 9.5f}, 1.5f, grey2), Shape::Circle({16.5f, 9}, 1, grey2),
-        Shape::Circle({12, 4.5f}, 3.5f, grey0).WithShading(0.4f), Shape::RoundedRect({10, 7, 4, 2}, 0.5f, grey1),
-        Shape::RoundedRect({10, 4, 1.5f, 1.5f}, 0, grey5), Shape::RoundedRect({12.5f, 4, 1.5f, 1.5f}, 0, grey5),
-        Shape::Line({4, 2}, {7, 3}, 1, grey2)}, kCentre, true));
+        Figure::Line({2, 8}, {9, 6}, 1.5f, grey1), Figure::Circle({2, 8.5f}, 1.2f, grey1), Figure::Circle({9.5f, 5.5f}, 1.2f, grey1),
+        Figure::Line({11, 9}, {16, 9.5f}, 1.5f, grey2), Figure::Circle({16.5f, 9}, 1, grey2),
+        Figure::Circle({12, 4.5f}, 3.5f, grey0).WithShading(0.4f), Figure::RoundedRect({10, 7, 4, 2}, 0.5f, grey1),
+        Figure::RoundedRect({10, 4, 1.5f, 1.5f}, 0, grey5), Figure::RoundedRect({12.5f, 4, 1.5f, 1.5f}, 0, grey5),
+        Figure::Line({4, 2}, {7, 3}, 1, grey2)}, kCentre, true));
     const Palette wood = {{'L', brn0}, {'T', brn1}, {'t', Color::Hex(0x96623a)}, {'u', brn2}, {'U', brn3},
                           {'n', grey2}, {'k', Color::Hex(0x2a1a14)}};
     out.push_back(Grid("dungeon_crate", {
@@ -292,70 +292,70 @@ void JungleProps(Looks& out) {
     const Color leaf0 = Color::Hex(0x8fcf5a), leaf1 = Color::Hex(0x5fa844), leaf2 = Color::Hex(0x3f8a3c),
                 leaf3 = Color::Hex(0x2c6634), bark = Color::Hex(0x6e4a30), barkDark = Color::Hex(0x4a3020);
     out.push_back(Canvas("jungle_tree", 40, 48,
-                         {Shape::Polygon({{14, 47}, {17, 30}, {23, 30}, {26, 47}, {21, 44}, {19, 44}}, bark)
+                         {Figure::Polygon({{14, 47}, {17, 30}, {23, 30}, {26, 47}, {21, 44}, {19, 44}}, bark)
                               .WithOutline(ink)
                               .WithShading(0.5f),
-                          Shape::Line({21, 34}, {22, 43}, 1, barkDark),
-                          Shape::Polygon({{11, 47}, {16, 41}, {17, 47}}, barkDark).WithOutline(ink),
-                          Shape::Polygon({{23, 47}, {25, 41}, {30, 47}}, barkDark).WithOutline(ink),
-                          Shape::Circle({10, 24}, 9, leaf3).WithOutline(ink),
-                          Shape::Circle({30, 24}, 9, leaf3).WithOutline(ink),
-                          Shape::Circle({18, 27}, 7, leaf3).WithOutline(ink),
-                          Shape::Circle({20, 16}, 14, leaf2).WithOutline(ink).WithShading(0.45f),
-                          Shape::Circle({11, 21}, 7, leaf2).WithShading(0.4f),
-                          Shape::Circle({29, 21}, 7, leaf2).WithShading(0.4f),
-                          Shape::Circle({14, 10}, 5, leaf1),
-                          Shape::Circle({24, 8}, 4, leaf1),
-                          Shape::Circle({9, 18}, 3, leaf1),
-                          Shape::Circle({20, 17}, 3, leaf1),
-                          Shape::Circle({12, 8}, 2, leaf0),
-                          Shape::Circle({23, 6}, 1.5f, leaf0),
-                          Shape::Circle({8, 16}, 1.2f, leaf0),
-                          Shape::Circle({27, 24}, 1.2f, red1),
-                          Shape::Circle({15, 25}, 1.2f, red1),
-                          Shape::Circle({31, 15}, 1.2f, red1)},
+                          Figure::Line({21, 34}, {22, 43}, 1, barkDark),
+                          Figure::Polygon({{11, 47}, {16, 41}, {17, 47}}, barkDark).WithOutline(ink),
+                          Figure::Polygon({{23, 47}, {25, 41}, {30, 47}}, barkDark).WithOutline(ink),
+                          Figure::Circle({10, 24}, 9, leaf3).WithOutline(ink),
+                          Figure::Circle({30, 24}, 9, leaf3).WithOutline(ink),
+                          Figure::Circle({18, 27}, 7, leaf3).WithOutline(ink),
+                          Figure::Circle({20, 16}, 14, leaf2).WithOutline(ink).WithShading(0.45f),
+                          Figure::Circle({11, 21}, 7, leaf2).WithShading(0.4f),
+                          Figure::Circle({29, 21}, 7, leaf2).WithShading(0.4f),
+                          Figure::Circle({14, 10}, 5, leaf1),
+                          Figure::Circle({24, 8}, 4, leaf1),
+                          Figure::Circle({9, 18}, 3, leaf1),
+                          Figure::Circle({20, 17}, 3, leaf1),
+                          Figure::Circle({12, 8}, 2, leaf0),
+                          Figure::Circle({23, 6}, 1.5f, leaf0),
+                          Figure::Circle({8, 16}, 1.2f, leaf0),
+                          Figure::Circle({27, 24}, 1.2f, red1),
+                          Figure::Circle({15, 25}, 1.2f, red1),
+                          Figure::Circle({31, 15}, 1.2f, red1)},
                          {0.5f, 0.04f}, true));
     const Color rock0 = Color::Hex(0x9a9aa8), rock1 = Color::Hex(0x77778a), rock2 = Color::Hex(0x55566a);
     out.push_back(Canvas(
         "jungle_rock", 20, 15,
-        {Shape::Polygon({{2, 14}, {0.5f, 8}, {5, 2.5f}, {12, 1}, {18, 4}, {19.5f, 11}, {17, 14}}, rock1)
+        {Figure::Polygon({{2, 14}, {0.5f, 8}, {5, 2.5f}, {12, 1}, {18, 4}, {19.5f, 11}, {17, 14}}, rock1)
              .WithShading(0.6f),
-         Shape::Line({8, 6}, {11, 10}, 1, rock2), Shape::Line({11, 10}, {15, 11}, 1, rock2),
-         Shape::Polygon({{4, 4}, {7, 2}, {12, 1.5f}, {9, 4}}, rock0),
-         Shape::Polygon({{5, 2.5f}, {12, 1}, {15, 2.5f}, {10, 3.5f}, {6, 4}}, leaf2),
-         Shape::RoundedRect({9, 2, 2, 1}, 0, leaf1)},
+         Figure::Line({8, 6}, {11, 10}, 1, rock2), Figure::Line({11, 10}, {15, 11}, 1, rock2),
+         Figure::Polygon({{4, 4}, {7, 2}, {12, 1.5f}, {9, 4}}, rock0),
+         Figure::Polygon({{5, 2.5f}, {12, 1}, {15, 2.5f}, {10, 3.5f}, {6, 4}}, leaf2),
+         Figure::RoundedRect({9, 2, 2, 1}, 0, leaf1)},
         {0.5f, 0.15f}, true));
     out.push_back(
         Canvas("jungle_bush", 20, 15,
-               {Shape::Circle({5.5f, 9}, 5, leaf3).WithOutline(ink),
-                Shape::Circle({14.5f, 9}, 5, leaf3).WithOutline(ink),
-                Shape::Circle({10, 7}, 6.5f, leaf2).WithOutline(ink).WithShading(0.5f),
-                Shape::Circle({5.5f, 9.5f}, 3.5f, leaf2).WithShading(0.3f),
-                Shape::Circle({8, 4.5f}, 2.2f, leaf1), Shape::Circle({4, 8}, 1.2f, leaf1),
-                Shape::Circle({13, 9}, 1.2f, pnk1), Shape::Circle({7, 11}, 1.2f, pnk1),
-                Shape::Circle({15.5f, 6.5f}, 1.2f, pnk1), Shape::RoundedRect({3, 13, 14, 2}, 1, leaf3)},
+               {Figure::Circle({5.5f, 9}, 5, leaf3).WithOutline(ink),
+                Figure::Circle({14.5f, 9}, 5, leaf3).WithOutline(ink),
+                Figure::Circle({10, 7}, 6.5f, leaf2).WithOutline(ink).WithShading(0.5f),
+                Figure::Circle({5.5f, 9.5f}, 3.5f, leaf2).WithShading(0.3f),
+                Figure::Circle({8, 4.5f}, 2.2f, leaf1), Figure::Circle({4, 8}, 1.2f, leaf1),
+                Figure::Circle({13, 9}, 1.2f, pnk1), Figure::Circle({7, 11}, 1.2f, pnk1),
+                Figure::Circle({15.5f, 6.5f}, 1.2f, pnk1), Figure::RoundedRect({3, 13, 14, 2}, 1, leaf3)},
                {0.5f, 0.15f}, true));
-    std::vector<Shape> flowers;
+    std::vector<Figure> flowers;
     const struct {
         Vec2 at;
         Color petal;
     } blooms[] = {{{3, 4}, grey0}, {{9, 2.5f}, pnk0}, {{14, 6}, gold1}, {{6, 9}, gold1}, {{12, 10}, grey0}};
     for (const auto& b : blooms) {
-        flowers.push_back(Shape::Line({b.at.x, b.at.y + 1}, {b.at.x, b.at.y + 3}, 1, leaf3));
-        flowers.push_back(Shape::Circle(b.at, 1.6f, b.petal).WithOutline(Alpha(ink, 0.8f)));
+        flowers.push_back(Figure::Line({b.at.x, b.at.y + 1}, {b.at.x, b.at.y + 3}, 1, leaf3));
+        flowers.push_back(Figure::Circle(b.at, 1.6f, b.petal).WithOutline(Alpha(ink, 0.8f)));
         flowers.push_back(
-            Shape::RoundedRect({b.at.x - 0.5f, b.at.y - 0.5f, 1, 1}, 0, b.petal == gold1 ? orn2 : gold1));
+            Figure::RoundedRect({b.at.x - 0.5f, b.at.y - 0.5f, 1, 1}, 0, b.petal == gold1 ? orn2 : gold1));
     }
     out.push_back(Canvas("jungle_flowers", 17, 14, flowers));
     out.push_back(
         Canvas("jungle_log", 30, 13,
-               {Shape::RoundedRect({2, 2, 25, 9}, 4, bark).WithShading(0.5f),
-                Shape::Line({6, 5}, {22, 5}, 1, barkDark), Shape::Line({9, 8}, {20, 8}, 1, barkDark),
-                Shape::Circle({25.5f, 6.5f}, 4.5f, Color::Hex(0xc89a64)).WithOutline(barkDark),
-                Shape::Ring({25.5f, 6.5f}, 3, 1, Color::Hex(0x9a6e44)),
-                Shape::RoundedRect({25, 6, 1, 1}, 0, barkDark),
-                Shape::Polygon({{5, 2}, {13, 1}, {16, 2.5f}, {10, 3.5f}, {5, 3.5f}}, leaf2),
-                Shape::Line({9, 11}, {9, 12.5f}, 1, leaf1), Shape::Line({15, 11}, {16, 12.5f}, 1, leaf1)},
+               {Figure::RoundedRect({2, 2, 25, 9}, 4, bark).WithShading(0.5f),
+                Figure::Line({6, 5}, {22, 5}, 1, barkDark), Figure::Line({9, 8}, {20, 8}, 1, barkDark),
+                Figure::Circle({25.5f, 6.5f}, 4.5f, Color::Hex(0xc89a64)).WithOutline(barkDark),
+                Figure::Ring({25.5f, 6.5f}, 3, 1, Color::Hex(0x9a6e44)),
+                Figure::RoundedRect({25, 6, 1, 1}, 0, barkDark),
+                Figure::Polygon({{5, 2}, {13, 1}, {16, 2.5f}, {10, 3.5f}, {5, 3.5f}}, leaf2),
+                Figure::Line({9, 11}, {9, 12.5f}, 1, leaf1), Figure::Line({15, 11}, {16, 12.5f}, 1, leaf1)},
                {0.5f, 0.2f}, true));
 }
 
@@ -368,8 +368,8 @@ void Shadows(Looks& out) {
         const float cx = s.w * 0.5f, cy = s.h * 0.5f;
         out.push_back(
             Canvas(s.name, s.w, s.h,
-                   {Shape::Polygon(Blob({cx, cy}, cx, cy, cy), pal::shadow),
-                    Shape::Polygon(Blob({cx, cy}, cx - 1.5f, cy - 1, cy - 1), Alpha(pal::shadow, 0.15f))}));
+                   {Figure::Polygon(Blob({cx, cy}, cx, cy, cy), pal::shadow),
+                    Figure::Polygon(Blob({cx, cy}, cx - 1.5f, cy - 1, cy - 1), Alpha(pal::shadow, 0.15f))}));
     }
 }
 

@@ -147,13 +147,13 @@ void Archangel(Looks& out) {
 
 void Shots(Looks& out) {
     out.push_back(Canvas("pet_buddy_shot", 10, 6,
-                         {Shape::Glow({5, 3}, 4, Alpha(orn1, 0.6f), 1.3f),
-                          Shape::Circle({6, 3}, 2.2f, orn1), Shape::Circle({6.5f, 2.5f}, 1, gold0)},
+                         {Figure::Glow({5, 3}, 4, Alpha(orn1, 0.6f), 1.3f),
+                          Figure::Circle({6, 3}, 2.2f, orn1), Figure::Circle({6.5f, 2.5f}, 1, gold0)},
                          kCentre, false));
     out.push_back(Canvas("pet_fairy_shot", 10, 10,
-                         {Shape::Glow({5, 5}, 5, Alpha(pnk0, 0.7f), 1.4f),
-                          Shape::Polygon(Star({5, 5}, 4.5f, 1.6f, 4), pnk0),
-                          Shape::Circle({5, 5}, 1.2f, grey0)},
+                         {Figure::Glow({5, 5}, 5, Alpha(pnk0, 0.7f), 1.4f),
+                          Figure::Polygon(Star({5, 5}, 4.5f, 1.6f, 4), pnk0),
+                          Figure::Circle({5, 5}, 1.2f, grey0)},
                          kCentre, false));
 }
 

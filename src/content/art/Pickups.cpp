@@ -81,32 +81,32 @@ void Chests(Looks& out) {
 void Money(Looks& out) {
     out.push_back(
         Canvas("coin", 9, 9,
-               {Shape::Circle({4.5f, 4.5f}, 4.3f, gold1).WithShading(0.7f),
-                Shape::Ring({4.5f, 4.5f}, 3.0f, 1, gold2), Shape::Line({4.5f, 3}, {4.5f, 6}, 1, gold3),
-                Shape::RoundedRect({2, 2, 1, 1}, 0, gold0)},
+               {Figure::Circle({4.5f, 4.5f}, 4.3f, gold1).WithShading(0.7f),
+                Figure::Ring({4.5f, 4.5f}, 3.0f, 1, gold2), Figure::Line({4.5f, 3}, {4.5f, 6}, 1, gold3),
+                Figure::RoundedRect({2, 2, 1, 1}, 0, gold0)},
                kCentre, true));
-    std::vector<Shape> pile = {Shape::Polygon(Blob({8, 9}, 8, 5, 1.5f), gold2).WithShading(0.5f)};
+    std::vector<Figure> pile = {Figure::Polygon(Blob({8, 9}, 8, 5, 1.5f), gold2).WithShading(0.5f)};
     for (Vec2 p : {Vec2{4, 8}, Vec2{8, 6}, Vec2{12, 8.5f}, Vec2{8, 9.5f}, Vec2{6, 5}}) {
-        pile.push_back(Shape::Circle(p, 2.3f, gold1).WithOutline(gold3));
-        pile.push_back(Shape::RoundedRect({p.x - 1, p.y - 1, 1, 1}, 0, gold0));
+        pile.push_back(Figure::Circle(p, 2.3f, gold1).WithOutline(gold3));
+        pile.push_back(Figure::RoundedRect({p.x - 1, p.y - 1, 1, 1}, 0, gold0));
     }
     out.push_back(Canvas("gold_pile", 16, 11, pile, kCentre, true));
     out.push_back(Canvas("item_gold_bag", 14, 15,
-                         {Shape::Polygon(Blob({7, 10}, 6.3f, 5.5f, 4.5f), kSack).WithShading(0.6f),
-                          Shape::Polygon({{4, 1}, {10, 1}, {8, 5}, {6, 5}}, kSackDark),
-                          Shape::Line({4.5f, 5}, {9.5f, 5}, 1.5f, gold2),
-                          Shape::Circle({7, 10}, 2.8f, gold1).WithOutline(gold3),
-                          Shape::Line({7, 8.5f}, {7, 11.5f}, 1, gold3)},
+                         {Figure::Polygon(Blob({7, 10}, 6.3f, 5.5f, 4.5f), kSack).WithShading(0.6f),
+                          Figure::Polygon({{4, 1}, {10, 1}, {8, 5}, {6, 5}}, kSackDark),
+                          Figure::Line({4.5f, 5}, {9.5f, 5}, 1.5f, gold2),
+                          Figure::Circle({7, 10}, 2.8f, gold1).WithOutline(gold3),
+                          Figure::Line({7, 8.5f}, {7, 11.5f}, 1, gold3)},
                          kCentre, true));
 }
 
 void Consumables(Looks& out) {
     out.push_back(Canvas("food_meat", 16, 13,
-                         {Shape::Line({8, 7}, {13, 10}, 2, kBone), Shape::Circle({14, 9}, 1.5f, kBone),
-                          Shape::Circle({13.2f, 11.5f}, 1.5f, kBone),
-                          Shape::Polygon(Blob({5.5f, 6}, 5.5f, 5, 4.5f), kMeat).WithShading(0.6f),
-                          Shape::Circle({4, 4}, 1.5f, kMeatLight),
-                          Shape::Line({6, 9}, {8, 8}, 1, Color::Hex(0x8a3a24))},
+                         {Figure::Line({8, 7}, {13, 10}, 2, kBone), Figure::Circle({14, 9}, 1.5f, kBone),
+                          Figure::Circle({13.2f, 11.5f}, 1.5f, kBone),
+                          Figure::Polygon(Blob({5.5f, 6}, 5.5f, 5, 4.5f), kMeat).WithShading(0.6f),
+                          Figure::Circle({4, 4}, 1.5f, kMeatLight),
+                          Figure::Line({6, 9}, {8, 8}, 1, Color::Hex(0x8a3a24))},
                          kCentre, true));
     // clang-format off
     out.push_back(Grid("item_heart", {
@@ -130,57 +130,57 @@ void Consumables(Looks& out) {
         "wWw......wwd",
         "ggg......ggg"}, {{'R', red0}, {'r', red1}, {'d', red2}, {'w', grey0}, {'W', grey1}, {'g', grey2}}));
     // clang-format on
-    std::vector<Shape> flake = {Shape::Glow({7.5f, 7.5f}, 7.5f, Alpha(blu1, 0.5f))};
+    std::vector<Figure> flake = {Figure::Glow({7.5f, 7.5f}, 7.5f, Alpha(blu1, 0.5f))};
     for (int i = 0; i < 3; ++i) {
         const float a = 3.14159265f * i / 3 + 1.5708f;
         const Vec2 d{std::cos(a) * 6, std::sin(a) * 6};
-        flake.push_back(Shape::Line(Vec2{7.5f, 7.5f} - d, Vec2{7.5f, 7.5f} + d, 1.5f, Color::Hex(0xbff0ff)));
+        flake.push_back(Figure::Line(Vec2{7.5f, 7.5f} - d, Vec2{7.5f, 7.5f} + d, 1.5f, Color::Hex(0xbff0ff)));
         for (float end : {-1.0f, 1.0f}) {
             const Vec2 tip = Vec2{7.5f, 7.5f} + d * (0.6f * end);
             const Vec2 n{-d.y * 0.25f, d.x * 0.25f};
-            flake.push_back(Shape::Line(tip, tip + d * (0.25f * end) + n, 1, grey0));
-            flake.push_back(Shape::Line(tip, tip + d * (0.25f * end) - n, 1, grey0));
+            flake.push_back(Figure::Line(tip, tip + d * (0.25f * end) + n, 1, grey0));
+            flake.push_back(Figure::Line(tip, tip + d * (0.25f * end) - n, 1, grey0));
         }
     }
-    flake.push_back(Shape::Circle({7.5f, 7.5f}, 1.5f, grey0));
+    flake.push_back(Figure::Circle({7.5f, 7.5f}, 1.5f, grey0));
     out.push_back(Canvas("item_freeze", 15, 15, flake, kCentre, true));
     // The screen-clearing bomb: red, not black like the thrown one, with a skull on it.
     out.push_back(
         Canvas("item_bomb", 14, 15,
-               {Shape::Circle({7, 9}, 5.2f, red1).WithShading(0.6f),
-                Shape::RoundedRect({5.5f, 2.5f, 3, 2}, 0.5f, grey2),
-                Shape::Line({8.5f, 2.5f}, {11, 1}, 1, brn0), Shape::Circle({12, 1}, 1.2f, gold0),
-                Shape::Circle({7, 8.5f}, 2.6f, grey0), Shape::RoundedRect({6, 11, 3, 1}, 0, grey0),
-                Shape::RoundedRect({5, 8, 2, 2}, 0, red3), Shape::RoundedRect({8, 8, 2, 2}, 0, red3)},
+               {Figure::Circle({7, 9}, 5.2f, red1).WithShading(0.6f),
+                Figure::RoundedRect({5.5f, 2.5f, 3, 2}, 0.5f, grey2),
+                Figure::Line({8.5f, 2.5f}, {11, 1}, 1, brn0), Figure::Circle({12, 1}, 1.2f, gold0),
+                Figure::Circle({7, 8.5f}, 2.6f, grey0), Figure::RoundedRect({6, 11, 3, 1}, 0, grey0),
+                Figure::RoundedRect({5, 8, 2, 2}, 0, red3), Figure::RoundedRect({8, 8, 2, 2}, 0, red3)},
                kCentre, true));
     out.push_back(Canvas(
         "item_revival", 13, 16,
-        {Shape::Ring({6.5f, 4.5f}, 3.8f, 2, gold1).WithShading(0.4f),
-         Shape::Line({6.5f, 8}, {6.5f, 15.5f}, 2.5f, gold1), Shape::Line({1.5f, 9}, {11.5f, 9}, 2, gold1),
-         Shape::Line({5.5f, 9}, {5.5f, 15}, 1, gold0), Shape::RoundedRect({5, 1, 1, 1}, 0, gold0)},
+        {Figure::Ring({6.5f, 4.5f}, 3.8f, 2, gold1).WithShading(0.4f),
+         Figure::Line({6.5f, 8}, {6.5f, 15.5f}, 2.5f, gold1), Figure::Line({1.5f, 9}, {11.5f, 9}, 2, gold1),
+         Figure::Line({5.5f, 9}, {5.5f, 15}, 1, gold0), Figure::RoundedRect({5, 1, 1, 1}, 0, gold0)},
         kCentre, true));
     out.push_back(
         Canvas("item_feather", 12, 15,
-               {Shape::Polygon({{1, 14}, {3, 8}, {7, 3}, {11, 0.5f}, {10, 5}, {7, 10}, {3, 13}}, grey0)
+               {Figure::Polygon({{1, 14}, {3, 8}, {7, 3}, {11, 0.5f}, {10, 5}, {7, 10}, {3, 13}}, grey0)
                     .WithShading(0.4f),
-                Shape::Polygon({{7, 3}, {11, 0.5f}, {10, 5}}, blu0), Shape::Line({1, 14}, {9, 3}, 1, grey2),
-                Shape::Line({4, 8}, {2.5f, 7}, 1, grey1), Shape::Line({7, 9}, {8, 10}, 1, grey1)},
+                Figure::Polygon({{7, 3}, {11, 0.5f}, {10, 5}}, blu0), Figure::Line({1, 14}, {9, 3}, 1, grey2),
+                Figure::Line({4, 8}, {2.5f, 7}, 1, grey1), Figure::Line({7, 9}, {8, 10}, 1, grey1)},
                kCentre, true));
-    std::vector<Shape> flower = {Shape::Line({7, 9}, {7, 15}, 1, grn2),
-                                 Shape::Polygon({{7, 13}, {11, 10}, {10, 13}}, grn1)};
+    std::vector<Figure> flower = {Figure::Line({7, 9}, {7, 15}, 1, grn2),
+                                 Figure::Polygon({{7, 13}, {11, 10}, {10, 13}}, grn1)};
     for (int i = 0; i < 5; ++i) {
         const float a = 6.2831853f * i / 5 - 1.5708f;
         flower.push_back(
-            Shape::Circle({7 + std::cos(a) * 3.2f, 6 + std::sin(a) * 3.2f}, 2.4f, pnk1).WithShading(0.5f));
+            Figure::Circle({7 + std::cos(a) * 3.2f, 6 + std::sin(a) * 3.2f}, 2.4f, pnk1).WithShading(0.5f));
     }
-    flower.push_back(Shape::Circle({7, 6}, 2, gold1));
-    flower.push_back(Shape::RoundedRect({6, 5, 1, 1}, 0, gold0));
+    flower.push_back(Figure::Circle({7, 6}, 2, gold1));
+    flower.push_back(Figure::RoundedRect({6, 5, 1, 1}, 0, gold0));
     out.push_back(Canvas("item_flower", 14, 16, flower, kCentre, true));
     out.push_back(Canvas("combo_orb", 14, 14,
-                         {Shape::Glow({7, 7}, 7, Alpha(pur1, 0.7f)),
-                          Shape::Circle({7, 7}, 4.5f, pur1).WithShading(0.6f),
-                          Shape::Circle({7, 7}, 2.8f, pnk0), Shape::Circle({6, 6}, 1.3f, grey0),
-                          Shape::Polygon(Star({11, 3}, 2.5f, 0.7f, 4, -90), gold0)}));
+                         {Figure::Glow({7, 7}, 7, Alpha(pur1, 0.7f)),
+                          Figure::Circle({7, 7}, 4.5f, pur1).WithShading(0.6f),
+                          Figure::Circle({7, 7}, 2.8f, pnk0), Figure::Circle({6, 6}, 1.3f, grey0),
+                          Figure::Polygon(Star({11, 3}, 2.5f, 0.7f, 4, -90), gold0)}));
 }
 
 } // namespace

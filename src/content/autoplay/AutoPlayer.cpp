@@ -45,7 +45,7 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
     Vec2 gem;
     float gemDist = def.gemRadius;
     for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"})
-        world().Tags().ForEach(tag, [&](GameObject* g) {
+        world().Tags().ForEach(tag, [&](Entity* g) {
             if (!WantsPet(*g)) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
@@ -74,16 +74,16 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
 
 // The experience collector eats gems even asleep; waking it makes it follow, and once full it
 // empties into the hero at a touch. Both are worth the walk.
-bool AutoPlayer::WantsPet(const GameObject& go) const {
-    const auto* pet = go.GetComponent<game::Pet_Garbage>();
+bool AutoPlayer::WantsPet(const Entity& go) const {
+    const auto* pet = go.Get<game::Pet_Garbage>();
     return !pet || !pet->isActive || pet->expFull;
 }
 
 // Each enemy weighs by what its touch costs, so a boss or a bomber is given a wide berth.
 float AutoPlayer::Danger(Vec2 probe) const {
     float danger = 0;
-    world().Tags().ForEach("Enemy", [&](GameObject* e) {
-        const game::Enemy* enemy = e->GetComponent<game::Enemy>();
+    world().Tags().ForEach("Enemy", [&](Entity* e) {
+        const game::Enemy* enemy = e->Get<game::Enemy>();
         const float hurt =
             enemy ? std::clamp(static_cast<float>(enemy->damage) / def.usualDamage, 0.5f, 4.0f) : 1.0f;
         const float r = def.dangerRadius * (enemy && enemy->isBoss ? def.bossRadiusFactor : 1.0f);
@@ -111,8 +111,8 @@ bool AutoPlayer::Blocked(Vec2 probe) {
     // Map walls and obstacles sit on the default layer, so the tag tells them apart.
     physics->OverlapCircle(probe, def.wallProbe, m_walls, physics->Layers().MaskOf({"Default", "Wall"}),
                            false);
-    for (const Collider2D* c : m_walls)
-        if (c->gameObject().CompareTag("Wall")) return true;
+    for (const Shape* c : m_walls)
+        if (c->entity().HasTag("Wall")) return true;
     return false;
 }
 
@@ -122,8 +122,8 @@ void AutoPlayer::Press(int x, int y) {
 }
 
 std::string DescribeAutoplay(const World& world) {
-    const GameObject* go = world.Find("AutoPlayer");
-    const AutoPlayer* player = go ? go->GetComponent<AutoPlayer>() : nullptr;
+    const Entity* go = world.Find("AutoPlayer");
+    const AutoPlayer* player = go ? go->Get<AutoPlayer>() : nullptr;
     if (!player) return {};
     std::string text = "falls " + std::to_string(AutoPlayer::Falls());
     if (AutoPlayer::Falls() > 0) text += " (game time " + AutoPlayer::FallTimes() + ")";

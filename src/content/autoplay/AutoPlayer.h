@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace content {
 
@@ -28,7 +28,7 @@ struct AutoPlayerDef {
 class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   public:
     AutoPlayerDef def;
-    engine::Ref<engine::GameObject> hero;
+    engine::Ref<engine::Entity> hero;
     /// True while a pausing choice waits for the player (cards, item panel); `decide` answers it.
     std::function<bool()> choicePending;
     std::function<void()> decide;
@@ -46,12 +46,12 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   private:
     engine::Vec2 Steer(engine::Vec2 at);
     float Danger(engine::Vec2 probe) const;
-    bool WantsPet(const engine::GameObject& go) const;
+    bool WantsPet(const engine::Entity& go) const;
     bool Blocked(engine::Vec2 probe);
     float ShotDanger(engine::Vec2 at, engine::Vec2 dir);
     void Press(int x, int y);
     int m_x = 0, m_y = 0;
-    std::vector<engine::Collider2D*> m_walls, m_shots;
+    std::vector<engine::Shape*> m_walls, m_shots;
     float m_thinkTimer = 0;
     int m_decisions = 0;
     static inline int s_falls = 0;

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Transform;
 
 constexpr float kTeleInSeconds = 1.0f;
@@ -25,10 +25,10 @@ constexpr float kRegenFrame = 0.5f;
 constexpr float kSwordFrame = 0.5f;
 constexpr float kSwordFadeSeconds = 0.8f;
 
-Transform* Body(GameObject& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
 
 engine::SpriteRenderer* Sprite(Transform* body) {
-    return body ? body->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    return body ? body->entity().Get<engine::SpriteRenderer>() : nullptr;
 }
 
 void Pose(Transform& body, engine::Vec3 pos, float angleZ, float sx, float sy) {
@@ -41,15 +41,15 @@ void Pose(Transform& body, engine::Vec3 pos, float angleZ, float sx, float sy) {
 void AddClip(engine::AnimatorController& c, const char* name, float seconds, const BossClips& m,
              void (*pose)(Transform&, engine::SpriteRenderer*, const BossClips&, float)) {
     c.AddState(name, seconds, false);
-    c.SetTrack(name, [m, pose](GameObject& go, float t) {
-        if (go.CompareTag("Die")) {
-            if (auto* a = go.GetComponent<engine::Animator>()) a->Play("Die");
+    c.SetTrack(name, [m, pose](Entity& go, float t) {
+        if (go.HasTag("Die")) {
+            if (auto* a = go.Get<engine::Animator>()) a->Play("Die");
             return;
         }
-        if (Transform* body = Body(go)) pose(*body, Sprite(body), m, t);
+        if (Transform* body = GiveBody(go)) pose(*body, Sprite(body), m, t);
     });
-    c.SetOnExit(name, [m](GameObject& go) {
-        Transform* body = Body(go);
+    c.SetOnExit(name, [m](Entity& go) {
+        Transform* body = GiveBody(go);
         if (!body) return;
         Pose(*body, {}, 0, m.bodyScale, m.bodyScale);
         if (auto* s = Sprite(body)) {
@@ -146,11 +146,11 @@ std::shared_ptr<const engine::AnimatorController> MakeBossController(const engin
 std::shared_ptr<const engine::AnimatorController> MakeRootsController(float seconds) {
     auto c = std::make_shared<engine::AnimatorController>("BossRoots");
     c->AddState("Burst", seconds, false);
-    c->SetTrack("Burst", [](GameObject& go, float t) {
+    c->SetTrack("Burst", [](Entity& go, float t) {
         // Out of the ground in a fifth of the clip, a wobble, then back down.
         const float grow = t < 0.2f ? t / 0.2f : t > 0.8f ? (1 - t) / 0.2f : 1.0f;
         const float wobble = 1 + 0.06f * std::sin(t * 40);
-        if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = std::min(1.0f, grow * 1.5f);
+        if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = std::min(1.0f, grow * 1.5f);
         go.transform.SetLocalScale({std::max(0.2f, grow) * wobble, grow, 1});
     });
     c->AddEvent("Burst", 1.0f, "DestroyGameobjet");
@@ -161,12 +161,12 @@ std::shared_ptr<const engine::AnimatorController> MakeGhostSwordController() {
     auto c = std::make_shared<engine::AnimatorController>("GhostSword");
     c->AddTrigger("Destroy");
     c->AddState("Idle", 0.6f, true);
-    c->SetTrack("Idle", [](GameObject& go, float t) {
-        if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = 0.8f + 0.2f * std::sin(t * 2 * engine::kPi);
+    c->SetTrack("Idle", [](Entity& go, float t) {
+        if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = 0.8f + 0.2f * std::sin(t * 2 * engine::kPi);
     });
     c->AddState("Destroy", kSwordFadeSeconds, false);
-    c->SetTrack("Destroy", [](GameObject& go, float t) {
-        if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = 1 - t;
+    c->SetTrack("Destroy", [](Entity& go, float t) {
+        if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = 1 - t;
     });
     c->AddTransition("Idle", "Destroy").WhenTrigger("Destroy");
     return c;

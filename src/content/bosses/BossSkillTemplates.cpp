@@ -8,8 +8,8 @@
 #include "content/enemies/EnemyLook.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -34,7 +34,7 @@ namespace content {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
 // Over the crowd, under the damage numbers; warnings lie on the ground under everyone.
@@ -43,16 +43,16 @@ constexpr int kWarningOrder = 2;
 constexpr int kSummonOrder = 120;
 
 struct Templates {
-    GameObject* scythe = nullptr;
-    GameObject* slash = nullptr;
-    GameObject* roots = nullptr;
-    GameObject* warning = nullptr;
-    GameObject* sword = nullptr;
-    GameObject* summon = nullptr;
+    Entity* scythe = nullptr;
+    Entity* slash = nullptr;
+    Entity* roots = nullptr;
+    Entity* warning = nullptr;
+    Entity* sword = nullptr;
+    Entity* summon = nullptr;
 };
 
-engine::SpriteRenderer* AddSprite(GameObject* go, const engine::TextureAtlas* atlas, const char* look, int order) {
-    auto* s = go->AddComponent<engine::SpriteRenderer>();
+engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const char* look, int order) {
+    auto* s = go->Add<engine::SpriteRenderer>();
     s->look = EnemyLookId(atlas, look);
     s->sortingOrder = order;
     return s;
@@ -60,87 +60,87 @@ engine::SpriteRenderer* AddSprite(GameObject* go, const engine::TextureAtlas* at
 
 // A hostile trigger on "EnemyProjectile" with a kinematic body, so that moving it by hand still
 // reports its contacts with the hero.
-void AddHitbox(World& world, GameObject* go, float radius) {
-    auto* c = go->AddComponent<engine::CircleCollider2D>();
-    c->isTrigger = true;
+void AddHitbox(World& world, Entity* go, float radius) {
+    auto* c = go->Add<engine::CircleShape>();
+    c->isSensor = true;
     c->radius = radius;
     c->layer = EnemyLayerIndex(world, "EnemyProjectile");
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->bodyType = engine::BodyType2D::Kinematic;
+    auto* body = go->Add<engine::Body>();
+    body->bodyType = engine::BodyType::Kinematic;
     body->gravityScale = 0;
     body->freezeRotation = true;
 }
 
-void AddGlow(GameObject* go, Color color, float radius) {
-    auto* glow = go->AddComponent<engine::Light2D>();
+void AddGlow(Entity* go, Color color, float radius) {
+    auto* glow = go->Add<engine::Light2D>();
     glow->color = color;
     glow->radius = radius;
     glow->intensity = 0.7f;
 }
 
-GameObject* NewSkill(World& world, const char* name, const engine::TextureAtlas* atlas, const char* look, float radius) {
-    GameObject* t = world.CreateTemplate(name);
+Entity* NewSkill(World& world, const char* name, const engine::TextureAtlas* atlas, const char* look, float radius) {
+    Entity* t = world.CreateTemplate(name);
     AddSprite(t, atlas, look, kSkillOrder);
     AddHitbox(world, t, radius);
     return t;
 }
 
-GameObject* BuildScythe(World& world, const engine::TextureAtlas* atlas) {
-    GameObject* t = NewSkill(world, "BossSkill_Scythe", atlas, "bskill_scythe", kScytheRadius);
-    t->AddComponent<game::Skill_Boss_LuoiHai>();
+Entity* BuildScythe(World& world, const engine::TextureAtlas* atlas) {
+    Entity* t = NewSkill(world, "BossSkill_Scythe", atlas, "bskill_scythe", kScytheRadius);
+    t->Add<game::Skill_Boss_LuoiHai>();
     AddGlow(t, Color{1.0f, 0.25f, 0.35f, 1}, 1.3f);
     return t;
 }
 
-GameObject* BuildSlash(World& world, const engine::TextureAtlas* atlas) {
-    GameObject* t = NewSkill(world, "BossSkill_Slash", atlas, "bskill_slash", kSlashRadius);
-    t->AddComponent<game::Boss_Wedingo_Slash_Skill>();
+Entity* BuildSlash(World& world, const engine::TextureAtlas* atlas) {
+    Entity* t = NewSkill(world, "BossSkill_Slash", atlas, "bskill_slash", kSlashRadius);
+    t->Add<game::Boss_Wedingo_Slash_Skill>();
     AddGlow(t, Color{0.55f, 0.8f, 1.0f, 1}, 1.2f);
     return t;
 }
 
-GameObject* BuildRoots(World& world, const engine::TextureAtlas* atlas) {
-    GameObject* t = NewSkill(world, "BossSkill_Roots", atlas, "bskill_roots", kRootsRadius);
-    t->AddComponent<game::Boss_Leaf_Skill_Roots>();
-    t->AddComponent<engine::Animator>(MakeRootsController(kRootsSeconds));
+Entity* BuildRoots(World& world, const engine::TextureAtlas* atlas) {
+    Entity* t = NewSkill(world, "BossSkill_Roots", atlas, "bskill_roots", kRootsRadius);
+    t->Add<game::Boss_Leaf_Skill_Roots>();
+    t->Add<engine::Animator>(MakeRootsController(kRootsSeconds));
     return t;
 }
 
-GameObject* BuildWarning(World& world, const engine::TextureAtlas* atlas) {
-    GameObject* t = world.CreateTemplate("BossSkill_Warning");
+Entity* BuildWarning(World& world, const engine::TextureAtlas* atlas) {
+    Entity* t = world.CreateTemplate("BossSkill_Warning");
     t->transform.SetLocalScale({1.8f, 1.8f, 1});
-    auto* w = t->AddComponent<game::BossWarning>();
+    auto* w = t->Add<game::BossWarning>();
     w->sprite = AddSprite(t, atlas, "bskill_warning", kWarningOrder);
     w->lifetime = kRootsWarning;
     return t;
 }
 
-GameObject* BuildSword(World& world, const engine::TextureAtlas* atlas) {
-    GameObject* t = NewSkill(world, "BossSkill_GhostSword", atlas, "bskill_ghost_sword", kSwordRadius);
-    auto* s = t->AddComponent<game::Skill_Boss_Vengeful>();
-    s->animator = t->AddComponent<engine::Animator>(MakeGhostSwordController());
-    auto* trail = t->AddComponent<engine::TrailRenderer>();
+Entity* BuildSword(World& world, const engine::TextureAtlas* atlas) {
+    Entity* t = NewSkill(world, "BossSkill_GhostSword", atlas, "bskill_ghost_sword", kSwordRadius);
+    auto* s = t->Add<game::Skill_Boss_Vengeful>();
+    s->animator = t->Add<engine::Animator>(MakeGhostSwordController());
+    auto* trail = t->Add<engine::TrailRenderer>();
     trail->style.time = 0.25f;
     trail->style.startWidth = 0.3f;
     trail->style.startColor = Color{0.75f, 0.65f, 1.0f, 0.7f};
     trail->style.endColor = Color{0.75f, 0.65f, 1.0f, 0};
     s->trailRenderer = trail;
-    s->col = t->GetComponent<engine::CircleCollider2D>();
+    s->col = t->Get<engine::CircleShape>();
     AddGlow(t, Color{0.6f, 0.5f, 1.0f, 1}, 1.0f);
     return t;
 }
 
 // The Red Death's servant: a red wraith that goes for the hero on its own.
-GameObject* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
+Entity* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
     const BossSummonDef& d = kBossSummon;
-    GameObject* t = world.CreateTemplate("BossSkill_Summon");
+    Entity* t = world.CreateTemplate("BossSkill_Summon");
     t->SetTag("Enemy");
     t->transform.SetLocalScale({-1, 1, 1});
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 1;
-    auto* hull = t->AddComponent<engine::CircleCollider2D>();
+    auto* hull = t->Add<engine::CircleShape>();
     hull->radius = 0.36f * d.scale;
     hull->layer = EnemyLayerIndex(world, "Enemy");
     EnemyMotion m;
@@ -149,11 +149,11 @@ GameObject* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
     if (m.frame1 == engine::kNoLook) m.frame1 = m.idle;
     m.bodyScale = d.scale;
     m.death = DeathStyle::Rise;
-    auto* animator = t->AddComponent<engine::Animator>(MakeEnemyController(m));
-    auto* e = t->AddComponent<game::Enemy>();
-    auto* ef = t->AddComponent<game::Enemy_Effect>();
-    t->AddComponent<game::BossSummon>()->e = e;
-    GameObject* look = world.CreateObject("Body", t);
+    auto* animator = t->Add<engine::Animator>(MakeEnemyController(m));
+    auto* e = t->Add<game::Enemy>();
+    auto* ef = t->Add<game::Enemy_Effect>();
+    t->Add<game::BossSummon>()->e = e;
+    Entity* look = world.CreateObject("Body", t);
     look->transform.SetLocalScale({d.scale, d.scale, 1});
     auto* sprite = AddSprite(look, atlas, "mob_ghost", kSummonOrder);
     sprite->color = Color{1.0f, 0.45f, 0.45f, 1};
@@ -177,9 +177,9 @@ GameObject* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
     return t;
 }
 
-GameObject* FindOr(World& world, const char* name, const engine::TextureAtlas* atlas,
-                   GameObject* (*build)(World&, const engine::TextureAtlas*)) {
-    if (GameObject* t = world.FindTemplate(name)) return t;
+Entity* FindOr(World& world, const char* name, const engine::TextureAtlas* atlas,
+                   Entity* (*build)(World&, const engine::TextureAtlas*)) {
+    if (Entity* t = world.FindTemplate(name)) return t;
     return build(world, atlas);
 }
 
@@ -194,36 +194,36 @@ Templates BuildAll(World& world, const engine::TextureAtlas* atlas) {
     return t;
 }
 
-void AddBehaviours(World& world, GameObject& boss, const BossSkillRow& row, const Templates& t) {
-    auto* e = boss.GetComponent<game::Enemy>();
-    auto* animator = boss.GetComponent<engine::Animator>();
+void AddBehaviours(World& world, Entity& boss, const BossSkillRow& row, const Templates& t) {
+    auto* e = boss.Get<game::Enemy>();
+    auto* animator = boss.Get<engine::Animator>();
     if (row.teleInterval > 0) {
-        auto* c = boss.AddComponent<game::Boss_Death>();
+        auto* c = boss.Add<game::Boss_Death>();
         c->e = e;
         c->animator = animator;
         c->startTimeTele = c->timeTele = row.teleInterval;
     }
     if (row.scytheInterval > 0) {
-        auto* c = boss.AddComponent<game::Skill_Boss_Death>();
+        auto* c = boss.Add<game::Skill_Boss_Death>();
         c->_enemy = e;
         c->projectile = t.scythe;
         c->cd_Start_Skill = c->cd_Skill = row.scytheInterval;
         c->rangeCirle = row.scytheStep;
     }
     if (row.summonInterval > 0) {
-        auto* c = boss.AddComponent<game::Skill_Red_Death>();
+        auto* c = boss.Add<game::Skill_Red_Death>();
         c->_enemy = e;
         c->enemy = t.summon;
         c->startTimeSkill = c->timeSkill = row.summonInterval;
     }
     if (row.regenCooldown > 0) {
-        auto* c = boss.AddComponent<game::Boss_GoblinKing>();
+        auto* c = boss.Add<game::Boss_GoblinKing>();
         c->e = e;
         c->animator = animator;
         c->starttime_regen = row.regenCooldown;
     }
     if (row.rootsInterval > 0) {
-        auto* c = boss.AddComponent<game::Boss_Leaf>();
+        auto* c = boss.Add<game::Boss_Leaf>();
         c->e = e;
         c->animator = animator;
         c->countSkill1 = row.roots;
@@ -233,7 +233,7 @@ void AddBehaviours(World& world, GameObject& boss, const BossSkillRow& row, cons
         c->targetTemp.resize(static_cast<size_t>(row.roots));
     }
     if (row.swordInterval > 0) {
-        auto* c = boss.AddComponent<game::Boss_Vengeful>();
+        auto* c = boss.Add<game::Boss_Vengeful>();
         c->e = e;
         c->animator = animator;
         c->projectile = t.sword;
@@ -241,7 +241,7 @@ void AddBehaviours(World& world, GameObject& boss, const BossSkillRow& row, cons
         if (e) e->startTimeAttack = e->timeAttack = row.swordInterval;
     }
     if (row.slashInterval > 0) {
-        auto* c = boss.AddComponent<game::Boss_Wedingo>();
+        auto* c = boss.Add<game::Boss_Wedingo>();
         c->_enemy = e;
         c->_animator = animator;
         c->projectile = t.slash;
@@ -250,19 +250,19 @@ void AddBehaviours(World& world, GameObject& boss, const BossSkillRow& row, cons
     }
 }
 
-bool HasBossSkills(const GameObject& boss) {
-    return boss.GetComponent<game::Boss_Death>() || boss.GetComponent<game::Skill_Boss_Death>() ||
-           boss.GetComponent<game::Skill_Red_Death>() || boss.GetComponent<game::Boss_GoblinKing>() ||
-           boss.GetComponent<game::Boss_Leaf>() || boss.GetComponent<game::Boss_Vengeful>() ||
-           boss.GetComponent<game::Boss_Wedingo>();
+bool HasBossSkills(const Entity& boss) {
+    return boss.Get<game::Boss_Death>() || boss.Get<game::Skill_Boss_Death>() ||
+           boss.Get<game::Skill_Red_Death>() || boss.Get<game::Boss_GoblinKing>() ||
+           boss.Get<game::Boss_Leaf>() || boss.Get<game::Boss_Vengeful>() ||
+           boss.Get<game::Boss_Wedingo>();
 }
 
-void SwapController(GameObject& boss, const BossSkillRow& row) {
-    auto* animator = boss.GetComponent<engine::Animator>();
+void SwapController(Entity& boss, const BossSkillRow& row) {
+    auto* animator = boss.Get<engine::Animator>();
     if (!animator || !animator->Controller()) return;
     BossClips clips;
     engine::Transform* body = boss.transform.ChildCount() > 0 ? boss.transform.GetChild(0) : nullptr;
-    if (auto* s = body ? body->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr) clips.idle = clips.frame1 = s->look;
+    if (auto* s = body ? body->entity().Get<engine::SpriteRenderer>() : nullptr) clips.idle = clips.frame1 = s->look;
     if (body) clips.bodyScale = body->LocalScale().x;
     clips.tele = row.teleInterval > 0;
     clips.slashes = row.slashInterval > 0;
@@ -279,8 +279,8 @@ void BuildBossSkillTemplates(World& world, const engine::TextureAtlas* atlas) { 
 void AttachBossSkills(World& world, const engine::TextureAtlas* atlas) {
     const Templates t = BuildAll(world, atlas);
     for (const BossSkillRow& row : BossSkillRows()) {
-        GameObject* boss = world.FindTemplate(row.boss);
-        if (!boss || boss->GetComponent<game::Enemy>() == nullptr) continue;
+        Entity* boss = world.FindTemplate(row.boss);
+        if (!boss || boss->Get<game::Enemy>() == nullptr) continue;
         if (HasBossSkills(*boss)) continue;
         AddBehaviours(world, *boss, row, t);
         SwapController(*boss, row);

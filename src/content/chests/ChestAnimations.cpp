@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/meta/PlaysoundOnStart.h"
 
@@ -11,19 +11,19 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 constexpr float kTau = 6.2831853f;
 // The open look shows from this point of the opening clip.
 constexpr float kLidUp = 0.35f;
 constexpr float kOpenVolume = 0.6f;
 
-engine::SpriteRenderer* BodySprite(GameObject& go, engine::Transform*& body) {
+engine::SpriteRenderer* BodySprite(Entity& go, engine::Transform*& body) {
     body = go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
-    return body ? body->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    return body ? body->entity().Get<engine::SpriteRenderer>() : nullptr;
 }
 
-void Pose(GameObject& go, float sx, float sy, engine::LookId look, float alpha) {
+void Pose(Entity& go, float sx, float sy, engine::LookId look, float alpha) {
     engine::Transform* body = nullptr;
     engine::SpriteRenderer* sprite = BodySprite(go, body);
     if (!body) return;
@@ -40,17 +40,17 @@ std::shared_ptr<const engine::AnimatorController> MakeChestController(const Ches
     auto c = std::make_shared<engine::AnimatorController>("Chest");
     c->AddTrigger("Open");
     c->AddState("Idle", def.idleSeconds, true);
-    c->SetTrack("Idle", [looks, def](GameObject& go, float t) {
+    c->SetTrack("Idle", [looks, def](Entity& go, float t) {
         const float k = def.idleWobble * std::sin(t * kTau);
         Pose(go, 1 - k, 1 + k, looks.closed, 1);
     });
 
     c->AddState("Open", def.openSeconds, false);
-    c->SetOnEnter("Open", [](GameObject& go) {
-        if (auto* sound = go.GetComponent<game::PlaysoundOnStart>()) sound->PlaySound(kOpenVolume);
+    c->SetOnEnter("Open", [](Entity& go) {
+        if (auto* sound = go.Get<game::PlaysoundOnStart>()) sound->PlaySound(kOpenVolume);
     });
     // Squash while the lid strains, stretch as it springs up, settle back.
-    c->SetTrack("Open", [looks, def](GameObject& go, float t) {
+    c->SetTrack("Open", [looks, def](Entity& go, float t) {
         const float wave = t < kLidUp ? -std::sin(t / kLidUp * kTau / 2)
                                       : std::sin((t - kLidUp) / (1 - kLidUp) * kTau / 2) * (1 - t) * 2;
         const float k = def.openSquash * wave;
@@ -59,7 +59,7 @@ std::shared_ptr<const engine::AnimatorController> MakeChestController(const Ches
     c->AddEvent("Open", 1.0f, "DropItem");
 
     c->AddState("Opened", def.openedSeconds, false);
-    c->SetTrack("Opened", [looks, def](GameObject& go, float t) {
+    c->SetTrack("Opened", [looks, def](Entity& go, float t) {
         const float left = (1 - t) * def.openedSeconds;
         Pose(go, 1, 1, looks.open, std::clamp(left / def.fadeSeconds, 0.0f, 1.0f));
     });

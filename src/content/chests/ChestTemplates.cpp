@@ -7,9 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/chests/Chest.h"
@@ -20,7 +20,7 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
 // Chests sit above the gems and gold, below everything that moves; the shadow under them.
@@ -33,13 +33,13 @@ engine::LookId Look(const engine::TextureAtlas* atlas, const char* name) {
 }
 
 // A trigger circle on "Pickup" with a gravity-free dynamic body.
-void AddTriggerBody(World& world, GameObject* t, float radius) {
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+void AddTriggerBody(World& world, Entity* t, float radius) {
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->linearDrag = 8;
-    auto* circle = t->AddComponent<engine::CircleCollider2D>();
-    circle->isTrigger = true;
+    auto* circle = t->Add<engine::CircleShape>();
+    circle->isSensor = true;
     circle->radius = radius;
     if (auto* physics = world.Service<engine::PhysicsWorld>()) {
         const int layer = physics->Layers().IndexOf("Pickup");
@@ -49,15 +49,15 @@ void AddTriggerBody(World& world, GameObject* t, float radius) {
 
 void BuildFood(World& world, engine::TextureAtlas* atlas, const FoodDef& def) {
     if (world.FindTemplate("meat")) return;
-    GameObject* t = world.CreateTemplate("meat");
+    Entity* t = world.CreateTemplate("meat");
     t->SetTag("Item");
     t->transform.SetLocalScale({def.scale, def.scale, 1});
-    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = t->Add<engine::SpriteRenderer>();
     sprite->look = Look(atlas, "food_meat");
     sprite->sortingOrder = kFoodOrder;
     AddTriggerBody(world, t, def.radius / def.scale);
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = "pickup_food";
-    auto* food = t->AddComponent<game::RegenItem>();
+    t->Add<game::PlaysoundOnStart>()->_audioClip = "pickup_food";
+    auto* food = t->Add<game::RegenItem>();
     food->t_regen = world.FindTemplate("FloatingText_Gold");
     if (!food->t_regen) food->t_regen = world.FindTemplate("FloatingText");
 }
@@ -65,7 +65,7 @@ void BuildFood(World& world, engine::TextureAtlas* atlas, const FoodDef& def) {
 void FillLoot(World& world, game::Chest& chest, const ChestKindDef& def) {
     for (const LootEntry& entry : def.loot) {
         if (!entry.item) continue;
-        GameObject* item = world.FindTemplate(entry.item);
+        Entity* item = world.FindTemplate(entry.item);
         if (!item) {
             engine::log::WarnOnce(std::string("content.chestLoot.") + entry.item,
                                   std::string("chest loot template missing, left out: ") + entry.item);
@@ -77,30 +77,30 @@ void FillLoot(World& world, game::Chest& chest, const ChestKindDef& def) {
 
 } // namespace
 
-GameObject* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const ChestKindDef& def) {
-    if (GameObject* existing = world.FindTemplate(def.name)) return existing;
-    GameObject* t = world.CreateTemplate(def.name);
+Entity* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const ChestKindDef& def) {
+    if (Entity* existing = world.FindTemplate(def.name)) return existing;
+    Entity* t = world.CreateTemplate(def.name);
     t->SetTag("Chest");
     t->transform.SetLocalScale({def.scale, def.scale, 1});
 
     // The body first: the clips move the first child.
-    GameObject* body = world.CreateObject("Body", t);
-    auto* sprite = body->AddComponent<engine::SpriteRenderer>();
+    Entity* body = world.CreateObject("Body", t);
+    auto* sprite = body->Add<engine::SpriteRenderer>();
     sprite->look = Look(atlas, "chest");
     sprite->color = def.tint;
     sprite->sortingOrder = kChestOrder;
-    GameObject* shadow = world.CreateObject("Shadow", t);
+    Entity* shadow = world.CreateObject("Shadow", t);
     shadow->transform.SetLocalPosition({0, -0.3f, 0});
-    auto* shade = shadow->AddComponent<engine::SpriteRenderer>();
+    auto* shade = shadow->Add<engine::SpriteRenderer>();
     shade->look = Look(atlas, "shadow");
     shade->color = engine::Color{1, 1, 1, 0.7f};
     shade->sortingOrder = kShadowOrder;
 
     AddTriggerBody(world, t, def.radius);
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = "chest_open";
-    t->AddComponent<engine::Animator>(
+    t->Add<game::PlaysoundOnStart>()->_audioClip = "chest_open";
+    t->Add<engine::Animator>(
         MakeChestController({Look(atlas, "chest"), Look(atlas, "chest_open")}));
-    auto* chest = t->AddComponent<game::Chest>();
+    auto* chest = t->Add<game::Chest>();
     chest->Have1 = def.Have1;
     chest->Have3 = def.Have3;
     chest->Have5 = def.Have5;

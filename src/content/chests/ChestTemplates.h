@@ -13,7 +13,7 @@
 namespace engine {
 class World;
 class TextureAtlas;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace content {
@@ -22,6 +22,6 @@ namespace content {
 void BuildChestTemplates(engine::World& world, engine::TextureAtlas* atlas);
 
 /// One chest kind on its own (tests build odd kinds with it).
-engine::GameObject* BuildChestTemplate(engine::World& world, engine::TextureAtlas* atlas, const ChestKindDef& def);
+engine::Entity* BuildChestTemplate(engine::World& world, engine::TextureAtlas* atlas, const ChestKindDef& def);
 
 } // namespace content

@@ -2,9 +2,9 @@
 
 #include "content/combos/ComboTuning.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/chests/Chest.h"
@@ -18,16 +18,16 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
-void AddBody(World& world, GameObject* t, float radius) {
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+void AddBody(World& world, Entity* t, float radius) {
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->linearDrag = 8;
-    auto* circle = t->AddComponent<engine::CircleCollider2D>();
-    circle->isTrigger = true;
+    auto* circle = t->Add<engine::CircleShape>();
+    circle->isSensor = true;
     circle->radius = radius;
     if (auto* physics = world.Service<engine::PhysicsWorld>()) {
         const int layer = physics->Layers().IndexOf("Pickup");
@@ -35,52 +35,52 @@ void AddBody(World& world, GameObject* t, float radius) {
     }
 }
 
-void AddGrant(GameObject* t, ComboKind kind) {
+void AddGrant(Entity* t, ComboKind kind) {
     switch (kind) {
     case ComboKind::Molotov: // the items' own grant
-        t->AddComponent<game::Item_007>();
+        t->Add<game::Item_007>();
         break;
     case ComboKind::Shuriken:
-        t->AddComponent<game::Item_ShurikenCombo>();
+        t->Add<game::Item_ShurikenCombo>();
         break;
     case ComboKind::SwordIce:
-        t->AddComponent<game::Item_SwordIce_Combo>();
+        t->Add<game::Item_SwordIce_Combo>();
         break;
     case ComboKind::LightningSword:
-        t->AddComponent<game::Item_LighingSword_skill>();
+        t->Add<game::Item_LighingSword_skill>();
         break;
     case ComboKind::EBall:
-        t->AddComponent<game::Item_Eball_Combo>();
+        t->Add<game::Item_Eball_Combo>();
         break;
     case ComboKind::Slash:
-        t->AddComponent<game::Item_Slash_Combo>();
+        t->Add<game::Item_Slash_Combo>();
         break;
     case ComboKind::Tornado:
-        t->AddComponent<game::Item_Tornado_Combo>();
+        t->Add<game::Item_Tornado_Combo>();
         break;
     case ComboKind::Spear:
-        t->AddComponent<game::Item_Spear_Combo>();
+        t->Add<game::Item_Spear_Combo>();
         break;
     }
 }
 
 void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPickupDef& def,
-                      GameObject* label) {
+                      Entity* label) {
     const ComboPickupLookDef& look = kComboPickupLook;
-    GameObject* t = world.CreateTemplate(def.name);
+    Entity* t = world.CreateTemplate(def.name);
     t->SetTag("Item");
     t->transform.SetLocalScale({look.scale, look.scale, 1});
-    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = t->Add<engine::SpriteRenderer>();
     sprite->look = atlas ? atlas->Find(def.look) : engine::kNoLook;
     sprite->sortingOrder = look.sortingOrder;
     AddBody(world, t, look.radius / look.scale);
     // Inert for a moment after it lands, like every item, and thrown out of walls.
-    t->GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
-    t->AddComponent<game::Item_ActiveCollider>()->fixWall = true;
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = "pickup_combo";
+    t->Get<engine::CircleShape>()->SetEnabled(false);
+    t->Add<game::Item_ActiveCollider>()->fixWall = true;
+    t->Add<game::PlaysoundOnStart>()->_audioClip = "pickup_combo";
     AddGrant(t, def.kind);
     // Last: it switches the collider off once the grant above has heard the touch.
-    auto* taken = t->AddComponent<game::ComboPickupTaken>();
+    auto* taken = t->Add<game::ComboPickupTaken>();
     taken->label = def.label;
     taken->labelColor = def.labelColor;
     taken->t_label = label;
@@ -90,14 +90,14 @@ void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPick
 } // namespace
 
 void BuildComboPickupTemplates(World& world, engine::TextureAtlas* atlas) {
-    GameObject* label = world.FindTemplate("FloatingText_Gold");
+    Entity* label = world.FindTemplate("FloatingText_Gold");
     if (!label) label = world.FindTemplate("FloatingText");
     for (const ComboPickupDef& def : kComboPickups)
         if (!world.FindTemplate(def.name)) BuildComboPickup(world, atlas, def, label);
 }
 
 void FillComboPickups(World& world, game::Chest& chest) {
-    engine::Ref<GameObject>* fields[] = {
+    engine::Ref<Entity>* fields[] = {
         &chest.combo_Molotov, &chest.combo_Shuriken, &chest.combo_SwordIce, &chest.combo_EletricSword,
         &chest.combo_EBall,   &chest.combo_Slash,    &chest.combo_Tornado,  &chest.combo_Spear};
     static_assert(std::size(fields) == kComboPickups.size());

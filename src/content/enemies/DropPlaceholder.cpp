@@ -1,14 +1,14 @@
 #include "content/enemies/DropPlaceholder.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 
 namespace content {
 
-void DropPlaceholder::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player") || !gameObject().ActiveInHierarchy()) return;
+void DropPlaceholder::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Player") || !entity().IsActiveInTree()) return;
     ++collected;
-    world().pool().Return(&gameObject());
+    world().pool().Return(&entity());
 }
 
 } // namespace content

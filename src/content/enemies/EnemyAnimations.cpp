@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Transform;
 using engine::Vec3;
 
@@ -27,16 +27,16 @@ constexpr float kLobFrame = 0.5f;
 constexpr float kRecoil = 0.15f;
 constexpr float kNumberJitter = 0.35f;
 
-Transform* Body(GameObject& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
 
 engine::SpriteRenderer* Sprite(Transform* body) {
-    return body ? body->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    return body ? body->entity().Get<engine::SpriteRenderer>() : nullptr;
 }
 
 // Death carries no animator parameter: the living clips notice the "Die" tag and hand over.
-bool HandOverToDeath(GameObject& go) {
-    if (!go.CompareTag("Die")) return false;
-    if (auto* a = go.GetComponent<engine::Animator>()) a->Play("Die");
+bool HandOverToDeath(Entity& go) {
+    if (!go.HasTag("Die")) return false;
+    if (auto* a = go.Get<engine::Animator>()) a->Play("Die");
     return true;
 }
 
@@ -47,8 +47,8 @@ void Pose(Transform* body, Vec3 pos, float angleZ, Vec3 scale) {
 }
 
 engine::AnimatorHook RestPose(const EnemyMotion& m) {
-    return [m](GameObject& go) {
-        Transform* body = Body(go);
+    return [m](Entity& go) {
+        Transform* body = GiveBody(go);
         if (!body) return;
         Pose(body, {}, 0, {m.bodyScale, m.bodyScale, 1});
         if (auto* s = Sprite(body)) s->look = m.idle;
@@ -56,9 +56,9 @@ engine::AnimatorHook RestPose(const EnemyMotion& m) {
 }
 
 engine::AnimatorTrack WalkTrack(const EnemyMotion& m) {
-    return [m](GameObject& go, float t) {
+    return [m](Entity& go, float t) {
         if (HandOverToDeath(go)) return;
-        Transform* body = Body(go);
+        Transform* body = GiveBody(go);
         if (!body) return;
         if (auto* s = Sprite(body)) s->look = t < 0.5f ? m.frame0 : m.frame1;
         const float bob = 0.05f * m.bodyScale * std::fabs(std::sin(t * kTau));
@@ -67,9 +67,9 @@ engine::AnimatorTrack WalkTrack(const EnemyMotion& m) {
 }
 
 engine::AnimatorTrack IdleTrack(const EnemyMotion& m) {
-    return [m](GameObject& go, float t) {
+    return [m](Entity& go, float t) {
         if (HandOverToDeath(go)) return;
-        Transform* body = Body(go);
+        Transform* body = GiveBody(go);
         if (!body) return;
         if (auto* s = Sprite(body)) s->look = m.idle;
         const float breathe = 1 + 0.04f * std::sin(t * kTau);
@@ -98,9 +98,9 @@ void ShotPose(Transform* body, const EnemyMotion& m, float t) {
 
 // Local +x is the way the enemy faces (its root is mirrored), so a lunge is a push along +x.
 engine::AnimatorTrack AttackTrack(const EnemyMotion& m) {
-    return [m](GameObject& go, float t) {
+    return [m](Entity& go, float t) {
         if (HandOverToDeath(go)) return;
-        Transform* body = Body(go);
+        Transform* body = GiveBody(go);
         if (!body) return;
         const float swing = std::sin(t * engine::kPi);
         if (auto* s = Sprite(body)) s->look = t < 0.7f ? m.frame1 : m.idle;
@@ -115,9 +115,9 @@ engine::AnimatorTrack AttackTrack(const EnemyMotion& m) {
 
 // Swells and flickers through the fuse, then the blast: explosion frames and the blast collider.
 engine::AnimatorTrack BoomTrack(const EnemyMotion& m) {
-    return [m](GameObject& go, float t) {
-        Transform* body = Body(go);
-        auto* enemy = go.GetComponent<game::Enemy>();
+    return [m](Entity& go, float t) {
+        Transform* body = GiveBody(go);
+        auto* enemy = go.Get<game::Enemy>();
         const bool blown = t >= kBoomFuse;
         if (enemy)
             if (auto* c = enemy->circleCollider2d.Get()) c->radius = blown ? kBlastRadius : 0.0f;
@@ -138,8 +138,8 @@ engine::AnimatorTrack BoomTrack(const EnemyMotion& m) {
 }
 
 engine::AnimatorTrack DeathTrack(const EnemyMotion& m) {
-    return [m](GameObject& go, float t) {
-        Transform* body = Body(go);
+    return [m](Entity& go, float t) {
+        Transform* body = GiveBody(go);
         if (!body) return;
         const float s = m.bodyScale;
         switch (m.death) {
@@ -236,15 +236,15 @@ std::shared_ptr<const engine::AnimatorController> MakeShieldController(float siz
     auto c = std::make_shared<engine::AnimatorController>("EnemyShield");
     c->AddTrigger("Destroy");
     c->AddState("Idle", 1.2f, true);
-    c->SetTrack("Idle", [size](GameObject& go, float t) {
+    c->SetTrack("Idle", [size](Entity& go, float t) {
         const float k = size * (1 + 0.04f * std::sin(t * kTau));
         go.transform.SetLocalScale({k, k, 1});
     });
     c->AddState("Break", 0.5f, false);
-    c->SetTrack("Break", [size](GameObject& go, float t) {
+    c->SetTrack("Break", [size](Entity& go, float t) {
         const float k = size * (1 + 0.8f * t);
         go.transform.SetLocalScale({k, k, 1});
-        if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = 1 - t;
+        if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = 1 - t;
     });
     c->AddTransition("Idle", "Break").WhenTrigger("Destroy");
     return c;
@@ -255,8 +255,8 @@ std::shared_ptr<const engine::AnimatorController> MakeDamageNumberController(flo
     c->AddState("Rise", seconds, false);
     // Numbers of quick hits on one enemy would stack on each other: each one starts a little to the
     // side, picked from where and when it appears (no draw from the game's random stream).
-    c->SetOnEnter("Rise", [](GameObject& go) {
-        Transform* text = Body(go);
+    c->SetOnEnter("Rise", [](Entity& go) {
+        Transform* text = GiveBody(go);
         if (!text) return;
         const engine::Vec3 p = go.transform.Position();
         const float frame = static_cast<float>(engine::Time::FrameCount() % 997);
@@ -264,8 +264,8 @@ std::shared_ptr<const engine::AnimatorController> MakeDamageNumberController(flo
         const float side = (h * 43758.5453f - std::floor(h * 43758.5453f)) * 2 - 1;
         text->SetLocalPosition({kNumberJitter * side, 0, 0});
     });
-    c->SetTrack("Rise", [rise](GameObject& go, float t) {
-        Transform* text = Body(go);
+    c->SetTrack("Rise", [rise](Entity& go, float t) {
+        Transform* text = GiveBody(go);
         if (!text) return;
         // Fast out, slow at the top: the number jumps off the enemy, then hangs to be read.
         const float ease = 1 - (1 - t) * (1 - t);
@@ -273,7 +273,7 @@ std::shared_ptr<const engine::AnimatorController> MakeDamageNumberController(flo
         const float pop = 0.6f + 0.4f * u + 0.35f * std::sin(u * engine::kPi);
         text->SetLocalPosition({text->LocalPosition().x, 0.35f + rise * ease, 0});
         text->SetLocalScale({pop, pop, 1});
-        if (auto* mesh = text->gameObject().GetComponent<engine::TextMesh>())
+        if (auto* mesh = text->entity().Get<engine::TextMesh>())
             mesh->color.a = t < 0.7f ? 1.0f : std::max(0.0f, 1 - (t - 0.7f) / 0.3f);
     });
     return c;

@@ -5,8 +5,8 @@
 #include "content/enemies/EnemyLook.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -19,7 +19,7 @@ namespace content {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 
 constexpr int kShotOrder = 200;
 
@@ -46,45 +46,45 @@ const ShotDef kShots[] = {
 };
 // clang-format on
 
-GameObject* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
-    if (GameObject* t = world.FindTemplate("EnemyHit_Spark")) return t;
-    GameObject* t = world.CreateTemplate("EnemyHit_Spark");
-    auto* s = t->AddComponent<engine::SpriteRenderer>();
+Entity* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
+    if (Entity* t = world.FindTemplate("EnemyHit_Spark")) return t;
+    Entity* t = world.CreateTemplate("EnemyHit_Spark");
+    auto* s = t->Add<engine::SpriteRenderer>();
     s->look = EnemyLookId(atlas, "fx_hit_spark");
     s->sortingOrder = kShotOrder + 1;
-    auto* fade = t->AddComponent<game::FadeOut>();
+    auto* fade = t->Add<game::FadeOut>();
     fade->lifetime = 0.3f;
     fade->fadeTime = 0.25f;
     fade->grow = 1.5f;
     return t;
 }
 
-void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, GameObject* spark, int layer) {
+void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, Entity* spark, int layer) {
     if (world.FindTemplate(d.name)) return;
-    GameObject* t = world.CreateTemplate(d.name);
+    Entity* t = world.CreateTemplate(d.name);
     t->transform.SetLocalScale({d.scale, d.scale, 1});
-    auto* s = t->AddComponent<engine::SpriteRenderer>();
+    auto* s = t->Add<engine::SpriteRenderer>();
     s->look = EnemyLookId(atlas, d.look);
     s->color = d.tint;
     s->sortingOrder = kShotOrder;
-    auto* c = t->AddComponent<engine::CircleCollider2D>();
-    c->isTrigger = true;
+    auto* c = t->Add<engine::CircleShape>();
+    c->isSensor = true;
     c->radius = d.radius;
     c->layer = layer;
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.05f;
-    auto* b = t->AddComponent<game::Bullet_enemy>();
+    auto* b = t->Add<game::Bullet_enemy>();
     b->rb = body;
     b->speed = d.speed;
     b->timeDestroy = d.lifetime;
     b->isShadow = d.isShadow;
     b->TimeBlinded = d.TimeBlinded;
     b->effectDestroy = spark;
-    if (d.copied) t->AddComponent<game::BulletFlight>();
+    if (d.copied) t->Add<game::BulletFlight>();
     if (d.light.a > 0) {
-        auto* glow = t->AddComponent<engine::Light2D>();
+        auto* glow = t->Add<engine::Light2D>();
         glow->color = {d.light.r, d.light.g, d.light.b, 1};
         glow->radius = 1.4f;
         glow->intensity = 0.8f;
@@ -94,7 +94,7 @@ void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const Sh
 } // namespace
 
 void BuildEnemyProjectileTemplates(engine::World& world, engine::TextureAtlas* atlas) {
-    GameObject* spark = BuildSpark(world, atlas);
+    Entity* spark = BuildSpark(world, atlas);
     const int layer = EnemyLayerIndex(world, "EnemyProjectile");
     for (const ShotDef& d : kShots) BuildShot(world, atlas, d, spark, layer);
 }

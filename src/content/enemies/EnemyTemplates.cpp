@@ -8,9 +8,9 @@
 #include "content/enemies/EnemyTables.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
@@ -26,7 +26,7 @@ namespace content {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::Ref;
 using engine::Vec2;
 using engine::World;
@@ -53,17 +53,17 @@ Layers FindLayers(const World& world) {
 }
 
 
-engine::SpriteRenderer* AddSprite(GameObject* go, const engine::TextureAtlas* atlas, const std::string& look,
+engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const std::string& look,
                                   int order, Color tint = Color::White()) {
-    auto* s = go->AddComponent<engine::SpriteRenderer>();
+    auto* s = go->Add<engine::SpriteRenderer>();
     s->look = EnemyLookId(atlas, look);
     s->sortingOrder = order;
     s->color = tint;
     return s;
 }
 
-engine::Rigidbody2D* AddFloatingBody(GameObject* go, float mass) {
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
+engine::Body* AddFloatingBody(Entity* go, float mass) {
+    auto* body = go->Add<engine::Body>();
     body->gravityScale = 0;
     body->mass = mass;
     body->freezeRotation = true;
@@ -93,26 +93,26 @@ const DropDef kDrops[] = {
 void EnsureDrops(World& world, const engine::TextureAtlas* atlas, const Layers& layers) {
     for (const DropDef& d : kDrops) {
         if (world.FindTemplate(d.name)) continue;
-        GameObject* t = world.CreateTemplate(d.name);
+        Entity* t = world.CreateTemplate(d.name);
         t->SetTag(d.tag);
         t->transform.SetLocalScale({d.scale, d.scale, 1});
         AddSprite(t, atlas, d.look, kDropOrder, d.tint);
-        auto* c = t->AddComponent<engine::CircleCollider2D>();
-        c->isTrigger = true;
+        auto* c = t->Add<engine::CircleShape>();
+        c->isSensor = true;
         c->radius = 0.35f;
         c->layer = layers.pickup;
         AddFloatingBody(t, 0.1f);
-        t->AddComponent<DropPlaceholder>();
+        t->Add<DropPlaceholder>();
     }
     if (!world.FindTemplate("FloatingText_Damage")) {
-        GameObject* t = world.CreateTemplate("FloatingText_Damage");
-        GameObject* label = world.CreateObject("Text", t);
-        auto* text = label->AddComponent<engine::TextMesh>();
+        Entity* t = world.CreateTemplate("FloatingText_Damage");
+        Entity* label = world.CreateObject("Text", t);
+        auto* text = label->Add<engine::TextMesh>();
         text->characterSize = kNumberSize;
-        auto* number = t->AddComponent<game::FloatingText>();
+        auto* number = t->Add<game::FloatingText>();
         number->timeDestroy = kNumberSeconds;
         number->text = text;
-        t->AddComponent<engine::Animator>(MakeDamageNumberController(kNumberSeconds, kNumberRise));
+        t->Add<engine::Animator>(MakeDamageNumberController(kNumberSeconds, kNumberRise));
     }
 }
 
@@ -121,10 +121,10 @@ void EnsureDrops(World& world, const engine::TextureAtlas* atlas, const Layers& 
 void BuildRemains(World& world, const engine::TextureAtlas* atlas, const char* name, const char* look, Color tint,
                   engine::Vec3 scale) {
     if (world.FindTemplate(name)) return;
-    GameObject* t = world.CreateTemplate(name);
+    Entity* t = world.CreateTemplate(name);
     t->transform.SetLocalScale(scale);
     AddSprite(t, atlas, look, kRemainsOrder, tint);
-    auto* fade = t->AddComponent<game::FadeOut>();
+    auto* fade = t->Add<game::FadeOut>();
     fade->lifetime = 4;
     fade->fadeTime = 1.5f;
 }
@@ -152,7 +152,7 @@ EnemyMotion MotionOf(const EnemyDef& d, const engine::TextureAtlas* atlas) {
 }
 
 struct Shared {
-    Ref<GameObject> exp, expMedium, expBig, meat, chest, chestGold, chestBoss, numbers;
+    Ref<Entity> exp, expMedium, expBig, meat, chest, chestGold, chestBoss, numbers;
 };
 
 Shared FindShared(const World& world) {
@@ -168,11 +168,11 @@ Shared FindShared(const World& world) {
     return s;
 }
 
-void AddParts(World& world, GameObject* root, const engine::TextureAtlas* atlas, const EnemyDef& d,
+void AddParts(World& world, Entity* root, const engine::TextureAtlas* atlas, const EnemyDef& d,
               game::Enemy& e, game::Enemy_Effect& ef) {
     const float s = d.scale;
     // The body comes first: the clips move the first child and the effects tint the first sprite.
-    GameObject* body = world.CreateObject("Body", root);
+    Entity* body = world.CreateObject("Body", root);
     body->transform.SetLocalScale({s, s, 1});
     engine::SpriteRenderer* sprite = AddSprite(body, atlas, d.look, kBodyOrder, d.tint);
     // The root is mirrored (scale -1); the art faces left, so it is flipped back to face left.
@@ -180,28 +180,28 @@ void AddParts(World& world, GameObject* root, const engine::TextureAtlas* atlas,
     e.spriteRenderer = sprite;
     ef._spriteRenderer = sprite;
 
-    GameObject* shadow = world.CreateObject("Shadow", root);
+    Entity* shadow = world.CreateObject("Shadow", root);
     shadow->transform.SetLocalPosition({0, -0.42f * s, 0});
     shadow->transform.SetLocalScale({s, s, 1});
     AddSprite(shadow, atlas, "shadow", kShadowOrder, Color{1, 1, 1, 0.8f});
 
     if (d.maxArmor > 0) {
-        GameObject* bubble = world.CreateObject("Shield", root);
+        Entity* bubble = world.CreateObject("Shield", root);
         AddSprite(bubble, atlas, "mob_shield", kShieldOrder, Color{1, 1, 1, 0.8f});
         const float size = 0.95f * s;
         bubble->transform.SetLocalScale({size, size, 1});
-        bubble->AddComponent<engine::Animator>(MakeShieldController(size));
+        bubble->Add<engine::Animator>(MakeShieldController(size));
         e.shield = bubble;
     }
-    GameObject* mark = world.CreateObject("Statikk", root);
+    Entity* mark = world.CreateObject("Statikk", root);
     mark->transform.SetLocalPosition({0, 0.55f * s, 0});
     mark->transform.SetLocalScale({0.6f, 0.6f, 1});
     AddSprite(mark, atlas, "fx_statikk_bolt", kShieldOrder + 1, Color{1, 1, 1, 0.9f});
-    mark->SetActive(false);
+    mark->Activate(false);
     ef.statikkMark = mark;
 
     if (IsRanged(d.attack)) {
-        GameObject* point = world.CreateObject("FirePoint", root);
+        Entity* point = world.CreateObject("FirePoint", root);
         point->transform.SetLocalPosition({0.45f * s, 0.1f * s, 0});
         e.atp = point;
     }
@@ -238,7 +238,7 @@ void SetTemplates(World& world, game::Enemy& e, const EnemyDef& d, const Shared&
         e.newSkin = world.FindTemplate(d.skin);
     }
     if (d.projectile) {
-        GameObject* shot = world.FindTemplate(d.projectile);
+        Entity* shot = world.FindTemplate(d.projectile);
         if (d.attack == EnemyAttack::Lob) e.projectile2 = shot;
         else e.projectile = shot;
     }
@@ -247,38 +247,38 @@ void SetTemplates(World& world, game::Enemy& e, const EnemyDef& d, const Shared&
 void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef& d, const Shared& sh,
                 const Layers& layers) {
     if (world.FindTemplate(d.name)) return;
-    GameObject* root = world.CreateTemplate(d.name);
+    Entity* root = world.CreateTemplate(d.name);
     root->SetTag("Enemy");
     root->transform.SetLocalScale({-1, 1, 1});
 
     auto* rb = AddFloatingBody(root, d.mass);
     if (d.attack == EnemyAttack::Blast) {
         // The body collider is a capsule so that the circle stays free for the blast.
-        auto* hull = root->AddComponent<engine::CapsuleCollider2D>();
+        auto* hull = root->Add<engine::CapsuleShape>();
         hull->size = {2 * d.radius * d.scale, 2.2f * d.radius * d.scale};
         hull->layer = layers.enemy;
     } else {
-        auto* hull = root->AddComponent<engine::CircleCollider2D>();
+        auto* hull = root->Add<engine::CircleShape>();
         hull->radius = d.radius * d.scale;
         hull->layer = layers.enemy;
     }
-    auto* animator = root->AddComponent<engine::Animator>(MakeEnemyController(MotionOf(d, atlas)));
-    auto* e = root->AddComponent<game::Enemy>();
-    auto* ef = root->AddComponent<game::Enemy_Effect>();
+    auto* animator = root->Add<engine::Animator>(MakeEnemyController(MotionOf(d, atlas)));
+    auto* e = root->Add<game::Enemy>();
+    auto* ef = root->Add<game::Enemy_Effect>();
     e->rb = rb;
     e->ani = animator;
     e->ef = ef;
     ef->e = e;
     SetUpEnemyEffects(*ef, d.tint);
     if (d.attack == EnemyAttack::Blast) {
-        auto* blast = root->AddComponent<engine::CircleCollider2D>();
-        blast->isTrigger = true;
+        auto* blast = root->Add<engine::CircleShape>();
+        blast->isSensor = true;
         blast->radius = 0;
         blast->layer = layers.sensor;
         e->circleCollider2d = blast;
     }
-    if (IsRanged(d.attack)) root->AddComponent<game::Enemy_Range>();
-    if (d.attack == EnemyAttack::Board) root->AddComponent<game::Mob_Board>();
+    if (IsRanged(d.attack)) root->Add<game::Enemy_Range>();
+    if (d.attack == EnemyAttack::Board) root->Add<game::Mob_Board>();
     SetStats(*e, d);
     SetTemplates(world, *e, d, sh);
     AddParts(world, root, atlas, d, *e, *ef);
@@ -286,13 +286,13 @@ void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef&
 
 EnemyRoster RosterOf(const World& world, std::span<const EnemyDef> defs) {
     EnemyRoster r;
-    auto put = [](std::vector<GameObject*>& list, int index, GameObject* t) {
+    auto put = [](std::vector<Entity*>& list, int index, Entity* t) {
         if (index < 0) return;
         if (static_cast<int>(list.size()) <= index) list.resize(static_cast<size_t>(index) + 1, nullptr);
         list[static_cast<size_t>(index)] = t;
     };
     for (const EnemyDef& d : defs) {
-        GameObject* t = world.FindTemplate(d.name);
+        Entity* t = world.FindTemplate(d.name);
         switch (d.role) {
         case EnemyRole::Mob: put(r.mobs, d.index, t); break;
         case EnemyRole::Ranged: put(r.mobsRange, d.index, t); break;

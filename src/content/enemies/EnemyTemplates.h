@@ -13,7 +13,7 @@
 namespace engine {
 class World;
 class TextureAtlas;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace content {
@@ -29,13 +29,13 @@ void BuildEnemyTemplates(engine::World& world, engine::TextureAtlas* atlas);
 /// What a map's director is filled with: built templates named as the directors' fields, in
 /// schedule order. Entries are null where a template is not built.
 struct EnemyRoster {
-    std::vector<engine::GameObject*> mobs;      ///< `mobs` 0-16, tougher along the schedule
-    std::vector<engine::GameObject*> mobsRange; ///< ranged kinds by phase (jungle 0-2, dungeon 0)
-    std::vector<engine::GameObject*> Multi;     ///< jungle: the boss escorts
-    std::vector<engine::GameObject*> events;    ///< `events` 0: the event swarm
-    engine::GameObject* multi_1 = nullptr;      ///< dungeon: the enemy of the rings
-    engine::GameObject* Explode = nullptr;      ///< dungeon: the exploding enemy
-    engine::GameObject* debug = nullptr;        ///< dungeon: the debug control's enemy
+    std::vector<engine::Entity*> mobs;      ///< `mobs` 0-16, tougher along the schedule
+    std::vector<engine::Entity*> mobsRange; ///< ranged kinds by phase (jungle 0-2, dungeon 0)
+    std::vector<engine::Entity*> Multi;     ///< jungle: the boss escorts
+    std::vector<engine::Entity*> events;    ///< `events` 0: the event swarm
+    engine::Entity* multi_1 = nullptr;      ///< dungeon: the enemy of the rings
+    engine::Entity* Explode = nullptr;      ///< dungeon: the exploding enemy
+    engine::Entity* debug = nullptr;        ///< dungeon: the debug control's enemy
 };
 /// The built templates of the jungle map (2) or the dungeon map (1).
 EnemyRoster JungleRoster(const engine::World& world);

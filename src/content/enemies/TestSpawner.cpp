@@ -15,9 +15,9 @@ namespace content {
 namespace {
 constexpr float kRangeRigi = 30;
 
-using List = std::vector<engine::Ref<engine::GameObject>>;
+using List = std::vector<engine::Ref<engine::Entity>>;
 
-engine::GameObject* At(const List& list, int index) {
+engine::Entity* At(const List& list, int index) {
     if (list.empty()) return nullptr;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     return list[static_cast<size_t>(index)].Get();
@@ -25,19 +25,19 @@ engine::GameObject* At(const List& list, int index) {
 
 int Steps(float minutes, float perStep) { return perStep > 0 ? static_cast<int>(minutes / perStep) : 0; }
 
-void Append(List& list, const std::vector<engine::GameObject*>& from) {
-    for (engine::GameObject* t : from)
+void Append(List& list, const std::vector<engine::Entity*>& from) {
+    for (engine::Entity* t : from)
         if (t) list.emplace_back(t);
 }
 } // namespace
 
 void TestSpawner::Start() {
-    if (!hero) hero = world().FindWithTag("Player");
+    if (!hero) hero = world().FindByTag("Player");
     if (!gm) gm = game::GameManager::gm;
     m_timer = interval;
 }
 
-engine::GameObject* TestSpawner::Pick(float minutes, float rList, float rKind) const {
+engine::Entity* TestSpawner::Pick(float minutes, float rList, float rKind) const {
     if (!specials.empty() && rList < specialChance)
         return At(specials, static_cast<int>(rKind * static_cast<float>(specials.size())));
     if (!ranged.empty() && (enemies.empty() || rList < specialChance + rangedChance))
@@ -53,9 +53,9 @@ void TestSpawner::Update() {
     m_timer -= engine::Time::DeltaTime();
     if (m_timer > 0) return;
     m_timer = interval;
-    engine::GameObject* h = hero.Get();
+    engine::Entity* h = hero.Get();
     if (!h) return;
-    world().FindGameObjectsWithTag("Enemy", m_living);
+    world().FindAllByTag("Enemy", m_living);
     const int living = static_cast<int>(m_living.size());
     m_living.clear();
     if (living >= cap) return;
@@ -63,18 +63,18 @@ void TestSpawner::Update() {
     const float minutes = (gm ? gm->time : static_cast<float>(world().time().time)) / 60.0f;
     for (int i = 0; i < perSpawn; ++i) {
         const float rList = rng.Value();
-        engine::GameObject* tpl = Pick(minutes, rList, rng.Value());
+        engine::Entity* tpl = Pick(minutes, rList, rng.Value());
         SpawnAt(tpl, SpawnPosition(h->transform.Position()));
     }
 }
 
 game::SpawnRing* TestSpawner::FindRing() {
-    if (game::SpawnRing* r = ring.Get(); r && r->gameObject().ActiveInHierarchy()) return r;
+    if (game::SpawnRing* r = ring.Get(); r && r->entity().IsActiveInTree()) return r;
     if (m_ringSearched) return nullptr;
     m_ringSearched = true;
-    for (engine::GameObject* root : world().Roots())
-        if (!root->IsPooled() && root->ActiveSelf())
-            if (auto* r = root->GetComponentInChildren<game::SpawnRing>()) {
+    for (engine::Entity* root : world().Roots())
+        if (!root->IsPooled() && root->IsSelfActive())
+            if (auto* r = root->FindInChildren<game::SpawnRing>()) {
                 ring = r;
                 return r;
             }
@@ -86,7 +86,7 @@ engine::Vec3 TestSpawner::SpawnPosition(engine::Vec3 around) {
     m_points.clear();
     if (game::SpawnRing* r = FindRing(); r && r->ValidPoints(m_points) > 0) {
         const auto pick = static_cast<size_t>(rng.Range(0, static_cast<int>(m_points.size())));
-        if (engine::GameObject* point = m_points[pick].Get()) {
+        if (engine::Entity* point = m_points[pick].Get()) {
             const engine::Vec3 p = point->transform.Position();
             return {p.x, p.y, 0};
         }
@@ -95,15 +95,15 @@ engine::Vec3 TestSpawner::SpawnPosition(engine::Vec3 around) {
     return {around.x + radius * std::cos(angle), around.y + radius * std::sin(angle), 0};
 }
 
-engine::GameObject* TestSpawner::SpawnAt(engine::GameObject* tpl, engine::Vec3 pos) {
+engine::Entity* TestSpawner::SpawnAt(engine::Entity* tpl, engine::Vec3 pos) {
     if (!tpl) return nullptr;
-    engine::GameObject* obj = world().pool().Take(tpl, pos, engine::Quat::Identity());
+    engine::Entity* obj = world().pool().Take(tpl, pos, engine::Quat::Identity());
     if (!obj) return nullptr;
     ++spawned;
-    auto* e = obj->GetComponent<game::Enemy>();
+    auto* e = obj->Get<game::Enemy>();
     if (!e) return obj;
-    engine::GameObject* h = hero.Get();
-    auto* w = h ? h->GetComponent<game::Warrior>() : nullptr;
+    engine::Entity* h = hero.Get();
+    auto* w = h ? h->Get<game::Warrior>() : nullptr;
     engine::Vec3 p = obj->transform.Position();
     p.z = 0;
     obj->transform.SetPosition(p);
@@ -125,18 +125,18 @@ void TestSpawner::Fill(const EnemyRoster& roster) {
     Append(ranged, roster.mobsRange);
     Append(specials, roster.Multi);
     Append(specials, roster.events);
-    for (engine::GameObject* t : {roster.multi_1, roster.Explode})
+    for (engine::Entity* t : {roster.multi_1, roster.Explode})
         if (t) specials.emplace_back(t);
 }
 
-TestSpawner* AddTestSpawner(engine::World& world, engine::GameObject* hero, game::GameManager* gm, int map) {
+TestSpawner* AddTestSpawner(engine::World& world, engine::Entity* hero, game::GameManager* gm, int map) {
     const EnemyRoster roster = RosterForMap(world, map);
-    auto* spawner = world.CreateObject("TestSpawner")->AddComponent<TestSpawner>();
+    auto* spawner = world.CreateObject("TestSpawner")->Add<TestSpawner>();
     spawner->hero = hero;
     spawner->gm = gm;
     spawner->Fill(roster);
     if (spawner->enemies.empty() && spawner->ranged.empty()) {
-        world.Destroy(&spawner->gameObject());
+        world.Destroy(&spawner->entity());
         return nullptr;
     }
     return spawner;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 class Warrior;
@@ -22,21 +22,21 @@ struct EnemyRoster;
 class TestSpawner : public engine::Behaviour<TestSpawner> {
 public:
     /// The hero; empty: the object tagged "Player", found before the first frame.
-    engine::Ref<engine::GameObject> hero;
+    engine::Ref<engine::Entity> hero;
     /// The run; empty: GameManager::gm.
     engine::Ref<game::GameManager> gm;
     /// Regular kinds in schedule order.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     /// How many neighbouring regular kinds are mixed at once (at least 1).
     int32_t window = 4;
     /// Game minutes per step of the window; 0 keeps every kind in the mix.
     float minutesPerKind = 1;
     /// Ranged kinds by phase; the phase advances every `minutesPerPhase`.
-    std::vector<engine::Ref<engine::GameObject>> ranged;
+    std::vector<engine::Ref<engine::Entity>> ranged;
     float rangedChance = 0.1f;
     float minutesPerPhase = 4;
     /// Odd kinds (the bomber, the ring bat, the event kind), taken instead with `specialChance`.
-    std::vector<engine::Ref<engine::GameObject>> specials;
+    std::vector<engine::Ref<engine::Entity>> specials;
     float specialChance = 0.04f;
     /// Seconds between spawns.
     float interval = 0.35f;
@@ -57,9 +57,9 @@ public:
     void Update() override;
 
     /// Takes one enemy of `tpl` at `pos` and sets it up as the director does.
-    engine::GameObject* SpawnAt(engine::GameObject* tpl, engine::Vec3 pos);
+    engine::Entity* SpawnAt(engine::Entity* tpl, engine::Vec3 pos);
     /// The kind the next spawn takes at `minutes` of game time, for one uniform draw `r` per list.
-    engine::GameObject* Pick(float minutes, float rList, float rKind) const;
+    engine::Entity* Pick(float minutes, float rList, float rKind) const;
 
     /// Fills the lists from a map's roster.
     void Fill(const EnemyRoster& roster);
@@ -70,12 +70,12 @@ private:
 
     float m_timer = 0;
     bool m_ringSearched = false;
-    std::vector<engine::GameObject*> m_living;
-    std::vector<engine::Ref<engine::GameObject>> m_points;
+    std::vector<engine::Entity*> m_living;
+    std::vector<engine::Ref<engine::Entity>> m_points;
 };
 
 /// Puts a TestSpawner for map `map` (1 = dungeon, otherwise the jungle) into the scene, filled from
 /// that map's built templates. Returns null when no enemy template of that map is built.
-TestSpawner* AddTestSpawner(engine::World& world, engine::GameObject* hero, game::GameManager* gm, int map);
+TestSpawner* AddTestSpawner(engine::World& world, engine::Entity* hero, game::GameManager* gm, int map);
 
 } // namespace content

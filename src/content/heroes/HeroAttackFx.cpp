@@ -7,8 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,22 +25,22 @@ LookId Find(TextureAtlas* atlas, const std::string& name) {
     return atlas && atlas->Has(name) ? atlas->Find(name) : kNoLook;
 }
 
-SpriteRenderer* Sprite(GameObject& go) { return go.GetComponentInChildren<SpriteRenderer>(true); }
+SpriteRenderer* Sprite(Entity& go) { return go.FindInChildren<SpriteRenderer>(true); }
 
-void Show(GameObject& go, LookId look) {
+void Show(Entity& go, LookId look) {
     if (look == kNoLook) return;
     if (auto* sprite = Sprite(go)) sprite->look = look;
 }
 
 /// The root's circle with the given trigger flag (the bomb has a solid one and a blast trigger).
-CircleCollider2D* Circle(GameObject& go, bool trigger) {
+CircleShape* Circle(Entity& go, bool trigger) {
     for (Component* c : go.Components())
-        if (auto* circle = dynamic_cast<CircleCollider2D*>(c); circle && circle->isTrigger == trigger) return circle;
+        if (auto* circle = dynamic_cast<CircleShape*>(c); circle && circle->isSensor == trigger) return circle;
     return nullptr;
 }
 
-void Sound(GameObject& go, float volume) {
-    if (auto* sound = go.GetComponent<game::PlaysoundOnStart>()) sound->PlaySound(volume);
+void Sound(Entity& go, float volume) {
+    if (auto* sound = go.Get<game::PlaysoundOnStart>()) sound->PlaySound(volume);
 }
 
 LookId Frame(const std::array<LookId, 4>& frames, float t) {
@@ -68,14 +68,14 @@ Looks FindLooks(TextureAtlas* atlas) {
     return l;
 }
 
-GameObject* BuildSpark(World& world, const Looks& looks, const char* name, const SparkDef& def, const char* sound) {
-    GameObject* t = world.CreateTemplate(name);
-    auto* sprite = t->AddComponent<SpriteRenderer>();
+Entity* BuildSpark(World& world, const Looks& looks, const char* name, const SparkDef& def, const char* sound) {
+    Entity* t = world.CreateTemplate(name);
+    auto* sprite = t->Add<SpriteRenderer>();
     sprite->look = looks.spark;
     sprite->color = def.tint;
     sprite->sortingOrder = kProjectileOrder + 5;
-    auto* sparks = t->AddComponent<ParticleEmitter>();
-    sparks->burstOnEnable = true;
+    auto* sparks = t->Add<ParticleEmitter>();
+    sparks->burstOnActivate = true;
     sparks->burst.count = def.sparks;
     sparks->burst.startColor = def.particles;
     sparks->burst.endColor = {def.particles.r, def.particles.g * 0.6f, def.particles.b * 0.3f, 0};
@@ -85,32 +85,32 @@ GameObject* BuildSpark(World& world, const Looks& looks, const char* name, const
     sparks->burst.lifeMin = 0.15f;
     sparks->burst.lifeMax = 0.3f;
     sparks->burst.order = kProjectileOrder + 6;
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = sound;
+    t->Add<game::PlaysoundOnStart>()->_audioClip = sound;
 
     auto c = std::make_shared<AnimatorController>(name);
     c->AddState("Spark", def.seconds);
     // Entered on every appearance, pooled or copied (a start-only voice would speak once per copy).
-    c->SetOnEnter("Spark", [](GameObject& go) { Sound(go, kHitVolume); });
-    c->SetTrack("Spark", [def](GameObject& go, float time) {
+    c->SetOnEnter("Spark", [](Entity& go) { Sound(go, kHitVolume); });
+    c->SetTrack("Spark", [def](Entity& go, float time) {
         const float s = def.size * (def.startScale + (def.endScale - def.startScale) * time);
         go.transform.SetLocalScale({s, s, 1});
-        if (auto* sr = go.GetComponent<SpriteRenderer>()) sr->color.a = 1 - time * time;
+        if (auto* sr = go.Get<SpriteRenderer>()) sr->color.a = 1 - time * time;
         // A flash ends with its state: back to the pool (or destroyed, for a plain copy).
         if (time >= 1) go.world().pool().Return(&go);
     });
-    t->AddComponent<Animator>(c);
+    t->Add<Animator>(c);
     return t;
 }
 
 std::shared_ptr<AnimatorController> SlashController() {
     auto c = std::make_shared<AnimatorController>("Slash");
     c->AddState("Swing", kSlash.timeDestroy);
-    c->SetTrack("Swing", [](GameObject& go, float time) {
+    c->SetTrack("Swing", [](Entity& go, float time) {
         SpriteRenderer* sprite = Sprite(go);
         if (!sprite) return;
         // A new slash turns to its target in its first frame step, after it was first drawn: until
         // then (no aim yet) it would show facing the template's way.
-        const auto* slash = go.GetComponent<game::Bullet_Slash>();
+        const auto* slash = go.Get<game::Bullet_Slash>();
         const bool aimed = !slash || slash->dir2.x != 0 || slash->dir2.y != 0;
         sprite->color.a = aimed ? 1 - 0.85f * time * time : 0;
         const float s = kSlash.spriteScale * (0.85f + 0.3f * std::sqrt(time));
@@ -126,24 +126,24 @@ std::shared_ptr<AnimatorController> BombController(const Looks& looks) {
     c->AddState("Boom", kBomb.blastSeconds);
     c->AddState("Done", 1);
     // The fuse flickers; the lit wick reads from afar.
-    c->SetTrack("Fly", [look = looks.bomb](GameObject& go, float time) {
+    c->SetTrack("Fly", [look = looks.bomb](Entity& go, float time) {
         Show(go, look);
         if (auto* sprite = Sprite(go)) sprite->color = time < 0.5f ? Color::White() : Color::Hex(0xffc080);
     });
-    c->SetOnEnter("Boom", [](GameObject& go) {
+    c->SetOnEnter("Boom", [](Entity& go) {
         if (auto* blast = Circle(go, true)) blast->SetEnabled(true);
         if (auto* body = Circle(go, false)) body->SetEnabled(false);
-        if (auto* light = go.GetComponent<Light2D>()) light->SetEnabled(true);
+        if (auto* light = go.Get<Light2D>()) light->SetEnabled(true);
         if (auto* sprite = Sprite(go)) sprite->color = Color::White();
         Sound(go, 0.5f);
     });
-    c->SetTrack("Boom", [frames = looks.explosion](GameObject& go, float time) {
+    c->SetTrack("Boom", [frames = looks.explosion](Entity& go, float time) {
         Show(go, Frame(frames, time));
-        if (auto* light = go.GetComponent<Light2D>()) light->intensity = 1.4f * (1 - time);
+        if (auto* light = go.Get<Light2D>()) light->intensity = 1.4f * (1 - time);
     });
-    c->SetOnEnter("Done", [](GameObject& go) {
+    c->SetOnEnter("Done", [](Entity& go) {
         if (auto* blast = Circle(go, true)) blast->SetEnabled(false);
-        if (auto* light = go.GetComponent<Light2D>()) light->SetEnabled(false);
+        if (auto* light = go.Get<Light2D>()) light->SetEnabled(false);
         if (auto* sprite = Sprite(go)) sprite->SetEnabled(false);
     });
     c->AddTransition("Fly", "Boom").WhenTrigger("Boom");
@@ -156,12 +156,12 @@ std::shared_ptr<AnimatorController> RedBoltController(const Looks& looks) {
     c->AddTrigger("Boom");
     c->AddState("Fly", 1, true);
     c->AddState("Boom", kBolt.redBlastSeconds);
-    c->SetOnEnter("Boom", [](GameObject& go) {
-        if (auto* body = go.GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+    c->SetOnEnter("Boom", [](Entity& go) {
+        if (auto* body = go.Get<Body>()) body->SetVelocity({0, 0});
         go.transform.SetRotation(Quat::Identity());
-        if (auto* voice = go.GetComponent<game::PlaysoundOnStart>()) voice->PlaySoundFX(kRedBoltBurst, 0.35f);
+        if (auto* voice = go.Get<game::PlaysoundOnStart>()) voice->PlaySoundFX(kRedBoltBurst, 0.35f);
     });
-    c->SetTrack("Boom", [frames = looks.explosion](GameObject& go, float time) {
+    c->SetTrack("Boom", [frames = looks.explosion](Entity& go, float time) {
         Show(go, Frame(frames, 0.25f + 0.75f * time));
         if (auto* circle = Circle(go, true))
             circle->radius = kBolt.radius + (kBolt.redBlastRadius - kBolt.radius) * std::min(1.0f, time * 3);
@@ -172,7 +172,7 @@ std::shared_ptr<AnimatorController> RedBoltController(const Looks& looks) {
         }
     });
     // Back in the pool: the next shot is a bolt again (its colour and radius come back on enable).
-    c->SetOnExit("Boom", [look = looks.boltRed](GameObject& go) {
+    c->SetOnExit("Boom", [look = looks.boltRed](Entity& go) {
         Show(go, look);
         if (auto* sprite = Sprite(go)) sprite->transform().SetLocalScale({1, 1, 1});
     });
@@ -180,20 +180,20 @@ std::shared_ptr<AnimatorController> RedBoltController(const Looks& looks) {
     return c;
 }
 
-std::shared_ptr<AnimatorController> BottleController(const Looks& looks, GameObject* splash) {
+std::shared_ptr<AnimatorController> BottleController(const Looks& looks, Entity* splash) {
     auto c = std::make_shared<AnimatorController>("ToxicBottle");
     c->AddTrigger("Exploded");
     c->AddState("Fly", 1, true);
     c->AddState("Exploded", kToxicBottle.cloudSeconds);
-    c->SetOnEnter("Exploded", [look = looks.cloud, splash = Ref<GameObject>(splash)](GameObject& go) {
+    c->SetOnEnter("Exploded", [look = looks.cloud, splash = Ref<Entity>(splash)](Entity& go) {
         Show(go, look);
-        if (GameObject* fx = splash.Get()) go.world().pool().Take(fx, go.transform.Position(), Quat::Identity());
+        if (Entity* fx = splash.Get()) go.world().pool().Take(fx, go.transform.Position(), Quat::Identity());
         go.transform.SetRotation(Quat::Identity());
         if (auto* sprite = Sprite(go)) sprite->sortingOrder = kProjectileOrder - 30;
         if (auto* circle = Circle(go, true)) circle->radius = kToxicBottle.cloudRadius;
-        if (auto* bubbles = go.GetComponent<ParticleEmitter>()) bubbles->rate = kToxicBottle.bubblesPerSecond;
+        if (auto* bubbles = go.Get<ParticleEmitter>()) bubbles->rate = kToxicBottle.bubblesPerSecond;
     });
-    c->SetTrack("Exploded", [](GameObject& go, float time) {
+    c->SetTrack("Exploded", [](Entity& go, float time) {
         SpriteRenderer* sprite = Sprite(go);
         if (!sprite) return;
         // The cloud look is 2 units wide: grown to the reach of the circle, breathing a little.
@@ -201,14 +201,14 @@ std::shared_ptr<AnimatorController> BottleController(const Looks& looks, GameObj
         sprite->transform().SetLocalScale({s, s, 1});
         sprite->color.a = time < 0.7f ? 0.9f : 0.9f * (1 - time) / 0.3f;
     });
-    c->SetOnExit("Exploded", [look = looks.bottle](GameObject& go) {
+    c->SetOnExit("Exploded", [look = looks.bottle](Entity& go) {
         Show(go, look);
         if (auto* sprite = Sprite(go)) {
             sprite->sortingOrder = kProjectileOrder;
             sprite->transform().SetLocalScale({kToxicBottle.spriteScale, kToxicBottle.spriteScale, 1});
         }
         if (auto* circle = Circle(go, true)) circle->radius = kToxicBottle.bodyRadius;
-        if (auto* bubbles = go.GetComponent<ParticleEmitter>()) bubbles->rate = 0;
+        if (auto* bubbles = go.Get<ParticleEmitter>()) bubbles->rate = 0;
     });
     c->AddTransition("Fly", "Exploded").WhenTrigger("Exploded");
     return c;

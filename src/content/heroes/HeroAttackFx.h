@@ -9,7 +9,7 @@
 
 namespace engine {
 class AnimatorController;
-class GameObject;
+class Entity;
 class World;
 } // namespace engine
 
@@ -27,7 +27,7 @@ Looks FindLooks(engine::TextureAtlas* atlas);
 
 /// A flash and a burst of sparks that end by themselves: a pooled copy goes back to the pool, a
 /// plain copy is destroyed, when its state ends. `sound` is its voice, played when it appears.
-engine::GameObject* BuildSpark(engine::World& world, const Looks& looks, const char* name, const SparkDef& def,
+engine::Entity* BuildSpark(engine::World& world, const Looks& looks, const char* name, const SparkDef& def,
                                const char* sound);
 
 /// "Swing": the slash's crescent fades and widens over its life.
@@ -39,6 +39,6 @@ std::shared_ptr<engine::AnimatorController> BombController(const Looks& looks);
 std::shared_ptr<engine::AnimatorController> RedBoltController(const Looks& looks);
 /// "Fly" -> "Exploded" on the trigger: the bottle bursts (a pooled `splash` flash) into a wide poison
 /// cloud that bubbles (its ParticleEmitter) and fades out.
-std::shared_ptr<engine::AnimatorController> BottleController(const Looks& looks, engine::GameObject* splash);
+std::shared_ptr<engine::AnimatorController> BottleController(const Looks& looks, engine::Entity* splash);
 
 } // namespace content::attack_fx

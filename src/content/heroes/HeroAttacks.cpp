@@ -4,10 +4,10 @@
 #include "content/heroes/HeroAttackTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,7 +34,7 @@ using attack_fx::Looks;
 namespace {
 
 /// Layer index and the "Enemy"-only mask (hero shots pass walls), or the defaults without physics.
-void OnLayer(World& world, Collider2D& c, const char* layer) {
+void OnLayer(World& world, Shape& c, const char* layer) {
     auto* physics = world.Service<PhysicsWorld>();
     if (!physics) return;
     const PhysicsLayers& layers = physics->Layers();
@@ -43,59 +43,59 @@ void OnLayer(World& world, Collider2D& c, const char* layer) {
 }
 
 template <class C>
-C* Trigger(World& world, GameObject* go) {
-    auto* c = go->AddComponent<C>();
-    c->isTrigger = true;
+C* Trigger(World& world, Entity* go) {
+    auto* c = go->Add<C>();
+    c->isSensor = true;
     OnLayer(world, *c, "HeroProjectile");
     return c;
 }
 
 /// A projectile root: the poison rider first (it must hear a hit before the shot may go back to the
 /// pool inside its own callback), a gravity-free body and a sprite child that can scale freely.
-GameObject* Shot(World& world, const char* name, LookId look) {
-    GameObject* t = world.CreateTemplate(name);
-    t->AddComponent<game::Bullet_Poison>();
-    auto* body = t->AddComponent<Rigidbody2D>();
+Entity* Shot(World& world, const char* name, LookId look) {
+    Entity* t = world.CreateTemplate(name);
+    t->Add<game::Bullet_Poison>();
+    auto* body = t->Add<Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.1f;
-    GameObject* art = world.CreateObject("Sprite", t);
-    auto* sprite = art->AddComponent<SpriteRenderer>();
+    Entity* art = world.CreateObject("Sprite", t);
+    auto* sprite = art->Add<SpriteRenderer>();
     sprite->look = look;
     sprite->sortingOrder = kProjectileOrder;
     return t;
 }
 
 /// The shot's sound player; the shot's own rules or its cosmetics say when it speaks.
-game::PlaysoundOnStart* Voice(GameObject* t, const char* clip) {
-    auto* voice = t->AddComponent<game::PlaysoundOnStart>();
+game::PlaysoundOnStart* Voice(Entity* t, const char* clip) {
+    auto* voice = t->Add<game::PlaysoundOnStart>();
     voice->_audioClip = clip;
     return voice;
 }
 
-void Trail(GameObject* t, float width, Color head) {
-    auto* trail = t->AddComponent<TrailRenderer>();
+void Trail(Entity* t, float width, Color head) {
+    auto* trail = t->Add<TrailRenderer>();
     trail->style.time = 0.18f;
     trail->style.startWidth = width;
     trail->style.startColor = head;
     trail->style.endColor = {head.r, head.g, head.b, 0};
 }
 
-void Glow(GameObject* t, Color color, float radius) {
-    auto* light = t->AddComponent<Light2D>();
+void Glow(Entity* t, Color color, float radius) {
+    auto* light = t->Add<Light2D>();
     light->color = color;
     light->radius = radius;
     light->intensity = 0.9f;
 }
 
-void ScaleArt(GameObject* t, float scale) {
-    t->transform.Find("Sprite")->gameObject().transform.SetLocalScale({scale, scale, 1});
+void ScaleArt(Entity* t, float scale) {
+    t->transform.Find("Sprite")->entity().transform.SetLocalScale({scale, scale, 1});
 }
 
 /// The voice and hit flash of a shot whose own rules have none; added before the shot's component
 /// (see ShotFx).
-game::PlaysoundOnStart* Cosmetics(GameObject* t, GameObject* spark, const char* clip) {
-    auto* fx = t->AddComponent<game::ShotFx>();
+game::PlaysoundOnStart* Cosmetics(Entity* t, Entity* spark, const char* clip) {
+    auto* fx = t->Add<game::ShotFx>();
     fx->effect = spark;
     fx->volume = kShotVolume;
     game::PlaysoundOnStart* voice = Voice(t, clip);
@@ -103,36 +103,36 @@ game::PlaysoundOnStart* Cosmetics(GameObject* t, GameObject* spark, const char* 
     return voice;
 }
 
-GameObject* BuildSlash(World& world, const Looks& looks, GameObject* spark) {
-    GameObject* t = Shot(world, names::kSlash, looks.slash);
-    Transform& art = t->transform.Find("Sprite")->gameObject().transform;
+Entity* BuildSlash(World& world, const Looks& looks, Entity* spark) {
+    Entity* t = Shot(world, names::kSlash, looks.slash);
+    Transform& art = t->transform.Find("Sprite")->entity().transform;
     art.SetLocalPosition({kSlash.reach, 0, 0});
     art.SetLocalScale({kSlash.spriteScale, kSlash.spriteScale, 1});
-    auto* area = Trigger<BoxCollider2D>(world, t);
+    auto* area = Trigger<BoxShape>(world, t);
     area->size = kSlash.areaSize;
     area->offset = {kSlash.reach, 0};
-    auto* slash = t->AddComponent<game::Bullet_Slash>();
+    auto* slash = t->Add<game::Bullet_Slash>();
     slash->timeDestroy = kSlash.timeDestroy;
     slash->speed = kSlash.speed;
     slash->BulletNotRotation = kSlash.BulletNotRotation;
     slash->effectDestroy = spark;
     slash->_playsoundOnStart = Voice(t, kSlashSounds.shot);
-    slash->_animator = t->AddComponent<Animator>(attack_fx::SlashController());
+    slash->_animator = t->Add<Animator>(attack_fx::SlashController());
     return t;
 }
 
-GameObject* BuildBomb(World& world, const Looks& looks, GameObject* spark) {
-    GameObject* t = Shot(world, names::kBomb, looks.bomb);
-    auto* solid = t->AddComponent<CircleCollider2D>();
+Entity* BuildBomb(World& world, const Looks& looks, Entity* spark) {
+    Entity* t = Shot(world, names::kBomb, looks.bomb);
+    auto* solid = t->Add<CircleShape>();
     solid->radius = kBomb.bodyRadius;
     OnLayer(world, *solid, "HeroProjectile");
-    auto* blast = Trigger<CircleCollider2D>(world, t);
+    auto* blast = Trigger<CircleShape>(world, t);
     blast->radius = kBomb.blastRadius;
     blast->SetEnabled(false); // the "Boom" state switches it on
     Glow(t, Color::Hex(0xffa040), 3.5f);
-    t->GetComponent<Light2D>()->SetEnabled(false);
+    t->Get<Light2D>()->SetEnabled(false);
     Voice(t, kBombSounds.shot);
-    auto* boom = t->AddComponent<game::Boom>();
+    auto* boom = t->Add<game::Boom>();
     boom->damage = kBomb.damage;
     boom->speed = kBomb.speed;
     boom->timeboom = kBomb.timeboom;
@@ -140,22 +140,22 @@ GameObject* BuildBomb(World& world, const Looks& looks, GameObject* spark) {
     boom->timeDestroy = kBomb.timeDestroy;
     boom->BulletNotRotation = kBomb.BulletNotRotation;
     boom->effectDestroy = spark;
-    boom->spri = t->GetComponentInChildren<SpriteRenderer>(true);
-    boom->_animator = t->AddComponent<Animator>(attack_fx::BombController(looks));
+    boom->spri = t->FindInChildren<SpriteRenderer>(true);
+    boom->_animator = t->Add<Animator>(attack_fx::BombController(looks));
     return t;
 }
 
 template <class Component>
-GameObject* BuildStraightShot(World& world, const char* name, LookId look, const ShotDef& def, Color trail,
-                              const AttackSoundDef& sounds, GameObject* spark) {
-    GameObject* t = Shot(world, name, look);
+Entity* BuildStraightShot(World& world, const char* name, LookId look, const ShotDef& def, Color trail,
+                              const AttackSoundDef& sounds, Entity* spark) {
+    Entity* t = Shot(world, name, look);
     ScaleArt(t, def.spriteScale);
-    Trigger<BoxCollider2D>(world, t)->size = def.hitBox;
+    Trigger<BoxShape>(world, t)->size = def.hitBox;
     Trail(t, def.trailWidth, trail);
     game::PlaysoundOnStart* voice = Cosmetics(t, spark, sounds.shot);
-    auto* shot = t->AddComponent<Component>();
+    auto* shot = t->Add<Component>();
     shot->_playsoundOnStart = voice;
-    shot->rb = t->GetComponent<Rigidbody2D>();
+    shot->rb = t->Get<Body>();
     return t;
 }
 
@@ -165,50 +165,50 @@ struct BoltKind {
     Color glow;
     bool red, blue, yellow;
     const AttackSoundDef& sounds;
-    GameObject* spark;
+    Entity* spark;
 };
 
-GameObject* BuildBolt(World& world, const BoltKind& kind, const Looks& looks) {
-    GameObject* t = Shot(world, kind.name, kind.look);
-    auto* circle = Trigger<CircleCollider2D>(world, t);
+Entity* BuildBolt(World& world, const BoltKind& kind, const Looks& looks) {
+    Entity* t = Shot(world, kind.name, kind.look);
+    auto* circle = Trigger<CircleShape>(world, t);
     circle->radius = kBolt.radius;
     Glow(t, kind.glow, kBolt.glowRadius);
     Trail(t, 0.2f, {kind.glow.r, kind.glow.g, kind.glow.b, 0.7f});
     Cosmetics(t, kind.spark, kind.sounds.shot);
-    auto* bolt = t->AddComponent<game::Bullet_Mage>();
+    auto* bolt = t->Add<game::Bullet_Mage>();
     bolt->isRed = kind.red;
     bolt->isBlue = kind.blue;
     bolt->isYellow = kind.yellow;
-    bolt->circleCollider2D = circle;
-    if (kind.red) bolt->_animator = t->AddComponent<Animator>(attack_fx::RedBoltController(looks));
+    bolt->circleShape = circle;
+    if (kind.red) bolt->_animator = t->Add<Animator>(attack_fx::RedBoltController(looks));
     return t;
 }
 
-GameObject* BuildSwordIce(World& world, const Looks& looks, GameObject* spark) {
-    GameObject* t = Shot(world, names::kSwordIce, looks.swordIce);
+Entity* BuildSwordIce(World& world, const Looks& looks, Entity* spark) {
+    Entity* t = Shot(world, names::kSwordIce, looks.swordIce);
     ScaleArt(t, kSwordIce.spriteScale);
-    Trigger<BoxCollider2D>(world, t)->size = kSwordIce.hitBox;
+    Trigger<BoxShape>(world, t)->size = kSwordIce.hitBox;
     Trail(t, 0.3f, Color::Hex(0x9fe8ff, 0.8f));
     Glow(t, Color::Hex(0x9fe8ff), 1.6f);
     Cosmetics(t, spark, kSwordIceSounds.shot);
-    auto* sword = t->AddComponent<game::BL_SwordIce>();
+    auto* sword = t->Add<game::BL_SwordIce>();
     sword->force = kSwordIce.force;
     return t;
 }
 
-GameObject* BuildToxicBottle(World& world, const Looks& looks, GameObject* spark) {
-    GameObject* t = Shot(world, names::kToxicBottle, looks.bottle);
+Entity* BuildToxicBottle(World& world, const Looks& looks, Entity* spark) {
+    Entity* t = Shot(world, names::kToxicBottle, looks.bottle);
     ScaleArt(t, kToxicBottle.spriteScale);
-    Trigger<CircleCollider2D>(world, t)->radius = kToxicBottle.bodyRadius;
+    Trigger<CircleShape>(world, t)->radius = kToxicBottle.bodyRadius;
     Cosmetics(t, nullptr, kBottleSounds.shot); // it flashes as it breaks, from its animation
-    auto* bottle = t->AddComponent<game::Toxic_Bottle>();
+    auto* bottle = t->Add<game::Toxic_Bottle>();
     bottle->colorstart = kToxicBottle.colorstart;
     bottle->TimePoisonous = kToxicBottle.TimePoisonous;
     bottle->timeDestroy = kToxicBottle.timeDestroy;
     bottle->poisonLimit = kToxicBottle.poisonLimit;
     bottle->poisonStack = kToxicBottle.poisonStack;
     // The cloud's rising bubbles; the "Exploded" state turns them on and off.
-    auto* bubbles = t->AddComponent<ParticleEmitter>();
+    auto* bubbles = t->Add<ParticleEmitter>();
     bubbles->burst.look = looks.bubble;
     bubbles->burst.angle = 90;
     bubbles->burst.spread = 50;
@@ -223,12 +223,12 @@ GameObject* BuildToxicBottle(World& world, const Looks& looks, GameObject* spark
     bubbles->burst.startColor = Color::Hex(0xe8ff70);
     bubbles->burst.endColor = Color::Hex(0x80e040, 0);
     bubbles->burst.order = kProjectileOrder - 25;
-    t->AddComponent<Animator>(attack_fx::BottleController(looks, spark));
+    t->Add<Animator>(attack_fx::BottleController(looks, spark));
     return t;
 }
 
 HeroAttackTemplates Found(World& world) {
-    const auto find = [&world](const char* name) { return Ref<GameObject>(world.FindTemplate(name)); };
+    const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
     HeroAttackTemplates out;
     out.projectiles = {find(names::kSlash), find(names::kBomb),     find(names::kArrow),      find(names::kDagger),
                        find(names::kBoltBlue), find(names::kSwordIce), find(names::kToxicBottle)};
@@ -269,13 +269,13 @@ void ApplyHeroAttackTemplates(game::Warrior& hero, const HeroAttackTemplates& te
     hero.projectilesMage.assign(templates.projectilesMage.begin(), templates.projectilesMage.end());
 }
 
-GameObject* AddCheckTargetsArea(World& world, GameObject* hero) {
-    GameObject* area = world.CreateObject("CheckTargets", hero);
-    auto* circle = area->AddComponent<CircleCollider2D>();
-    circle->isTrigger = true;
+Entity* AddCheckTargetsArea(World& world, Entity* hero) {
+    Entity* area = world.CreateObject("CheckTargets", hero);
+    auto* circle = area->Add<CircleShape>();
+    circle->isSensor = true;
     circle->radius = kCheckTargets.radius;
     if (auto* physics = world.Service<PhysicsWorld>()) circle->layer = std::max(0, physics->Layers().IndexOf("HeroSensor"));
-    area->AddComponent<game::CheckTargets>();
+    area->Add<game::CheckTargets>();
     return area;
 }
 

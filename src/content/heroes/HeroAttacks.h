@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class TextureAtlas;
 class World;
 } // namespace engine
@@ -43,9 +43,9 @@ inline constexpr const char* kBottleSpark = "FxBottleBreak";
 
 struct HeroAttackTemplates {
     /// By IDChar: slash, bomb, arrow, dagger, (the Mage's entry: the blue bolt), ice sword, bottle.
-    std::array<engine::Ref<engine::GameObject>, 7> projectiles;
+    std::array<engine::Ref<engine::Entity>, 7> projectiles;
     /// Red, blue, yellow: the Mage draws one at random per bolt.
-    std::array<engine::Ref<engine::GameObject>, 3> projectilesMage;
+    std::array<engine::Ref<engine::Entity>, 3> projectilesMage;
 };
 
 /// Builds the templates (and their hit effects) once; a later call finds and returns the same ones.
@@ -58,6 +58,6 @@ void ApplyHeroAttackTemplates(game::Warrior& hero, const HeroAttackTemplates& te
 
 /// Adds the in-reach area: a child "CheckTargets" with a trigger circle on "HeroSensor" and the
 /// CheckTargets component. For heroes built without one.
-engine::GameObject* AddCheckTargetsArea(engine::World& world, engine::GameObject* hero);
+engine::Entity* AddCheckTargetsArea(engine::World& world, engine::Entity* hero);
 
 } // namespace content

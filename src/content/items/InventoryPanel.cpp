@@ -20,9 +20,9 @@ using namespace content::ui;
 using engine::World;
 
 void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inventory, const InventoryPanelDef& def) {
-    GameObject* body = hud.inventory.body.Get();
+    Entity* body = hud.inventory.body.Get();
     if (!body) return;
-    if (engine::UiText* placeholder = hud.inventory.placeholder.Get()) placeholder->gameObject().SetActive(false);
+    if (engine::UiText* placeholder = hud.inventory.placeholder.Get()) placeholder->entity().Activate(false);
     const int columns = def.columns > 0 ? def.columns : 1;
     const int rows = (kInventorySlots + columns - 1) / columns;
     const float pitch = def.slot + def.gap;
@@ -35,11 +35,11 @@ void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inve
             Box(world, body, "Slot" + std::to_string(i), kCentre, {x, y}, {def.slot, def.slot}, def.slotColor, 12);
         box->borderWidth = 2;
         box->borderColor = def.slotBorder;
-        GameObject* slot = &box->gameObject();
+        Entity* slot = &box->entity();
         engine::UiText* count =
             Label(world, slot, "Count", kBottomRight, {-20, 8}, {40, 20}, "", 18, def.countColor,
                   engine::TextAlign::Right);
-        auto* widget = slot->AddComponent<game::Inventory_Slot>();
+        auto* widget = slot->Add<game::Inventory_Slot>();
         widget->count = count;
         inventory.slots[static_cast<size_t>(i)] = widget;
     }
@@ -47,22 +47,22 @@ void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inve
 
 void BuildItemPanel(World& world, const RunHudRefs& hud, game::GameManager* gm, game::Warrior* war,
                     InventoryRefs& out, const InventoryPanelDef& def) {
-    GameObject* canvas = hud.panelCanvas ? &hud.panelCanvas->gameObject() : nullptr;
+    Entity* canvas = hud.panelCanvas ? &hud.panelCanvas->entity() : nullptr;
     if (!canvas) return;
-    GameObject* holder = Fill(world, canvas, "ItemPanel");
+    Entity* holder = Fill(world, canvas, "ItemPanel");
     holder->SetTag("Item_UI");
-    GameObject* shown = Fill(world, holder, "Shown");
+    Entity* shown = Fill(world, holder, "Shown");
     Blocker(world, shown, palette::kDim);
     engine::UiText* title = nullptr;
     engine::UiImage* window = TitledPanel(world, shown, "Window", kCentre, {0, 0}, def.windowSize, "NEW ITEM",
                                           palette::kGoldText, &title);
     title->fontSize = 44;
-    GameObject* w = &window->gameObject();
+    Entity* w = &window->entity();
     engine::UiImage* halo = Box(world, w, "Halo", kTop, {0, -96}, {def.iconSize + 28, def.iconSize + 28},
                                 engine::Color::Hex(0x2A2F52, 0.9f), (def.iconSize + 28) / 2);
     halo->borderWidth = 2;
     halo->borderColor = palette::kGold;
-    engine::UiImage* image = Box(world, &halo->gameObject(), "Item", kCentre, {0, 0}, {def.iconSize, def.iconSize},
+    engine::UiImage* image = Box(world, &halo->entity(), "Item", kCentre, {0, 0}, {def.iconSize, def.iconSize},
                                  engine::Color::White());
     image->preserveAspect = true;
     engine::UiText* name = Label(world, w, "Name", kTop, {0, -272}, {480, 44}, "", 34, engine::Color::White());
@@ -72,7 +72,7 @@ void BuildItemPanel(World& world, const RunHudRefs& hud, game::GameManager* gm, 
     text->bold = false;
     out.close = Button(world, w, "Close", kBottom, {0, 24}, {220, 60}, "Take it", palette::kGo);
 
-    auto* panel = holder->AddComponent<game::ItemUI>();
+    auto* panel = holder->Add<game::ItemUI>();
     panel->image = image;
     panel->gameManager = gm;
     panel->t_Name = name;
@@ -85,24 +85,24 @@ void BuildItemPanel(World& world, const RunHudRefs& hud, game::GameManager* gm, 
     out.close->onClick = [ref] {
         if (game::ItemUI* p = ref.Get()) p->Deactive();
     };
-    auto* keys = holder->AddComponent<ItemPanelKeys>();
+    auto* keys = holder->Add<ItemPanelKeys>();
     keys->panel = panel;
     keys->close = out.close;
-    shown->SetActive(false);
+    shown->Activate(false);
 }
 
 } // namespace
 
-InventoryRefs BuildInventory(World& world, GameObject* hero, RunHudRefs& hud, game::GameManager* gm,
+InventoryRefs BuildInventory(World& world, Entity* hero, RunHudRefs& hud, game::GameManager* gm,
                              const InventoryPanelDef& def) {
     InventoryRefs out;
     if (!hero) return out;
-    auto* inventory = hero->GetComponent<game::InventorySystem>();
-    if (!inventory) inventory = hero->AddComponent<game::InventorySystem>();
+    auto* inventory = hero->Get<game::InventorySystem>();
+    if (!inventory) inventory = hero->Add<game::InventorySystem>();
     inventory->Resize(kInventorySlots, kEmptySlotId);
     out.inventory = inventory;
     BuildSlots(world, hud, *inventory, def);
-    BuildItemPanel(world, hud, gm, hero->GetComponent<game::Warrior>(), out, def);
+    BuildItemPanel(world, hud, gm, hero->Get<game::Warrior>(), out, def);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and gamepad for the item panel: while it shows, its button keeps the focus and Escape /
 // pad B closes it like the button.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiButton.h"
 
 namespace game {

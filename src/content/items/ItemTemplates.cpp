@@ -4,9 +4,9 @@
 #include "content/items/ItemTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +24,7 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
 // Above the gems and gold, with the chests.
@@ -32,13 +32,13 @@ constexpr int kItemOrder = -92;
 // Icon size in slot px = kIconPixels; the icon copy is scaled by GetItem::kIconScale.
 constexpr float kIconPixels = 54;
 
-engine::CircleCollider2D* AddDisabledTrigger(World& world, GameObject* t, float radius) {
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+engine::CircleShape* AddDisabledTrigger(World& world, Entity* t, float radius) {
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->linearDrag = 8;
-    auto* circle = t->AddComponent<engine::CircleCollider2D>();
-    circle->isTrigger = true;
+    auto* circle = t->Add<engine::CircleShape>();
+    circle->isSensor = true;
     circle->radius = radius;
     circle->SetEnabled(false);
     if (auto* physics = world.Service<engine::PhysicsWorld>()) {
@@ -48,61 +48,61 @@ engine::CircleCollider2D* AddDisabledTrigger(World& world, GameObject* t, float 
     return circle;
 }
 
-GameObject* IconTemplate(World& world) {
-    if (GameObject* t = world.FindTemplate("Item_Icon")) return t;
-    GameObject* t = world.CreateTemplate("Item_Icon");
+Entity* IconTemplate(World& world) {
+    if (Entity* t = world.FindTemplate("Item_Icon")) return t;
+    Entity* t = world.CreateTemplate("Item_Icon");
     const float size = kIconPixels / game::GetItem::kIconScale;
-    t->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {size, size});
-    auto* image = t->AddComponent<engine::UiImage>();
+    t->Add<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {size, size});
+    auto* image = t->Add<engine::UiImage>();
     image->preserveAspect = true;
     image->raycastTarget = false;
-    t->AddComponent<engine::CircleCollider2D>()->SetEnabled(false);
-    t->AddComponent<game::Item_ActiveCollider>();
+    t->Add<engine::CircleShape>()->SetEnabled(false);
+    t->Add<game::Item_ActiveCollider>();
     return t;
 }
 
-void AddEffect(World& world, GameObject* t, const ItemDef& def) {
+void AddEffect(World& world, Entity* t, const ItemDef& def) {
     switch (def.kind) {
-    case ItemKind::ClearScreen: t->AddComponent<game::Item_DestroyAll>(); break;
-    case ItemKind::Freeze: t->AddComponent<game::Item_Freeze>(); break;
-    case ItemKind::Gather: t->AddComponent<game::Item_exp_all>(); break;
+    case ItemKind::ClearScreen: t->Add<game::Item_DestroyAll>(); break;
+    case ItemKind::Freeze: t->Add<game::Item_Freeze>(); break;
+    case ItemKind::Gather: t->Add<game::Item_exp_all>(); break;
     case ItemKind::Revival: {
-        auto* life = t->AddComponent<game::Item_Revival>();
+        auto* life = t->Add<game::Item_Revival>();
         life->t_life = world.FindTemplate("FloatingText_Gold");
         if (!life->t_life) life->t_life = world.FindTemplate("FloatingText");
         break;
     }
-    case ItemKind::Feather: t->AddComponent<game::Feather>()->atkSpeed = def.value; break;
-    case ItemKind::FlowerBuds: t->AddComponent<game::FlowerBuds>()->expRecevied = def.value; break;
-    case ItemKind::GoldNecklace: t->AddComponent<game::Gold_Necklace>()->health = static_cast<int>(def.value); break;
-    case ItemKind::Multishot: t->AddComponent<game::Item_005>(); break;
-    case ItemKind::Molotov: t->AddComponent<game::Item_007>(); break;
-    case ItemKind::Poison: t->AddComponent<game::item_014>(); break;
-    case ItemKind::Blade: t->AddComponent<game::Item_015>()->damage = def.value; break;
-    case ItemKind::Crit: t->AddComponent<game::Item_016>()->critrate = def.value; break;
-    case ItemKind::Shield: t->AddComponent<game::Item_017>()->armor = static_cast<int>(def.value); break;
-    case ItemKind::Regen: t->AddComponent<game::Item_regen>(); break;
-    case ItemKind::Magnet: t->AddComponent<game::Magnet>(); break;
+    case ItemKind::Feather: t->Add<game::Feather>()->atkSpeed = def.value; break;
+    case ItemKind::FlowerBuds: t->Add<game::FlowerBuds>()->expRecevied = def.value; break;
+    case ItemKind::GoldNecklace: t->Add<game::Gold_Necklace>()->health = static_cast<int>(def.value); break;
+    case ItemKind::Multishot: t->Add<game::Item_005>(); break;
+    case ItemKind::Molotov: t->Add<game::Item_007>(); break;
+    case ItemKind::Poison: t->Add<game::item_014>(); break;
+    case ItemKind::Blade: t->Add<game::Item_015>()->damage = def.value; break;
+    case ItemKind::Crit: t->Add<game::Item_016>()->critrate = def.value; break;
+    case ItemKind::Shield: t->Add<game::Item_017>()->armor = static_cast<int>(def.value); break;
+    case ItemKind::Regen: t->Add<game::Item_regen>(); break;
+    case ItemKind::Magnet: t->Add<game::Magnet>(); break;
     }
 }
 
-void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, GameObject* icon) {
+void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, Entity* icon) {
     if (world.FindTemplate(def.name)) return;
-    GameObject* t = world.CreateTemplate(def.name);
+    Entity* t = world.CreateTemplate(def.name);
     t->SetTag("Item");
     t->transform.SetLocalScale({kItemLook.scale, kItemLook.scale, 1});
-    GameObject* body = world.CreateObject("Body", t);
-    auto* sprite = body->AddComponent<engine::SpriteRenderer>();
+    Entity* body = world.CreateObject("Body", t);
+    auto* sprite = body->Add<engine::SpriteRenderer>();
     sprite->look = atlas ? atlas->Find(def.look) : engine::kNoLook;
     sprite->color = def.tint;
     sprite->sortingOrder = kItemOrder;
     AddDisabledTrigger(world, t, kItemLook.radius / kItemLook.scale);
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = def.sound;
-    t->AddComponent<engine::Animator>(MakeItemController());
-    t->AddComponent<game::Item_ActiveCollider>()->fixWall = kItemLook.fixWall;
+    t->Add<game::PlaysoundOnStart>()->_audioClip = def.sound;
+    t->Add<engine::Animator>(MakeItemController());
+    t->Add<game::Item_ActiveCollider>()->fixWall = kItemLook.fixWall;
     AddEffect(world, t, def);
     if (def.id == kEmptySlotId) return;
-    auto* get = t->AddComponent<game::GetItem>();
+    auto* get = t->Add<game::GetItem>();
     get->icon = icon;
     get->id_item = def.id;
     get->spriteR = sprite;
@@ -113,7 +113,7 @@ void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, Ga
 } // namespace
 
 void BuildItemTemplates(World& world, engine::TextureAtlas* atlas) {
-    GameObject* icon = IconTemplate(world);
+    Entity* icon = IconTemplate(world);
     for (const ItemDef& def : kItems) BuildItem(world, atlas, def, icon);
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 class World;
 class TextureAtlas;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace content {

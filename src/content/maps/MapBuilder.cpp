@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "content/maps/MapLayout.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -22,7 +22,7 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 
 constexpr char kWallTag[] = "Wall";
@@ -85,33 +85,33 @@ public:
         const float base = h <= 1.0f ? bottom + 0.5f - h * 0.5f : bottom + 0.04f;
         return base + atlas->Def(look).pivot.y * h;
     }
-    GameObject* Group(const char* name, GameObject* parent, bool staticBody) {
-        GameObject* go = world.CreateObject(name, parent);
-        if (staticBody) go->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType2D::Static;
+    Entity* Group(const char* name, Entity* parent, bool staticBody) {
+        Entity* go = world.CreateObject(name, parent);
+        if (staticBody) go->Add<engine::Body>()->bodyType = engine::BodyType::Static;
         return go;
     }
-    GameObject* Sprite(GameObject* parent, const std::string& name, engine::LookId look, Vec2 pos, int order,
+    Entity* Sprite(Entity* parent, const std::string& name, engine::LookId look, Vec2 pos, int order,
                        bool flip) {
-        GameObject* go = world.CreateObject(name, parent);
+        Entity* go = world.CreateObject(name, parent);
         go->transform.SetLocalPosition({pos.x, pos.y, 0});
-        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        auto* sr = go->Add<engine::SpriteRenderer>();
         sr->look = look;
         sr->sortingOrder = order;
         sr->flipX = flip;
         return go;
     }
 
-    void Walls(const MapLayout& layout, GameObject* root, MapBuild& out) {
-        GameObject* colliders = Group("Walls", root, true);
+    void Walls(const MapLayout& layout, Entity* root, MapBuild& out) {
+        Entity* colliders = Group("Walls", root, true);
         for (const WallRect& r : MergeWalls(layout)) {
-            GameObject* wall = world.CreateObject(kWallTag, colliders);
+            Entity* wall = world.CreateObject(kWallTag, colliders);
             const float w = static_cast<float>(r.x1 - r.x0 + 1), h = static_cast<float>(r.y1 - r.y0 + 1);
             wall->transform.SetLocalPosition({static_cast<float>(r.x0) + w * 0.5f, static_cast<float>(r.y0) + h * 0.5f, 0});
             wall->SetTag(kWallTag);
-            wall->AddComponent<engine::BoxCollider2D>()->size = {w, h};
+            wall->Add<engine::BoxShape>()->size = {w, h};
             out.walls.emplace_back(wall);
         }
-        GameObject* tiles = Group("WallTiles", root, false);
+        Entity* tiles = Group("WallTiles", root, false);
         const engine::LookId look = Look(def.wallLook);
         for (int y = layout.MinY(); y <= layout.MaxY(); ++y)
             for (int x = layout.MinX(); x <= layout.MaxX(); ++x)
@@ -121,8 +121,8 @@ public:
     }
 
     // One ring of edge looks just outside the wall ring, then darkness.
-    void Edge(const MapLayout& layout, GameObject* root) {
-        GameObject* edge = Group("Edge", root, false);
+    void Edge(const MapLayout& layout, Entity* root) {
+        Entity* edge = Group("Edge", root, false);
         const engine::LookId look = Look(def.edgeLook);
         if (!def.edgeLook.empty()) {
             auto put = [&](int x, int y) {
@@ -149,15 +149,15 @@ public:
             {(x0 + x1) * 0.5f, y1 + d * 0.5f, x1 - x0, d},
         };
         for (const auto& q : quads) {
-            GameObject* go = Sprite(edge, "Void", engine::TextureAtlas::kWhiteLook, {q.cx, q.cy}, def.decalOrder - 1000, false);
+            Entity* go = Sprite(edge, "Void", engine::TextureAtlas::kWhiteLook, {q.cx, q.cy}, def.decalOrder - 1000, false);
             go->transform.SetLocalScale({q.w, q.h, 1});
-            go->GetComponent<engine::SpriteRenderer>()->color = def.voidColor;
+            go->Get<engine::SpriteRenderer>()->color = def.voidColor;
         }
     }
 
-    void Props(const MapLayout& layout, GameObject* root, MapBuild& out) {
-        GameObject* obstacles = Group("Obstacles", root, true);
-        GameObject* decor = Group("Decor", root, false);
+    void Props(const MapLayout& layout, Entity* root, MapBuild& out) {
+        Entity* obstacles = Group("Obstacles", root, true);
+        Entity* decor = Group("Decor", root, false);
         std::map<char, engine::LookId> looks;
         for (const PropDef& p : def.props) looks[p.code] = Look(p.look);
         for (int y = layout.MinY(); y <= layout.MaxY(); ++y) {
@@ -174,25 +174,25 @@ public:
     }
 
     // A prop over `cells` cells of row y starting at column x.
-    void Prop(const PropDef& p, engine::LookId look, int x, int y, int cells, GameObject* parent, MapBuild& out) {
+    void Prop(const PropDef& p, engine::LookId look, int x, int y, int cells, Entity* parent, MapBuild& out) {
         const Vec2 jitter{rng.Range(-p.jitter, p.jitter), rng.Range(-p.jitter, p.jitter)};
         const int order = p.decal ? def.decalOrder : def.propOrder - y;
         const bool flip = p.randomFlip && rng.Value() < 0.5f;
         const float cx = static_cast<float>(x) + static_cast<float>(cells) * 0.5f;
         const float cy = static_cast<float>(y) + 0.5f;
         const float standY = StandY(look, static_cast<float>(y));
-        GameObject* go = Sprite(parent, p.look.empty() ? std::string(1, p.code) : p.look, look,
+        Entity* go = Sprite(parent, p.look.empty() ? std::string(1, p.code) : p.look, look,
                                 {cx + jitter.x, standY + jitter.y}, order, flip);
         const Vec2 toCell{-jitter.x, cy - standY - jitter.y};
         if (p.blocks) {
             go->SetTag(kWallTag);
             const Vec2 offset = toCell + p.colliderOffset;
             if (p.colliderRadius > 0.0f) {
-                auto* c = go->AddComponent<engine::CircleCollider2D>();
+                auto* c = go->Add<engine::CircleShape>();
                 c->radius = p.colliderRadius;
                 c->offset = offset;
             } else {
-                auto* c = go->AddComponent<engine::BoxCollider2D>();
+                auto* c = go->Add<engine::BoxShape>();
                 const float share = static_cast<float>(cells) / static_cast<float>(std::max(p.span, 1));
                 c->size = {p.colliderSize.x * share, p.colliderSize.y};
                 c->offset = offset;
@@ -200,9 +200,9 @@ public:
             out.obstacles.emplace_back(go);
         }
         if (p.lightRadius > 0.0f) {
-            GameObject* light = world.CreateObject("Light", go);
+            Entity* light = world.CreateObject("Light", go);
             light->transform.SetLocalPosition({p.lightOffset.x, p.lightOffset.y, 0});
-            auto* l = light->AddComponent<engine::Light2D>();
+            auto* l = light->Add<engine::Light2D>();
             l->lightType = engine::Light2DType::Point;
             l->color = p.lightColor;
             l->radius = p.lightRadius;
@@ -230,16 +230,16 @@ public:
 
 } // namespace
 
-MapBuild BuildMap(engine::World& world, const MapDef& def, GameObject* parent) {
+MapBuild BuildMap(engine::World& world, const MapDef& def, Entity* parent) {
     MapBuild out;
     const MapLayout layout = GenerateLayout(def);
     Builder b(world, def);
     // Inactive before anything is attached: nothing wakes until MapManager picks this map.
-    GameObject* root = world.CreateObject(def.rootName, parent);
-    root->SetActive(false);
+    Entity* root = world.CreateObject(def.rootName, parent);
+    root->Activate(false);
     out.root = root;
 
-    auto* ground = root->AddComponent<game::MapGround>();
+    auto* ground = root->Add<game::MapGround>();
     ground->ground = b.Ground();
     ground->grid = layout.ToGrid(def);
     out.ground = ground;
@@ -248,8 +248,8 @@ MapBuild BuildMap(engine::World& world, const MapDef& def, GameObject* parent) {
     b.Edge(layout, root);
     b.Props(layout, root, out);
 
-    GameObject* ringObject = world.CreateObject("SpawnRing", root);
-    auto* ring = ringObject->AddComponent<game::SpawnRing>();
+    Entity* ringObject = world.CreateObject("SpawnRing", root);
+    auto* ring = ringObject->Add<game::SpawnRing>();
     const SpawnRingDef& r = def.spawnRing;
     ring->pointCount = r.pointCount;
     ring->radius = r.radius;

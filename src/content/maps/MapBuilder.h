@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class World;
 } // namespace engine
 
@@ -20,16 +20,16 @@ namespace content {
 /// What BuildMap made. Walls and obstacles are tagged "Wall" and carry their colliders (the game
 /// adds its wall behaviour to them); all of them move with two static bodies per map.
 struct MapBuild {
-    engine::Ref<engine::GameObject> root; ///< inactive, named def.rootName
+    engine::Ref<engine::Entity> root; ///< inactive, named def.rootName
     engine::Ref<game::MapGround> ground;  ///< on the root
     engine::Ref<game::SpawnRing> spawnRing;
-    std::vector<engine::Ref<engine::GameObject>> walls;     ///< one box collider per merged run of wall cells
-    std::vector<engine::Ref<engine::GameObject>> obstacles; ///< blocking props (pillars, crates, trees...)
-    std::vector<engine::Ref<engine::GameObject>> lights;    ///< point-lit props' light objects
+    std::vector<engine::Ref<engine::Entity>> walls;     ///< one box collider per merged run of wall cells
+    std::vector<engine::Ref<engine::Entity>> obstacles; ///< blocking props (pillars, crates, trees...)
+    std::vector<engine::Ref<engine::Entity>> lights;    ///< point-lit props' light objects
 };
 
 /// Creates the map under `parent` (null: a scene root). Looks come from the world's TextureAtlas
 /// service; without one the sprites draw nothing, which headless tests do not mind.
-MapBuild BuildMap(engine::World& world, const MapDef& def, engine::GameObject* parent = nullptr);
+MapBuild BuildMap(engine::World& world, const MapDef& def, engine::Entity* parent = nullptr);
 
 } // namespace content

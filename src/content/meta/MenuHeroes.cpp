@@ -43,11 +43,11 @@ std::string StatText(float v, int stat) {
     return stat == 3 ? engine::TextFormat::Fixed(v, 2) : engine::TextFormat::Shortest(v);
 }
 
-HeroStatsRefs StatsTable(World& world, GameObject* parent, const HeroCard& hero) {
+HeroStatsRefs StatsTable(World& world, Entity* parent, const HeroCard& hero) {
     HeroStatsRefs s;
     engine::UiImage* panel = Panel(world, parent, std::string("Stats_") + hero.name, kCentre, {0, -200}, {820, 170});
     panel->raycastTarget = false;
-    GameObject* p = &panel->gameObject();
+    Entity* p = &panel->entity();
     s.root = p;
     Box(world, p, "PortraitPlate", kLeft, {18, 0}, {144, 144}, kInset, 12);
     Icon(world, p, "Portrait", kLeft, {26, 0}, {128, 128}, hero.look);
@@ -62,7 +62,7 @@ HeroStatsRefs StatsTable(World& world, GameObject* parent, const HeroCard& hero)
         Label(world, p, std::string("Label") + kStatScales[i].label, kTopLeft, {x, y}, {96, 28}, kStatScales[i].label,
               18, Color::White(), engine::TextAlign::Left);
         auto* bar = Node(world, p, std::string("Bar") + kStatScales[i].label, kTopLeft, {x + 100, y - 7}, {150, 14})
-                        ->AddComponent<engine::UiSlider>();
+                        ->Add<engine::UiSlider>();
         const float v = StatValue(hero, i);
         bar->maxValue = kStatScales[i].max;
         bar->value = v;
@@ -72,37 +72,37 @@ HeroStatsRefs StatsTable(World& world, GameObject* parent, const HeroCard& hero)
                                                  {x + 258, y}, {56, 28}, StatText(v, i), 18, Color::White(),
                                                  engine::TextAlign::Left);
     }
-    p->SetActive(false);
+    p->Activate(false);
     return s;
 }
 
-void LockControls(World& world, GameObject* card, int price, HeroPortraitRefs& p) {
-    GameObject* locked = Fill(world, card, "Locked");
+void LockControls(World& world, Entity* card, int price, HeroPortraitRefs& p) {
+    Entity* locked = Fill(world, card, "Locked");
     p.locked = locked;
     Box(world, locked, "Shade", kTop, {0, -10}, {128, 128}, {0.02f, 0.02f, 0.05f, 0.55f}, 10);
     Icon(world, locked, "Lock", kTop, {0, -44}, {56, 56}, "ui_icon_lock");
     p.buy = Button(world, locked, "Buy", kBottom, {0, -54}, {150, 46}, "", palette::kGold, 22);
-    GameObject* b = &p.buy->gameObject();
+    Entity* b = &p.buy->entity();
     Icon(world, b, "Coin", kLeft, {12, 0}, {28, 28}, "coin");
     Label(world, b, "Price", kLeft, {44, 0}, {96, 40}, std::to_string(price), 24, Color::White(),
           engine::TextAlign::Left);
 
     p.buyByAds = Button(world, card, "BuyByAds", kBottom, {0, -106}, {150, 46}, "Watch Ad", palette::kMagic, 22);
-    p.buyByAds->gameObject().SetActive(false);
+    p.buyByAds->entity().Activate(false);
 
     engine::UiImage* owned = Box(world, card, "Owned", kTopRight, {8, 8}, {80, 28}, palette::kGo, 14);
     owned->borderWidth = 2;
     owned->borderColor = Color::Hex(0x1E6B35);
-    FillLabel(world, &owned->gameObject(), "Text", "OWNED", 16);
-    owned->gameObject().SetActive(false);
-    p.owned = &owned->gameObject();
+    FillLabel(world, &owned->entity(), "Text", "OWNED", 16);
+    owned->entity().Activate(false);
+    p.owned = &owned->entity();
 }
 
-HeroPortraitRefs Portrait(World& world, GameObject* row, GameObject* statsParent, const HeroCard& hero, float x,
+HeroPortraitRefs Portrait(World& world, Entity* row, Entity* statsParent, const HeroCard& hero, float x,
                           int price) {
     HeroPortraitRefs p;
     auto* button = Button(world, row, std::string("Hero_") + hero.name, kCentre, {x, 0}, {150, 206}, "", kCard);
-    GameObject* go = &button->gameObject();
+    Entity* go = &button->entity();
     p.root = go;
     p.button = button;
     Box(world, go, "Backlight", kTop, {0, -10}, {128, 128}, Color::Hex(0x3A4766, 0.8f), 10);
@@ -112,7 +112,7 @@ HeroPortraitRefs Portrait(World& world, GameObject* row, GameObject* statsParent
     engine::UiImage* frame = Box(world, go, "Chosen", kCentre, {0, 0}, {158, 214}, Color::Hex(0xF2B33D, 0.08f), 12);
     frame->borderWidth = 4;
     frame->borderColor = kChosen;
-    frame->gameObject().SetActive(false);
+    frame->entity().Activate(false);
     p.chosenFrame = frame;
     p.stats = StatsTable(world, statsParent, hero);
     if (hero.locked) LockControls(world, go, price, p);
@@ -121,20 +121,20 @@ HeroPortraitRefs Portrait(World& world, GameObject* row, GameObject* statsParent
 
 } // namespace
 
-void BuildHeroChoice(World& world, GameObject* canvas, const MenuHudDef& def, MenuRefs& out) {
-    GameObject* panel = Fill(world, canvas, "ChooseCharacter");
+void BuildHeroChoice(World& world, Entity* canvas, const MenuHudDef& def, MenuRefs& out) {
+    Entity* panel = Fill(world, canvas, "ChooseCharacter");
     out.heroPanel = panel;
     Label(world, panel, "Title", kTop, {0, -36}, {900, 70}, "CHOOSE YOUR HERO", 56, palette::kGoldText)->outline = 4;
     Label(world, panel, "Hint", kTop, {0, -104}, {900, 30}, "Pick a hero to head for the map choice", 22, kMuted)
         ->bold = false;
-    GameObject* row = Node(world, panel, "Heroes", kCentre, {0, 100}, {1150, 206});
+    Entity* row = Node(world, panel, "Heroes", kCentre, {0, 100}, {1150, 206});
     for (size_t i = 0; i < kHeroCards.size(); ++i) {
         const float x = (static_cast<float>(i) - 3.0f) * 164.0f;
         const int price = i == 5 ? def.prices.pirceAberlis : def.prices.pirceDoctor;
         out.heroes[i] = Portrait(world, row, panel, kHeroCards[i], x, price);
     }
     out.heroBack = Button(world, panel, "Back", kBottomLeft, {24, 24}, {180, 60}, "Back", palette::kDanger);
-    panel->SetActive(false);
+    panel->Activate(false);
 }
 
 } // namespace content::detail

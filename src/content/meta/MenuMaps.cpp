@@ -36,15 +36,15 @@ constexpr MapPicture kJungle{"Jungle", "Jungle", "The horde under the canopy", C
 constexpr int kCols = 6, kRows = 3;
 constexpr float kTile = 40;
 
-engine::UiButton* MapCard(World& world, GameObject* window, const MapPicture& map, float x) {
+engine::UiButton* MapCard(World& world, Entity* window, const MapPicture& map, float x) {
     engine::UiButton* b = Button(world, window, map.name, kTop, {x, -104}, {290, 250}, "", map.color);
-    GameObject* go = &b->gameObject();
+    Entity* go = &b->entity();
     // The name first: it is the card's caption.
     Label(world, go, "Name", kBottom, {0, 40}, {260, 40}, map.label, 32);
     Label(world, go, "Blurb", kBottom, {0, 14}, {260, 26}, map.blurb, 18, kMuted)->bold = false;
     engine::UiImage* frame = Box(world, go, "Picture", kTop, {0, -12}, {kCols * kTile + 8, kRows * kTile + 8},
                                  {0, 0, 0, 0.5f}, 6);
-    GameObject* pic = &frame->gameObject();
+    Entity* pic = &frame->entity();
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
             const bool wall = r == 0;

@@ -15,33 +15,33 @@ using engine::World;
 constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kInset = Color::Hex(0x0F1422, 0.9f);
 
-engine::UiText* StatRow(World& world, GameObject* window, int row, const char* icon, const char* caption) {
+engine::UiText* StatRow(World& world, Entity* window, int row, const char* icon, const char* caption) {
     const float y = -100.0f - 50.0f * static_cast<float>(row);
     engine::UiImage* plate = Box(world, window, std::string("Row_") + caption, kTop, {0, y}, {540, 44}, kInset, 10);
-    GameObject* p = &plate->gameObject();
+    Entity* p = &plate->entity();
     Icon(world, p, "Icon", kLeft, {10, 0}, {32, 32}, icon);
     Label(world, p, "Caption", kLeft, {54, 0}, {280, 40}, caption, 22, kMuted, engine::TextAlign::Left)->bold = false;
     return Label(world, p, "Value", kRight, {-14, 0}, {200, 40}, "0", 24, Color::White(), engine::TextAlign::Right);
 }
 
-GameObject* SettingRow(World& world, GameObject* window, int row, const char* caption) {
+Entity* SettingRow(World& world, Entity* window, int row, const char* caption) {
     const float y = -100.0f - 56.0f * static_cast<float>(row);
     engine::UiImage* plate = Box(world, window, std::string("Row_") + caption, kTop, {0, y}, {540, 48}, kInset, 10);
-    Label(world, &plate->gameObject(), "Caption", kLeft, {16, 0}, {240, 44}, caption, 22, Color::White(),
+    Label(world, &plate->entity(), "Caption", kLeft, {16, 0}, {240, 44}, caption, 22, Color::White(),
           engine::TextAlign::Left);
-    return &plate->gameObject();
+    return &plate->entity();
 }
 
-engine::UiDropdown* Dropdown(World& world, GameObject* row, const std::vector<std::string>& options, int value) {
-    auto* d = Node(world, row, "Dropdown", kRight, {-8, 0}, {230, 38})->AddComponent<engine::UiDropdown>();
+engine::UiDropdown* Dropdown(World& world, Entity* row, const std::vector<std::string>& options, int value) {
+    auto* d = Node(world, row, "Dropdown", kRight, {-8, 0}, {230, 38})->Add<engine::UiDropdown>();
     d->options = options;
     d->value = value;
     d->fontSize = 20;
     return d;
 }
 
-engine::UiToggle* Toggle(World& world, GameObject* row, bool on) {
-    auto* t = Node(world, row, "Toggle", kRight, {-8, 0}, {110, 34})->AddComponent<engine::UiToggle>();
+engine::UiToggle* Toggle(World& world, Entity* row, bool on) {
+    auto* t = Node(world, row, "Toggle", kRight, {-8, 0}, {110, 34})->Add<engine::UiToggle>();
     t->isOn = on;
     t->label = on ? "On" : "Off";
     t->fontSize = 20;

@@ -18,14 +18,14 @@ constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kInset = Color::Hex(0x0F1422, 0.9f);
 constexpr int kColumns = 4;
 
-PowerUpCardRefs Card(World& world, GameObject* window, const PowerUpInfo& info, size_t index) {
+PowerUpCardRefs Card(World& world, Entity* window, const PowerUpInfo& info, size_t index) {
     PowerUpCardRefs c;
     const float x = -414.0f + static_cast<float>(index % kColumns) * 276.0f;
     const float y = -100.0f - static_cast<float>(index / kColumns) * 158.0f;
     engine::UiImage* card = Box(world, window, std::string("PowerUp_") + info.name, kTop, {x, y}, {262, 148}, kInset, 12);
     card->borderWidth = 1;
     card->borderColor = engine::kDefaultTheme.panelBorder;
-    GameObject* go = &card->gameObject();
+    Entity* go = &card->entity();
     c.root = go;
     Box(world, go, "IconPlate", kTopLeft, {10, -10}, {60, 60}, Color::Hex(0x26304A), 10);
     Icon(world, go, "Icon", kTopLeft, {14, -14}, {52, 52}, info.look);
@@ -40,13 +40,13 @@ PowerUpCardRefs Card(World& world, GameObject* window, const PowerUpInfo& info, 
                      engine::TextAlign::Left);
     c.effect->bold = false;
     c.buy = Button(world, go, "Buy", kBottom, {0, 8}, {238, 40}, "", palette::kGold, 22);
-    GameObject* b = &c.buy->gameObject();
+    Entity* b = &c.buy->entity();
     Icon(world, b, "Coin", kLeft, {60, 0}, {26, 26}, "coin");
     c.price = Label(world, b, "Price", kLeft, {92, 0}, {120, 36}, "0", 22, Color::White(), engine::TextAlign::Left);
     engine::UiImage* maxed = Box(world, go, "Maxed", kBottom, {0, 8}, {238, 40}, Color::Hex(0x2C3A58), 10);
-    FillLabel(world, &maxed->gameObject(), "Text", "MAXED", 22, palette::kGoldText);
-    maxed->gameObject().SetActive(false);
-    c.maxed = &maxed->gameObject();
+    FillLabel(world, &maxed->entity(), "Text", "MAXED", 22, palette::kGoldText);
+    maxed->entity().Activate(false);
+    c.maxed = &maxed->entity();
     return c;
 }
 
@@ -56,8 +56,8 @@ void BuildShopPanel(World& world, MenuRefs& out) {
     MenuModal m = MakeModal(world, "PowerUp", kMenuModalOrder, {1160, 690}, "POWER-UPS");
     out.powerUpPanel = m.root;
     engine::UiImage* gold = Box(world, m.window, "Gold", kTopRight, {-24, -20}, {180, 48}, kInset, 24);
-    Icon(world, &gold->gameObject(), "Coin", kLeft, {10, 0}, {32, 32}, "coin");
-    out.shopGold = Label(world, &gold->gameObject(), "Amount", kLeft, {50, 0}, {120, 48}, "0", 28, palette::kGoldText,
+    Icon(world, &gold->entity(), "Coin", kLeft, {10, 0}, {32, 32}, "coin");
+    out.shopGold = Label(world, &gold->entity(), "Amount", kLeft, {50, 0}, {120, 48}, "0", 28, palette::kGoldText,
                          engine::TextAlign::Left);
     for (size_t i = 0; i < kPowerUpCount; ++i) out.powerUps[i] = Card(world, m.window, kPowerUpInfo[i], i);
     // The free twelfth place of the grid says where the gold comes from.

@@ -29,7 +29,7 @@ constexpr Color kPipOff = Color::Hex(0x3A4766);
 constexpr Color kAffordable = Color::White();
 constexpr Color kTooDear = Color::Hex(0xFF8A7A);
 
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
+bool Shown(const engine::Ref<engine::Entity>& go) { return go && go->IsActiveInTree(); }
 
 } // namespace
 
@@ -48,9 +48,9 @@ void HeroChoiceView::Update() {
     if (m_shown < 0) m_shown = stored >= 0 && stored < static_cast<int>(heroes.size()) ? stored : 0;
     for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
         if (auto* table = heroes[i].stats.root.Get())
-            if (table->ActiveSelf() != (i == m_shown)) table->SetActive(i == m_shown);
+            if (table->IsSelfActive() != (i == m_shown)) table->Activate(i == m_shown);
         if (auto* frame = heroes[i].chosenFrame.Get())
-            if (frame->gameObject().ActiveSelf() != (i == stored)) frame->gameObject().SetActive(i == stored);
+            if (frame->entity().IsSelfActive() != (i == stored)) frame->entity().Activate(i == stored);
     }
 }
 
@@ -99,14 +99,14 @@ void ShopView::Update() {
         const bool maxed = s.level >= s.max;
         for (size_t k = 0; k < c.pips.size(); ++k)
             if (auto* pip = c.pips[k].Get()) {
-                pip->gameObject().SetActive(static_cast<int>(k) < s.max);
+                pip->entity().Activate(static_cast<int>(k) < s.max);
                 pip->color = static_cast<int>(k) < s.level ? kPipOn : kPipOff;
             }
         if (auto* e = c.effect.Get())
             e->text = std::string(kPowerUpInfo[i].what) + kPowerUpInfo[i].sign + s.now +
                       (maxed ? "" : "  >  " + std::string(kPowerUpInfo[i].sign) + s.next);
-        if (auto* b = c.buy.Get(); b && b->gameObject().ActiveSelf() == maxed) b->gameObject().SetActive(!maxed);
-        if (auto* plate = c.maxed.Get(); plate && plate->ActiveSelf() != maxed) plate->SetActive(maxed);
+        if (auto* b = c.buy.Get(); b && b->entity().IsSelfActive() == maxed) b->entity().Activate(!maxed);
+        if (auto* plate = c.maxed.Get(); plate && plate->IsSelfActive() != maxed) plate->Activate(maxed);
         if (auto* price = c.price.Get(); price && m && !maxed) {
             const int cost = static_cast<size_t>(s.level) < s.price->size() ? (*s.price)[static_cast<size_t>(s.level)] : 0;
             price->color = m->Gold >= cost ? kAffordable : kTooDear;
@@ -188,7 +188,7 @@ void MenuKeys::Update() {
     if (!m_keyboard) return;
     engine::UiSelectable* focused = ui->Focused();
     const bool inside = focused && focused->IsInteractable() &&
-                        focused->gameObject().transform.IsChildOf(&top->panel->transform);
+                        focused->entity().transform.IsChildOf(&top->panel->transform);
     if (!inside)
         if (engine::UiSelectable* first = top->first.Get(); first && first->IsInteractable()) ui->SetFocus(first);
 }

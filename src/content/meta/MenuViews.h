@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/ui/MenuHud.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 class MainMenu;
@@ -64,7 +64,7 @@ public:
 class MenuKeys : public engine::Behaviour<MenuKeys> {
 public:
     struct Layer {
-        engine::Ref<engine::GameObject> panel;
+        engine::Ref<engine::Entity> panel;
         engine::Ref<engine::UiSelectable> first;
         std::function<void()> back; ///< may be empty: Escape does nothing there
     };

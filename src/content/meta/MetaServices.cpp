@@ -63,7 +63,7 @@ const SoundBank& GameSounds() {
 }
 
 void AddSettingsAndSound(engine::World& world, const MenuRefs* ui) {
-    auto* settings = world.CreateObject("SettingManager")->AddComponent<game::SettingManager>();
+    auto* settings = world.CreateObject("SettingManager")->Add<game::SettingManager>();
     const SettingsDef def;
     settings->quality = def.quality;
     if (ui) {
@@ -71,7 +71,7 @@ void AddSettingsAndSound(engine::World& world, const MenuRefs* ui) {
         settings->dropdownRes = ui->resolutionDropdown;
         settings->settingTable = ui->settingsPanel;
     }
-    auto* sounds = world.CreateObject("SoundManager")->AddComponent<game::SoundManager>();
+    auto* sounds = world.CreateObject("SoundManager")->Add<game::SoundManager>();
     sounds->clips = [](std::string_view name) -> const engine::AudioClip* { return &GameSounds().Get(name); };
 }
 
@@ -81,16 +81,16 @@ void MusicLoop::Start() {
 
 game::ADSManager* BuildAdsManager(engine::World& world, game::Warrior* hero, game::GameManager* gm,
                                   const RunHudRefs& hud) {
-    engine::GameObject* go = world.CreateObject("AdsManager");
-    auto* video = go->AddComponent<game::ADS_Video>();
-    go->AddComponent<game::ADS_Mob>();
-    go->AddComponent<game::AdManager>();
-    auto* ads = go->AddComponent<game::ADSManager>();
+    engine::Entity* go = world.CreateObject("AdsManager");
+    auto* video = go->Add<game::ADS_Video>();
+    go->Add<game::ADS_Mob>();
+    go->Add<game::AdManager>();
+    auto* ads = go->Add<game::ADSManager>();
     ads->aDS_Video = video;
     ads->war = hero;
     ads->gm = gm;
     ads->loseMenu = hud.lose.root;
-    if (hud.loseContinue) ads->again = &hud.loseContinue->gameObject();
+    if (hud.loseContinue) ads->again = &hud.loseContinue->entity();
     ads->joystick = hud.joystick;
     ads->countDie = kContinue.countDie;
     ads->timeBatu = kContinue.timeBatu;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/SoundBank.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 class Platform;

@@ -5,36 +5,36 @@
 
 #include "content/minibosses/MiniBossTuning.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Transform;
 
-Transform* Body(GameObject& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
 
 // A skill clip that hands over to the death clip and leaves the body at rest.
 void AddSkillClip(engine::AnimatorController& c, const char* name, float seconds, float k,
                   float (*swell)(float t), float tremble) {
     c.AddState(name, seconds, false);
-    c.SetTrack(name, [k, swell, tremble](GameObject& go, float t) {
-        if (go.CompareTag("Die")) {
-            if (auto* a = go.GetComponent<engine::Animator>()) a->Play("Die");
+    c.SetTrack(name, [k, swell, tremble](Entity& go, float t) {
+        if (go.HasTag("Die")) {
+            if (auto* a = go.Get<engine::Animator>()) a->Play("Die");
             return;
         }
-        Transform* body = Body(go);
+        Transform* body = GiveBody(go);
         if (!body) return;
         const float s = swell(t);
         body->SetLocalPosition({tremble * k * std::sin(t * 120), 0, 0});
         body->SetLocalScale({k * (1 + 0.25f * s), k * (1 + 0.15f * s), 1});
     });
-    c.SetOnExit(name, [k](GameObject& go) {
-        if (Transform* body = Body(go)) {
+    c.SetOnExit(name, [k](Entity& go) {
+        if (Transform* body = GiveBody(go)) {
             body->SetLocalPosition({});
             body->SetLocalScale({k, k, 1});
         }
@@ -55,12 +55,12 @@ float LeapSwell(float t) { return t < 0.1f || t > 0.9f ? -0.8f : 0.6f * std::sin
 float SpitSwell(float t) { return t < 0.5f ? 2 * t : std::max(0.0f, 2 - 2 * t); }
 
 // The spit is harmless while its slime is in the air (its body collider off).
-void ShowAcid(GameObject& go, float alpha, bool live) {
+void ShowAcid(Entity& go, float alpha, bool live) {
     const Transform* owner = go.transform.Parent();
-    const auto* hull = owner ? owner->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+    const auto* hull = owner ? owner->entity().Get<engine::Shape>() : nullptr;
     live = live && (!hull || hull->Enabled());
-    if (auto* s = go.GetComponent<engine::SpriteRenderer>()) s->color.a = alpha;
-    if (auto* c = go.GetComponent<engine::Collider2D>(); c && c->Enabled() != live) c->SetEnabled(live);
+    if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = alpha;
+    if (auto* c = go.Get<engine::Shape>(); c && c->Enabled() != live) c->SetEnabled(live);
 }
 
 const char* RestState(const engine::AnimatorController& c) { return c.StateIndex("Idle") >= 0 ? "Idle" : "Walk"; }
@@ -114,9 +114,9 @@ std::shared_ptr<const engine::AnimatorController> MakeAcidController(const Slimo
     auto c = std::make_shared<engine::AnimatorController>("SlimoAcid");
     c->AddTrigger("Attack");
     c->AddState("Idle", 1, true);
-    c->SetTrack("Idle", [](GameObject& go, float) { ShowAcid(go, 0, false); });
+    c->SetTrack("Idle", [](Entity& go, float) { ShowAcid(go, 0, false); });
     c->AddState("Attack", t.splashSeconds, false);
-    c->SetTrack("Attack", [](GameObject& go, float u) {
+    c->SetTrack("Attack", [](Entity& go, float u) {
         ShowAcid(go, std::sin(u * engine::kPi), u > 0.2f && u < 0.7f);
         go.transform.SetLocalScale({0.6f + 0.6f * u, 0.6f + 0.6f * u, 1});
     });

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/meta/PlaysoundOnStart.h"
@@ -13,7 +13,7 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::LookId;
 
 constexpr float kIdleSeconds = 0.7f;
@@ -30,26 +30,26 @@ Frames FindFrames(engine::TextureAtlas* atlas, const std::string& look) {
     return {atlas->Find(look + "_0"), atlas->Find(look + "_1")};
 }
 
-engine::SpriteRenderer* Art(GameObject& go) {
+engine::SpriteRenderer* Art(Entity& go) {
     engine::Transform* art = go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
-    return art ? art->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    return art ? art->entity().Get<engine::SpriteRenderer>() : nullptr;
 }
 
 // One pose: the frame, a size pulse and a tint.
-void Pose(GameObject& go, LookId look, float grow, engine::Color tint) {
+void Pose(Entity& go, LookId look, float grow, engine::Color tint) {
     engine::SpriteRenderer* sprite = Art(go);
     if (!sprite) return;
     if (look != engine::kNoLook) sprite->look = look;
-    sprite->gameObject().transform.SetLocalScale({1 + grow, 1 + grow, 1});
+    sprite->entity().transform.SetLocalScale({1 + grow, 1 + grow, 1});
     sprite->color = tint;
 }
 
 engine::AnimatorTrack IdleTrack(Frames f) {
-    return [f](GameObject& go, float t) { Pose(go, t < 0.5f ? f.a : f.b, 0, engine::Color::White()); };
+    return [f](Entity& go, float t) { Pose(go, t < 0.5f ? f.a : f.b, 0, engine::Color::White()); };
 }
 
 engine::AnimatorTrack ClipTrack(Frames f, engine::Color glow) {
-    return [f, glow](GameObject& go, float t) {
+    return [f, glow](Entity& go, float t) {
         const float k = std::sin(t * kPi);
         const engine::Color tint{1 + (glow.r - 1) * k, 1 + (glow.g - 1) * k, 1 + (glow.b - 1) * k, 1};
         Pose(go, t < 0.5f ? f.a : f.b, kPulse * k, tint);
@@ -57,8 +57,8 @@ engine::AnimatorTrack ClipTrack(Frames f, engine::Color glow) {
 }
 
 engine::AnimatorHook Voice(const char* clip) {
-    return [clip](GameObject& go) {
-        if (auto* voice = go.GetComponent<game::PlaysoundOnStart>()) voice->PlaySoundFX(clip, kSoundVolume);
+    return [clip](Entity& go) {
+        if (auto* voice = go.Get<game::PlaysoundOnStart>()) voice->PlaySoundFX(clip, kSoundVolume);
     };
 }
 
@@ -71,8 +71,8 @@ void AddClip(engine::AnimatorController& c, Frames f, const PetClipDef& clip, co
     if (!triggered) return;
     // A trigger raised again while the clip plays must not replay it at once.
     const std::string trigger = clip.state;
-    c.SetOnExit(clip.state, [trigger](GameObject& go) {
-        if (auto* a = go.GetComponent<engine::Animator>()) a->ResetTrigger(trigger);
+    c.SetOnExit(clip.state, [trigger](Entity& go) {
+        if (auto* a = go.Get<engine::Animator>()) a->ResetTrigger(trigger);
     });
 }
 

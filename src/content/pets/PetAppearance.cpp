@@ -5,8 +5,8 @@
 namespace content {
 
 void PetAppearance::Start() {
-    Invoke([this] {
-        if (engine::GameObject* tpl = pet.Get()) placed = world().Instantiate(tpl, at, engine::Quat::Identity());
+    After([this] {
+        if (engine::Entity* tpl = pet.Get()) placed = world().Clone(tpl, at, engine::Quat::Identity());
     }, delay);
 }
 

@@ -10,9 +10,9 @@
 #include "content/skills/SkillTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -50,60 +50,60 @@ int LayerOf(World& world, const char* name) {
 LookId Look(TextureAtlas* atlas, const char* name) { return atlas ? atlas->Find(name) : kNoLook; }
 
 /// The look on a child, so clips can pulse it while the pet's own scale stays.
-void Dress(World& world, TextureAtlas* atlas, GameObject* pet, const char* look, int order = kPetOrder) {
-    auto* sprite = world.CreateObject("Sprite", pet)->AddComponent<SpriteRenderer>();
+void Dress(World& world, TextureAtlas* atlas, Entity* pet, const char* look, int order = kPetOrder) {
+    auto* sprite = world.CreateObject("Sprite", pet)->Add<SpriteRenderer>();
     sprite->look = Look(atlas, look);
     sprite->sortingOrder = order;
 }
 
-void Animate(GameObject* pet, std::shared_ptr<const AnimatorController> controller) {
-    pet->AddComponent<Animator>()->SetController(std::move(controller));
-    pet->AddComponent<game::PlaysoundOnStart>();
+void Animate(Entity* pet, std::shared_ptr<const AnimatorController> controller) {
+    pet->Add<Animator>()->SetController(std::move(controller));
+    pet->Add<game::PlaysoundOnStart>();
 }
 
-void Touch(World& world, GameObject* go, float radius, const char* layer) {
-    auto* c = go->AddComponent<CircleCollider2D>();
+void Touch(World& world, Entity* go, float radius, const char* layer) {
+    auto* c = go->Add<CircleShape>();
     c->radius = radius;
-    c->isTrigger = true;
+    c->isSensor = true;
     c->layer = LayerOf(world, layer);
 }
 
 /// Moved by tweens; a kinematic body so its triggers still hear the hero and the gems.
-void Carry(GameObject* go) {
-    auto* body = go->AddComponent<Rigidbody2D>();
-    body->bodyType = BodyType2D::Kinematic;
+void Carry(Entity* go) {
+    auto* body = go->Add<Body>();
+    body->bodyType = BodyType::Kinematic;
     body->gravityScale = 0;
     body->freezeRotation = true;
 }
 
-TextMesh* Label(World& world, GameObject* pet, float height) {
-    GameObject* go = world.CreateObject("Label", pet);
+TextMesh* Label(World& world, Entity* pet, float height) {
+    Entity* go = world.CreateObject("Label", pet);
     go->transform.SetLocalPosition({0, height, 0});
-    auto* text = go->AddComponent<TextMesh>();
+    auto* text = go->Add<TextMesh>();
     text->characterSize = 0.38f;
     return text;
 }
 
-GameObject* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius, Color trail) {
-    GameObject* t = world.CreateTemplate(name);
-    auto* body = t->AddComponent<Rigidbody2D>();
+Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius, Color trail) {
+    Entity* t = world.CreateTemplate(name);
+    auto* body = t->Add<Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.1f;
     Touch(world, t, radius, "HeroProjectile");
     Dress(world, atlas, t, look, kShotOrder);
-    auto* streak = t->AddComponent<TrailRenderer>();
+    auto* streak = t->Add<TrailRenderer>();
     streak->style.time = 0.15f;
     streak->style.startWidth = radius * 1.4f;
     streak->style.startColor = trail;
     streak->style.endColor = {trail.r, trail.g, trail.b, 0};
-    auto* light = t->AddComponent<Light2D>();
+    auto* light = t->Add<Light2D>();
     light->color = trail;
     light->radius = 1.5f;
     light->intensity = 0.8f;
     // The voice first, so it speaks before the shot's own component can send it back.
-    auto* fx = t->AddComponent<game::ShotFx>();
-    auto* voice = t->AddComponent<game::PlaysoundOnStart>();
+    auto* fx = t->Add<game::ShotFx>();
+    auto* voice = t->Add<game::PlaysoundOnStart>();
     voice->_audioClip = "pet_shot";
     fx->voice = voice;
     fx->volume = kShotVolume;
@@ -111,20 +111,20 @@ GameObject* Shot(World& world, TextureAtlas* atlas, const char* name, const char
 }
 
 void BuildShots(World& world, TextureAtlas* atlas) {
-    GameObject* buddy = Shot(world, atlas, names::kBuddyShot, "pet_buddy_shot", kBuddy.shotRadius,
+    Entity* buddy = Shot(world, atlas, names::kBuddyShot, "pet_buddy_shot", kBuddy.shotRadius,
                              Color::Hex(0xf7862a, 0.7f));
-    buddy->AddComponent<game::Bullet_Pet>();
+    buddy->Add<game::Bullet_Pet>();
 
-    GameObject* fairy = Shot(world, atlas, names::kFairyShot, "pet_fairy_shot", kFairyQueen.shotRadius,
+    Entity* fairy = Shot(world, atlas, names::kFairyShot, "pet_fairy_shot", kFairyQueen.shotRadius,
                              Color::Hex(0xffb0d8, 0.7f));
-    if (auto* voice = fairy->GetComponent<game::PlaysoundOnStart>()) voice->_audioClip = "pet_twinkle";
-    auto* homing = fairy->AddComponent<game::Bullet_NoTarget>();
+    if (auto* voice = fairy->Get<game::PlaysoundOnStart>()) voice->_audioClip = "pet_twinkle";
+    auto* homing = fairy->Add<game::Bullet_NoTarget>();
     homing->speed = kFairyQueen.shotSpeed;
     homing->timeDestroy = kFairyQueen.shotTimeDestroy;
 }
 
 void BuildCollector(World& world, TextureAtlas* atlas) {
-    GameObject* t = world.CreateTemplate(names::kCollector);
+    Entity* t = world.CreateTemplate(names::kCollector);
     t->SetTag("Pet_Garbage");
     Carry(t);
     Touch(world, t, kCollector.heroTouchRadius, "EnemySensor"); // meets the hero
@@ -132,7 +132,7 @@ void BuildCollector(World& world, TextureAtlas* atlas) {
     Dress(world, atlas, t, "pet_collector");
     Animate(t, MakePetController(atlas, "pet_collector",
                                  {{"Take", 0.25f, "pet_gulp", nullptr, 0.5f, Color::Hex(0xcdf28a)}}));
-    auto* pet = t->AddComponent<game::Pet_Garbage>();
+    auto* pet = t->Add<game::Pet_Garbage>();
     pet->maxDistance = kCollector.maxDistance;
     pet->range = kCollector.range;
     pet->expMax = kCollector.expMax;
@@ -141,29 +141,29 @@ void BuildCollector(World& world, TextureAtlas* atlas) {
 }
 
 void BuildBuddy(World& world, TextureAtlas* atlas) {
-    GameObject* t = world.CreateTemplate(names::kBuddy);
+    Entity* t = world.CreateTemplate(names::kBuddy);
     Carry(t);
     Touch(world, t, kBuddy.touchRadius, "EnemySensor");
     Dress(world, atlas, t, "pet_buddy_down");
     Animate(t, MakeBuddyController(atlas));
-    auto* buy = t->AddComponent<game::Pet_Purchase>();
+    auto* buy = t->Add<game::Pet_Purchase>();
     buy->maxDistance = kBuddy.maxDistance;
     TextMesh* price = Label(world, t, kBuddy.labelHeight);
     price->color = Color::Hex(0xffd040);
-    price->gameObject().SetActive(false);
+    price->entity().Activate(false);
     buy->reviveText = price;
-    auto* gun = t->AddComponent<game::Pet_AttackRange>();
+    auto* gun = t->Add<game::Pet_AttackRange>();
     gun->rangeAttack = kBuddy.rangeAttack;
     gun->startTimeBtwShots = kBuddy.startTimeBtwShots;
     gun->projectile = world.FindTemplate(names::kBuddyShot);
 }
 
 void BuildArchangel(World& world, TextureAtlas* atlas) {
-    GameObject* t = world.CreateTemplate(names::kArchangel);
+    Entity* t = world.CreateTemplate(names::kArchangel);
     Dress(world, atlas, t, "pet_archangel");
     Animate(t, MakePetController(atlas, "pet_archangel",
                                  {{"Attack", kArchangel.attackSeconds, "slash", "Attack", 0.6f, Color::Hex(0xfff1a8)}}));
-    auto* angel = t->AddComponent<game::Skill_Archangel>();
+    auto* angel = t->Add<game::Skill_Archangel>();
     angel->range = kArchangel.range;
     angel->startTimeBtwShots = kArchangel.startTimeBtwShots;
     angel->damage = kArchangel.damage;
@@ -180,11 +180,11 @@ PetTemplates Found(World& world) {
     return t;
 }
 
-GameObject* Companion(World& world, GameObject* hero, const char* name, Vec3 offset) {
+Entity* Companion(World& world, Entity* hero, const char* name, Vec3 offset) {
     Transform* slot = hero->transform.Find(name);
-    GameObject* go = slot ? &slot->gameObject() : world.CreateObject(name, hero);
+    Entity* go = slot ? &slot->entity() : world.CreateObject(name, hero);
     go->transform.SetLocalPosition(offset);
-    go->SetActive(false);
+    go->Activate(false);
     return go;
 }
 
@@ -199,29 +199,29 @@ PetTemplates BuildPetTemplates(World& world, TextureAtlas* atlas) {
     return Found(world);
 }
 
-game::Pet_ghost* AttachHeroCompanions(World& world, TextureAtlas* atlas, GameObject* hero) {
+game::Pet_ghost* AttachHeroCompanions(World& world, TextureAtlas* atlas, Entity* hero) {
     if (!hero) return nullptr;
     const PetTemplates shots = BuildPetTemplates(world, atlas);
-    auto* table = hero->GetComponent<game::SkillManager>();
+    auto* table = hero->Get<game::SkillManager>();
 
-    GameObject* skull = Companion(world, hero, "Skull", kGhostPet.offset);
+    Entity* skull = Companion(world, hero, "Skull", kGhostPet.offset);
     Dress(world, atlas, skull, "pet_ghost");
     Animate(skull, MakePetController(atlas, "pet_ghost",
                                      {{"Skill", 0.5f, "pet_ring", nullptr, 0.5f, Color::Hex(0xa6f4e4)}}));
-    auto* ghost = skull->AddComponent<game::Pet_ghost>();
+    auto* ghost = skull->Add<game::Pet_ghost>();
     ghost->range = kGhostPet.range;
     ghost->startTimeBtwShots = kGhostPet.startTimeBtwShots;
     ghost->startTimeSkill = kGhostPet.startTimeSkill;
     ghost->countSkill = kGhostPet.countSkill;
     ghost->projectile = world.FindTemplate(skill_names::kSkullShot);
 
-    GameObject* queenSlot = Companion(world, hero, "Queen", kFairyQueen.offset);
+    Entity* queenSlot = Companion(world, hero, "Queen", kFairyQueen.offset);
     Dress(world, atlas, queenSlot, "pet_fairy");
     Animate(queenSlot, MakePetController(atlas, "pet_fairy",
                                          {{"Skill", kFairyQueen.buffSeconds, "pet_twinkle", "Buff", 0.5f,
                                            Color::Hex(0x86d452)}}));
-    auto* queen = queenSlot->AddComponent<game::PEt_FairyQueen>();
-    queen->war = hero->GetComponent<game::Warrior>();
+    auto* queen = queenSlot->Add<game::PEt_FairyQueen>();
+    queen->war = hero->Get<game::Warrior>();
     queen->range = kFairyQueen.range;
     queen->startTimeBtwShots = kFairyQueen.startTimeBtwShots;
     queen->startTimeSkill = kFairyQueen.startTimeSkill;
@@ -235,16 +235,16 @@ game::Pet_ghost* AttachHeroCompanions(World& world, TextureAtlas* atlas, GameObj
     return ghost;
 }
 
-void PlaceRunPets(World& world, TextureAtlas* atlas, GameObject* hero) {
+void PlaceRunPets(World& world, TextureAtlas* atlas, Entity* hero) {
     const PetTemplates pets = BuildPetTemplates(world, atlas);
     const Vec2 start = hero ? hero->transform.Position().xy() : Vec2{};
-    if (GameObject* tpl = pets.Collector.Get()) {
+    if (Entity* tpl = pets.Collector.Get()) {
         const Vec2 at = start + kCollector.spawnOffset;
-        world.Instantiate(tpl, {at.x, at.y, 0}, Quat::Identity());
+        world.Clone(tpl, {at.x, at.y, 0}, Quat::Identity());
     }
-    if (GameObject* tpl = pets.Buddy.Get()) {
+    if (Entity* tpl = pets.Buddy.Get()) {
         const Vec2 at = start + kBuddy.spawnOffset;
-        auto* show = world.CreateObject("PetAppearance")->AddComponent<PetAppearance>();
+        auto* show = world.CreateObject("PetAppearance")->Add<PetAppearance>();
         show->pet = tpl;
         show->at = {at.x, at.y, 0};
         show->delay = kBuddy.appearsAfter;

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class TextureAtlas;
 class World;
 } // namespace engine
@@ -24,7 +24,7 @@ inline constexpr const char* kArchangel = "Skill_Archangel";
 } // namespace pet_names
 
 struct PetTemplates {
-    engine::Ref<engine::GameObject> BuddyShot, FairyShot, Collector, Buddy, Archangel;
+    engine::Ref<engine::Entity> BuddyShot, FairyShot, Collector, Buddy, Archangel;
 };
 
 /// Builds the templates once (a later call finds them). `atlas` may be null (headless tests). The
@@ -34,10 +34,10 @@ PetTemplates BuildPetTemplates(engine::World& world, engine::TextureAtlas* atlas
 /// Turns the hero's "Skull" child into the ghost companion and adds a "Queen" child carrying the
 /// fairy queen, both hidden until their skill shows them; puts them in the hero's skill table. Call
 /// after the hero's skill templates are in place (the ghost fires the skull shot). Returns the ghost.
-game::Pet_ghost* AttachHeroCompanions(engine::World& world, engine::TextureAtlas* atlas, engine::GameObject* hero);
+game::Pet_ghost* AttachHeroCompanions(engine::World& world, engine::TextureAtlas* atlas, engine::Entity* hero);
 
 /// The run's pets in the world: the collector near the hero's start, and the purchasable companion,
 /// which turns up a while into the run (its price follows the gold of that moment).
-void PlaceRunPets(engine::World& world, engine::TextureAtlas* atlas, engine::GameObject* hero);
+void PlaceRunPets(engine::World& world, engine::TextureAtlas* atlas, engine::Entity* hero);
 
 } // namespace content

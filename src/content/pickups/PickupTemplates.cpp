@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
@@ -20,57 +20,57 @@ namespace content {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
 // Pickups lie under everything that moves.
 constexpr int kPickupOrder = -100;
 
-GameObject* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
+Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
                    float radius, float scale, const char* clip) {
-    GameObject* t = world.CreateTemplate(name);
+    Entity* t = world.CreateTemplate(name);
     t->transform.SetLocalScale({scale, scale, 1});
-    auto* sprite = t->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = t->Add<engine::SpriteRenderer>();
     sprite->look = atlas ? atlas->Find(look) : engine::kNoLook;
     sprite->sortingOrder = kPickupOrder;
-    auto* body = t->AddComponent<engine::Rigidbody2D>();
+    auto* body = t->Add<engine::Body>();
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->linearDrag = 8;
-    auto* circle = t->AddComponent<engine::CircleCollider2D>();
-    circle->isTrigger = true;
+    auto* circle = t->Add<engine::CircleShape>();
+    circle->isSensor = true;
     circle->radius = radius / scale;
     if (auto* physics = world.Service<engine::PhysicsWorld>()) {
         const int layer = physics->Layers().IndexOf("Pickup");
         if (layer >= 0) circle->layer = layer;
     }
-    t->AddComponent<game::PlaysoundOnStart>()->_audioClip = clip;
+    t->Add<game::PlaysoundOnStart>()->_audioClip = clip;
     return t;
 }
 
 void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,
          float scale, const GemDef& def) {
-    GameObject* t = Pickup(world, atlas, name, look, def.radius, scale, "pickup_exp");
+    Entity* t = Pickup(world, atlas, name, look, def.radius, scale, "pickup_exp");
     t->SetTag("EXP");
-    t->AddComponent<game::ExpDrop>()->expGive = exp;
+    t->Add<game::ExpDrop>()->expGive = exp;
 }
 
-GameObject* GoldLabel(World& world, const GoldDef& def) {
-    GameObject* t = world.CreateTemplate("FloatingText_Gold");
-    auto* mesh = t->AddComponent<engine::TextMesh>();
+Entity* GoldLabel(World& world, const GoldDef& def) {
+    Entity* t = world.CreateTemplate("FloatingText_Gold");
+    auto* mesh = t->Add<engine::TextMesh>();
     mesh->characterSize = 0.55f;
     mesh->outline = 2;
-    auto* label = t->AddComponent<game::FloatingText>();
+    auto* label = t->Add<game::FloatingText>();
     label->timeDestroy = def.labelSeconds;
     label->text = mesh;
     return t;
 }
 
 void GoldPile(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t lo,
-              int32_t hi, GameObject* label, const GoldDef& def) {
-    GameObject* t = Pickup(world, atlas, name, look, def.radius, 1, "pickup_gold");
+              int32_t hi, Entity* label, const GoldDef& def) {
+    Entity* t = Pickup(world, atlas, name, look, def.radius, 1, "pickup_gold");
     t->SetTag("Item");
-    auto* gold = t->AddComponent<game::Item_Gold>();
+    auto* gold = t->Add<game::Item_Gold>();
     gold->goldMin = lo;
     gold->goldMax = hi;
     gold->t_gold = label;
@@ -84,19 +84,19 @@ void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDe
     Gem(world, atlas, "expDropMedium", "gem_green", gems.medium, 1.1f, gems);
     Gem(world, atlas, "expDropBig", "gem_red", gems.big, 1.2f, gems);
 
-    GameObject* coin = Pickup(world, atlas, "Coin", "coin", gold.radius, 1, "pickup_gold");
-    coin->AddComponent<game::Coin>()->GoldTake = gold.coin;
+    Entity* coin = Pickup(world, atlas, "Coin", "coin", gold.radius, 1, "pickup_gold");
+    coin->Add<game::Coin>()->GoldTake = gold.coin;
 
-    GameObject* label = GoldLabel(world, gold);
+    Entity* label = GoldLabel(world, gold);
     GoldPile(world, atlas, "Item_Gold", "gold_pile", gold.pileMin, gold.pileMax, label, gold);
     GoldPile(world, atlas, "Item_GoldBag", "item_gold_bag", gold.bagMin, gold.bagMax, label, gold);
 
     // The bar filler: a big bright gem, so it reads as "more experience".
-    GameObject* filler =
+    Entity* filler =
         Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
-    filler->GetComponent<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
+    filler->Get<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
     filler->SetTag("Item");
-    filler->AddComponent<game::Item_exp>();
+    filler->Add<game::Item_exp>();
 }
 
 } // namespace content

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -17,7 +17,7 @@ namespace content {
 enum class CardKind { Skill, Stat };
 
 struct CardDef {
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
     /// Object name of the card ("Card_" + id) and of its icon ("Icon_" + id).
     std::string id;
     std::string title;

@@ -32,10 +32,10 @@ constexpr Color kDesColor = Color::Hex(0xDCE3F5);
 constexpr Color kIconFrame{0.02f, 0.03f, 0.07f, 0.55f};
 
 // The card's picture: the look itself when it is an icon tile, else the look on a tile.
-void CardPicture(World& world, GameObject* parent, const CardDef& card, Vec2 pos, float size) {
-    GameObject* holder = Node(world, parent, "Picture", kTop, pos, {size, size});
+void CardPicture(World& world, Entity* parent, const CardDef& card, Vec2 pos, float size) {
+    Entity* holder = Node(world, parent, "Picture", kTop, pos, {size, size});
     if (card.needsTile) {
-        engine::UiImage* tile = Fill(world, holder, "Tile")->AddComponent<engine::UiImage>();
+        engine::UiImage* tile = Fill(world, holder, "Tile")->Add<engine::UiImage>();
         tile->color = card.tile;
         tile->cornerRadius = size * 0.16f;
         tile->borderWidth = 3;
@@ -48,20 +48,20 @@ void CardPicture(World& world, GameObject* parent, const CardDef& card, Vec2 pos
     }
 }
 
-GameObject* BuildCard(World& world, GameObject* row, const CardDef& card, const LevelUpUiDef& def) {
+Entity* BuildCard(World& world, Entity* row, const CardDef& card, const LevelUpUiDef& def) {
     const Vec2 size = def.cardSize;
     const bool stat = card.kind == CardKind::Stat;
     const Color accent = stat ? kStatAccent : kSkillAccent;
 
-    GameObject* go = Node(world, row, "Card_" + card.id, kCentre, {0, 0}, size);
-    auto* face = go->AddComponent<engine::UiImage>();
+    Entity* go = Node(world, row, "Card_" + card.id, kCentre, {0, 0}, size);
+    auto* face = go->Add<engine::UiImage>();
     face->color = kCardFace;
     face->cornerRadius = 20;
     face->borderWidth = 3;
     face->borderColor = accent;
     face->shading = 0.35f;
     face->dropShadow = true;
-    auto* button = go->AddComponent<engine::UiButton>();
+    auto* button = go->Add<engine::UiButton>();
     button->targetGraphic = face;
 
     engine::UiImage* band =
@@ -73,7 +73,7 @@ GameObject* BuildCard(World& world, GameObject* row, const CardDef& card, const 
         Box(world, go, "LvBadge", kTopRight, {-14, -14}, {74, 30}, Color::Hex(0x0B0F1A, 0.85f), 15);
     badge->borderWidth = 2;
     badge->borderColor = accent;
-    FillLabel(world, &badge->gameObject(), "LV", "LV 0", 18, palette::kGoldText);
+    FillLabel(world, &badge->entity(), "LV", "LV 0", 18, palette::kGoldText);
 
     Label(world, go, "Name", kTop, {0, -166}, {size.x - 28, 40}, card.title, 30);
     Box(world, go, "Rule", kTop, {0, -212}, {size.x - 80, 2}, Color::Hex(0x3D4A6B));
@@ -90,32 +90,32 @@ GameObject* BuildCard(World& world, GameObject* row, const CardDef& card, const 
         Label(world, go, "Kind", kBottom, {0, 14}, {size.x - 40, 26}, stat ? "STAT" : "SKILL", 18, accent);
     kind->outline = 1;
 
-    auto* lv = go->AddComponent<game::LevelSkillManager>();
+    auto* lv = go->Add<game::LevelSkillManager>();
     for (const std::string& text : card.texts)
         lv->lv.push_back({card.title, text});
     // Stat cards stay in the pool after the sixth skill, so a level-up always has cards to offer.
     lv->isActive = stat;
-    go->SetActive(false);
+    go->Activate(false);
     return go;
 }
 
-GameObject* BuildIcon(World& world, GameObject* row, const CardDef& card) {
+Entity* BuildIcon(World& world, Entity* row, const CardDef& card) {
     engine::UiImage* frame = Box(world, row, "Icon_" + card.id, kRight, {0, 0}, {46, 46}, kIconFrame, 10);
     frame->borderWidth = 2;
     frame->borderColor = Color::Hex(0x3D4A6B);
-    GameObject* go = &frame->gameObject();
+    Entity* go = &frame->entity();
     if (card.needsTile) {
         Box(world, go, "Tile", kCentre, {0, 0}, {38, 38}, card.tile, 7);
         Icon(world, go, "Look", kCentre, {0, 0}, {26, 26}, card.look);
     } else {
         Icon(world, go, "Look", kCentre, {0, 0}, {38, 38}, card.look);
     }
-    go->SetActive(false);
+    go->Activate(false);
     return go;
 }
 
-void BuildMenu(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
-    GameObject* menu = Fill(world, canvas, "LevelUpMenu");
+void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
+    Entity* menu = Fill(world, canvas, "LevelUpMenu");
     Blocker(world, menu, Color{0.02f, 0.03f, 0.08f, 0.72f});
     // A solid banner: the HUD's clock sits right under the title and must not show through.
     engine::UiImage* banner =
@@ -132,9 +132,9 @@ void BuildMenu(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelU
                                 engine::kDefaultTheme.mutedText);
     sub->outline = 1;
 
-    GameObject* row =
+    Entity* row =
         Node(world, menu, "Cards", kCentre, {0, 8}, {3 * def.cardSize.x + 2 * def.cardGap, def.cardSize.y});
-    auto* layout = row->AddComponent<game::CardRow>();
+    auto* layout = row->Add<game::CardRow>();
     layout->step = def.cardSize.x + def.cardGap;
     layout->align = game::CardRow::Align::Centre;
     out.cardRow = row;
@@ -142,7 +142,7 @@ void BuildMenu(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelU
     for (const CardDef& card : Cards())
         out.cards.emplace_back(BuildCard(world, row, card, def));
 
-    GameObject* reroll = Node(world, menu, "Reroll", kBottom, {0, 18}, {260, 100});
+    Entity* reroll = Node(world, menu, "Reroll", kBottom, {0, 18}, {260, 100});
     out.rerollButton =
         Button(world, reroll, "RerollButton", kTop, {0, 0}, {220, 58}, "Reroll", palette::kMagic, 28);
     out.rerollCount =
@@ -154,12 +154,12 @@ void BuildMenu(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelU
               17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
     hint->outline = 1;
     out.menu = menu;
-    menu->SetActive(false);
+    menu->Activate(false);
 }
 
-void BuildIconRow(World& world, GameObject* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
-    GameObject* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, -88}, {8 * def.iconStep, 48});
-    auto* layout = row->AddComponent<game::CardRow>();
+void BuildIconRow(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
+    Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, -88}, {8 * def.iconStep, 48});
+    auto* layout = row->Add<game::CardRow>();
     layout->step = def.iconStep;
     layout->align = game::CardRow::Align::Right;
     for (const CardDef& card : Cards())
@@ -173,12 +173,12 @@ LevelUpUiRefs BuildLevelUpUi(World& world, const LevelUpUiDef& def) {
     LevelUpUiRefs out;
     engine::Canvas* canvas = MakeCanvas(world, "LevelUpCanvas", def.sortingOrder);
     out.canvas = canvas;
-    BuildIconRow(world, &canvas->gameObject(), def, out);
-    BuildMenu(world, &canvas->gameObject(), def, out);
-    GameObject* handler = world.CreateObject("UpgradeManager");
+    BuildIconRow(world, &canvas->entity(), def, out);
+    BuildMenu(world, &canvas->entity(), def, out);
+    Entity* handler = world.CreateObject("UpgradeManager");
     out.handlerObject = handler;
-    out.counters = handler->AddComponent<game::SkillCardManager>();
-    out.handler = handler->AddComponent<game::UpgradeManager>();
+    out.counters = handler->Add<game::SkillCardManager>();
+    out.handler = handler->Add<game::UpgradeManager>();
     return out;
 }
 
@@ -187,7 +187,7 @@ void WireProgression(const LevelUpUiRefs& ui, game::LevelSystem& levels, const P
     game::UpgradeManager* handler = ui.handler.Get();
     levels.targetExp = def.firstTargetExp;
     levels.expReceived = def.expReceived;
-    levels.Player = &levels.gameObject();
+    levels.Player = &levels.entity();
     levels.UpgradeManager = handler;
     levels.menuUpgrade = {ui.menu};
     levels.joystick = links.joystick;
@@ -220,7 +220,7 @@ void WireProgression(const LevelUpUiRefs& ui, game::LevelSystem& levels, const P
     levels.skill.clear();
     for (size_t i = 0; i < cards.size() && i < ui.cards.size(); ++i) {
         const CardDef& card = cards[i];
-        engine::GameObject* go = ui.cards[i].Get();
+        engine::Entity* go = ui.cards[i].Get();
         if (!go) continue;
         if (card.poolField)
             levels.*card.poolField = go;
@@ -230,7 +230,7 @@ void WireProgression(const LevelUpUiRefs& ui, game::LevelSystem& levels, const P
         handler->*card.card = go;
         if (card.icon && i < ui.icons.size()) handler->*card.icon = ui.icons[i];
         handler->child.emplace_back(go);
-        if (auto* button = go->GetComponent<engine::UiButton>()) {
+        if (auto* button = go->Get<engine::UiButton>()) {
             button->target = handler;
             button->operation = std::string(game::UpgradeManager::OperationFor(card.card));
         }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/progression/ProgressionTuning.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -42,7 +42,7 @@ struct LevelUpUiDef {
 };
 
 struct LevelUpUiRefs {
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
     engine::Ref<engine::Canvas> canvas;
     Obj menu; ///< the level system's menuUpgrade (hidden)
     Obj cardRow;
@@ -65,9 +65,9 @@ LevelUpUiRefs BuildLevelUpUi(engine::World& world, const LevelUpUiDef& def = {})
 
 /// The run-scene objects the level system and the card handler talk to (any may be null).
 struct ProgressionLinks {
-    engine::GameObject* joystick = nullptr;
-    engine::GameObject* pauseButton = nullptr;
-    engine::GameObject* speedButton = nullptr;
+    engine::Entity* joystick = nullptr;
+    engine::Entity* pauseButton = nullptr;
+    engine::Entity* speedButton = nullptr;
     game::ExpBar* expBar = nullptr;
     engine::UiText* levelText = nullptr;
     game::Test_SpawnManager* dungeonDirector = nullptr;

@@ -8,26 +8,26 @@
 
 namespace content {
 
-game::LevelSystem* BuildRunProgression(engine::World& world, engine::GameObject* hero, const RunHudRefs& hud,
+game::LevelSystem* BuildRunProgression(engine::World& world, engine::Entity* hero, const RunHudRefs& hud,
                                        game::GameManager* gm) {
-    auto* levels = hero ? hero->GetComponent<game::LevelSystem>() : nullptr;
+    auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
     if (!levels) return nullptr;
     LevelUpUiRefs ui = BuildLevelUpUi(world);
 
     game::ExpBar* bar = nullptr;
     if (engine::UiSlider* slider = hud.expSlider.Get()) {
-        bar = slider->gameObject().AddComponent<game::ExpBar>();
+        bar = slider->entity().Add<game::ExpBar>();
         bar->slider = slider;
         bar->fill = hud.expFill;
     }
     ProgressionLinks links;
     links.joystick = hud.joystick.Get();
-    links.pauseButton = hud.pauseButton ? &hud.pauseButton->gameObject() : nullptr;
+    links.pauseButton = hud.pauseButton ? &hud.pauseButton->entity() : nullptr;
     links.speedButton = hud.speedButtonObject.Get();
     links.expBar = bar;
     links.levelText = hud.levelText.Get();
-    if (engine::GameObject* maps = world.Find("MapManager"))
-        links.map = maps->GetComponent<game::MapManager>();
+    if (engine::Entity* maps = world.Find("MapManager"))
+        links.map = maps->Get<game::MapManager>();
     links.gameManager = gm;
     WireProgression(ui, *levels, links);
     return levels;

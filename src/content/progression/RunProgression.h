@@ -7,7 +7,7 @@
 #include "content/ui/RunHud.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class World;
 } // namespace engine
 
@@ -19,7 +19,7 @@ class LevelSystem;
 namespace content {
 
 /// Returns the hero's level system (null when the hero has none).
-game::LevelSystem* BuildRunProgression(engine::World& world, engine::GameObject* hero, const RunHudRefs& hud,
+game::LevelSystem* BuildRunProgression(engine::World& world, engine::Entity* hero, const RunHudRefs& hud,
                                        game::GameManager* gm);
 
 } // namespace content

@@ -8,7 +8,7 @@
 
 namespace content {
 
-void ResultRows::OnEnable() {
+void ResultRows::OnActivate() {
     Arrange();
 }
 
@@ -29,15 +29,15 @@ void ResultRows::Arrange() {
         const int col = static_cast<int>(slot) / std::max(perColumn, 1);
         const int line = static_cast<int>(slot) % std::max(perColumn, 1);
         if (auto* go = r.row.Get())
-            if (auto* rt = go->GetComponent<engine::RectTransform>())
+            if (auto* rt = go->Get<engine::RectTransform>())
                 rt->Place({0, 1}, {col * (rowSize.x + gap), -line * (rowSize.y + gap)}, rowSize);
         if (auto* fill = r.fill.Get()) {
             const float share = best > 0 ? std::clamp(dmg / best, 0.0f, 1.0f) : 0.0f;
-            fill->gameObject().SetActive(share > 0);
-            if (auto* rt = fill->gameObject().GetComponent<engine::RectTransform>())
+            fill->entity().Activate(share > 0);
+            if (auto* rt = fill->entity().Get<engine::RectTransform>())
                 rt->Place({0, 0.5f}, {0, 0}, {std::max(barWidth * share, 6.0f), rt->sizeDelta.y});
         }
-        if (auto* veil = r.veil.Get()) veil->SetActive(dmg <= 0);
+        if (auto* veil = r.veil.Get()) veil->Activate(dmg <= 0);
     }
 }
 

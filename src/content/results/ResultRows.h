@@ -4,7 +4,7 @@
 // dimmed. The lines' texts themselves are written by Stat_Skill_Manager.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {
@@ -16,9 +16,9 @@ namespace content {
 class ResultRows : public engine::Behaviour<ResultRows> {
   public:
     struct Row {
-        engine::Ref<engine::GameObject> row;
+        engine::Ref<engine::Entity> row;
         engine::Ref<engine::UiImage> fill;    ///< the share bar's fill
-        engine::Ref<engine::GameObject> veil; ///< dims a skill that dealt nothing
+        engine::Ref<engine::Entity> veil; ///< dims a skill that dealt nothing
         float game::Stat_Skill_Manager::*counter = nullptr;
     };
 
@@ -30,7 +30,7 @@ class ResultRows : public engine::Behaviour<ResultRows> {
     /// Full width of a share bar, reference px.
     float barWidth = 300;
 
-    void OnEnable() override;
+    void OnActivate() override;
     /// Orders and places the rows and sizes the bars from the current counters.
     void Arrange();
 };

@@ -73,13 +73,13 @@ const CardDef* CardFor(S::Label S::*label) {
 }
 
 // The card's picture, as the skill row of the HUD draws it.
-void SkillIcon(World& world, GameObject* parent, const CardDef* card, float size) {
+void SkillIcon(World& world, Entity* parent, const CardDef* card, float size) {
     engine::UiImage* frame =
         Box(world, parent, "Icon", kLeft, {6, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 9);
     frame->borderWidth = 2;
     frame->borderColor = kRowBorder;
     if (!card) return;
-    GameObject* go = &frame->gameObject();
+    Entity* go = &frame->entity();
     if (card->needsTile) {
         Box(world, go, "Tile", kCentre, {0, 0}, {size - 8, size - 8}, card->tile, 7);
         Icon(world, go, "Look", kCentre, {0, 0}, {size * 0.58f, size * 0.58f}, card->look);
@@ -88,13 +88,13 @@ void SkillIcon(World& world, GameObject* parent, const CardDef* card, float size
     }
 }
 
-ResultRows::Row SkillRow(World& world, GameObject* grid, const S::Line& line, const ResultsScreenDef& def,
+ResultRows::Row SkillRow(World& world, Entity* grid, const S::Line& line, const ResultsScreenDef& def,
                          ResultsScreenRefs& out) {
     const Vec2 size = def.rowSize;
     engine::UiImage* face = Box(world, grid, "Row", kTopLeft, {0, 0}, size, kRowFace, 10);
     face->borderWidth = 1;
     face->borderColor = kRowBorder;
-    GameObject* row = &face->gameObject();
+    Entity* row = &face->entity();
     SkillIcon(world, row, CardFor(line.label), IconSize(def));
     const float left = TextLeft(def);
     engine::UiText* text =
@@ -103,30 +103,30 @@ ResultRows::Row SkillRow(World& world, GameObject* grid, const S::Line& line, co
     text->outline = 1;
     out.lines.emplace_back(text);
     engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 8}, {BarWidth(def), 8}, kTrack, 4);
-    engine::UiImage* fill = Box(world, &track->gameObject(), "Fill", kLeft, {0, 0}, {6, 8}, kBar, 4);
+    engine::UiImage* fill = Box(world, &track->entity(), "Fill", kLeft, {0, 0}, {6, 8}, kBar, 4);
     fill->shading = 0.4f;
-    GameObject* veil = &Box(world, row, "Veil", kCentre, {0, 0}, size, kVeil, 10)->gameObject();
-    veil->SetActive(false);
+    Entity* veil = &Box(world, row, "Veil", kCentre, {0, 0}, size, kVeil, 10)->entity();
+    veil->Activate(false);
     return {row, fill, veil, line.counter};
 }
 
-engine::UiText* SummaryTile(World& world, GameObject* strip, const char* name, int index, float width,
+engine::UiText* SummaryTile(World& world, Entity* strip, const char* name, int index, float width,
                             const char* look, const std::string& text, Color color, int fontSize) {
     engine::UiImage* tile =
         Box(world, strip, name, kLeft, {index * (width + 12), 0}, {width, 64}, kInset, 12);
     tile->borderWidth = 1;
     tile->borderColor = engine::kDefaultTheme.panelBorder;
-    GameObject* go = &tile->gameObject();
+    Entity* go = &tile->entity();
     Icon(world, go, "Icon", kLeft, {12, 0}, {38, 38}, look);
     engine::UiText* label = Label(world, go, "Text", kLeft, {60, 0}, {width - 70, 40}, text, fontSize, color,
                                   engine::TextAlign::Left);
     return label;
 }
 
-void Summary(World& world, GameObject* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
+void Summary(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
     const float inner = def.windowSize.x - 60;
     const float width = (inner - 3 * 12) / 4;
-    GameObject* strip = Node(world, window, "Summary", kTop, {0, -94}, {inner, 64});
+    Entity* strip = Node(world, window, "Summary", kTop, {0, -94}, {inner, 64});
     const int f = def.summaryFontSize;
     out.time =
         SummaryTile(world, strip, "Time", 0, width, "icon_cooldown", "Survival time: 0:0", Color::White(), f);
@@ -136,7 +136,7 @@ void Summary(World& world, GameObject* window, const ResultsScreenDef& def, Resu
     out.level = SummaryTile(world, strip, "Level", 3, width, "ui_star", "Level: 1", Color::Hex(0x7FE3FF), f);
 }
 
-void Skills(World& world, GameObject* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
+void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
     const int cols = std::max(def.columns, 1);
     const auto lines = S::Lines();
     const int perColumn = static_cast<int>((lines.size() + cols - 1) / cols);
@@ -145,8 +145,8 @@ void Skills(World& world, GameObject* window, const ResultsScreenDef& def, Resul
     engine::UiText* heading = Label(world, window, "DamageHeading", kTop, {0, -172}, {gridSize.x, 28},
                                     "DAMAGE BY SKILL", 20, kMuted);
     heading->outline = 1;
-    GameObject* grid = Node(world, window, "Skills", kTop, {0, -206}, gridSize);
-    auto* rows = grid->AddComponent<ResultRows>();
+    Entity* grid = Node(world, window, "Skills", kTop, {0, -206}, gridSize);
+    auto* rows = grid->Add<ResultRows>();
     rows->columns = cols;
     rows->rowSize = def.rowSize;
     rows->gap = def.rowGap;
@@ -157,7 +157,7 @@ void Skills(World& world, GameObject* window, const ResultsScreenDef& def, Resul
     out.rows = rows;
 }
 
-void Buttons(World& world, GameObject* window, ResultsScreenRefs& out) {
+void Buttons(World& world, Entity* window, ResultsScreenRefs& out) {
     out.again =
         Button(world, window, "PlayAgain", kBottom, {-130, 24}, {240, 62}, "Play Again", palette::kGo);
     out.menu =
@@ -182,18 +182,18 @@ ResultsScreenRefs BuildResultsScreen(World& world, const ResultsScreenDef& def) 
     ResultsScreenRefs out;
     engine::Canvas* canvas = MakeCanvas(world, "ResultsCanvas", def.sortingOrder);
     out.canvas = canvas;
-    GameObject* root = Fill(world, &canvas->gameObject(), "ResultTable");
+    Entity* root = Fill(world, &canvas->entity(), "ResultTable");
     Blocker(world, root, Color{0.02f, 0.03f, 0.07f, 0.8f});
     engine::UiText* title = nullptr;
     engine::UiImage* panel =
         TitledPanel(world, root, "Window", kCentre, {0, 0}, def.windowSize, "RESULTS", kTitle, &title);
     title->fontSize = 48;
-    GameObject* window = &panel->gameObject();
+    Entity* window = &panel->entity();
     Summary(world, window, def, out);
     Skills(world, window, def, out);
     Buttons(world, window, out);
     out.root = root;
-    root->SetActive(false);
+    root->Activate(false);
     return out;
 }
 
@@ -215,9 +215,9 @@ void WireResults(const ResultsScreenRefs& ui, S& stats, const ResultsLinks& link
     BindOperation(links.loseExit, &stats, "Result");
     if (links.completeExit) {
         engine::Ref<S> ref = &stats;
-        engine::Ref<engine::GameObject> complete = links.completePanel;
+        engine::Ref<engine::Entity> complete = links.completePanel;
         links.completeExit->onClick = [ref, complete] {
-            if (auto* panel = complete.Get()) panel->SetActive(false);
+            if (auto* panel = complete.Get()) panel->Activate(false);
             if (S* s = ref.Get()) s->Result();
         };
     }

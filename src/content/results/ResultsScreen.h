@@ -7,7 +7,7 @@
 // and the HUD exist. The loss panel's exit and the run-complete panel's exit then open this screen.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -38,7 +38,7 @@ struct ResultsScreenDef {
 };
 
 struct ResultsScreenRefs {
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
     engine::Ref<engine::Canvas> canvas;
     Obj root; ///< the results panel (resultTable), hidden at start
     engine::Ref<engine::UiText> time, gold, kills, level;
@@ -54,9 +54,9 @@ ResultsScreenRefs BuildResultsScreen(engine::World& world, const ResultsScreenDe
 struct ResultsLinks {
     game::GameManager* gameManager = nullptr;
     game::LevelSystem* levels = nullptr;
-    engine::GameObject* loseTable = nullptr;     ///< the loss panel, hidden when the results show
+    engine::Entity* loseTable = nullptr;     ///< the loss panel, hidden when the results show
     engine::UiButton* loseExit = nullptr;        ///< now opens the results
-    engine::GameObject* completePanel = nullptr; ///< the run-complete screen, closed before the results
+    engine::Entity* completePanel = nullptr; ///< the run-complete screen, closed before the results
     engine::UiButton* completeExit = nullptr;    ///< now opens the results
 };
 

@@ -53,35 +53,35 @@ void PlaceLooks(World& world, TextureAtlas& atlas) {
         if (family.name == "maps" || family.name == "ui") continue;
         for (const std::string& name : family.looks) {
             if (!IsBaseLook(name)) continue;
-            GameObject* go = world.CreateObject(name);
+            Entity* go = world.CreateObject(name);
             int col = index % kDemo.columns, row = index / kDemo.columns;
             go->transform.SetPosition({(col - (kDemo.columns - 1) * 0.5f) * kDemo.spacing, 4.5f - row * kDemo.spacing, 0});
-            go->AddComponent<SpriteRenderer>()->look = atlas.Find(name);
+            go->Add<SpriteRenderer>()->look = atlas.Find(name);
             ++index;
         }
     }
 }
 
 void BuildUi(World& world) {
-    GameObject* canvasGo = world.CreateObject("DemoCanvas");
-    canvasGo->AddComponent<Canvas>();
+    Entity* canvasGo = world.CreateObject("DemoCanvas");
+    canvasGo->Add<Canvas>();
     auto add = [&](const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-        GameObject* go = world.CreateObject(name, canvasGo);
-        go->AddComponent<RectTransform>()->Place(anchor, pos, size);
+        Entity* go = world.CreateObject(name, canvasGo);
+        go->Add<RectTransform>()->Place(anchor, pos, size);
         return go;
     };
-    auto* title = add("Title", {0.5f, 1}, {0, -50}, {800, 70})->AddComponent<UiText>();
+    auto* title = add("Title", {0.5f, 1}, {0, -50}, {800, 70})->Add<UiText>();
     title->text = "HORDEBREAK";
     title->fontSize = 54;
     title->bold = true;
     title->color = Color::Hex(0xf2b33d);
-    auto* slider = add("Slider", {0.5f, 0}, {0, 110}, {420, 22})->AddComponent<UiSlider>();
+    auto* slider = add("Slider", {0.5f, 0}, {0, 110}, {420, 22})->Add<UiSlider>();
     slider->maxValue = 100;
     Gradient g;
     g.colorKeys = {{Color::Hex(0xd8433b), 0}, {Color::Hex(0xf2b33d), 0.5f}, {Color::Hex(0x5fc354), 1}};
     slider->fillGradient = g;
-    canvasGo->AddComponent<SliderSweep>()->slider = slider;
-    auto* button = add("Start", {0.5f, 0}, {0, 50}, {260, 56})->AddComponent<UiButton>();
+    canvasGo->Add<SliderSweep>()->slider = slider;
+    auto* button = add("Start", {0.5f, 0}, {0, 50}, {260, 56})->Add<UiButton>();
     button->label = "Start";
     button->onClick = [&world] {
         if (world.SceneCount() > 1) world.LoadScene(1);
@@ -98,8 +98,8 @@ void BuildDemoScene(World& world) {
         ground.variants = {atlas->Find("jungle_grass_1"), atlas->Find("jungle_grass_2"), atlas->Find("jungle_grass_3")};
         render->SetGround(ground);
     }
-    GameObject* cam = world.CreateObject("Main Camera");
-    cam->AddComponent<CameraFollow>()->orthographicSize = kDemo.cameraSize;
+    Entity* cam = world.CreateObject("Main Camera");
+    cam->Add<CameraFollow>()->orthographicSize = kDemo.cameraSize;
     if (atlas) PlaceLooks(world, *atlas);
     BuildUi(world);
 }

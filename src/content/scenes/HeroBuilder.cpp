@@ -9,10 +9,10 @@
 #include "content/tuning/RunTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -40,56 +40,56 @@ int Layer(World& world, const char* name) {
     return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
 }
 
-GameObject* Child(World& world, GameObject* parent, const char* name, Vec3 local = {}) {
-    GameObject* go = world.CreateObject(name, parent);
+Entity* Child(World& world, Entity* parent, const char* name, Vec3 local = {}) {
+    Entity* go = world.CreateObject(name, parent);
     go->transform.SetLocalPosition(local);
     return go;
 }
 } // namespace
 
 // A small bar under the feet, inside the hero's hierarchy so a copy of the hero gets its own.
-game::HealthBar* BuildHeroBar(World& world, GameObject* hero) {
-    GameObject* barRoot = Child(world, hero, "HealthBar", {0, kHeroBody.barOffsetY, 0});
-    auto* canvas = barRoot->AddComponent<Canvas>();
+game::HealthBar* BuildHeroBar(World& world, Entity* hero) {
+    Entity* barRoot = Child(world, hero, "HealthBar", {0, kHeroBody.barOffsetY, 0});
+    auto* canvas = barRoot->Add<Canvas>();
     canvas->renderMode = CanvasRenderMode::WorldSpace;
     canvas->referenceResolution = {kHeroBody.barWidthPx, kHeroBody.barHeightPx};
     canvas->pixelsPerUnit = kHeroBody.barPixelsPerUnit;
-    GameObject* sliderGo = world.CreateObject("Bar", barRoot);
-    sliderGo->AddComponent<RectTransform>()->Stretch();
-    auto* slider = sliderGo->AddComponent<UiSlider>();
-    auto* bar = barRoot->AddComponent<game::HealthBar>();
+    Entity* sliderGo = world.CreateObject("Bar", barRoot);
+    sliderGo->Add<RectTransform>()->Stretch();
+    auto* slider = sliderGo->Add<UiSlider>();
+    auto* bar = barRoot->Add<game::HealthBar>();
     bar->slider = slider;
     bar->Gradient = HealthGradient();
     slider->fillGradient = bar->Gradient;
     return bar;
 }
 
-GameObject* BuildFloatingTextTemplate(World& world) {
-    GameObject* t = world.CreateTemplate("FloatingText");
-    auto* mesh = t->AddComponent<TextMesh>();
+Entity* BuildFloatingTextTemplate(World& world) {
+    Entity* t = world.CreateTemplate("FloatingText");
+    auto* mesh = t->Add<TextMesh>();
     mesh->characterSize = 0.55f;
-    auto* ft = t->AddComponent<game::FloatingText>();
+    auto* ft = t->Add<game::FloatingText>();
     ft->timeDestroy = kHud.floatingTimeDestroy;
     ft->text = mesh;
     return t;
 }
 
-GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText) {
-    GameObject* hero = world.CreateObject("Character");
+Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
+    Entity* hero = world.CreateObject("Character");
     hero->SetTag("Player");
 
-    auto* sprite = hero->AddComponent<SpriteRenderer>();
+    auto* sprite = hero->Add<SpriteRenderer>();
     sprite->look = atlas ? atlas->Find(HeroLook(0)) : kNoLook;
     sprite->sortingOrder = 20;
-    auto* body = hero->AddComponent<Rigidbody2D>();
+    auto* body = hero->Add<Body>();
     body->freezeRotation = true;
     body->gravityScale = 0;
-    auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+    auto* capsule = hero->Add<CapsuleShape>();
     capsule->size = {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight};
     capsule->layer = Layer(world, "Hero");
-    auto* animator = hero->AddComponent<Animator>();
+    auto* animator = hero->Add<Animator>();
 
-    auto* warrior = hero->AddComponent<game::Warrior>();
+    auto* warrior = hero->Add<game::Warrior>();
     warrior->speed = kHero.speed;
     warrior->maxHealth = kHero.maxHealth;
     warrior->luck = kHero.luck;
@@ -99,12 +99,12 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     warrior->ani = animator;
     for (int id = 0; id < 7; ++id) warrior->animators.push_back(MakeHeroController(atlas, HeroLook(id)));
 
-    hero->AddComponent<game::LevelSystem>();
-    auto* skills = hero->AddComponent<game::SkillManager>();
+    hero->Add<game::LevelSystem>();
+    auto* skills = hero->Add<game::SkillManager>();
     ApplySkillTable(*skills);
-    hero->AddComponent<game::Skill_Combo>();
-    hero->AddComponent<game::RegenSystem>();
-    auto* effects = hero->AddComponent<game::Warrior_Effect>();
+    hero->Add<game::Skill_Combo>();
+    hero->Add<game::RegenSystem>();
+    auto* effects = hero->Add<game::Warrior_Effect>();
     effects->slow = kHeroEffect.slow;
     effects->ignite = kHeroEffect.ignite;
     effects->stun = kHeroEffect.stun;
@@ -112,9 +112,9 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     effects->startTimeDamage_Poison = kHeroEffect.startTimeDamage_Poison;
     effects->worldColor = kHeroEffect.worldColor;
     effects->playerSightColor = kHeroEffect.playerSightColor;
-    hero->AddComponent<game::PlaysoundOnStart>();
+    hero->Add<game::PlaysoundOnStart>();
     // Unblinded, the effects keep this light at the faint worldColor; blindness turns it up.
-    auto* sight = hero->AddComponent<Light2D>();
+    auto* sight = hero->Add<Light2D>();
     sight->radius = kHeroBody.sightRadius;
     sight->color = kHeroEffect.worldColor;
 
@@ -122,10 +122,10 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     AddCheckTargetsArea(world, hero);
     ApplyHeroAttackTemplates(*warrior, BuildHeroAttackTemplates(world, atlas));
 
-    GameObject* magnet = Child(world, hero, "Magnet");
+    Entity* magnet = Child(world, hero, "Magnet");
     magnet->SetTag("Magnet");
-    auto* magnetArea = magnet->AddComponent<CircleCollider2D>();
-    magnetArea->isTrigger = true;
+    auto* magnetArea = magnet->Add<CircleShape>();
+    magnetArea->isSensor = true;
     magnetArea->radius = kHeroBody.magnetRadius;
     magnetArea->layer = Layer(world, "HeroSensor");
     skills->Magnet = magnet;
@@ -133,7 +133,7 @@ GameObject* BuildHero(World& world, TextureAtlas* atlas, GameObject* damageText)
     warrior->healthBar = BuildHeroBar(world, hero);
     warrior->attackPoint = Child(world, hero, "attackPoint", {0.3f, 0.1f, 0});
     for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"}) Child(world, hero, slot);
-    hero->AddComponent<game::SpawnSkill>();
+    hero->Add<game::SpawnSkill>();
     ApplySkillTemplates(*skills, BuildSkillTemplates(world, atlas), hero);
     return hero;
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class World;
 class TextureAtlas;
 } // namespace engine
@@ -22,9 +22,9 @@ constexpr HeroBodyDef kHeroBody;
 
 /// Builds "Character" (tag "Player") inside the scene being built; its creation reads "IDChar" and
 /// the power-ups when the scene wakes. `damageText` is the floating-number template for its hits.
-engine::GameObject* BuildHero(engine::World& world, engine::TextureAtlas* atlas, engine::GameObject* damageText);
+engine::Entity* BuildHero(engine::World& world, engine::TextureAtlas* atlas, engine::Entity* damageText);
 
 /// The pooled floating-number template (a world text that rises and goes back to the pool).
-engine::GameObject* BuildFloatingTextTemplate(engine::World& world);
+engine::Entity* BuildFloatingTextTemplate(engine::World& world);
 
 } // namespace content

@@ -66,8 +66,8 @@ struct MenuParts {
 };
 
 void BuildMainMenu(World& world, MenuParts& m) {
-    m.save = world.CreateObject("SaveManager")->AddComponent<game::SaveManager>();
-    auto* menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
+    m.save = world.CreateObject("SaveManager")->Add<game::SaveManager>();
+    auto* menu = world.CreateObject("MenuManager")->Add<game::MainMenu>();
     menu->save = m.save;
     menu->Name = kPlayerName;
     menu->t_Gold = m.hud.goldText;
@@ -80,10 +80,10 @@ void BuildMainMenu(World& world, MenuParts& m) {
 }
 
 void BuildHeroes(World& world, MenuParts& m, const MenuSceneOptions& options) {
-    GameObject* go = world.CreateObject("CharacterManager");
-    auto* video = go->AddComponent<game::ADS_Video>();
-    auto* mob = go->AddComponent<game::ADS_Mob>();
-    auto* c = go->AddComponent<game::CharacterManager>();
+    Entity* go = world.CreateObject("CharacterManager");
+    auto* video = go->Add<game::ADS_Video>();
+    auto* mob = go->Add<game::ADS_Mob>();
+    auto* c = go->Add<game::CharacterManager>();
     m.heroes = c;
     c->saveManager = m.save;
     c->IsMobile = options.touch;
@@ -96,32 +96,32 @@ void BuildHeroes(World& world, MenuParts& m, const MenuSceneOptions& options) {
     const HeroPortraitRefs& doctor = m.hud.heroes[6];
     c->AberlisBuyed = arbelist.owned;
     c->AberlisBuy = arbelist.locked;
-    if (arbelist.buyByAds) c->AberlisBuyByAds = &arbelist.buyByAds->gameObject();
+    if (arbelist.buyByAds) c->AberlisBuyByAds = &arbelist.buyByAds->entity();
     c->DoctorBuyed = doctor.owned;
     c->DoctorBuy = doctor.locked;
-    if (doctor.buyByAds) c->DoctorBuyByAds = &doctor.buyByAds->gameObject();
+    if (doctor.buyByAds) c->DoctorBuyByAds = &doctor.buyByAds->entity();
     // Phones offer the advertisement unlock beside the gold price.
     for (const HeroPortraitRefs* locked : {&arbelist, &doctor})
-        if (locked->buyByAds) locked->buyByAds->gameObject().SetActive(options.touch);
+        if (locked->buyByAds) locked->buyByAds->entity().Activate(options.touch);
     Bind(arbelist.buy, c, &game::CharacterManager::BuyAberlis);
     Bind(doctor.buy, c, &game::CharacterManager::BuyDoctor);
     Bind(arbelist.buyByAds, c, &game::CharacterManager::BuyAberlisByADS);
     Bind(doctor.buyByAds, c, &game::CharacterManager::BuyDoctorByADS);
 
     for (const HeroPortraitRefs& hero : m.hud.heroes) {
-        auto* portrait = hero.root->AddComponent<game::Character>();
+        auto* portrait = hero.root->Add<game::Character>();
         portrait->statsTable = hero.stats.root;
         Ref<game::Character> ref = portrait;
         hero.button->onPointerExit = [ref] {
             if (game::Character* p = ref.Get()) p->OnPointerExit();
         };
     }
-    auto* view = world.CreateObject("HeroChoiceView")->AddComponent<HeroChoiceView>();
+    auto* view = world.CreateObject("HeroChoiceView")->Add<HeroChoiceView>();
     view->heroes = m.hud.heroes;
 }
 
 void BuildNavigation(World& world, MenuParts& m) {
-    auto* nav = world.CreateObject("MenuNavigation")->AddComponent<game::MenuManager>();
+    auto* nav = world.CreateObject("MenuNavigation")->Add<game::MenuManager>();
     m.nav = nav;
     const MenuRefs& hud = m.hud;
     nav->character = m.heroes;
@@ -143,14 +143,14 @@ void BuildNavigation(World& world, MenuParts& m) {
     Bind(hud.statsClose, nav, &MM::Static);
     Bind(hud.quitButton, nav, &MM::ExitGame);
 
-    auto* maps = world.CreateObject("SelectMap")->AddComponent<game::SelectMap>();
+    auto* maps = world.CreateObject("SelectMap")->Add<game::SelectMap>();
     Bind(hud.dungeonButton, maps, &game::SelectMap::SelectMapDungeon);
     Bind(hud.jungleButton, maps, &game::SelectMap::SelectMapJungle);
 }
 
 void BuildShop(World& world, MenuParts& m) {
-    GameObject* go = world.CreateObject("PowerUpManager");
-    auto* p = go->AddComponent<game::PowerUpManager>();
+    Entity* go = world.CreateObject("PowerUpManager");
+    auto* p = go->Add<game::PowerUpManager>();
     m.shop = p;
     p->menu = m.menu;
     p->save = m.save;
@@ -193,11 +193,11 @@ void BuildShop(World& world, MenuParts& m) {
         p->*slots[i].level = card.level;
         Bind(card.buy, p, slots[i].buy);
     }
-    auto* flower = go->AddComponent<game::PowerUp>();
+    auto* flower = go->Add<game::PowerUp>();
     flower->power = p;
     flower->lv = m.hud.powerUps[static_cast<size_t>(PowerUpSlot::Flower)].level;
 
-    auto* view = go->AddComponent<ShopView>();
+    auto* view = go->Add<ShopView>();
     view->shop = p;
     view->menu = m.menu;
     view->cards = m.hud.powerUps;
@@ -206,7 +206,7 @@ void BuildShop(World& world, MenuParts& m) {
 
 void BuildStatsAndSettings(World& world, MenuParts& m) {
     const MenuRefs& hud = m.hud;
-    auto* stats = world.CreateObject("StatsView")->AddComponent<StatsView>();
+    auto* stats = world.CreateObject("StatsView")->Add<StatsView>();
     stats->menu = m.menu;
     stats->save = m.save;
     stats->shop = m.shop;
@@ -223,10 +223,10 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     hud.resolutionDropdown->onValueChanged = [](int v) { CallSettings(&game::SettingManager::SetScreenRes, v); };
     hud.fullScreenToggle->onValueChanged = [](bool on) { CallSettings(&game::SettingManager::SetFullScreen, on); };
     hud.floatingTextToggle->onValueChanged = [](bool) { CallSettings(&game::SettingManager::ToggleFloatingText); };
-    GameObject* audio = world.CreateObject("ToggleAudio");
-    auto* music = audio->AddComponent<game::ToggleAudio>();
+    Entity* audio = world.CreateObject("ToggleAudio");
+    auto* music = audio->Add<game::ToggleAudio>();
     music->_toggleMusic = true;
-    auto* effects = audio->AddComponent<game::ToggleAudio>();
+    auto* effects = audio->Add<game::ToggleAudio>();
     effects->_toggleEffect = true;
     Ref<game::ToggleAudio> musicRef = music, effectsRef = effects;
     hud.musicToggle->onValueChanged = [musicRef](bool) {
@@ -235,7 +235,7 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     hud.effectsToggle->onValueChanged = [effectsRef](bool) {
         if (auto* t = effectsRef.Get()) t->Toggle();
     };
-    auto* view = audio->AddComponent<SettingsView>();
+    auto* view = audio->Add<SettingsView>();
     view->quality = hud.qualityDropdown, view->resolution = hud.resolutionDropdown;
     view->fullScreen = hud.fullScreenToggle, view->floatingText = hud.floatingTextToggle;
     view->music = hud.musicToggle, view->effects = hud.effectsToggle;
@@ -243,14 +243,14 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
 
 void BuildKeys(World& world, MenuParts& m) {
     const MenuRefs& hud = m.hud;
-    Ref<GameObject> notice = hud.noticePanel;
+    Ref<Entity> notice = hud.noticePanel;
     if (auto* n = world.Service<SaveNotice>(); n && !n->message.empty() && !n->shown) {
         n->shown = true;
         hud.noticeText->text = n->message;
-        hud.noticePanel->SetActive(true);
+        hud.noticePanel->Activate(true);
     }
     auto hideNotice = [notice] {
-        if (notice) notice->SetActive(false);
+        if (notice) notice->Activate(false);
     };
     hud.noticeOk->onClick = hideNotice;
     auto click = [](const Ref<UiButton>& b) {
@@ -258,7 +258,7 @@ void BuildKeys(World& world, MenuParts& m) {
             if (UiButton* button = b.Get()) button->Click();
         };
     };
-    auto* keys = world.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
+    auto* keys = world.CreateObject("MenuKeys")->Add<MenuKeys>();
     keys->layers = {
         {hud.noticePanel, hud.noticeOk, hideNotice},
         {hud.settingsPanel, hud.qualityDropdown, click(hud.settingsClose)},
@@ -272,10 +272,10 @@ void BuildKeys(World& world, MenuParts& m) {
 
 void BuildMenu(World& world, const MenuSceneOptions& options) {
     MapBuild backdrop = BuildMap(world, JungleMap());
-    backdrop.root->SetActive(true);
-    world.CreateObject("Main Camera")->AddComponent<CameraFollow>()->orthographicSize = 9;
-    GameObject* system = world.CreateObject("System");
-    auto* light = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
+    backdrop.root->Activate(true);
+    world.CreateObject("Main Camera")->Add<CameraFollow>()->orthographicSize = 9;
+    Entity* system = world.CreateObject("System");
+    auto* light = world.CreateObject("Light 2D", system)->Add<Light2D>();
     light->lightType = Light2DType::Global;
     light->color = JungleMap().ambient;
 
@@ -287,7 +287,7 @@ void BuildMenu(World& world, const MenuSceneOptions& options) {
     BuildShop(world, m);
     BuildStatsAndSettings(world, m);
     BuildKeys(world, m);
-    world.CreateObject("Music")->AddComponent<MusicLoop>()->clip = "music_menu";
+    world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_menu";
 }
 
 } // namespace

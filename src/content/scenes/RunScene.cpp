@@ -66,21 +66,21 @@ void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
 // The persistent menu object normally comes from the menu scene; a run started from the command
 // line makes its own so saving still reaches it.
 game::MainMenu* EnsureMenuManager(World& world) {
-    if (GameObject* existing = world.Find("MenuManager"))
-        if (auto* menu = existing->GetComponent<game::MainMenu>()) return menu;
-    GameObject* go = world.CreateObject("MenuManager");
-    world.DontDestroyOnLoad(go);
-    return go->AddComponent<game::MainMenu>();
+    if (Entity* existing = world.Find("MenuManager"))
+        if (auto* menu = existing->Get<game::MainMenu>()) return menu;
+    Entity* go = world.CreateObject("MenuManager");
+    world.KeepAcrossScenes(go);
+    return go->Add<game::MainMenu>();
 }
 
 struct RunParts {
-    GameObject* hero;
+    Entity* hero;
     game::GameManager* gm;
     RunHudRefs hud;
 };
 
 void WireManagers(RunParts& run, const RunSceneOptions& options) {
-    auto* warrior = run.hero->GetComponent<game::Warrior>();
+    auto* warrior = run.hero->Get<game::Warrior>();
     game::GameManager* gm = run.gm;
     RunHudRefs& hud = run.hud;
     gm->maxGameSpeed = kRun.maxGameSpeed;
@@ -97,15 +97,15 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     warrior->isMobile = options.touch;
     warrior->JoyStick = hud.joystick;
 
-    GameObject* managerObject = &gm->gameObject();
-    auto* complete = managerObject->AddComponent<game::MenuComplete>();
+    Entity* managerObject = &gm->entity();
+    auto* complete = managerObject->Add<game::MenuComplete>();
     complete->gm = gm;
     complete->child = {hud.complete.root};
     complete->time = hud.completeTime;
     complete->bt_speed = hud.speedButtonObject;
     complete->war = warrior;
 
-    auto* gui = managerObject->AddComponent<game::GUI_Manager>();
+    auto* gui = managerObject->Add<game::GUI_Manager>();
     gui->Warrior = warrior;
     gui->gm = gm;
     gui->joystick = hud.joystick;
@@ -114,9 +114,9 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     gui->inventory = hud.inventory.root;
     gui->MagicBook = hud.magicBook.root;
     gui->Setting = hud.settings.root;
-    managerObject->AddComponent<game::PauseKey>()->gui = gui;
+    managerObject->Add<game::PauseKey>()->gui = gui;
 
-    auto* exit = managerObject->AddComponent<game::SceneManagerrr>();
+    auto* exit = managerObject->Add<game::SceneManagerrr>();
     exit->gm = gm;
 
     Bind(hud.speedButton, gm, &game::GameManager::GameSpeed);
@@ -133,13 +133,13 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     // The two exits of the loss and run-complete panels open the results screen (WireResults).
 
     if (hud.speedButtonObject) {
-        auto* speed = hud.speedButtonObject->AddComponent<game::BT_Speed>();
+        auto* speed = hud.speedButtonObject->Add<game::BT_Speed>();
         speed->bt = hud.speedButtonObject;
         speed->over = RunHudDef{}.speedOver;
         speed->exit = RunHudDef{}.speedExit;
     }
     if (options.debug && hud.debugPanel) {
-        auto* debug = hud.debugPanel->AddComponent<game::DebugGame>();
+        auto* debug = hud.debugPanel->Add<game::DebugGame>();
         debug->war = warrior;
         debug->gameManager = gm;
         Bind(hud.debugGold, debug, &game::DebugGame::Gold);
@@ -149,30 +149,30 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
 }
 
 // Returns what the chosen map gives its spawn director.
-DirectorLinks BuildMaps(World& world, GameObject* hero, game::GameManager* gm, int map) {
+DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int map) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
-    auto* maps = world.CreateObject("MapManager")->AddComponent<game::MapManager>();
+    auto* maps = world.CreateObject("MapManager")->Add<game::MapManager>();
     maps->map1 = dungeon.root;
     maps->map2 = jungle.root;
     for (MapBuild* m : {&dungeon, &jungle}) {
         for (auto& wall : m->walls)
-            if (wall) wall->AddComponent<game::Wall>()->player = hero;
+            if (wall) wall->Add<game::Wall>()->player = hero;
         if (m->spawnRing) m->spawnRing->target = hero;
     }
     const MapBuild& chosen = map == 1 ? dungeon : jungle;
     return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
 }
 
-void BuildCamera(World& world, GameObject* hero) {
-    GameObject* cam = world.CreateObject("Main Camera");
-    auto* follow = cam->AddComponent<CameraFollow>();
+void BuildCamera(World& world, Entity* hero) {
+    Entity* cam = world.CreateObject("Main Camera");
+    auto* follow = cam->Add<CameraFollow>();
     follow->target = hero;
-    auto* config = cam->AddComponent<game::Camera_config>();
+    auto* config = cam->Add<game::Camera_config>();
     config->cam = follow;
-    config->Warrior = hero->GetComponent<game::Warrior>();
-    GameObject* system = world.CreateObject("System");
-    auto* light = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
+    config->Warrior = hero->Get<game::Warrior>();
+    Entity* system = world.CreateObject("System");
+    auto* light = world.CreateObject("Light 2D", system)->Add<Light2D>();
     light->lightType = Light2DType::Global;
     // The chosen map sets the mood; MapManager reads the same key when it wakes.
     auto* prefs = world.Service<Preferences>();
@@ -183,7 +183,7 @@ void BuildCamera(World& world, GameObject* hero) {
 void BuildRun(World& world, const RunSceneOptions& options) {
     TextureAtlas* atlas = world.Service<TextureAtlas>();
     game::MainMenu* menu = EnsureMenuManager(world);
-    GameObject* damageText = world.FindTemplate("FloatingText");
+    Entity* damageText = world.FindTemplate("FloatingText");
     if (!damageText) damageText = BuildFloatingTextTemplate(world);
     // Gems and gold first: the enemy templates look their drops up by name.
     if (!world.FindTemplate("expDrop")) BuildPickupTemplates(world, atlas);
@@ -192,11 +192,11 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     BuildEnemyTemplates(world, atlas);
     BuildBossTemplates(world, atlas);
 
-    GameObject* managerObject = world.CreateObject("GameManager");
+    Entity* managerObject = world.CreateObject("GameManager");
     RunParts run;
-    run.gm = managerObject->AddComponent<game::GameManager>();
-    managerObject->AddComponent<game::Stat_Skill_Manager>(); // the per-skill damage of this run
-    auto* save = managerObject->AddComponent<game::SaveManager>();
+    run.gm = managerObject->Add<game::GameManager>();
+    managerObject->Add<game::Stat_Skill_Manager>(); // the per-skill damage of this run
+    auto* save = managerObject->Add<game::SaveManager>();
     run.gm->save = save;
     menu->save = save;
 
@@ -217,43 +217,43 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
     // Leaving after a loss or after the final boss shows the run's results first.
     const ResultsScreenRefs results = BuildResultsScreen(world);
-    WireResults(results, *managerObject->GetComponent<game::Stat_Skill_Manager>(),
+    WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
                  run.hud.completeExit.Get()});
-    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->GetComponent<game::MenuComplete>());
+    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
 
-    game::ADSManager* ads = BuildAdsManager(world, run.hero->GetComponent<game::Warrior>(), run.gm, run.hud);
+    game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);
-    auto* gui = managerObject->GetComponent<game::GUI_Manager>();
-    BuildStatsTable(world, run.hud, {run.hero->GetComponent<game::Warrior>(), ads, gui});
+    auto* gui = managerObject->Get<game::GUI_Manager>();
+    BuildStatsTable(world, run.hud, {run.hero->Get<game::Warrior>(), ads, gui});
     BuildRunSettings(world, run.hud, gui);
-    world.CreateObject("Music")->AddComponent<MusicLoop>()->clip = "music_run";
+    world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 
     if (options.autoplay) {
-        auto* player = world.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        auto* player = world.CreateObject("AutoPlayer")->Add<AutoPlayer>();
         player->hero = run.hero;
         Ref<game::GameManager> gm = run.gm;
-        Ref<GameObject> loseUi = run.hud.lose.root;
-        player->lost = [loseUi] { return loseUi && loseUi->ActiveSelf(); };
+        Ref<Entity> loseUi = run.hud.lose.root;
+        player->lost = [loseUi] { return loseUi && loseUi->IsSelfActive(); };
         Ref<game::LevelSystem> levelRef = levels;
         // The run-complete panel is answered like a card: the built-in player plays on.
-        Ref<GameObject> completeUi = run.hud.complete.root;
+        Ref<Entity> completeUi = run.hud.complete.root;
         Ref<UiButton> playOn = run.hud.completeContinue;
         // The results screen is answered by playing again.
-        Ref<GameObject> resultsUi = results.root;
+        Ref<Entity> resultsUi = results.root;
         // A new item's panel is taken at once.
         Ref<game::ItemUI> itemPanel = inventory.itemUi;
         player->choicePending = [levelRef, completeUi, resultsUi, itemPanel] {
-            return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->ActiveSelf()) ||
-                   (resultsUi && resultsUi->ActiveSelf()) || (itemPanel && itemPanel->IsOpen());
+            return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->IsSelfActive()) ||
+                   (resultsUi && resultsUi->IsSelfActive()) || (itemPanel && itemPanel->IsOpen());
         };
         player->decide = [levelRef, completeUi, playOn, resultsUi, gm, itemPanel] {
             if (itemPanel && itemPanel->IsOpen()) {
                 itemPanel->Deactive();
-            } else if (resultsUi && resultsUi->ActiveSelf()) {
+            } else if (resultsUi && resultsUi->IsSelfActive()) {
                 if (gm) gm->RestartGame();
-            } else if (completeUi && completeUi->ActiveSelf()) {
+            } else if (completeUi && completeUi->IsSelfActive()) {
                 if (UiButton* b = playOn.Get(); b && b->onClick) b->onClick();
             } else if (game::LevelSystem* l = levelRef.Get()) {
                 l->PickCard(l->PreferredCard());
@@ -263,7 +263,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         Ref<game::ADSManager> adsRef = ads;
         Ref<UiButton> again = run.hud.loseContinue;
         player->revive = [gm, adsRef, again] {
-            if (again && again->gameObject().ActiveSelf() && adsRef) adsRef->ContinueGame();
+            if (again && again->entity().IsSelfActive() && adsRef) adsRef->ContinueGame();
             else if (gm) gm->RestartGame();
         };
     }

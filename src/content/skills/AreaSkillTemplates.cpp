@@ -6,9 +6,9 @@
 #include "content/skills/AreaSkillTuning.h"
 #include "content/skills/SkillTemplates.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,9 +45,9 @@ struct Kit {
     LookId Find(const char* look) const { return atlas ? atlas->Find(look) : kNoLook; }
 
     /// A template whose colliders report through a gravity-free body that never turns.
-    GameObject* Root(const char* name) const {
-        GameObject* go = world.CreateTemplate(name);
-        auto* body = go->AddComponent<Rigidbody2D>();
+    Entity* Root(const char* name) const {
+        Entity* go = world.CreateTemplate(name);
+        auto* body = go->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
         body->mass = 0.1f;
@@ -55,20 +55,20 @@ struct Kit {
     }
 
     /// A sprite child, so the look scales apart from the colliders.
-    SpriteRenderer* Picture(GameObject* parent, const char* look, float scale, int order) const {
-        GameObject* art = world.CreateObject("Sprite", parent);
+    SpriteRenderer* Picture(Entity* parent, const char* look, float scale, int order) const {
+        Entity* art = world.CreateObject("Sprite", parent);
         art->transform.SetLocalScale({scale, scale, 1});
-        auto* sprite = art->AddComponent<SpriteRenderer>();
+        auto* sprite = art->Add<SpriteRenderer>();
         sprite->look = Find(look);
         sprite->sortingOrder = order;
         return sprite;
     }
 
     /// A trigger circle on the hero's shot layer that meets only enemies.
-    CircleCollider2D* Sensor(GameObject* go, float radius) const {
-        auto* c = go->AddComponent<CircleCollider2D>();
+    CircleShape* Sensor(Entity* go, float radius) const {
+        auto* c = go->Add<CircleShape>();
         c->radius = radius;
-        c->isTrigger = true;
+        c->isSensor = true;
         if (auto* physics = world.Service<PhysicsWorld>()) {
             const PhysicsLayers& layers = physics->Layers();
             c->layer = std::max(0, layers.IndexOf("HeroProjectile"));
@@ -77,16 +77,16 @@ struct Kit {
         return c;
     }
 
-    void Glow(GameObject* go, Color color, float radius) const {
-        auto* light = go->AddComponent<Light2D>();
+    void Glow(Entity* go, Color color, float radius) const {
+        auto* light = go->Add<Light2D>();
         light->color = color;
         light->radius = radius;
         light->intensity = 0.85f;
     }
 
     /// A steady trickle of particles over a disc (embers, dust, snow).
-    void Drift(GameObject* go, Color from, Color to, float perSecond, float disc, float rise) const {
-        auto* p = go->AddComponent<ParticleEmitter>();
+    void Drift(Entity* go, Color from, Color to, float perSecond, float disc, float rise) const {
+        auto* p = go->Add<ParticleEmitter>();
         p->rate = perSecond;
         p->burst.look = looks.spark;
         p->burst.count = 1;
@@ -105,15 +105,15 @@ struct Kit {
     }
 
     /// Its voice on every activation (a pooled object speaks each life).
-    void Voice(GameObject* go, const char* clip) const {
-        auto* fx = go->AddComponent<game::ShotFx>();
-        auto* voice = go->AddComponent<game::PlaysoundOnStart>();
+    void Voice(Entity* go, const char* clip) const {
+        auto* fx = go->Add<game::ShotFx>();
+        auto* voice = go->Add<game::PlaysoundOnStart>();
         voice->_audioClip = clip;
         fx->voice = voice;
         fx->volume = kVoiceVolume;
     }
 
-    GameObject* Spark(const char* name, Color tint, Color particles, float size) const {
+    Entity* Spark(const char* name, Color tint, Color particles, float size) const {
         SparkDef def;
         def.tint = tint;
         def.particles = particles;
@@ -123,16 +123,16 @@ struct Kit {
 };
 
 void BuildFireShield(const Kit& kit) {
-    GameObject* ring = kit.world.CreateTemplate(names::kFireShield);
+    Entity* ring = kit.world.CreateTemplate(names::kFireShield);
     kit.Sensor(ring, kFireShield.radius);
     kit.Picture(ring, "fx_fire_shield", kFireShield.spriteScale, kGroundOrder)->color =
         Color::Hex(0xffffff, 0.85f);
     kit.Glow(ring, Color::Hex(0xff8a3a), 3.5f);
     kit.Drift(ring, Color::Hex(0xffd070), Color::Hex(0xe8423f, 0), 14, kFireShield.radius, 1.5f);
     kit.Voice(ring, "fire_whoosh");
-    auto* shield = ring->AddComponent<game::Skill_FireShield>();
+    auto* shield = ring->Add<game::Skill_FireShield>();
     shield->startimeDamge = kFireShield.startimeDamge;
-    shield->particle = ring->GetComponent<ParticleEmitter>();
+    shield->particle = ring->Get<ParticleEmitter>();
     shield->effectHit = kit.Spark("FxFireShieldHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f);
 }
 
@@ -144,65 +144,65 @@ struct MolotovLook {
     Color light, ember;
 };
 
-void BuildMolotov(const Kit& kit, const MolotovLook& look, GameObject* spark) {
-    GameObject* ring = kit.Root(look.ringName);
+void BuildMolotov(const Kit& kit, const MolotovLook& look, Entity* spark) {
+    Entity* ring = kit.Root(look.ringName);
     kit.Sensor(ring, kMolotov.radius);
     kit.Picture(ring, look.ring, kMolotov.ringScale, kGroundOrder);
     kit.Glow(ring, look.light, 4);
     kit.Drift(ring, look.ember, Color{look.ember.r, look.ember.g, look.ember.b, 0}, 18, kMolotov.radius,
               1.8f);
     kit.Voice(ring, "fire_whoosh");
-    ring->AddComponent<game::Skill_RingOfFire>()->effectHit = spark;
+    ring->Add<game::Skill_RingOfFire>()->effectHit = spark;
 
     // The bottle only falls: no collider, its ring does the burning.
-    GameObject* bottle = kit.world.CreateTemplate(look.bottleName);
+    Entity* bottle = kit.world.CreateTemplate(look.bottleName);
     kit.Picture(bottle, look.bottle, kMolotov.bottleScale, kFloatOrder);
     kit.Glow(bottle, look.light, 1.5f);
-    bottle->AddComponent<game::FreeFire>()->bailua = ring;
+    bottle->Add<game::FreeFire>()->bailua = ring;
 }
 
-void BuildTornado(const Kit& kit, const char* name, const char* look, Color dust, GameObject* spark) {
-    GameObject* go = kit.Root(name);
+void BuildTornado(const Kit& kit, const char* name, const char* look, Color dust, Entity* spark) {
+    Entity* go = kit.Root(name);
     kit.Sensor(go, kTornado.radius);
     kit.Picture(go, look, kTornado.spriteScale, kFloatOrder);
     kit.Drift(go, dust, Color{dust.r, dust.g, dust.b, 0}, 16, kTornado.radius, 2.5f);
     kit.Voice(go, "wind");
-    auto* t = go->AddComponent<game::Skill_Tornado>();
+    auto* t = go->Add<game::Skill_Tornado>();
     t->timeDestroy = kTornado.timeDestroy;
     t->targets.assign(kTornado.waypoints, Vec3{});
     t->effectHit = spark;
 }
 
 void BuildIceField(const Kit& kit) {
-    GameObject* root = kit.Root(names::kIce);
+    Entity* root = kit.Root(names::kIce);
     kit.Glow(root, Color::Hex(0x9fe8ff), 4);
     kit.Drift(root, Color::Hex(0xeafcff), Color::Hex(0x9fe8ff, 0), 12, 2, 0.6f);
     kit.Voice(root, "wind");
-    auto* field = root->AddComponent<game::Skill_Ice_OR>();
+    auto* field = root->Add<game::Skill_Ice_OR>();
     field->TimeDestoy = kIceField.TimeDestoy;
     field->startTimeThunder = kIceField.startTimeThunder;
     field->Thunder = kit.world.FindTemplate(skill_names::kThunder);
 
-    GameObject* area = kit.world.CreateObject("Field", root);
-    auto* ice = area->AddComponent<game::Skill_Ice>();
+    Entity* area = kit.world.CreateObject("Field", root);
+    auto* ice = area->Add<game::Skill_Ice>();
     ice->circle = kit.Sensor(area, kIceField.radius);
     kit.Picture(area, "fx_ice_field", kIceField.spriteScale, kGroundOrder)->color =
         Color::Hex(0xffffff, 0.8f);
 }
 
 void BuildWisp(const Kit& kit) {
-    GameObject* root = kit.Root(names::kWisp);
+    Entity* root = kit.Root(names::kWisp);
     kit.Picture(root, "skill_wisp", kWisp.orbScale, kFloatOrder + 1);
     kit.Glow(root, Color::Hex(0x7ac8ff), 3);
     kit.Voice(root, "zap");
-    auto* wisp = root->AddComponent<game::Skill_Wisp>();
+    auto* wisp = root->Add<game::Skill_Wisp>();
     wisp->timedestroy = kWisp.timedestroy;
 
-    GameObject* electric = kit.world.CreateObject("Electric", root);
+    Entity* electric = kit.world.CreateObject("Electric", root);
     kit.Sensor(electric, kWisp.electricRadius);
     kit.Picture(electric, "skill_wisp_electric", kWisp.electricRadius * 2, kFloatOrder)->color =
         Color::Hex(0xffffff, 0.7f);
-    electric->AddComponent<game::Skill_wisp_electric>()->effectHit =
+    electric->Add<game::Skill_wisp_electric>()->effectHit =
         kit.Spark("FxWispHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 0.9f);
     wisp->electric = electric;
 }
@@ -213,12 +213,12 @@ void BuildAreaSkillTemplates(World& world, TextureAtlas* atlas) {
     if (world.FindTemplate(names::kWisp)) return;
     const Kit kit{world, atlas, attack_fx::FindLooks(atlas)};
     BuildFireShield(kit);
-    GameObject* burn = kit.Spark("FxRingOfFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 0.9f);
+    Entity* burn = kit.Spark("FxRingOfFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 0.9f);
     BuildMolotov(kit,
                  {"proj_molotov", "skill_molotov_ring", names::kFireRing, names::kMolotov,
                   Color::Hex(0xff8030), Color::Hex(0xffd070)},
                  burn);
-    GameObject* blueBurn =
+    Entity* blueBurn =
         kit.Spark("FxRingOfFireComboHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 1.0f);
     BuildMolotov(kit,
                  {"skill_molotov_combo", "skill_molotov_ring_combo", names::kFireRingCombo,
@@ -233,9 +233,9 @@ void BuildAreaSkillTemplates(World& world, TextureAtlas* atlas) {
 }
 
 // The shield ring is the hero's own child: it follows the hero and its casts switch it on and off.
-void ApplyAreaSkillTemplates(game::SkillManager& sk, GameObject& hero) {
+void ApplyAreaSkillTemplates(game::SkillManager& sk, Entity& hero) {
     World& world = hero.world();
-    const auto find = [&world](const char* name) { return Ref<GameObject>(world.FindTemplate(name)); };
+    const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
     sk.firebolt = find(names::kMolotov);
     sk.firebolt_combo = find(names::kMolotovCombo);
     sk.Tornado = find(names::kTornado);
@@ -244,14 +244,14 @@ void ApplyAreaSkillTemplates(game::SkillManager& sk, GameObject& hero) {
     sk.Wisp = find(names::kWisp);
     if (sk.FireShield) return;
     Transform* own = hero.transform.Find("FireShield");
-    GameObject* ring = own ? &own->gameObject() : nullptr;
+    Entity* ring = own ? &own->entity() : nullptr;
     if (!ring) {
-        GameObject* tpl = world.FindTemplate(names::kFireShield);
+        Entity* tpl = world.FindTemplate(names::kFireShield);
         if (!tpl) return;
-        ring = world.Instantiate(tpl, hero.transform.Position(), Quat::Identity(), &hero);
+        ring = world.Clone(tpl, hero.transform.Position(), Quat::Identity(), &hero);
         ring->name = "FireShield";
     }
-    ring->SetActive(false);
+    ring->Activate(false);
     sk.FireShield = ring;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class TextureAtlas;
 class World;
 } // namespace engine
@@ -33,6 +33,6 @@ inline constexpr const char* kWisp = "SkillWisp";
 void BuildAreaSkillTemplates(engine::World& world, engine::TextureAtlas* atlas);
 
 /// Puts the templates in the table and gives the hero its (switched off) "FireShield" ring child.
-void ApplyAreaSkillTemplates(game::SkillManager& sk, engine::GameObject& hero);
+void ApplyAreaSkillTemplates(game::SkillManager& sk, engine::Entity& hero);
 
 } // namespace content

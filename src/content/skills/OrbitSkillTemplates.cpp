@@ -10,10 +10,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -38,24 +38,24 @@ namespace {
 
 constexpr int kOrbitOrder = 43; // over the hero and the contact skills
 
-SpriteRenderer* Art(GameObject& go) { return go.GetComponentInChildren<SpriteRenderer>(true); }
+SpriteRenderer* Art(Entity& go) { return go.FindInChildren<SpriteRenderer>(true); }
 
 Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 /// A template whose picture sits on a child, free to scale and turn on its own.
-GameObject* Figure(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
-    GameObject* root = world.CreateTemplate(name);
-    GameObject* art = world.CreateObject("Sprite", root);
+Entity* Visual(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
+    Entity* root = world.CreateTemplate(name);
+    Entity* art = world.CreateObject("Sprite", root);
     art->transform.SetLocalScale({scale, scale, 1});
-    auto* sprite = art->AddComponent<SpriteRenderer>();
+    auto* sprite = art->Add<SpriteRenderer>();
     sprite->look = atlas ? atlas->Find(look) : kNoLook;
     sprite->sortingOrder = kOrbitOrder;
     return root;
 }
 
 /// A body that game code moves (kinematic) or that flies by its velocity, never by gravity.
-void Body(GameObject& go, BodyType2D type) {
-    auto* body = go.AddComponent<Rigidbody2D>();
+void GiveBody(Entity& go, BodyType type) {
+    auto* body = go.Add<Body>();
     body->bodyType = type;
     body->gravityScale = 0;
     body->freezeRotation = true;
@@ -63,9 +63,9 @@ void Body(GameObject& go, BodyType2D type) {
 
 /// A trigger on the hero's shot layer that meets only enemies.
 template <class C>
-C* Sensor(GameObject& go) {
-    auto* c = go.AddComponent<C>();
-    c->isTrigger = true;
+C* Sensor(Entity& go) {
+    auto* c = go.Add<C>();
+    c->isSensor = true;
     if (auto* physics = go.world().Service<PhysicsWorld>()) {
         const PhysicsLayers& layers = physics->Layers();
         c->layer = std::max(0, layers.IndexOf("HeroProjectile"));
@@ -74,15 +74,15 @@ C* Sensor(GameObject& go) {
     return c;
 }
 
-void Glow(GameObject& go, Color color, float radius) {
-    auto* light = go.AddComponent<Light2D>();
+void Glow(Entity& go, Color color, float radius) {
+    auto* light = go.Add<Light2D>();
     light->color = color;
     light->radius = radius;
     light->intensity = 0.85f;
 }
 
-TrailRenderer* Streak(GameObject& go, Color head, float width, float seconds, bool emitting) {
-    auto* trail = go.AddComponent<TrailRenderer>();
+TrailRenderer* Streak(Entity& go, Color head, float width, float seconds, bool emitting) {
+    auto* trail = go.Add<TrailRenderer>();
     trail->style.time = seconds;
     trail->style.startWidth = width;
     trail->style.startColor = head;
@@ -92,15 +92,15 @@ TrailRenderer* Streak(GameObject& go, Color head, float width, float seconds, bo
 }
 
 /// The voice of a pooled object, heard each time it is taken (ShotFx before the object's own rules).
-void PooledVoice(GameObject& go, const char* clip) {
-    auto* fx = go.AddComponent<game::ShotFx>();
-    auto* voice = go.AddComponent<game::PlaysoundOnStart>();
+void PooledVoice(Entity& go, const char* clip) {
+    auto* fx = go.Add<game::ShotFx>();
+    auto* voice = go.Add<game::PlaysoundOnStart>();
     voice->_audioClip = clip;
     fx->voice = voice;
     fx->volume = kOrbitVoiceVolume;
 }
 
-GameObject* Flash(World& world, const attack_fx::Looks& looks, const char* name, Color tint, Color sparks,
+Entity* Flash(World& world, const attack_fx::Looks& looks, const char* name, Color tint, Color sparks,
                   float size, const char* clip) {
     SparkDef def;
     def.tint = tint;
@@ -116,13 +116,13 @@ std::shared_ptr<AnimatorController> Pulse(const char* name, const char* trigger,
     c->AddTrigger(trigger);
     c->AddState("Idle", 1, true);
     c->AddState(trigger, 0.2f);
-    c->SetTrack(trigger, [base](GameObject& go, float time) {
+    c->SetTrack(trigger, [base](Entity& go, float time) {
         if (SpriteRenderer* sprite = Art(go)) {
             const float s = base * (1 + 0.35f * std::sin(time * std::numbers::pi_v<float>));
             sprite->transform().SetLocalScale({s, s, 1});
         }
     });
-    c->SetOnExit(trigger, [base](GameObject& go) {
+    c->SetOnExit(trigger, [base](Entity& go) {
         if (SpriteRenderer* sprite = Art(go)) sprite->transform().SetLocalScale({base, base, 1});
     });
     c->AddTransition("Idle", trigger).WhenTrigger(trigger);
@@ -136,7 +136,7 @@ std::shared_ptr<AnimatorController> BubbleController(LookId shot, LookId pop) {
     c->AddTrigger("Boom");
     c->AddState("Fly", 1, true);
     c->AddState("Boom", game::Skill_Circle_bullet::kBlast);
-    c->SetOnEnter("Fly", [shot](GameObject& go) {
+    c->SetOnEnter("Fly", [shot](Entity& go) {
         if (SpriteRenderer* sprite = Art(go)) {
             sprite->look = shot;
             sprite->color = Color::White();
@@ -144,12 +144,12 @@ std::shared_ptr<AnimatorController> BubbleController(LookId shot, LookId pop) {
             sprite->transform().SetLocalScale({s, s, 1});
         }
     });
-    c->SetOnEnter("Boom", [pop](GameObject& go) {
-        if (auto* body = go.GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+    c->SetOnEnter("Boom", [pop](Entity& go) {
+        if (auto* body = go.Get<Body>()) body->SetVelocity({0, 0});
         if (SpriteRenderer* sprite = Art(go)) sprite->look = pop;
     });
-    c->SetTrack("Boom", [](GameObject& go, float time) {
-        if (auto* circle = go.GetComponent<CircleCollider2D>())
+    c->SetTrack("Boom", [](Entity& go, float time) {
+        if (auto* circle = go.Get<CircleShape>())
             circle->radius = std::max(circle->radius, kBubble.blastRadius * std::min(1.0f, time * 3));
         if (SpriteRenderer* sprite = Art(go)) {
             const float s = kBubble.blastRadius * 2.2f * (0.6f + 0.4f * time);
@@ -162,24 +162,24 @@ std::shared_ptr<AnimatorController> BubbleController(LookId shot, LookId pop) {
 }
 
 void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
-    GameObject* hit = Flash(world, looks, "FxElectricBallHit", Color::Hex(0xd8ecff), Color::Hex(0x9ad8ff), 0.9f,
+    Entity* hit = Flash(world, looks, "FxElectricBallHit", Color::Hex(0xd8ecff), Color::Hex(0x9ad8ff), 0.9f,
                             "orb_zap");
 
-    GameObject* shot = Figure(world, atlas, names::kEBallShot, "orbit_eball_shot", kEBallShot.spriteScale);
-    Body(*shot, BodyType2D::Kinematic);
-    Sensor<CircleCollider2D>(*shot)->radius = kEBallShot.radius;
+    Entity* shot = Visual(world, atlas, names::kEBallShot, "orbit_eball_shot", kEBallShot.spriteScale);
+    GiveBody(*shot, BodyType::Kinematic);
+    Sensor<CircleShape>(*shot)->radius = kEBallShot.radius;
     Streak(*shot, Color::Hex(0x9ad8ff, 0.7f), 0.15f, 0.15f, true);
     PooledVoice(*shot, "atk_bolt");
-    auto* s = shot->AddComponent<game::Combo_ElectricBall>();
+    auto* s = shot->Add<game::Combo_ElectricBall>();
     s->timedestroy = kEBallShot.timedestroy;
     s->effectHit = hit;
 
-    GameObject* ball = Figure(world, atlas, names::kEBall, "orbit_eball", kElectricBall.spriteScale);
-    Body(*ball, BodyType2D::Kinematic);
-    Sensor<CircleCollider2D>(*ball)->radius = kElectricBall.radius;
+    Entity* ball = Visual(world, atlas, names::kEBall, "orbit_eball", kElectricBall.spriteScale);
+    GiveBody(*ball, BodyType::Kinematic);
+    Sensor<CircleShape>(*ball)->radius = kElectricBall.radius;
     Glow(*ball, Color::Hex(0x8ab0ff), 2.5f);
-    ball->AddComponent<game::PlaysoundOnStart>()->_audioClip = "orb_zap";
-    auto* b = ball->AddComponent<game::ElectricBall>();
+    ball->Add<game::PlaysoundOnStart>()->_audioClip = "orb_zap";
+    auto* b = ball->Add<game::ElectricBall>();
     b->startTimeDame = kElectricBall.startTimeDame;
     b->angle = kElectricBall.angle;
     b->timeCombo = kElectricBall.timeCombo;
@@ -189,16 +189,16 @@ void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
 }
 
 void BuildSword(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
-    GameObject* sword = Figure(world, atlas, names::kGhostSword, "orbit_soul_sword", kGhostSword.spriteScale);
-    Body(*sword, BodyType2D::Kinematic);
-    auto* blade = Sensor<CapsuleCollider2D>(*sword);
+    Entity* sword = Visual(world, atlas, names::kGhostSword, "orbit_soul_sword", kGhostSword.spriteScale);
+    GiveBody(*sword, BodyType::Kinematic);
+    auto* blade = Sensor<CapsuleShape>(*sword);
     blade->size = kGhostSword.blade;
     blade->direction = CapsuleDirection2D::Horizontal;
     Glow(*sword, Color::Hex(0xa99cf0), 2);
     Streak(*sword, Color::Hex(0xb8a8ff, 0.6f), 0.3f, 0.3f, false);
-    sword->AddComponent<Animator>(Pulse("SoulSword", "Attack", kGhostSword.spriteScale));
-    sword->AddComponent<game::PlaysoundOnStart>()->_audioClip = "orb_soul";
-    auto* s = sword->AddComponent<game::SkillCircle>();
+    sword->Add<Animator>(Pulse("SoulSword", "Attack", kGhostSword.spriteScale));
+    sword->Add<game::PlaysoundOnStart>()->_audioClip = "orb_soul";
+    auto* s = sword->Add<game::SkillCircle>();
     s->speed = kGhostSword.speed;
     s->effectHit = Flash(world, looks, "FxSoulSwordHit", Color::Hex(0xeae4ff), Color::Hex(0xa99cf0), 1.0f,
                          "hit_blade");
@@ -207,44 +207,44 @@ void BuildSword(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
 void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
     const LookId shotLook = atlas ? atlas->Find("orbit_bubble_shot") : kNoLook;
     const LookId popLook = atlas ? atlas->Find("orbit_bubble_pop") : kNoLook;
-    GameObject* shot = Figure(world, atlas, names::kBubbleShot, "orbit_bubble_shot",
+    Entity* shot = Visual(world, atlas, names::kBubbleShot, "orbit_bubble_shot",
                              kBubble.spriteScale / kBubble.rootScale);
     shot->transform.SetLocalScale({kBubble.rootScale, kBubble.rootScale, 1});
-    Body(*shot, BodyType2D::Kinematic);
-    Sensor<CircleCollider2D>(*shot);
+    GiveBody(*shot, BodyType::Kinematic);
+    Sensor<CircleShape>(*shot);
     Glow(*shot, Color::Hex(0x8fe0f4), 1.5f);
     PooledVoice(*shot, "orb_bubble");
-    shot->AddComponent<Animator>(BubbleController(shotLook, popLook));
-    auto* b = shot->AddComponent<game::Skill_Circle_bullet>();
+    shot->Add<Animator>(BubbleController(shotLook, popLook));
+    auto* b = shot->Add<game::Skill_Circle_bullet>();
     b->timeDestroy = kBubble.timeDestroy;
     b->effectHit = Flash(world, looks, "FxBubbleHit", Color::Hex(0xeafcff), Color::Hex(0x8fe0f4), 0.9f, "hit_magic");
 
-    GameObject* turret = Figure(world, atlas, names::kBubbleTurret, "orbit_bubble_turret", kBubble.turretScale);
-    turret->AddComponent<Animator>(Pulse("BubbleTurret", "Shoot", kBubble.turretScale));
-    auto* t = turret->AddComponent<game::Skill_Circle>();
+    Entity* turret = Visual(world, atlas, names::kBubbleTurret, "orbit_bubble_turret", kBubble.turretScale);
+    turret->Add<Animator>(Pulse("BubbleTurret", "Shoot", kBubble.turretScale));
+    auto* t = turret->Add<game::Skill_Circle>();
     t->range = kBubble.range;
     t->projectile = shot;
 }
 
 void BuildBolt(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
-    GameObject* bolt = Figure(world, atlas, names::kStatikk, "orbit_statikk", kStatikkBolt.spriteScale);
-    Body(*bolt, BodyType2D::Kinematic);
-    Sensor<CircleCollider2D>(*bolt)->radius = kStatikkBolt.radius;
+    Entity* bolt = Visual(world, atlas, names::kStatikk, "orbit_statikk", kStatikkBolt.spriteScale);
+    GiveBody(*bolt, BodyType::Kinematic);
+    Sensor<CircleShape>(*bolt)->radius = kStatikkBolt.radius;
     Glow(*bolt, Color::Hex(0xc4e4ff), 3);
     Streak(*bolt, Color::Hex(0xc4e4ff, 0.9f), kStatikkBolt.trailWidth, kStatikkBolt.trailSeconds, false);
     PooledVoice(*bolt, "orb_chain");
-    bolt->AddComponent<game::Statikk>()->effectHit =
+    bolt->Add<game::Statikk>()->effectHit =
         Flash(world, looks, "FxStatikkHit", Color::Hex(0xf2f8ff), Color::Hex(0x9ad8ff), 1.1f, "hit_zap");
 }
 
 OrbitSkillTemplates Found(World& world) {
-    const auto find = [&world](const char* name) { return Ref<GameObject>(world.FindTemplate(name)); };
+    const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
     return {find(names::kEBall),        find(names::kEBallShot), find(names::kGhostSword),
             find(names::kBubbleTurret), find(names::kBubbleShot), find(names::kStatikk)};
 }
 
-GameObject* Holder(GameObject& hero, const char* name) {
-    if (Transform* t = hero.transform.Find(name)) return &t->gameObject();
+Entity* Holder(Entity& hero, const char* name) {
+    if (Transform* t = hero.transform.Find(name)) return &t->entity();
     return hero.world().CreateObject(name, &hero);
 }
 
@@ -260,29 +260,29 @@ OrbitSkillTemplates BuildOrbitSkillTemplates(World& world, TextureAtlas* atlas) 
     return Found(world);
 }
 
-void ApplyOrbitSkillTemplates(game::SkillManager& sk, GameObject& hero) {
+void ApplyOrbitSkillTemplates(game::SkillManager& sk, Entity& hero) {
     const OrbitSkillTemplates t = BuildOrbitSkillTemplates(hero.world(), nullptr);
     sk.EBall = t.EBall;
     sk.GhostSword = t.GhostSword;
     sk.Statikk = t.Statikk;
     sk.slot_eball = sk.eball = Holder(hero, "slot_eball");
     sk.slot_sword = sk.SwordSlot = Holder(hero, "slot_sword");
-    GameObject* slot = Holder(hero, "bubbleSlot");
+    Entity* slot = Holder(hero, "bubbleSlot");
     sk.bubbleSlot = slot;
-    auto* warrior = hero.GetComponent<game::Warrior>();
+    auto* warrior = hero.Get<game::Warrior>();
     for (int i = 0; i < static_cast<int>(sk.Circle.size()); ++i) {
         const std::string name = "Circle" + std::to_string(i);
         Transform* existing = slot->transform.Find(name);
-        GameObject* turret = existing ? &existing->gameObject() : hero.world().Instantiate(t.BubbleTurret.Get(), slot);
+        Entity* turret = existing ? &existing->entity() : hero.world().Clone(t.BubbleTurret.Get(), slot);
         turret->name = name;
         const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sk.Circle.size()) +
                         std::numbers::pi_v<float> / 2;
         turret->transform.SetLocalPosition({kBubble.turretRing * std::cos(a), kBubble.turretRing * std::sin(a), 0});
-        if (auto* gun = turret->GetComponent<game::Skill_Circle>()) {
+        if (auto* gun = turret->Get<game::Skill_Circle>()) {
             gun->skillManager = &sk;
             gun->warrior = warrior;
         }
-        if (!existing) turret->SetActive(false);
+        if (!existing) turret->Activate(false);
         sk.Circle[static_cast<size_t>(i)] = turret;
     }
 }

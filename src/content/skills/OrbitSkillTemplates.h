@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class TextureAtlas;
 class World;
 } // namespace engine
@@ -26,7 +26,7 @@ inline constexpr const char* kStatikk = "SkillStatikk";
 } // namespace orbit_names
 
 struct OrbitSkillTemplates {
-    engine::Ref<engine::GameObject> EBall, EBallShot, GhostSword, BubbleTurret, BubbleShot, Statikk;
+    engine::Ref<engine::Entity> EBall, EBallShot, GhostSword, BubbleTurret, BubbleShot, Statikk;
 };
 
 /// Builds the templates once (a later call finds them). `atlas` may be null (headless tests).
@@ -35,6 +35,6 @@ OrbitSkillTemplates BuildOrbitSkillTemplates(engine::World& world, engine::Textu
 /// Puts the templates (built first if needed, without looks) in the table, finds the hero's holders
 /// "slot_eball", "slot_sword" and "bubbleSlot" (making any that is missing) and puts five switched
 /// off turrets under the last.
-void ApplyOrbitSkillTemplates(game::SkillManager& sk, engine::GameObject& hero);
+void ApplyOrbitSkillTemplates(game::SkillManager& sk, engine::Entity& hero);
 
 } // namespace content

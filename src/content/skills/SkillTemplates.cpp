@@ -8,10 +8,10 @@
 #include "content/skills/OrbitSkillTemplates.h"
 #include "content/skills/SkillObjectTuning.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,17 +49,17 @@ class Blueprint {
 public:
     Blueprint(World& world, TextureAtlas* atlas, const char* name, const char* look)
         : m_world(world), m_root(world.CreateTemplate(name)) {
-        auto* body = m_root->AddComponent<Rigidbody2D>();
+        auto* body = m_root->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
         body->mass = 0.1f;
         m_art = world.CreateObject("Sprite", m_root);
-        auto* sprite = m_art->AddComponent<SpriteRenderer>();
+        auto* sprite = m_art->Add<SpriteRenderer>();
         sprite->look = atlas ? atlas->Find(look) : kNoLook;
         sprite->sortingOrder = kSkillOrder;
     }
 
-    GameObject* root() const { return m_root; }
+    Entity* root() const { return m_root; }
     Transform& art() const { return m_art->transform; }
 
     Blueprint& ArtScale(float x, float y) {
@@ -67,27 +67,27 @@ public:
         return *this;
     }
     Blueprint& Circle(float radius) {
-        auto* c = m_root->AddComponent<CircleCollider2D>();
+        auto* c = m_root->Add<CircleShape>();
         c->radius = radius;
         Sense(*c);
         return *this;
     }
     Blueprint& Box(Vec2 size, Vec2 offset = {}) {
-        auto* c = m_root->AddComponent<BoxCollider2D>();
+        auto* c = m_root->Add<BoxShape>();
         c->size = size;
         c->offset = offset;
         Sense(*c);
         return *this;
     }
     Blueprint& Light(Color color, float radius) {
-        auto* l = m_root->AddComponent<Light2D>();
+        auto* l = m_root->Add<Light2D>();
         l->color = color;
         l->radius = radius;
         l->intensity = 0.9f;
         return *this;
     }
     TrailRenderer* Streak(float width, Color head, float seconds = 0.2f) {
-        auto* trail = m_root->AddComponent<TrailRenderer>();
+        auto* trail = m_root->Add<TrailRenderer>();
         trail->style.time = seconds;
         trail->style.startWidth = width;
         trail->style.startColor = head;
@@ -96,8 +96,8 @@ public:
     }
     /// Embers or sparks thrown out each time the object appears.
     Blueprint& Burst(LookId look, Color from, Color to, int count, float speed) {
-        auto* p = m_root->AddComponent<ParticleEmitter>();
-        p->burstOnEnable = true;
+        auto* p = m_root->Add<ParticleEmitter>();
+        p->burstOnActivate = true;
         p->burst.look = look;
         p->burst.count = count;
         p->burst.startColor = from;
@@ -113,8 +113,8 @@ public:
     }
     /// The voice each life starts with (before the skill's own component, see ShotFx).
     Blueprint& Voice(const char* clip) {
-        auto* fx = m_root->AddComponent<game::ShotFx>();
-        auto* voice = m_root->AddComponent<game::PlaysoundOnStart>();
+        auto* fx = m_root->Add<game::ShotFx>();
+        auto* voice = m_root->Add<game::PlaysoundOnStart>();
         voice->_audioClip = clip;
         fx->voice = voice;
         fx->volume = kSkillVoiceVolume;
@@ -122,8 +122,8 @@ public:
     }
 
 private:
-    void Sense(Collider2D& c) {
-        c.isTrigger = true;
+    void Sense(Shape& c) {
+        c.isSensor = true;
         auto* physics = m_world.Service<PhysicsWorld>();
         if (!physics) return;
         const PhysicsLayers& layers = physics->Layers();
@@ -132,13 +132,13 @@ private:
     }
 
     World& m_world;
-    GameObject* m_root;
-    GameObject* m_art;
+    Entity* m_root;
+    Entity* m_art;
 };
 
 template <class Strike>
-Strike* Arm(Blueprint& b, const StrikeDef& def, GameObject* spark) {
-    auto* s = b.root()->AddComponent<Strike>();
+Strike* Arm(Blueprint& b, const StrikeDef& def, Entity* spark) {
+    auto* s = b.root()->Add<Strike>();
     s->timeDestroy = def.timeDestroy;
     s->damage = def.damage;
     s->effectDestroy = spark;
@@ -149,7 +149,7 @@ Strike* Arm(Blueprint& b, const StrikeDef& def, GameObject* spark) {
 struct Sparks {
     World& world;
     const attack_fx::Looks& looks;
-    GameObject* Make(const char* name, Color tint, Color particles, float size, int count, const char* sound) {
+    Entity* Make(const char* name, Color tint, Color particles, float size, int count, const char* sound) {
         SparkDef def;
         def.tint = tint;
         def.particles = particles;
@@ -175,7 +175,7 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
         .Light(Color::Hex(0xff9040), 3)
         .Burst(ember, Color::Hex(0xffd070), Color::Hex(0xe8423f, 0), 14, 3)
         .Voice("explosion");
-    fire.art().gameObject().GetComponent<SpriteRenderer>()->color = Color::Hex(0xffb070);
+    fire.art().entity().Get<SpriteRenderer>()->color = Color::Hex(0xffb070);
     Arm<game::Skill_Fire>(fire, kFirePatch,
                           sparks.Make("FxFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit"));
 
@@ -201,7 +201,7 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
 }
 
 void BuildSpears(World& world, TextureAtlas* atlas, Sparks& sparks) {
-    GameObject* spark = sparks.Make("FxSpearHit", Color::Hex(0xf4f4fa), Color::Hex(0xc8cad9), 0.9f, 7, "hit");
+    Entity* spark = sparks.Make("FxSpearHit", Color::Hex(0xf4f4fa), Color::Hex(0xc8cad9), 0.9f, 7, "hit");
     const struct {
         const char* name;
         float turn;
@@ -225,18 +225,18 @@ void BuildFlyers(World& world, TextureAtlas* atlas, Sparks& sparks, LookId ember
         .Light(Color::Hex(0xffe080), 2)
         .Voice("shoot");
     arrow.Streak(0.2f, Color::Hex(0xffd040, 0.7f));
-    auto* a = arrow.root()->AddComponent<game::SkillArrowLight>();
+    auto* a = arrow.root()->Add<game::SkillArrowLight>();
     a->speed = kLightArrow.speed;
     a->timeDestroy = kLightArrow.timeDestroy;
     a->BulletNotRotation = true;
-    arrow.root()->GetComponent<game::ShotFx>()->effect =
+    arrow.root()->Get<game::ShotFx>()->effect =
         sparks.Make("FxLightArrowHit", Color::Hex(0xfff1a8), Color::Hex(0xffd040), 0.8f, 7, "hit");
 
     Blueprint star(world, atlas, names::kShuriken, "proj_shuriken");
     star.ArtScale(kShuriken.spriteScale, kShuriken.spriteScale).Circle(kShuriken.radius).Voice("slash");
     star.Streak(0.3f, Color::Hex(0xc8cad9, 0.5f));
-    star.root()->AddComponent<game::SkilShuriken>();
-    star.root()->GetComponent<game::ShotFx>()->effect =
+    star.root()->Add<game::SkilShuriken>();
+    star.root()->Get<game::ShotFx>()->effect =
         sparks.Make("FxShurikenHit", Color::Hex(0xe0e4f0), Color::Hex(0xffffff), 0.8f, 6, "hit");
 
     Blueprint blade(world, atlas, names::kFireSlash, "proj_fire_slash");
@@ -245,7 +245,7 @@ void BuildFlyers(World& world, TextureAtlas* atlas, Sparks& sparks, LookId ember
         .Light(Color::Hex(0xff8030), 2.5f)
         .Burst(ember, Color::Hex(0xffd070), Color::Hex(0xe8423f, 0), 6, 2)
         .Voice("slash");
-    auto* b = blade.root()->AddComponent<game::Skill_FireSlash>();
+    auto* b = blade.root()->Add<game::Skill_FireSlash>();
     b->speed = kFireSlashBlade.speed;
     b->timeDestroy = kFireSlashBlade.timeDestroy;
     b->effectDestroy = sparks.Make("FxFireSlashHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit");
@@ -253,27 +253,27 @@ void BuildFlyers(World& world, TextureAtlas* atlas, Sparks& sparks, LookId ember
     Blueprint rain(world, atlas, names::kRain, "proj_rain_star");
     rain.ArtScale(kRainStar.spriteScale, kRainStar.spriteScale).Circle(kRainStar.radius).Light(Color::Hex(0x9fe8ff), 2.5f);
     rain.Streak(0.3f, Color::Hex(0x9fe8ff, 0.7f), 0.25f);
-    auto* r = rain.root()->AddComponent<game::Skill_Water_ic>();
+    auto* r = rain.root()->Add<game::Skill_Water_ic>();
     r->timeDestroy = kRainStar.timeDestroy;
     r->effectDestroy = sparks.Make("FxRainHit", Color::Hex(0xeafcff), Color::Hex(0x9fe8ff), 1.2f, 10, "explosion");
 
     Blueprint water(world, atlas, names::kWater, "proj_water_ball");
     water.ArtScale(kWaterBall.spriteScale, kWaterBall.spriteScale).Circle(kWaterBall.radius).Voice("shoot");
-    water.root()->AddComponent<game::Skill_water>();
-    auto* end = water.root()->AddComponent<game::Skill>();
+    water.root()->Add<game::Skill_water>();
+    auto* end = water.root()->Add<game::Skill>();
     end->timeDestroy = kWaterBall.timeDestroy;
     end->effectDestroy = sparks.Make("FxWaterHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 0.9f, 8, "hit");
 
     Blueprint skull(world, atlas, names::kSkullShot, "proj_skull");
     skull.ArtScale(kSkullShot.spriteScale, kSkullShot.spriteScale).Circle(kSkullShot.radius).Light(Color::Hex(0xa866e0), 2);
     skull.Streak(0.2f, Color::Hex(0x9a8ae8, 0.6f));
-    auto* g = skull.root()->AddComponent<game::Skill_Ghost>();
+    auto* g = skull.root()->Add<game::Skill_Ghost>();
     g->speed = kSkullShot.speed;
     g->timeDestroy = kSkullShot.timeDestroy;
 }
 
 SkillTemplates Found(World& world) {
-    const auto find = [&world](const char* name) { return Ref<GameObject>(world.FindTemplate(name)); };
+    const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
     SkillTemplates t;
     t.Thunder = find(names::kThunder);
     t.Fire = find(names::kFire);
@@ -306,7 +306,7 @@ SkillTemplates BuildSkillTemplates(World& world, TextureAtlas* atlas) {
     return Found(world);
 }
 
-void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& t, GameObject* hero) {
+void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& t, Entity* hero) {
     sk.Thunder = t.Thunder;
     sk.Fire = t.Fire;
     sk.Kameha = t.Kameha;
@@ -324,8 +324,8 @@ void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& t, GameOb
     sk.Boom = world->FindTemplate(attack_names::kBomb);
     sk.SwordIce = world->FindTemplate(attack_names::kSwordIce);
     sk.ToxicBottle = world->FindTemplate(attack_names::kToxicBottle);
-    if (Transform* holder = hero->transform.Find("objectchill")) sk.objectchill = &holder->gameObject();
-    if (!hero->GetComponent<game::Skill_Clone>()) hero->AddComponent<game::Skill_Clone>()->SetEnabled(false);
+    if (Transform* holder = hero->transform.Find("objectchill")) sk.objectchill = &holder->entity();
+    if (!hero->Get<game::Skill_Clone>()) hero->Add<game::Skill_Clone>()->SetEnabled(false);
     ApplyAreaSkillTemplates(sk, *hero);
     ApplyOrbitSkillTemplates(sk, *hero);
 }

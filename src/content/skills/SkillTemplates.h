@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class TextureAtlas;
 class World;
 } // namespace engine
@@ -32,7 +32,7 @@ inline constexpr const char* kCloneAppear = "FxCloneAppear";
 } // namespace skill_names
 
 struct SkillTemplates {
-    engine::Ref<engine::GameObject> Thunder, Fire, Kameha, LightArrow, Shuriken, Water, FireSlash, Slash, Giao,
+    engine::Ref<engine::Entity> Thunder, Fire, Kameha, LightArrow, Shuriken, Water, FireSlash, Slash, Giao,
         Spear_Combo, Rain, SkullShot, CloneAppear;
 };
 
@@ -43,6 +43,6 @@ SkillTemplates BuildSkillTemplates(engine::World& world, engine::TextureAtlas* a
 /// Puts the templates in the table's template fields, with the bomb, ice sword and toxic bottle
 /// shared with the basic attacks, and the hero's slash holder. Adds the hero's (switched off)
 /// clone follower, which only its shadow clones switch on.
-void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& templates, engine::GameObject* hero);
+void ApplySkillTemplates(game::SkillManager& sk, const SkillTemplates& templates, engine::Entity* hero);
 
 } // namespace content

@@ -9,9 +9,9 @@
 #include "content/ui/RunHud.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/enemies/Enemy.h"
@@ -23,7 +23,7 @@ namespace content {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::World;
 
 // Bosses draw over the crowd they walk through.
@@ -86,32 +86,32 @@ void SetBossStats(game::Enemy& e, const BossDef& d) {
 
 void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d, int layer) {
     if (world.FindTemplate(d.name)) return;
-    GameObject* root = world.CreateTemplate(d.name);
+    Entity* root = world.CreateTemplate(d.name);
     root->SetTag("Enemy");
     root->transform.SetLocalScale({-1, 1, 1});
-    auto* body = root->AddComponent<engine::Rigidbody2D>();
+    auto* body = root->Add<engine::Body>();
     body->gravityScale = 0;
     body->mass = d.mass;
     body->freezeRotation = true;
-    auto* hull = root->AddComponent<engine::CircleCollider2D>();
+    auto* hull = root->Add<engine::CircleShape>();
     hull->radius = d.radius * d.scale;
     hull->layer = layer;
-    auto* animator = root->AddComponent<engine::Animator>(BossController(d, atlas));
-    auto* e = root->AddComponent<game::Enemy>();
-    auto* ef = root->AddComponent<game::Enemy_Effect>();
+    auto* animator = root->Add<engine::Animator>(BossController(d, atlas));
+    auto* e = root->Add<game::Enemy>();
+    auto* ef = root->Add<game::Enemy_Effect>();
 
     // The clips move the first child and the effects tint the first sprite: the body comes first.
-    GameObject* look = world.CreateObject("Body", root);
+    Entity* look = world.CreateObject("Body", root);
     look->transform.SetLocalScale({d.scale, d.scale, 1});
-    auto* sprite = look->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = look->Add<engine::SpriteRenderer>();
     sprite->look = LookOf(atlas, d.look);
     sprite->sortingOrder = kBossOrder;
     sprite->color = d.tint;
     sprite->flipX = true; // the root is mirrored and the art faces left
-    GameObject* shadow = world.CreateObject("Shadow", root);
+    Entity* shadow = world.CreateObject("Shadow", root);
     shadow->transform.SetLocalPosition({0, -1.2f * d.scale, 0});
     shadow->transform.SetLocalScale({2.2f * d.scale, 1.6f * d.scale, 1});
-    auto* shade = shadow->AddComponent<engine::SpriteRenderer>();
+    auto* shade = shadow->Add<engine::SpriteRenderer>();
     shade->look = LookOf(atlas, "shadow");
     shade->sortingOrder = kShadowOrder;
     shade->color = Color{1, 1, 1, 0.8f};
@@ -131,8 +131,8 @@ void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d
     LinkDrops(world, *e);
 }
 
-std::vector<GameObject*> Find(const World& world, std::span<const BossDef> defs) {
-    std::vector<GameObject*> out;
+std::vector<Entity*> Find(const World& world, std::span<const BossDef> defs) {
+    std::vector<Entity*> out;
     for (const BossDef& d : defs) out.push_back(world.FindTemplate(d.name));
     return out;
 }
@@ -147,13 +147,13 @@ void BuildBossTemplates(World& world, const engine::TextureAtlas* atlas) {
     AttachMiniBosses(world, atlas);
 }
 
-std::vector<GameObject*> JungleBosses(const World& world) { return Find(world, JungleBossDefs()); }
-std::vector<GameObject*> DungeonBosses(const World& world) { return Find(world, DungeonBossDefs()); }
+std::vector<Entity*> JungleBosses(const World& world) { return Find(world, JungleBossDefs()); }
+std::vector<Entity*> DungeonBosses(const World& world) { return Find(world, DungeonBossDefs()); }
 
 void WireBossBar(const RunHudRefs& hud) {
-    GameObject* root = hud.bossBar.Get();
-    if (!root || root->GetComponent<game::HealthBar>()) return;
-    auto* bar = root->AddComponent<game::HealthBar>();
+    Entity* root = hud.bossBar.Get();
+    if (!root || root->Get<game::HealthBar>()) return;
+    auto* bar = root->Add<game::HealthBar>();
     bar->slider = hud.bossSlider;
     bar->fill = hud.bossFill;
     bar->Gradient = RunHudDef{}.bossGradient;

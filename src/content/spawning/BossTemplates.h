@@ -9,7 +9,7 @@
 namespace engine {
 class World;
 class TextureAtlas;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace content {
@@ -20,8 +20,8 @@ struct RunHudRefs;
 void BuildBossTemplates(engine::World& world, const engine::TextureAtlas* atlas);
 /// The built boss templates of the jungle map (2) or the dungeon map (1), in schedule order (null
 /// entries when not built).
-std::vector<engine::GameObject*> JungleBosses(const engine::World& world);
-std::vector<engine::GameObject*> DungeonBosses(const engine::World& world);
+std::vector<engine::Entity*> JungleBosses(const engine::World& world);
+std::vector<engine::Entity*> DungeonBosses(const engine::World& world);
 
 /// Puts the shared boss bar's behaviour on the HUD's bar (tagged "HealthBar_Boss"), its parts hidden.
 void WireBossBar(const RunHudRefs& hud);

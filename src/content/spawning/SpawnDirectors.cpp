@@ -20,10 +20,10 @@ namespace content {
 
 namespace {
 
-using Obj = engine::Ref<engine::GameObject>;
+using Obj = engine::Ref<engine::Entity>;
 constexpr const char* kDirectorName = "SpawnManager";
 
-std::vector<Obj> Refs(const std::vector<engine::GameObject*>& from) { return {from.begin(), from.end()}; }
+std::vector<Obj> Refs(const std::vector<engine::Entity*>& from) { return {from.begin(), from.end()}; }
 
 // The ring's point for each ray index (wrapping when the ring has fewer rays).
 std::vector<Obj> RingPoints(game::SpawnRing* ring, std::span<const int> rays) {
@@ -37,7 +37,7 @@ std::vector<Obj> RingPoints(game::SpawnRing* ring, std::span<const int> rays) {
 }
 
 void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLinks& links, const EnemyRoster& roster,
-          std::vector<engine::GameObject*> bosses) {
+          std::vector<engine::Entity*> bosses) {
     d.MaxEnemyPC = def.MaxEnemyPC;
     d.MaxEnemyMobile = def.MaxEnemyMobile;
     d.timeSpawn = def.timeSpawn;
@@ -51,14 +51,14 @@ void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLin
     d.gm = links.gm;
     d.ground = links.ground;
     if (links.hero) {
-        d.warrior = links.hero->GetComponent<game::Warrior>();
-        d.level = links.hero->GetComponent<game::LevelSystem>();
+        d.warrior = links.hero->Get<game::Warrior>();
+        d.level = links.hero->Get<game::LevelSystem>();
     }
 }
 
 template <class Director>
 Director* NewDirector(engine::World& world) {
-    return world.CreateObject(kDirectorName)->AddComponent<Director>();
+    return world.CreateObject(kDirectorName)->Add<Director>();
 }
 
 } // namespace
@@ -102,8 +102,8 @@ void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* level
 }
 
 game::SpawnDirector* FindSpawnDirector(const engine::World& world) {
-    const engine::GameObject* go = world.Find(kDirectorName);
-    return go ? go->GetComponent<game::SpawnDirector>() : nullptr;
+    const engine::Entity* go = world.Find(kDirectorName);
+    return go ? go->Get<game::SpawnDirector>() : nullptr;
 }
 
 } // namespace content

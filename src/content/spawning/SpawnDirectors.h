@@ -8,7 +8,7 @@
 
 namespace engine {
 class World;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -35,7 +35,7 @@ struct SpawnDirectors {
 /// What every director needs from the scene; `ring` and `ground` may be null (no points, no wall
 /// checks for the rings).
 struct DirectorLinks {
-    engine::GameObject* hero = nullptr;
+    engine::Entity* hero = nullptr;
     game::GameManager* gm = nullptr;
     game::SpawnRing* ring = nullptr;
     game::MapGround* ground = nullptr;

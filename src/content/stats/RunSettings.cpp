@@ -26,12 +26,12 @@ struct RunSettingsDef {
 constexpr RunSettingsDef kSettings;
 
 engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index, const char* caption) {
-    GameObject* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep,
+    Entity* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep,
                                      std::string("Row_") + caption);
     sidepanel::Caption(world, row, 12, kSettings.captionWidth, caption, kSettings.captionFont)->color =
         Color::White();
     auto* t =
-        Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->AddComponent<engine::UiToggle>();
+        Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->Add<engine::UiToggle>();
     t->isOn = true;
     t->label = "On";
     t->fontSize = 20;
@@ -43,7 +43,7 @@ engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index,
 RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_Manager* gui) {
     RunSettingsRefs out;
     const SidePanelRefs& panel = hud.settings;
-    GameObject* root = panel.root.Get();
+    Entity* root = panel.root.Get();
     if (!root || !panel.body) return out;
     sidepanel::FitHeight(panel, kSettings.panelHeight);
 
@@ -53,7 +53,7 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     out.music = music, out.effects = effects, out.floatingText = numbers;
 
     // The switches flip the live services, which outlive this scene; the view shows their state.
-    auto* audio = root->AddComponent<game::ToggleAudio>();
+    auto* audio = root->Add<game::ToggleAudio>();
     engine::Ref<game::ToggleAudio> audioRef = audio;
     music->onValueChanged = [audioRef](bool) {
         if (auto* a = audioRef.Get()) a->ToggleMusic();
@@ -64,7 +64,7 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     numbers->onValueChanged = [](bool) {
         if (auto* s = game::SettingManager::settingManager.Get()) s->ToggleFloatingText();
     };
-    auto* view = root->AddComponent<SettingsView>();
+    auto* view = root->Add<SettingsView>();
     view->music = music, view->effects = effects, view->floatingText = numbers;
 
     engine::Ref<game::GUI_Manager> guiRef = gui;

@@ -19,9 +19,9 @@ constexpr Color kRowOdd = Color::Hex(0x222B42, 0.95f);
 } // namespace
 
 void FitHeight(const SidePanelRefs& panel, float height) {
-    if (engine::UiText* p = panel.placeholder.Get()) p->gameObject().SetActive(false);
-    engine::GameObject* root = panel.root.Get();
-    auto* rect = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+    if (engine::UiText* p = panel.placeholder.Get()) p->entity().Activate(false);
+    engine::Entity* root = panel.root.Get();
+    auto* rect = root ? root->Get<engine::RectTransform>() : nullptr;
     if (!rect) return;
     rect->anchoredPosition.y = kCanvasHalfHeight - kPanelTop - height * 0.5f;
     rect->sizeDelta.y = height;
@@ -29,30 +29,30 @@ void FitHeight(const SidePanelRefs& panel, float height) {
 
 engine::UiButton* AddCloseButton(engine::World& world, const SidePanelRefs& panel,
                                  std::function<void()> onClick) {
-    engine::GameObject* root = panel.root.Get();
+    engine::Entity* root = panel.root.Get();
     if (!root) return nullptr;
     engine::UiButton* b = Button(world, root, "Close", kTopRight, {-16, -20}, {48, 48}, "", palette::kDanger);
-    Icon(world, &b->gameObject(), "Icon", kCentre, {0, 2}, {26, 26}, "ui_icon_close");
+    Icon(world, &b->entity(), "Icon", kCentre, {0, 2}, {26, 26}, "ui_icon_close");
     b->onClick = std::move(onClick);
     return b;
 }
 
-GameObject* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
+Entity* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
                 const std::string& name) {
-    engine::GameObject* body = panel.body.Get();
+    engine::Entity* body = panel.body.Get();
     if (!body) return nullptr;
     const float y = -kBodyInset - step * static_cast<float>(index);
     engine::UiImage* plate =
         Box(world, body, name, kTop, {0, y}, {0, height}, index % 2 ? kRowOdd : kRowEven, 8);
     // As wide as the body, less the inset on both sides.
-    auto* rect = plate->GetComponent<engine::RectTransform>();
+    auto* rect = plate->Get<engine::RectTransform>();
     rect->anchorMin.x = 0;
     rect->anchorMax.x = 1;
     rect->sizeDelta.x = -2 * kBodyInset;
-    return &plate->gameObject();
+    return &plate->entity();
 }
 
-engine::UiText* Caption(engine::World& world, GameObject* row, float x, float width, const std::string& text,
+engine::UiText* Caption(engine::World& world, Entity* row, float x, float width, const std::string& text,
                         int fontSize) {
     engine::UiText* t = Label(world, row, "Caption", kLeft, {x, 0}, {width, 34}, text, fontSize,
                               engine::kDefaultTheme.mutedText, engine::TextAlign::Left);

@@ -18,10 +18,10 @@ void FitHeight(const SidePanelRefs& panel, float height);
 engine::UiButton* AddCloseButton(engine::World& world, const SidePanelRefs& panel,
                                  std::function<void()> onClick);
 /// Row `index` of the body (from the top): a rounded plate `height` tall, rows `step` apart.
-engine::GameObject* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
+engine::Entity* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
                         const std::string& name);
 /// A left-aligned caption at `x` in a row.
-engine::UiText* Caption(engine::World& world, engine::GameObject* row, float x, float width,
+engine::UiText* Caption(engine::World& world, engine::Entity* row, float x, float width,
                         const std::string& text, int fontSize);
 
 } // namespace content::sidepanel

@@ -57,7 +57,7 @@ constexpr StatsTableDef kTable;
 
 constexpr Color kTile = Color::Hex(0x0B0F1A, 0.85f);
 
-void RowIcon(World& world, GameObject* row, const StatRowDef& def) {
+void RowIcon(World& world, Entity* row, const StatRowDef& def) {
     const Vec2 at{8, 0}, size{kTable.iconSize, kTable.iconSize};
     if (!def.needsTile) {
         Icon(world, row, "Icon", kLeft, at, size, def.look);
@@ -66,23 +66,23 @@ void RowIcon(World& world, GameObject* row, const StatRowDef& def) {
     engine::UiImage* tile = Box(world, row, "Tile", kLeft, at, size, kTile, 7);
     tile->borderWidth = 1;
     tile->borderColor = engine::kDefaultTheme.panelBorder;
-    Icon(world, &tile->gameObject(), "Icon", kCentre, {0, 0}, size * 0.78f, def.look);
+    Icon(world, &tile->entity(), "Icon", kCentre, {0, 0}, size * 0.78f, def.look);
 }
 
 } // namespace
 
 game::StatsManager* BuildStatsTable(World& world, const RunHudRefs& hud, const StatsTableLinks& links) {
     const SidePanelRefs& panel = hud.stats;
-    GameObject* root = panel.root.Get();
+    Entity* root = panel.root.Get();
     if (!root || !panel.body) return nullptr;
     sidepanel::FitHeight(panel, kTable.panelHeight);
 
-    auto* stats = root->AddComponent<game::StatsManager>();
+    auto* stats = root->Add<game::StatsManager>();
     stats->warrior = links.hero;
     stats->_AdsManager = links.ads;
     for (size_t i = 0; i < kRows.size(); ++i) {
         const StatRowDef& def = kRows[i];
-        GameObject* row = sidepanel::Row(world, panel, static_cast<int>(i), kTable.rowHeight, kTable.rowStep,
+        Entity* row = sidepanel::Row(world, panel, static_cast<int>(i), kTable.rowHeight, kTable.rowStep,
                                          std::string("Row_") + def.caption);
         RowIcon(world, row, def);
         sidepanel::Caption(world, row, 16 + kTable.iconSize, 140, def.caption, kTable.captionFont);

@@ -13,14 +13,14 @@ using engine::World;
 constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kPlate{0.02f, 0.03f, 0.07f, 0.62f};
 
-void Header(World& world, GameObject* main, MenuRefs& out) {
+void Header(World& world, Entity* main, MenuRefs& out) {
     out.title = Label(world, main, "Title", kTop, {0, -40}, {1000, 110}, "HORDEBREAK", 96, palette::kGoldText);
     out.title->outline = 5;
     out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36}, "Survive the night. Break the horde.",
                          26, kMuted);
 
     engine::UiImage* records = Box(world, main, "Records", kTopLeft, {20, -20}, {250, 112}, kPlate, 14);
-    GameObject* r = &records->gameObject();
+    Entity* r = &records->entity();
     Icon(world, r, "Star", kTopLeft, {12, -8}, {30, 30}, "ui_star");
     out.nameText = Label(world, r, "Name", kTopLeft, {48, -6}, {190, 34}, "", 22, palette::kGoldText,
                          engine::TextAlign::Left);
@@ -31,8 +31,8 @@ void Header(World& world, GameObject* main, MenuRefs& out) {
                          engine::TextAlign::Left);
 }
 
-void MainButtons(World& world, GameObject* main, MenuRefs& out) {
-    GameObject* column = Node(world, main, "Buttons", kCentre, {0, -92}, {340, 380});
+void MainButtons(World& world, Entity* main, MenuRefs& out) {
+    Entity* column = Node(world, main, "Buttons", kCentre, {0, -92}, {340, 380});
     out.playButton = Button(world, column, "Play", kTop, {0, 0}, {340, 88}, "PLAY", palette::kGo, 42);
     out.powerUpsButton = Button(world, column, "PowerUps", kTop, {0, -104}, {340, 60}, "Power-ups", palette::kMagic);
     out.statsButton = Button(world, column, "Statistics", kTop, {0, -176}, {340, 60}, "Statistics", palette::kNeutral);
@@ -57,12 +57,12 @@ namespace detail {
 
 MenuModal MakeModal(World& world, const std::string& name, int order, engine::Vec2 size, const std::string& title) {
     engine::Canvas* canvas = MakeCanvas(world, name + "Canvas", order);
-    GameObject* root = Fill(world, &canvas->gameObject(), name);
+    Entity* root = Fill(world, &canvas->entity(), name);
     Blocker(world, root);
     engine::UiImage* window =
         TitledPanel(world, root, "Window", kCentre, {0, 0}, size, title, engine::kDefaultTheme.accent);
-    root->SetActive(false);
-    return {root, &window->gameObject()};
+    root->Activate(false);
+    return {root, &window->entity()};
 }
 
 } // namespace detail
@@ -71,15 +71,15 @@ MenuRefs BuildMenuHud(World& world, const MenuHudDef& def) {
     MenuRefs out;
     engine::Canvas* canvas = MakeCanvas(world, "MenuCanvas", kMenuCanvasOrder);
     out.canvas = canvas;
-    GameObject* c = &canvas->gameObject();
+    Entity* c = &canvas->entity();
 
-    auto* backdrop = Fill(world, c, "Backdrop")->AddComponent<engine::UiImage>();
+    auto* backdrop = Fill(world, c, "Backdrop")->Add<engine::UiImage>();
     backdrop->color = Color::Hex(0x1B2238, 0.55f);
     backdrop->shading = 1.0f;
     backdrop->raycastTarget = false;
-    out.backdrop = &backdrop->gameObject();
+    out.backdrop = &backdrop->entity();
 
-    GameObject* main = Fill(world, c, "Menu");
+    Entity* main = Fill(world, c, "Menu");
     out.mainPanel = main;
     Header(world, main, out);
     MainButtons(world, main, out);
@@ -88,8 +88,8 @@ MenuRefs BuildMenuHud(World& world, const MenuHudDef& def) {
 
     // Gold shows over the main menu and the hero choice alike.
     engine::UiImage* gold = Box(world, c, "Gold", kTopRight, {-20, -20}, {200, 54}, kPlate, 27);
-    out.goldIcon = Icon(world, &gold->gameObject(), "Coin", kLeft, {10, 0}, {38, 38}, "coin");
-    out.goldText = Label(world, &gold->gameObject(), "Amount", kLeft, {56, 0}, {134, 54}, "0", 32, palette::kGoldText,
+    out.goldIcon = Icon(world, &gold->entity(), "Coin", kLeft, {10, 0}, {38, 38}, "coin");
+    out.goldText = Label(world, &gold->entity(), "Amount", kLeft, {56, 0}, {134, 54}, "0", 32, palette::kGoldText,
                          engine::TextAlign::Left);
 
     detail::BuildMapChoice(world, out);

@@ -8,7 +8,7 @@
 
 #include "content/meta/HeroRoster.h"
 #include "content/meta/MetaTuning.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
@@ -31,7 +31,7 @@ inline constexpr int kMenuNoticeOrder = 30;
 
 /// One hero's stats panel (the portrait's `statsTable`).
 struct HeroStatsRefs {
-    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Entity> root;
     engine::Ref<engine::UiText> name, attack;
     /// Damage, health, speed, attacks per second.
     std::array<engine::Ref<engine::UiSlider>, 4> bars;
@@ -39,7 +39,7 @@ struct HeroStatsRefs {
 };
 
 struct HeroPortraitRefs {
-    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Entity> root;
     engine::Ref<engine::UiButton> button;
     engine::Ref<engine::UiImage> portrait;
     engine::Ref<engine::UiText> name;
@@ -48,19 +48,19 @@ struct HeroPortraitRefs {
     HeroStatsRefs stats;
     // Locked heroes only: the owned marker (hidden), the lock with the gold buy button, and the ad
     // unlock (hidden).
-    engine::Ref<engine::GameObject> owned;
-    engine::Ref<engine::GameObject> locked;
+    engine::Ref<engine::Entity> owned;
+    engine::Ref<engine::Entity> locked;
     engine::Ref<engine::UiButton> buy;
     engine::Ref<engine::UiButton> buyByAds;
 };
 
 /// One shop card.
 struct PowerUpCardRefs {
-    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Entity> root;
     engine::Ref<engine::UiText> name, effect, level;
     engine::Ref<engine::UiButton> buy;
     engine::Ref<engine::UiText> price;
-    engine::Ref<engine::GameObject> maxed;
+    engine::Ref<engine::Entity> maxed;
     std::array<engine::Ref<engine::UiImage>, 3> pips;
 };
 
@@ -70,14 +70,14 @@ inline constexpr size_t kPowerUpCount = static_cast<size_t>(PowerUpSlot::Count);
 
 struct MenuRefs {
     engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::GameObject> backdrop;
+    engine::Ref<engine::Entity> backdrop;
 
     // Always on the main canvas.
     engine::Ref<engine::UiText> goldText;
     engine::Ref<engine::UiImage> goldIcon;
 
     // The main menu (`menu`).
-    engine::Ref<engine::GameObject> mainPanel;
+    engine::Ref<engine::Entity> mainPanel;
     engine::Ref<engine::UiText> title, subtitle;
     engine::Ref<engine::UiButton> playButton, powerUpsButton, statsButton, settingsButton, quitButton;
     engine::Ref<engine::UiText> nameText;
@@ -85,33 +85,33 @@ struct MenuRefs {
     engine::Ref<engine::UiText> timeText;  ///< "Time: 999:999"
 
     // The hero choice (`chooseCharacter`, hidden at start).
-    engine::Ref<engine::GameObject> heroPanel;
+    engine::Ref<engine::Entity> heroPanel;
     std::array<HeroPortraitRefs, 7> heroes;
     engine::Ref<engine::UiButton> heroBack;
 
     // The map choice (`chooseMap`; hidden, blocks what is under it).
-    engine::Ref<engine::GameObject> mapPanel;
+    engine::Ref<engine::Entity> mapPanel;
     engine::Ref<engine::UiButton> dungeonButton, jungleButton, mapCloseButton;
 
     // The power-up shop (`powerup`).
-    engine::Ref<engine::GameObject> powerUpPanel;
+    engine::Ref<engine::Entity> powerUpPanel;
     std::array<PowerUpCardRefs, kPowerUpCount> powerUps;
     engine::Ref<engine::UiText> shopGold;
     engine::Ref<engine::UiButton> powerUpClose;
 
     // Statistics (`statics`).
-    engine::Ref<engine::GameObject> statsPanel;
+    engine::Ref<engine::Entity> statsPanel;
     engine::Ref<engine::UiText> statKills, statTime, statGold, statHeroes, statPowerUps, statContinues;
     engine::Ref<engine::UiButton> statsClose;
 
     // Settings (`settingTable`).
-    engine::Ref<engine::GameObject> settingsPanel;
+    engine::Ref<engine::Entity> settingsPanel;
     engine::Ref<engine::UiDropdown> qualityDropdown, resolutionDropdown;
     engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle;
     engine::Ref<engine::UiButton> settingsClose;
 
     // The save notice (hidden; shown once when the save had to be moved aside).
-    engine::Ref<engine::GameObject> noticePanel;
+    engine::Ref<engine::Entity> noticePanel;
     engine::Ref<engine::UiText> noticeText;
     engine::Ref<engine::UiButton> noticeOk;
 };
@@ -127,12 +127,12 @@ MenuRefs BuildMenuHud(engine::World& world, const MenuHudDef& def = {});
 namespace detail {
 /// A hidden modal on its own canvas: the root filling the canvas, its dim and a titled window.
 struct MenuModal {
-    engine::GameObject* root;
-    engine::GameObject* window;
+    engine::Entity* root;
+    engine::Entity* window;
 };
 MenuModal MakeModal(engine::World& world, const std::string& name, int order, engine::Vec2 size,
                     const std::string& title);
-void BuildHeroChoice(engine::World& world, engine::GameObject* canvas, const MenuHudDef& def, MenuRefs& out);
+void BuildHeroChoice(engine::World& world, engine::Entity* canvas, const MenuHudDef& def, MenuRefs& out);
 void BuildMapChoice(engine::World& world, MenuRefs& out);
 void BuildShopPanel(engine::World& world, MenuRefs& out);
 void BuildStatsPanel(engine::World& world, MenuRefs& out);

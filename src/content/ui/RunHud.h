@@ -4,7 +4,7 @@
 // bound here; the run's components take these widgets and hook the buttons to their operations.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
@@ -53,7 +53,7 @@ struct RunHudOptions {
 
 /// A panel that covers the run: its root (hidden at start), the dim under it and its title.
 struct ModalRefs {
-    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Entity> root;
     engine::Ref<engine::UiImage> blocker; ///< full screen, takes every press
     engine::Ref<engine::UiImage> panel;
     engine::Ref<engine::UiText> title;
@@ -61,16 +61,16 @@ struct ModalRefs {
 
 /// A side panel (stats, inventory, magic book, settings): placeholder content under `body`.
 struct SidePanelRefs {
-    engine::Ref<engine::GameObject> root; ///< hidden at start; does not block the run
+    engine::Ref<engine::Entity> root; ///< hidden at start; does not block the run
     engine::Ref<engine::UiText> title;
-    engine::Ref<engine::GameObject> body; ///< the area under the title, for the panel's content
+    engine::Ref<engine::Entity> body; ///< the area under the title, for the panel's content
     engine::Ref<engine::UiText> placeholder;
 };
 
 struct RunHudRefs {
     engine::Ref<engine::Canvas> hudCanvas;
     engine::Ref<engine::Canvas> panelCanvas;
-    engine::Ref<engine::GameObject> hud; ///< everything always on screen
+    engine::Ref<engine::Entity> hud; ///< everything always on screen
 
     // Experience.
     engine::Ref<engine::UiSlider> expSlider;
@@ -85,7 +85,7 @@ struct RunHudRefs {
     engine::Ref<engine::UiImage> goldIcon;
 
     // Speed and pause (top right).
-    engine::Ref<engine::GameObject> speedButtonObject; ///< bt_speed
+    engine::Ref<engine::Entity> speedButtonObject; ///< bt_speed
     engine::Ref<engine::UiButton> speedButton;
     engine::Ref<engine::UiImage> speedImage; ///< the face BT_Speed colours
     engine::Ref<engine::UiText> speedText;   ///< "X1"
@@ -100,7 +100,7 @@ struct RunHudRefs {
     // Loss.
     ModalRefs lose;
     engine::Ref<engine::UiButton> loseContinue, loseRestart, loseExit;
-    engine::Ref<engine::GameObject> loseResults; ///< the results area
+    engine::Ref<engine::Entity> loseResults; ///< the results area
     engine::Ref<engine::UiText> loseResultsText;
 
     // Run complete.
@@ -109,20 +109,20 @@ struct RunHudRefs {
     engine::Ref<engine::UiButton> completeContinue, completeExit;
 
     // Debug (only with options.debug).
-    engine::Ref<engine::GameObject> debugPanel;
+    engine::Ref<engine::Entity> debugPanel;
     engine::Ref<engine::UiButton> debugGold, debugDie;
 
     // Boss bar: the root stays active (found by its "HealthBar_Boss" tag); `bossChill` are its
     // visible parts, hidden until a boss shows them.
-    engine::Ref<engine::GameObject> bossBar;
+    engine::Ref<engine::Entity> bossBar;
     engine::Ref<engine::UiSlider> bossSlider;
     engine::Ref<engine::UiImage> bossFill;
     engine::Ref<engine::UiText> bossName;
     engine::Ref<engine::UiText> bossHealth;
-    std::vector<engine::Ref<engine::GameObject>> bossChill;
+    std::vector<engine::Ref<engine::Entity>> bossChill;
 
     // On-screen joystick (active only in touch play).
-    engine::Ref<engine::GameObject> joystick;
+    engine::Ref<engine::Entity> joystick;
     engine::Ref<game::JoystickView> joystickView;
     engine::Ref<game::JoystickInput> joystickInput; ///< the stick the hero reads
     engine::Ref<engine::UiImage> joystickBase, joystickKnob;

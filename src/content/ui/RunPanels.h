@@ -4,6 +4,6 @@
 
 namespace content::detail {
 
-void BuildRunPanels(engine::World& world, engine::GameObject* canvas, RunHudRefs& out);
+void BuildRunPanels(engine::World& world, engine::Entity* canvas, RunHudRefs& out);
 
 } // namespace content::detail

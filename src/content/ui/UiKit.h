@@ -4,7 +4,7 @@
 // Positions are canvas reference pixels with y up; `anchor` is both the anchor and the pivot.
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
@@ -18,7 +18,7 @@ class World;
 namespace content::ui {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 
 /// Where a box sits in its parent: the anchor point (fractions, y up) and the offset from it.
@@ -38,34 +38,34 @@ inline constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.62f};
 
 engine::Canvas* MakeCanvas(engine::World& world, const std::string& name, int sortingOrder);
 /// An empty box at a fixed place.
-GameObject* Node(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
+Entity* Node(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
 /// An empty box filling its parent, inset by the margins.
-GameObject* Fill(engine::World& world, GameObject* parent, const std::string& name, float left = 0,
+Entity* Fill(engine::World& world, Entity* parent, const std::string& name, float left = 0,
                  float bottom = 0, float right = 0, float top = 0);
 
 /// A bold outlined label.
-engine::UiText* Label(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+engine::UiText* Label(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                       Vec2 size, const std::string& text, int fontSize, Color color = Color::White(),
                       engine::TextAlign align = engine::TextAlign::Center);
 /// A label filling its parent.
-engine::UiText* FillLabel(engine::World& world, GameObject* parent, const std::string& name, const std::string& text,
+engine::UiText* FillLabel(engine::World& world, Entity* parent, const std::string& name, const std::string& text,
                           int fontSize, Color color = Color::White(), engine::TextAlign align = engine::TextAlign::Center);
 /// The theme's framed panel. It takes the pointer over its own rect.
-engine::UiImage* Panel(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+engine::UiImage* Panel(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                        Vec2 size);
 /// A plain rounded box that lets the pointer through (backgrounds, tracks, rules).
-engine::UiImage* Box(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+engine::UiImage* Box(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                      Vec2 size, Color color, float radius = 0);
 /// A look from the atlas, aspect kept, pointer passes through.
-engine::UiImage* Icon(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+engine::UiImage* Icon(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                       Vec2 size, const std::string& look);
 /// A raised button with a caption and no operation bound.
-engine::UiButton* Button(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+engine::UiButton* Button(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                          Vec2 size, const std::string& label, Color color, int fontSize = 26);
 /// A full-screen dim that takes every pointer press, so nothing behind a modal panel can be clicked.
-engine::UiImage* Blocker(engine::World& world, GameObject* parent, Color color = palette::kDim);
+engine::UiImage* Blocker(engine::World& world, Entity* parent, Color color = palette::kDim);
 /// A titled panel with a thin rule under the title; returns the panel image.
-engine::UiImage* TitledPanel(engine::World& world, GameObject* parent, const std::string& name, Vec2 anchor,
+engine::UiImage* TitledPanel(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor,
                              Vec2 pos, Vec2 size, const std::string& title, Color titleColor,
                              engine::UiText** titleOut = nullptr);
 

@@ -55,8 +55,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_fresh = true;
     ++m_serial;
     ResetValues();
-    if (leaving >= 0 && m_awake && old->State(leaving).onExit)
-        Guarded("exit hook", [&] { old->State(leaving).onExit(gameObject()); });
+    if (leaving >= 0 && m_created && old->State(leaving).onExit)
+        Guarded("exit hook", [&] { old->State(leaving).onExit(entity()); });
 }
 
 void Animator::ResetValues() {
@@ -166,24 +166,24 @@ void Animator::EnterState(int index, float normalizedTime) {
     m_fresh = true;
     m_needsEnter = true; // also stops a nested Play from running the old exit hook again
     uint32_t serial = ++m_serial;
-    if (!m_awake) return;
+    if (!m_created) return;
     if (leaving >= 0 && ctrl->State(leaving).onExit) {
-        Guarded("exit hook", [&] { ctrl->State(leaving).onExit(gameObject()); });
+        Guarded("exit hook", [&] { ctrl->State(leaving).onExit(entity()); });
         if (Interrupted(ctrl.get(), serial)) return;
     }
     m_needsEnter = false;
-    if (st.onEnter) Guarded("enter hook", [&] { st.onEnter(gameObject()); });
+    if (st.onEnter) Guarded("enter hook", [&] { st.onEnter(entity()); });
 }
 
 bool Animator::Interrupted(const AnimatorController* ctrl, uint32_t serial) const {
-    return m_controller.get() != ctrl || m_serial != serial || !IsActiveAndEnabled();
+    return m_controller.get() != ctrl || m_serial != serial || !IsLive();
 }
 
 // ---------------------------------------------------------------- advancing
 
 void Animator::Advance(float dt) {
     std::shared_ptr<const AnimatorController> ctrl = m_controller; // alive while its events run
-    if (!ctrl || ctrl->StateCount() == 0 || !m_awake) return;
+    if (!ctrl || ctrl->StateCount() == 0 || !m_created) return;
     if (m_values.size() != ctrl->Parameters().size()) ResetValues();
     if (m_state < 0)
         EnterState(ctrl->DefaultState(), 0);
@@ -214,7 +214,7 @@ void Animator::Advance(float dt) {
             double n = m_time / st.length;
             phase = static_cast<float>(st.loop ? n - std::floor(n) : std::min(n, 1.0));
         }
-        Guarded("track", [&] { st.track(gameObject(), phase); });
+        Guarded("track", [&] { st.track(entity(), phase); });
     }
 }
 
@@ -312,7 +312,7 @@ bool Animator::FireEvents(const AnimatorState& st, double from, double to, bool 
 }
 
 void Animator::CallEvent(const std::string& operation) {
-    const std::vector<Component*>& components = gameObject().Components();
+    const std::vector<Component*>& components = entity().Components();
     bool handled = false;
     // Re-read the size each time: an operation may add components.
     for (size_t i = 0; i < components.size() && !handled; ++i) {
@@ -322,20 +322,20 @@ void Animator::CallEvent(const std::string& operation) {
     if (!handled) {
         std::string ctrl = m_controller ? m_controller->Name() : std::string();
         log::WarnOnce("anim.event." + ctrl + "." + operation,
-                      "Animator: no component on '" + gameObject().name + "' handles event operation '" +
+                      "Animator: no component on '" + entity().name + "' handles event operation '" +
                           operation + "'");
     }
 }
 
 // ---------------------------------------------------------------- registration
 
-void Animator::OnEnable() {
+void Animator::OnActivate() {
     Register();
 }
 
-void Animator::OnDisable() {
+void Animator::OnDeactivate() {
     Unregister();
-    if (keepStateOnDisable) return;
+    if (keepStateOnDeactivate) return;
     std::shared_ptr<const AnimatorController> ctrl = m_controller;
     int leaving = m_state >= 0 && !m_needsEnter ? m_state : -1;
     m_state = -1;
@@ -345,7 +345,7 @@ void Animator::OnDisable() {
     ++m_serial;
     ResetValues();
     if (leaving >= 0 && ctrl->State(leaving).onExit)
-        Guarded("exit hook", [&] { ctrl->State(leaving).onExit(gameObject()); });
+        Guarded("exit hook", [&] { ctrl->State(leaving).onExit(entity()); });
 }
 
 void Animator::OnDestroy() {

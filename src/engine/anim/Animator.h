@@ -11,14 +11,14 @@
 //
 // Copies of the object copy the parameter values and the state being played. Deactivating the
 // object leaves the state (its exit hook runs) and resets the parameters, so a pooled copy starts
-// over in the default state; set `keepStateOnDisable` to keep both instead.
+// over in the default state; set `keepStateOnDeactivate` to keep both instead.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class Animator : public Behaviour<Animator> {
     /// Playback speed multiplier; 0 holds the pose (negative counts as 0).
     float speed = 1;
     /// Keep state and parameters while the object is inactive.
-    bool keepStateOnDisable = false;
+    bool keepStateOnDeactivate = false;
 
     /// Swaps the controller: the current state's exit hook runs, the parameters take the new
     /// controller's defaults and its default state is entered at the next advance.
@@ -65,9 +65,9 @@ class Animator : public Behaviour<Animator> {
     /// Advances by `dt` game seconds. The AnimatorSystem calls it; tests may too.
     void Advance(float dt);
 
-    void Awake() override { m_awake = true; }
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override { m_created = true; }
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnDestroy() override;
 
   private:
@@ -95,13 +95,13 @@ class Animator : public Behaviour<Animator> {
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<Value> m_values;
     int m_state = -1;          // -1: the default state, not entered yet
-    bool m_needsEnter = false; // chosen but its enter hook has not run (object not awake yet)
+    bool m_needsEnter = false; // chosen but its enter hook has not run (object not created yet)
     double m_time = 0;         // seconds into the state
     double m_windowFrom = 0;   // last advance's time window, for exit times
     double m_windowTo = 0;
     bool m_fresh = true;   // the next window includes its start (events at the entry time)
     uint32_t m_serial = 0; // bumps on every state entry and controller swap
-    Runtime<bool> m_awake;
+    Runtime<bool> m_created;
     Runtime<int> m_slot; // 1 + index in the AnimatorSystem, 0 when not registered
 };
 

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 enum class AnimatorParameterType : uint8_t { Trigger, Bool, Float, Int };
 
@@ -57,9 +57,9 @@ struct AnimatorTransition {
 
 /// Called every frame while its state plays, with the state's normalized time: for looping states
 /// the time into the current loop, in [0, 1); otherwise clamped to [0, 1].
-using AnimatorTrack = std::function<void(GameObject&, float normalizedTime)>;
+using AnimatorTrack = std::function<void(Entity&, float normalizedTime)>;
 /// Called when a state is entered or left.
-using AnimatorHook = std::function<void(GameObject&)>;
+using AnimatorHook = std::function<void(Entity&)>;
 
 struct AnimatorEvent {
     double seconds = 0; ///< into the state

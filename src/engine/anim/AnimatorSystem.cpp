@@ -48,7 +48,7 @@ void AnimatorSystem::Animate(World&, float dt) {
                 ++m_holes;
                 continue;
             }
-            if (!a->IsActiveAndEnabled()) {
+            if (!a->IsLive()) {
                 Unregister(*a);
                 continue;
             }

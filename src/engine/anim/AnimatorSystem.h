@@ -1,7 +1,7 @@
 #pragma once
 // Advances every active Animator at frame step 6 with game-time dt. Add it to the world before the
-// TweenSystem so animators run first, as the frame order has it. Animators join in OnEnable and
-// leave in OnDisable (no scene scans); one enabled during the pass (by an event) starts next
+// TweenSystem so animators run first, as the frame order has it. Animators join in OnActivate and
+// leave in OnDeactivate (no scene scans); one enabled during the pass (by an event) starts next
 // frame, one disabled or destroyed during it is skipped. At time scale 0 nothing advances.
 #include <cstddef>
 #include <vector>

@@ -4,17 +4,17 @@
 
 namespace engine {
 
-void Cloner::Reserve(GameObject* src, std::unordered_map<uint32_t, HandleId>& map) {
+void Cloner::Reserve(Entity* src, std::unordered_map<uint32_t, HandleId>& map) {
     map[src->Handle().index] = HandleTable::Allocate(nullptr);
     for (Component* c : src->m_components) map[c->Handle().index] = HandleTable::Allocate(nullptr);
-    for (Transform* child : src->transform.Children()) Reserve(&child->gameObject(), map);
+    for (Transform* child : src->transform.Children()) Reserve(&child->entity(), map);
 }
 
-GameObject* Cloner::Build(World& world, GameObject* src, GameObject* parent,
+Entity* Cloner::Build(World& world, Entity* src, Entity* parent,
                           const std::unordered_map<uint32_t, HandleId>& map) {
-    GameObject* go = world.NewObject(src->name, parent, false);
+    Entity* go = world.NewObject(src->name, parent, false);
     go->AdoptHandle(map.at(src->Handle().index));
-    go->m_activeSelf = src->m_activeSelf;
+    go->m_selfActive = src->m_selfActive;
     go->transform.m_localPos = src->transform.m_localPos;
     go->transform.m_localRot = src->transform.m_localRot;
     go->transform.m_localScale = src->transform.m_localScale;
@@ -27,11 +27,11 @@ GameObject* Cloner::Build(World& world, GameObject* src, GameObject* parent,
         copy->m_owner = go;
         go->m_components.push_back(copy);
     }
-    for (Transform* child : src->transform.Children()) Build(world, &child->gameObject(), go, map);
+    for (Transform* child : src->transform.Children()) Build(world, &child->entity(), go, map);
     return go;
 }
 
-GameObject* Cloner::Clone(World& world, GameObject* original, GameObject* parent) {
+Entity* Cloner::Clone(World& world, Entity* original, Entity* parent) {
     std::unordered_map<uint32_t, HandleId> map;
     Reserve(original, map);
     RefRemap::Scope scope(&map);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class World;
 
 /// Copies a hierarchy with its field values. References that point inside the copied hierarchy
@@ -13,11 +13,11 @@ class World;
 /// Routines and delayed calls are not copied. The copy is built inactive; the caller activates it.
 class Cloner {
 public:
-    static GameObject* Clone(World& world, GameObject* original, GameObject* parent);
+    static Entity* Clone(World& world, Entity* original, Entity* parent);
 
 private:
-    static void Reserve(GameObject* src, std::unordered_map<uint32_t, HandleId>& map);
-    static GameObject* Build(World& world, GameObject* src, GameObject* parent,
+    static void Reserve(Entity* src, std::unordered_map<uint32_t, HandleId>& map);
+    static Entity* Build(World& world, Entity* src, Entity* parent,
                              const std::unordered_map<uint32_t, HandleId>& map);
 };
 

@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -9,25 +9,25 @@ Component::~Component() {
     World* w = m_owner ? &m_owner->world() : nullptr;
     if (!w) return;
     for (RoutineId id : m_routines) w->scheduler().StopRoutine(id);
-    for (InvokeId id : m_invokes) w->scheduler().CancelInvoke(id);
+    for (TimedId id : m_timed) w->scheduler().CancelTimed(id);
 }
 
 Transform& Component::transform() const { return m_owner->transform; }
 World& Component::world() const { return m_owner->world(); }
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
+bool Component::IsLive() const { return m_enabled && m_owner && m_owner->IsActiveInTree(); }
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (!m_owner || !m_owner->ActiveInHierarchy() || !m_awoken) return;
+    if (!m_owner || !m_owner->IsActiveInTree() || !m_created) return;
     World& w = world();
     if (enabled) {
-        OnEnable();
-        if (m_enabled && m_owner->ActiveInHierarchy() && !m_live) w.MakeLive(this);
+        OnActivate();
+        if (m_enabled && m_owner->IsActiveInTree() && !m_live) w.MakeLive(this);
     } else {
         if (m_live) w.MakeDead(this);
-        OnDisable();
+        OnDeactivate();
     }
 }
 
@@ -37,8 +37,8 @@ static void Prune(std::vector<Id>& ids, Alive alive) {
     std::erase_if(ids, [&](const Id& id) { return !alive(id); });
 }
 
-RoutineId Component::StartCoroutine(Routine routine) {
-    if (!m_owner || !m_owner->ActiveInHierarchy()) return {};
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!m_owner || !m_owner->IsActiveInTree()) return {};
     Scheduler& s = world().scheduler();
     Prune(m_routines, [&](RoutineId id) { return s.IsAlive(id); });
     RoutineId id = s.StartRoutine(this, std::move(routine));
@@ -46,11 +46,11 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return id;
 }
 
-void Component::StopCoroutine(RoutineId id) {
+void Component::StopRoutine(RoutineId id) {
     if (m_owner) world().scheduler().StopRoutine(id);
 }
 
-void Component::StopAllCoroutines() {
+void Component::StopAllRoutines() {
     if (!m_owner) return;
     Scheduler& s = world().scheduler();
     std::vector<RoutineId> ids;
@@ -58,34 +58,34 @@ void Component::StopAllCoroutines() {
     for (RoutineId id : ids) s.StopRoutine(id);
 }
 
-InvokeId Component::Invoke(std::function<void()> fn, float delay) {
+TimedId Component::After(std::function<void()> fn, float delay) {
     Scheduler& s = world().scheduler();
-    Prune(m_invokes, [&](InvokeId id) { return s.IsAlive(id); });
-    InvokeId id = s.AddInvoke(this, std::move(fn), world().time().time + std::max(0.0f, delay), -1);
-    m_invokes.push_back(id);
+    Prune(m_timed, [&](TimedId id) { return s.IsAlive(id); });
+    TimedId id = s.AddTimed(this, std::move(fn), world().time().time + std::max(0.0f, delay), -1);
+    m_timed.push_back(id);
     return id;
 }
 
-InvokeId Component::InvokeRepeating(std::function<void()> fn, float firstDelay, float interval) {
+TimedId Component::Every(std::function<void()> fn, float firstDelay, float interval) {
     Scheduler& s = world().scheduler();
-    Prune(m_invokes, [&](InvokeId id) { return s.IsAlive(id); });
+    Prune(m_timed, [&](TimedId id) { return s.IsAlive(id); });
     double step = interval > 0 ? interval : 1e-6;
     double now = world().time().time;
     bool atOnce = firstDelay <= 0;
-    InvokeId id = s.AddInvoke(this, fn, now + (atOnce ? step : firstDelay), step);
-    m_invokes.push_back(id);
+    TimedId id = s.AddTimed(this, fn, now + (atOnce ? step : firstDelay), step);
+    m_timed.push_back(id);
     if (atOnce) fn();
     return id;
 }
 
-void Component::CancelInvoke(InvokeId id) {
-    if (m_owner) world().scheduler().CancelInvoke(id);
+void Component::CancelTimed(TimedId id) {
+    if (m_owner) world().scheduler().CancelTimed(id);
 }
 
-void Component::CancelInvoke() {
+void Component::CancelTimed() {
     if (!m_owner) return;
-    for (InvokeId id : m_invokes) world().scheduler().CancelInvoke(id);
-    m_invokes.clear();
+    for (TimedId id : m_timed) world().scheduler().CancelTimed(id);
+    m_timed.clear();
 }
 
 // ---- routine waits ----

@@ -1,10 +1,10 @@
 #pragma once
-// Components: behaviour attached to a GameObject and called by the World at fixed moments.
+// Components: behaviour attached to an Entity and called by the World at fixed moments.
 //
-// Calls, in frame order (see World.h): Awake once when the object first becomes active; OnEnable on
-// every activation; Start once per instance before its first physics step or frame; FixedUpdate per
-// 0.02 s physics step; contact callbacks after each step; Update per frame; LateUpdate after the frame;
-// OnDisable on deactivation and before destruction; OnDestroy at the end of the frame it is destroyed.
+// Calls, in frame order (see World.h): OnCreate once when the object first becomes active; OnActivate on
+// every activation; Start once per instance before its first physics step or frame; PhysicsStep per
+// 0.02 s physics step; contact callbacks after each step; Update per frame; AfterFrame after the frame;
+// OnDeactivate on deactivation and before destruction; OnDestroy at the end of the frame it is destroyed.
 //
 // What a component may do inside any call: create, copy, activate, deactivate, take from or return to
 // the pool, destroy (deferred to the end of the frame), start routines and delayed calls. Objects that
@@ -21,16 +21,16 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Transform;
 class World;
-class Collider2D;
-class Collision2D;
+class Shape;
+class Contact;
 
 enum CallbackBits : uint8_t {
     kCallUpdate = 1,
-    kCallFixedUpdate = 2,
-    kCallLateUpdate = 4,
+    kCallPhysicsStep = 2,
+    kCallAfterFrame = 4,
 };
 
 class Component : public Object {
@@ -41,30 +41,30 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
-    GameObject& gameObject() const { return *m_owner; }
+    Entity& entity() const { return *m_owner; }
     Transform& transform() const;
     World& world() const;
 
     bool Enabled() const { return m_enabled; }
-    /// Enables or disables this component; calls OnEnable/OnDisable when its object is active.
+    /// Enables or disables this component; calls OnActivate/OnDeactivate when its object is active.
     void SetEnabled(bool enabled);
     /// Enabled and on an active object.
-    bool IsActiveAndEnabled() const;
+    bool IsLive() const;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
+    virtual void PhysicsStep() {}
+    virtual void AfterFrame() {}
+    virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
-    virtual void OnTriggerExit2D(Collider2D&) {}
-    virtual void OnCollisionEnter2D(Collision2D&) {}
-    virtual void OnCollisionStay2D(Collision2D&) {}
-    virtual void OnCollisionExit2D(Collision2D&) {}
+    virtual void OnSensorBegin(Shape&) {}
+    virtual void OnSensorStay(Shape&) {}
+    virtual void OnSensorEnd(Shape&) {}
+    virtual void OnContactBegin(Contact&) {}
+    virtual void OnContactStay(Contact&) {}
+    virtual void OnContactEnd(Contact&) {}
 
     /// Calls a parameterless operation by name (animation events, data-driven buttons).
     /// Returns false when this component has no such operation.
@@ -72,32 +72,32 @@ public:
 
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     /// Does nothing (and returns an empty id) when the object is inactive.
-    RoutineId StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineId id);
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
     /// Stops every routine this component started.
-    void StopAllCoroutines();
+    void StopAllRoutines();
 
     /// Calls `fn` once after `delay` seconds of game time.
-    InvokeId Invoke(std::function<void()> fn, float delay);
+    TimedId After(std::function<void()> fn, float delay);
     /// Calls `fn` every `interval` seconds of game time after `firstDelay`; a first delay of 0 calls it
     /// at once, inside this call. Repeating calls survive deactivation and end on destruction or cancel.
-    InvokeId InvokeRepeating(std::function<void()> fn, float firstDelay, float interval);
+    TimedId Every(std::function<void()> fn, float firstDelay, float interval);
     template <class C>
-    InvokeId InvokeRepeating(void (C::*fn)(), float firstDelay, float interval) {
+    TimedId Every(void (C::*fn)(), float firstDelay, float interval) {
         C* self = static_cast<C*>(this);
-        return InvokeRepeating([self, fn] { (self->*fn)(); }, firstDelay, interval);
+        return Every([self, fn] { (self->*fn)(); }, firstDelay, interval);
     }
     template <class C>
-    InvokeId Invoke(void (C::*fn)(), float delay) {
+    TimedId After(void (C::*fn)(), float delay) {
         C* self = static_cast<C*>(this);
-        return Invoke([self, fn] { (self->*fn)(); }, delay);
+        return After([self, fn] { (self->*fn)(); }, delay);
     }
-    void CancelInvoke(InvokeId id);
+    void CancelTimed(TimedId id);
     /// Cancels every delayed and repeating call of this component.
-    void CancelInvoke();
+    void CancelTimed();
 
     template <class T>
-    T* GetComponent() const;
+    T* Get() const;
 
     /// A fresh copy with the same field values (references remapped by the cloner).
     virtual Component* CloneComponent() const = 0;
@@ -106,18 +106,18 @@ public:
 
 private:
     friend class World;
-    friend class GameObject;
+    friend class Entity;
     friend class Cloner;
 
-    GameObject* m_owner = nullptr;
+    Entity* m_owner = nullptr;
     bool m_enabled = true;
-    bool m_awoken = false;
+    bool m_created = false;
     bool m_started = false;
-    bool m_live = false;        // enabled, awake and on an active object
+    bool m_live = false;        // enabled, created and on an active object
     bool m_startQueued = false;
     int m_listIndex[3] = {-1, -1, -1};
     std::vector<RoutineId> m_routines;
-    std::vector<InvokeId> m_invokes;
+    std::vector<TimedId> m_timed;
 };
 
 /// Base for concrete components: supplies copying, type identity and which calls the type overrides.
@@ -130,8 +130,8 @@ public:
     uint8_t CallbackMask() const override {
         uint8_t mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kCallUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kCallFixedUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kCallLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) mask |= kCallPhysicsStep;
+        if constexpr (!std::is_same_v<decltype(&T::AfterFrame), void (Component::*)()>) mask |= kCallAfterFrame;
         return mask;
     }
 };

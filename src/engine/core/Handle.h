@@ -67,7 +67,7 @@ private:
     static thread_local const std::unordered_map<uint32_t, HandleId>* s_active;
 };
 
-/// Weak reference to an engine object (a GameObject or a component). Reads as empty (null) once the
+/// Weak reference to an engine object (an Entity or a component). Reads as empty (null) once the
 /// target is destroyed. Never hold raw pointers across frames; hold Refs.
 template <class T>
 class Ref {

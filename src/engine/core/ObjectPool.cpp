@@ -5,24 +5,24 @@
 
 namespace engine {
 
-GameObject* ObjectPool::Take(GameObject* original, Vec3 position) {
+Entity* ObjectPool::Take(Entity* original, Vec3 position) {
     return original ? Take(original, position, original->transform.Rotation()) : nullptr;
 }
 
-GameObject* ObjectPool::Take(GameObject* original, Vec3 position, Quat rotation) {
+Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
     if (!original) return nullptr;
-    GameObject* go = nullptr;
+    Entity* go = nullptr;
     auto& freeList = m_free[original->Handle().index];
     while (!freeList.empty() && !go) {
-        auto* candidate = static_cast<GameObject*>(HandleTable::Resolve(freeList.back()));
+        auto* candidate = static_cast<Entity*>(HandleTable::Resolve(freeList.back()));
         freeList.pop_back();
-        if (candidate && candidate->m_inFreeList && !candidate->m_activeSelf) go = candidate;
+        if (candidate && candidate->m_inFreeList && !candidate->m_selfActive) go = candidate;
         if (candidate) candidate->m_inFreeList = false;
     }
     if (!go) {
         go = Cloner::Clone(m_world, original, nullptr);
-        go->name += "(Clone)";
-        go->m_activeSelf = false;
+        go->name += " (copy)";
+        go->m_selfActive = false;
         go->m_poolKey = original->Handle();
         ++m_created;
     }
@@ -31,17 +31,17 @@ GameObject* ObjectPool::Take(GameObject* original, Vec3 position, Quat rotation)
     if (go->transform.Parent()) go->transform.SetParent(nullptr, false);
     go->transform.SetPosition(position);
     go->transform.SetRotation(rotation);
-    go->SetActive(true);
+    go->Activate(true);
     return go;
 }
 
-void ObjectPool::OnDeactivated(GameObject* root) {
+void ObjectPool::OnDeactivated(Entity* root) {
     if (root->m_inFreeList) return;
     root->m_inFreeList = true;
     m_free[root->m_poolKey.index].push_back(root->Handle());
 }
 
-void ObjectPool::Return(GameObject* obj) {
+void ObjectPool::Return(Entity* obj) {
     if (!obj) return;
     if (!obj->IsPooled()) {
         m_world.Destroy(obj);
@@ -49,11 +49,11 @@ void ObjectPool::Return(GameObject* obj) {
     }
     obj->m_pendingReturnAt = -1;
     if (obj->transform.Parent()) obj->transform.SetParent(nullptr, true);
-    if (obj->m_activeSelf) obj->SetActive(false);
+    if (obj->m_selfActive) obj->Activate(false);
     else OnDeactivated(obj);
 }
 
-void ObjectPool::Return(GameObject* obj, float delay) {
+void ObjectPool::Return(Entity* obj, float delay) {
     if (!obj) return;
     if (!obj->IsPooled()) {
         m_world.Destroy(obj); // whatever the delay: not ours to keep
@@ -69,7 +69,7 @@ void ObjectPool::RunDue(double now) {
     while (!m_due.empty() && m_due.top().at <= now) {
         Due d = m_due.top();
         m_due.pop();
-        auto* go = static_cast<GameObject*>(HandleTable::Resolve(d.obj));
+        auto* go = static_cast<Entity*>(HandleTable::Resolve(d.obj));
         if (go && go->m_poolLife == d.life && go->m_pendingReturnAt == d.at) Return(go);
     }
 }
@@ -79,12 +79,12 @@ void ObjectPool::Clear() {
     m_due = {};
 }
 
-size_t ObjectPool::FreeCount(GameObject* original) const {
+size_t ObjectPool::FreeCount(Entity* original) const {
     auto it = m_free.find(original->Handle().index);
     if (it == m_free.end()) return 0;
     size_t n = 0;
     for (HandleId id : it->second)
-        if (auto* go = static_cast<GameObject*>(HandleTable::Resolve(id)); go && go->m_inFreeList) ++n;
+        if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id)); go && go->m_inFreeList) ++n;
     return n;
 }
 

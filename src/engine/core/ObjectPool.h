@@ -8,35 +8,35 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class World;
 
 /// Hands out copies of templates and takes them back. A take sets the transform first, then
-/// activates the copy, so its Awake (first life) and OnEnable run inside Take and reset its per-life
+/// activates the copy, so its OnCreate (first life) and OnActivate run inside Take and reset its per-life
 /// state before the caller writes its fields.
 class ObjectPool {
 public:
     explicit ObjectPool(World& world) : m_world(world) {}
 
     /// A free copy of `original`, or a new one, at the given pose, detached from any parent.
-    GameObject* Take(GameObject* original, Vec3 position, Quat rotation);
-    GameObject* Take(GameObject* original, Vec3 position);
+    Entity* Take(Entity* original, Vec3 position, Quat rotation);
+    Entity* Take(Entity* original, Vec3 position);
     /// Deactivates now and clears this life's pending delayed return. An object the pool did not
     /// create is destroyed at the end of the frame instead.
-    void Return(GameObject* obj);
+    void Return(Entity* obj);
     /// Returns after `delay` game seconds; a repeated request keeps the earliest deadline.
-    void Return(GameObject* obj, float delay);
+    void Return(Entity* obj, float delay);
     /// Runs due delayed returns (frame step 8).
     void RunDue(double now);
     /// Forgets everything (scene unload destroys the copies).
     void Clear();
-    size_t FreeCount(GameObject* original) const;
+    size_t FreeCount(Entity* original) const;
     size_t CreatedCount() const { return m_created; }
 
 private:
     friend class World;
-    friend class GameObject;
-    void OnDeactivated(GameObject* root);
+    friend class Entity;
+    void OnDeactivated(Entity* root);
     struct Due {
         double at;
         uint64_t seq;

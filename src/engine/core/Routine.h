@@ -1,7 +1,7 @@
 #pragma once
 // Timed routines as C++20 coroutines. A routine is owned by a component: it ends when the component's
 // object is deactivated or destroyed. Write `Routine Foo() { co_await WaitSeconds(1); ... }` and start it
-// with `StartCoroutine(Foo())`; it runs at once up to its first wait.
+// with `StartRoutine(Foo())`; it runs at once up to its first wait.
 #include <coroutine>
 #include <cstdint>
 #include <utility>
@@ -68,18 +68,18 @@ struct WaitRealMs {
     void await_resume() const noexcept {}
 };
 
-/// Identifies a running routine for StopCoroutine. Stale ids are ignored.
+/// Identifies a running routine for StopRoutine. Stale ids are ignored.
 struct RoutineId {
     uint32_t slot = 0;
     uint32_t generation = 0;
     bool operator==(const RoutineId&) const = default;
 };
 
-/// Identifies a delayed or repeating call for CancelInvoke. Stale ids are ignored.
-struct InvokeId {
+/// Identifies a delayed or repeating call for CancelTimed. Stale ids are ignored.
+struct TimedId {
     uint32_t slot = 0;
     uint32_t generation = 0;
-    bool operator==(const InvokeId&) const = default;
+    bool operator==(const TimedId&) const = default;
 };
 
 } // namespace engine

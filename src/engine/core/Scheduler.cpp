@@ -13,8 +13,8 @@ Scheduler::~Scheduler() { Clear(); }
 void Scheduler::Clear() {
     for (uint32_t i = 0; i < m_routines.size(); ++i)
         if (m_routines[i].alive) FreeRoutine(i);
-    for (auto& rec : m_invokes) {
-        if (rec.alive) --m_liveInvokes;
+    for (auto& rec : m_timed) {
+        if (rec.alive) --m_liveTimed;
         rec.alive = false;
         rec.fn = nullptr;
     }
@@ -30,38 +30,38 @@ void Scheduler::Push(Heap& heap, Entry e) {
     else (&heap == &m_realHeap ? m_deferredReal : m_deferredGame).push_back(e);
 }
 
-InvokeId Scheduler::AddInvoke(Component* owner, std::function<void()> fn, double due, double interval) {
+TimedId Scheduler::AddTimed(Component* owner, std::function<void()> fn, double due, double interval) {
     uint32_t slot;
-    if (!m_freeInvokes.empty()) {
-        slot = m_freeInvokes.back();
-        m_freeInvokes.pop_back();
+    if (!m_freeTimed.empty()) {
+        slot = m_freeTimed.back();
+        m_freeTimed.pop_back();
     } else {
-        slot = static_cast<uint32_t>(m_invokes.size());
-        m_invokes.emplace_back();
+        slot = static_cast<uint32_t>(m_timed.size());
+        m_timed.emplace_back();
     }
-    InvokeRec& rec = m_invokes[slot];
+    TimedRec& rec = m_timed[slot];
     rec.fn = std::move(fn);
     rec.owner = owner ? owner->Handle() : HandleId{};
     rec.interval = interval;
     rec.startSeq = ++m_seq;
     rec.alive = true;
-    ++m_liveInvokes;
-    Push(m_gameHeap, {due, rec.startSeq, slot, rec.generation, Kind::Invoke});
+    ++m_liveTimed;
+    Push(m_gameHeap, {due, rec.startSeq, slot, rec.generation, Kind::After});
     return {slot, rec.generation};
 }
 
-bool Scheduler::IsAlive(InvokeId id) const {
-    return id.slot < m_invokes.size() && m_invokes[id.slot].alive && m_invokes[id.slot].generation == id.generation;
+bool Scheduler::IsAlive(TimedId id) const {
+    return id.slot < m_timed.size() && m_timed[id.slot].alive && m_timed[id.slot].generation == id.generation;
 }
 
-void Scheduler::CancelInvoke(InvokeId id) {
+void Scheduler::CancelTimed(TimedId id) {
     if (!IsAlive(id)) return;
-    InvokeRec& rec = m_invokes[id.slot];
+    TimedRec& rec = m_timed[id.slot];
     rec.alive = false;
     rec.fn = nullptr;
     ++rec.generation;
-    --m_liveInvokes;
-    m_freeInvokes.push_back(id.slot);
+    --m_liveTimed;
+    m_freeTimed.push_back(id.slot);
 }
 
 RoutineId Scheduler::StartRoutine(Component* owner, Routine routine) {
@@ -156,19 +156,19 @@ void Scheduler::RunGameHeap(double now) {
             if (IsAlive(RoutineId{e.slot, e.generation})) Resume(e.slot);
             continue;
         }
-        if (!IsAlive(InvokeId{e.slot, e.generation})) continue;
-        InvokeRec& rec = m_invokes[e.slot];
+        if (!IsAlive(TimedId{e.slot, e.generation})) continue;
+        TimedRec& rec = m_timed[e.slot];
         if (rec.owner.index != 0 && !HandleTable::Resolve(rec.owner)) {
-            CancelInvoke({e.slot, e.generation});
+            CancelTimed({e.slot, e.generation});
             continue;
         }
         bool repeating = rec.interval > 0;
         if (repeating) {
             // Re-armed before the call so a cancel inside it wins; start order breaks ties.
-            Push(m_gameHeap, {e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::Invoke});
+            Push(m_gameHeap, {e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::After});
         }
-        std::function<void()> fn = repeating ? m_invokes[e.slot].fn : std::move(m_invokes[e.slot].fn);
-        if (!repeating) CancelInvoke({e.slot, e.generation});
+        std::function<void()> fn = repeating ? m_timed[e.slot].fn : std::move(m_timed[e.slot].fn);
+        if (!repeating) CancelTimed({e.slot, e.generation});
         try {
             fn();
         } catch (const std::exception& ex) {

@@ -16,9 +16,9 @@ class Scheduler {
 public:
     ~Scheduler();
 
-    InvokeId AddInvoke(Component* owner, std::function<void()> fn, double due, double interval);
-    void CancelInvoke(InvokeId id);
-    bool IsAlive(InvokeId id) const;
+    TimedId AddTimed(Component* owner, std::function<void()> fn, double due, double interval);
+    void CancelTimed(TimedId id);
+    bool IsAlive(TimedId id) const;
 
     /// Takes the frame, runs it up to its first wait. Returns an empty id when it finished at once.
     RoutineId StartRoutine(Component* owner, Routine routine);
@@ -33,13 +33,13 @@ public:
     /// Runs what is due. Game-time entries run only while `gameTimeRuns` (time scale above 0).
     /// Entries added while this runs wait for the next frame's pass.
     void RunDue(double gameTime, double realTime, bool gameTimeRuns);
-    size_t LiveInvokes() const { return m_liveInvokes; }
+    size_t LiveTimed() const { return m_liveTimed; }
     size_t LiveRoutines() const { return m_liveRoutines; }
     /// Destroys every routine frame and call (world teardown).
     void Clear();
 
 private:
-    enum class Kind : uint8_t { Invoke, Routine };
+    enum class Kind : uint8_t { After, Routine };
     struct Entry {
         double due;
         uint64_t seq;
@@ -49,7 +49,7 @@ private:
         bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     using Heap = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
-    struct InvokeRec {
+    struct TimedRec {
         std::function<void()> fn;
         HandleId owner;
         double interval = -1;
@@ -71,8 +71,8 @@ private:
     void RunRealHeap(double now);
     void RunFrameWaits();
 
-    std::vector<InvokeRec> m_invokes;
-    std::vector<uint32_t> m_freeInvokes;
+    std::vector<TimedRec> m_timed;
+    std::vector<uint32_t> m_freeTimed;
     std::vector<RoutineRec> m_routines;
     std::vector<uint32_t> m_freeRoutines;
     Heap m_gameHeap, m_realHeap;
@@ -80,7 +80,7 @@ private:
     std::vector<uint32_t> m_frameWaits, m_frameWaitsRunning;
     uint64_t m_seq = 0;
     bool m_running = false;
-    size_t m_liveInvokes = 0, m_liveRoutines = 0;
+    size_t m_liveTimed = 0, m_liveRoutines = 0;
 };
 
 } // namespace engine

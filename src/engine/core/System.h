@@ -11,7 +11,7 @@ public:
     virtual ~System() = default;
     /// Frame step 1: platform events and input.
     virtual void BeginFrame(World&) {}
-    /// Inside each physics step, after every FixedUpdate: step the simulation, dispatch contacts.
+    /// Inside each physics step, after every PhysicsStep: step the simulation, dispatch contacts.
     virtual void PhysicsStep(World&, float) {}
     /// Frame step 6: animators, tweens (game-time dt).
     virtual void Animate(World&, float) {}

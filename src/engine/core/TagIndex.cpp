@@ -1,17 +1,17 @@
 #include "engine/core/TagIndex.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
-void TagIndex::Add(GameObject* go) {
+void TagIndex::Add(Entity* go) {
     auto it = m_lists.find(std::string_view(go->Tag()));
     if (it == m_lists.end()) it = m_lists.emplace(go->Tag(), List{}).first;
     go->m_tagSlot = static_cast<int>(it->second.objects.size());
     it->second.objects.push_back(go);
 }
 
-void TagIndex::Remove(GameObject* go) {
+void TagIndex::Remove(Entity* go) {
     auto it = m_lists.find(std::string_view(go->Tag()));
     if (it == m_lists.end() || go->m_tagSlot < 0) return;
     List& list = it->second;
@@ -25,7 +25,7 @@ void TagIndex::Remove(GameObject* go) {
 
 void TagIndex::Compact(List& list) {
     size_t w = 0;
-    for (GameObject* go : list.objects) {
+    for (Entity* go : list.objects) {
         if (!go) continue;
         go->m_tagSlot = static_cast<int>(w);
         list.objects[w++] = go;
@@ -39,18 +39,18 @@ const TagIndex::List* TagIndex::Find(std::string_view tag) const {
     return it == m_lists.end() ? nullptr : &it->second;
 }
 
-GameObject* TagIndex::First(std::string_view tag) const {
+Entity* TagIndex::First(std::string_view tag) const {
     if (const List* list = Find(tag))
-        for (GameObject* go : list->objects)
-            if (go && go->ActiveInHierarchy()) return go;
+        for (Entity* go : list->objects)
+            if (go && go->IsActiveInTree()) return go;
     return nullptr;
 }
 
-void TagIndex::Collect(std::string_view tag, std::vector<GameObject*>& out) const {
+void TagIndex::Collect(std::string_view tag, std::vector<Entity*>& out) const {
     out.clear();
     if (const List* list = Find(tag))
-        for (GameObject* go : list->objects)
-            if (go && go->ActiveInHierarchy()) out.push_back(go);
+        for (Entity* go : list->objects)
+            if (go && go->IsActiveInTree()) out.push_back(go);
 }
 
 } // namespace engine

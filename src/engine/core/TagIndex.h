@@ -6,25 +6,25 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Per-tag lists of objects in the order they got the tag. Queries skip inactive objects, never
 /// scan the scene and never allocate once the caller's vector has grown.
 class TagIndex {
 public:
-    void Add(GameObject* go);
-    void Remove(GameObject* go);
-    GameObject* First(std::string_view tag) const;
+    void Add(Entity* go);
+    void Remove(Entity* go);
+    Entity* First(std::string_view tag) const;
     /// Replaces `out` with the active objects carrying `tag`.
-    void Collect(std::string_view tag, std::vector<GameObject*>& out) const;
-    /// Calls `fn(GameObject*)` for each active object with `tag`. Tags changed meanwhile are safe:
+    void Collect(std::string_view tag, std::vector<Entity*>& out) const;
+    /// Calls `fn(Entity*)` for each active object with `tag`. Tags changed meanwhile are safe:
     /// objects that get the tag during the walk are not visited.
     template <class Fn>
     void ForEach(std::string_view tag, Fn&& fn);
 
 private:
     struct List {
-        std::vector<GameObject*> objects; // null = removed, compacted lazily
+        std::vector<Entity*> objects; // null = removed, compacted lazily
         int holes = 0;
         int walking = 0;
     };
@@ -39,7 +39,7 @@ private:
 
 } // namespace engine
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 template <class Fn>
@@ -50,8 +50,8 @@ void TagIndex::ForEach(std::string_view tag, Fn&& fn) {
     ++list.walking;
     size_t n = list.objects.size();
     for (size_t i = 0; i < n; ++i) {
-        GameObject* go = list.objects[i];
-        if (go && go->ActiveInHierarchy()) fn(go);
+        Entity* go = list.objects[i];
+        if (go && go->IsActiveInTree()) fn(go);
     }
     --list.walking;
 }

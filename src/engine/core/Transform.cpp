@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -130,10 +130,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
-    bool shouldBeActive = m_owner->m_activeSelf && !m_owner->m_isTemplate &&
-                          (!m_parent || m_parent->m_owner->m_activeInHierarchy);
-    if (shouldBeActive && !m_owner->m_activeInHierarchy) world.ActivateTree(m_owner);
-    else if (!shouldBeActive && m_owner->m_activeInHierarchy) world.DeactivateTree(m_owner);
+    bool shouldBeActive = m_owner->m_selfActive && !m_owner->m_isTemplate &&
+                          (!m_parent || m_parent->m_owner->m_treeActive);
+    if (shouldBeActive && !m_owner->m_treeActive) world.ActivateTree(m_owner);
+    else if (!shouldBeActive && m_owner->m_treeActive) world.DeactivateTree(m_owner);
 }
 
 } // namespace engine

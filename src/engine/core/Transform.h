@@ -6,16 +6,16 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Position, rotation and scale relative to the parent. Rotation is a full 3D rotation (objects turn
 /// 180 degrees about y to face the other way); scale may be negative or zero in z. World values are
 /// derived through 2D-safe affine maths and cached until something up the chain changes.
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : m_owner(owner) {}
+    explicit Transform(Entity* owner) : m_owner(owner) {}
 
-    GameObject& gameObject() const { return *m_owner; }
+    Entity& entity() const { return *m_owner; }
 
     Vec3 LocalPosition() const { return m_localPos; }
     void SetLocalPosition(Vec3 p);
@@ -48,7 +48,7 @@ public:
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 
     const Affine3& WorldMatrix() const;
-    /// The 2D part of the world matrix, for sprites and colliders. Negative determinant = mirrored.
+    /// The 2D part of the world matrix, for sprites and shapes. Negative determinant = mirrored.
     Affine2D World2D() const;
 
     Transform* Parent() const { return m_parent; }
@@ -65,13 +65,13 @@ public:
     uint32_t ChangeCount() const { return m_changes; }
 
 private:
-    friend class GameObject;
+    friend class Entity;
     friend class World;
     friend class Cloner;
     void MarkDirty();
     void DetachFromParent();
 
-    GameObject* m_owner;
+    Entity* m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vec3 m_localPos;

@@ -28,8 +28,8 @@ void Guarded(const char* what, Fn&& fn) {
 World::World() {
     m_previous = s_current;
     s_current = this;
-    m_templateLibrary = new GameObject(this, "Templates");
-    m_templateLibrary->m_activeSelf = false;
+    m_templateLibrary = new Entity(this, "Templates");
+    m_templateLibrary->m_selfActive = false;
     m_templateLibrary->m_isTemplate = true;
     m_templateLibrary->m_persistent = true;
 }
@@ -45,10 +45,10 @@ World::~World() {
 void World::DestroyAllObjects() {
     World* prev = s_current;
     s_current = this;
-    std::vector<GameObject*> roots = m_roots;
-    for (GameObject* go : roots) DestroyNow(go);
+    std::vector<Entity*> roots = m_roots;
+    for (Entity* go : roots) DestroyNow(go);
     while (!m_templateLibrary->transform.m_children.empty())
-        DestroyNow(&m_templateLibrary->transform.m_children.back()->gameObject());
+        DestroyNow(&m_templateLibrary->transform.m_children.back()->entity());
     m_destroyQueue.clear();
     m_componentDestroyQueue.clear();
     m_pool.Clear();
@@ -57,8 +57,8 @@ void World::DestroyAllObjects() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject* World::NewObject(std::string name, GameObject* parent, bool isTemplate) {
-    GameObject* go = new GameObject(this, std::move(name));
+Entity* World::NewObject(std::string name, Entity* parent, bool isTemplate) {
+    Entity* go = new Entity(this, std::move(name));
     ++m_objectCount;
     go->m_isTemplate = isTemplate || (parent && parent->m_isTemplate);
     m_tags.Add(go);
@@ -71,30 +71,30 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool isTempla
     return go;
 }
 
-GameObject* World::CreateObject(std::string name, GameObject* parent) {
-    GameObject* go = NewObject(std::move(name), parent, false);
-    bool parentActive = parent ? parent->m_activeInHierarchy : true;
+Entity* World::CreateObject(std::string name, Entity* parent) {
+    Entity* go = NewObject(std::move(name), parent, false);
+    bool parentActive = parent ? parent->m_treeActive : true;
     if (m_constructing > 0 && !parent) {
         go->m_awaitingScene = true;
         m_constructed.push_back(go);
     } else {
-        go->m_activeInHierarchy = parentActive && !go->m_isTemplate;
+        go->m_treeActive = parentActive && !go->m_isTemplate;
     }
     return go;
 }
 
-GameObject* World::CreateTemplate(std::string name) { return NewObject(std::move(name), m_templateLibrary, true); }
+Entity* World::CreateTemplate(std::string name) { return NewObject(std::move(name), m_templateLibrary, true); }
 
-GameObject* World::FindTemplate(std::string_view name) const {
+Entity* World::FindTemplate(std::string_view name) const {
     for (Transform* t : m_templateLibrary->transform.Children())
-        if (t->gameObject().name == name) return &t->gameObject();
+        if (t->entity().name == name) return &t->entity();
     return nullptr;
 }
 
-GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent) {
+Entity* World::Clone(Entity* original, Vec3 position, Quat rotation, Entity* parent) {
     if (!original) return nullptr;
-    GameObject* go = Cloner::Clone(*this, original, parent);
-    go->name += "(Clone)";
+    Entity* go = Cloner::Clone(*this, original, parent);
+    go->name += " (copy)";
     go->transform.SetPosition(position);
     go->transform.SetRotation(rotation);
     if (m_constructing > 0 && !parent) {
@@ -102,17 +102,17 @@ GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotatio
         m_constructed.push_back(go);
         return go;
     }
-    bool parentActive = parent ? parent->m_activeInHierarchy : true;
-    if (go->m_activeSelf && parentActive) ActivateTree(go);
+    bool parentActive = parent ? parent->m_treeActive : true;
+    if (go->m_selfActive && parentActive) ActivateTree(go);
     return go;
 }
 
-GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
+Entity* World::Clone(Entity* original, Entity* parent) {
     if (!original) return nullptr;
-    return Instantiate(original, original->transform.Position(), original->transform.Rotation(), parent);
+    return Clone(original, original->transform.Position(), original->transform.Rotation(), parent);
 }
 
-void World::Destroy(GameObject* obj, float delay) {
+void World::Destroy(Entity* obj, float delay) {
     if (!obj || obj->m_destroyQueued) return;
     if (delay <= 0) {
         obj->m_destroyQueued = true;
@@ -129,32 +129,32 @@ void World::Destroy(Component* component) {
     if (component) m_componentDestroyQueue.push_back(component->Handle());
 }
 
-void World::DontDestroyOnLoad(GameObject* obj) {
+void World::KeepAcrossScenes(Entity* obj) {
     if (!obj) return;
-    while (obj->transform.Parent()) obj = &obj->transform.Parent()->gameObject();
+    while (obj->transform.Parent()) obj = &obj->transform.Parent()->entity();
     obj->m_persistent = true;
 }
 
-void World::RegisterRoot(GameObject* go) {
+void World::RegisterRoot(Entity* go) {
     go->m_isRoot = true;
     m_roots.push_back(go);
 }
 
-void World::UnregisterRoot(GameObject* go) {
+void World::UnregisterRoot(Entity* go) {
     if (!go->m_isRoot) return;
     go->m_isRoot = false;
     auto it = std::find(m_roots.begin(), m_roots.end(), go);
     if (it != m_roots.end()) m_roots.erase(it);
 }
 
-GameObject* World::Find(std::string_view path) const {
+Entity* World::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    for (GameObject* root : m_roots) {
-        if (!root->m_activeInHierarchy || root->name != first) continue;
+    for (Entity* root : m_roots) {
+        if (!root->m_treeActive || root->name != first) continue;
         if (slash == std::string_view::npos) return root;
         Transform* t = root->transform.Find(path.substr(slash + 1));
-        if (t && t->gameObject().m_activeInHierarchy) return &t->gameObject();
+        if (t && t->entity().m_treeActive) return &t->entity();
     }
     return nullptr;
 }
@@ -162,43 +162,43 @@ GameObject* World::Find(std::string_view path) const {
 // ---------------------------------------------------------------- lifecycle
 
 void World::Wake(Component* c) {
-    if (c->m_awoken) return;
-    c->m_awoken = true;
-    Guarded("Awake", [&] { c->Awake(); });
+    if (c->m_created) return;
+    c->m_created = true;
+    Guarded("OnCreate", [&] { c->OnCreate(); });
 }
 
-void World::ActivateTree(GameObject* go) {
-    go->m_activeInHierarchy = true;
-    for (size_t i = 0; i < go->m_components.size() && go->m_activeInHierarchy; ++i) {
+void World::ActivateTree(Entity* go) {
+    go->m_treeActive = true;
+    for (size_t i = 0; i < go->m_components.size() && go->m_treeActive; ++i) {
         Component* c = go->m_components[i];
         Wake(c);
-        if (c->m_enabled && go->m_activeInHierarchy && !c->m_live) {
-            Guarded("OnEnable", [&] { c->OnEnable(); });
-            if (c->m_enabled && go->m_activeInHierarchy && !c->m_live) MakeLive(c);
+        if (c->m_enabled && go->m_treeActive && !c->m_live) {
+            Guarded("OnActivate", [&] { c->OnActivate(); });
+            if (c->m_enabled && go->m_treeActive && !c->m_live) MakeLive(c);
         }
     }
     std::vector<Transform*> children = go->transform.Children();
     for (Transform* t : children) {
-        GameObject& child = t->gameObject();
-        if (!go->m_activeInHierarchy) break;
-        if (child.m_activeSelf && !child.m_activeInHierarchy && t->Parent() == &go->transform) ActivateTree(&child);
+        Entity& child = t->entity();
+        if (!go->m_treeActive) break;
+        if (child.m_selfActive && !child.m_treeActive && t->Parent() == &go->transform) ActivateTree(&child);
     }
 }
 
-void World::DeactivateTree(GameObject* go) {
-    go->m_activeInHierarchy = false;
+void World::DeactivateTree(Entity* go) {
+    go->m_treeActive = false;
     for (size_t i = 0; i < go->m_components.size(); ++i) {
         Component* c = go->m_components[i];
         if (c->m_live) {
             MakeDead(c);
-            Guarded("OnDisable", [&] { c->OnDisable(); });
+            Guarded("OnDeactivate", [&] { c->OnDeactivate(); });
         }
-        c->StopAllCoroutines();
+        c->StopAllRoutines();
     }
     std::vector<Transform*> children = go->transform.Children();
     for (Transform* t : children) {
-        GameObject& child = t->gameObject();
-        if (child.m_activeInHierarchy) DeactivateTree(&child);
+        Entity& child = t->entity();
+        if (child.m_treeActive) DeactivateTree(&child);
     }
 }
 
@@ -264,8 +264,8 @@ void World::RunList(int which) {
         if (!c || !c->m_started) continue;
         auto call = [&] {
             if (which == 0) c->Update();
-            else if (which == 1) c->FixedUpdate();
-            else c->LateUpdate();
+            else if (which == 1) c->PhysicsStep();
+            else c->AfterFrame();
         };
         if (!m_profiling) {
             Guarded("frame call", call);
@@ -337,7 +337,7 @@ void World::EndOfFrame() {
     while (!m_delayedDestroy.empty() && m_delayedDestroy.top().at <= m_time.time) {
         DueDestroy d = m_delayedDestroy.top();
         m_delayedDestroy.pop();
-        auto* go = static_cast<GameObject*>(HandleTable::Resolve(d.obj));
+        auto* go = static_cast<Entity*>(HandleTable::Resolve(d.obj));
         if (go && go->m_pendingDestroyAt == d.at) Destroy(go, 0);
     }
     // Destruction callbacks may destroy more; run until nothing is left.
@@ -349,7 +349,7 @@ void World::EndOfFrame() {
         std::vector<HandleId> objs;
         objs.swap(m_destroyQueue);
         for (HandleId id : objs)
-            if (auto* go = static_cast<GameObject*>(HandleTable::Resolve(id))) DestroyNow(go);
+            if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id))) DestroyNow(go);
     }
     for (System* s : m_systems) s->EndFrame(*this);
     if (m_pendingScene >= 0) {
@@ -361,24 +361,24 @@ void World::EndOfFrame() {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    GameObject* go = c->m_owner;
+    Entity* go = c->m_owner;
     if (c->m_live) {
         MakeDead(c);
-        Guarded("OnDisable", [&] { c->OnDisable(); });
+        Guarded("OnDeactivate", [&] { c->OnDeactivate(); });
     }
-    if (c->m_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    if (c->m_created) Guarded("OnDestroy", [&] { c->OnDestroy(); });
     auto& comps = go->m_components;
     comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
     delete c;
 }
 
-void World::DestroyNow(GameObject* go) {
-    if (go->m_activeInHierarchy) DeactivateTree(go);
+void World::DestroyNow(Entity* go) {
+    if (go->m_treeActive) DeactivateTree(go);
     // Children first, so each object's components see their children gone in order.
-    while (!go->transform.m_children.empty()) DestroyNow(&go->transform.m_children.back()->gameObject());
+    while (!go->transform.m_children.empty()) DestroyNow(&go->transform.m_children.back()->entity());
     for (Component* c : go->m_components) {
         if (c->m_live) MakeDead(c);
-        if (c->m_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+        if (c->m_created) Guarded("OnDestroy", [&] { c->OnDestroy(); });
     }
     m_tags.Remove(go);
     if (go->transform.m_parent) go->transform.DetachFromParent();
@@ -419,10 +419,10 @@ void World::LoadSceneNow(int buildIndex) {
 
 void World::UnloadScene() {
     for (System* s : m_systems) s->SceneUnloading(*this);
-    std::vector<GameObject*> doomed;
-    for (GameObject* go : m_roots)
+    std::vector<Entity*> doomed;
+    for (Entity* go : m_roots)
         if (!go->m_persistent) doomed.push_back(go);
-    for (GameObject* go : doomed) DestroyNow(go);
+    for (Entity* go : doomed) DestroyNow(go);
     m_destroyQueue.clear();
     m_delayedDestroy = {};
     m_pool.Clear();
@@ -434,15 +434,15 @@ void World::BuildScene(int buildIndex) {
     ++m_constructing;
     Guarded("scene build", [&] { m_scenes[buildIndex].build(*this); });
     --m_constructing;
-    std::vector<GameObject*> built;
+    std::vector<Entity*> built;
     built.swap(m_constructed);
     std::vector<HandleId> ids;
-    for (GameObject* go : built) ids.push_back(go->Handle());
+    for (Entity* go : built) ids.push_back(go->Handle());
     for (HandleId id : ids)
-        if (auto* go = static_cast<GameObject*>(HandleTable::Resolve(id))) go->m_awaitingScene = false;
+        if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id))) go->m_awaitingScene = false;
     for (HandleId id : ids) {
-        auto* go = static_cast<GameObject*>(HandleTable::Resolve(id));
-        if (go && go->m_activeSelf && !go->m_activeInHierarchy && !go->transform.Parent()) ActivateTree(go);
+        auto* go = static_cast<Entity*>(HandleTable::Resolve(id));
+        if (go && go->m_selfActive && !go->m_treeActive && !go->transform.Parent()) ActivateTree(go);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The world owns every scene object and runs the frame:
 //  1. systems' BeginFrame (platform events, input)
-//  2. Start of newly live components; then for each whole 0.02 s of game time: FixedUpdate on every
+//  2. Start of newly live components; then for each whole 0.02 s of game time: PhysicsStep on every
 //     live component, the systems' PhysicsStep (simulation and contacts). Nothing steps at scale 0.
 //  3. Start of components that became live since the last frame
 //  4. Update
 //  5. due delayed/repeating calls and routine resumptions
 //  6. systems' Animate (animators, tweens)
-//  7. LateUpdate
+//  7. AfterFrame
 //  8. due pool returns and delayed destructions, end-of-frame destruction, scene loads; EndFrame
 //  9. systems' Render
 // Frame time is real time times the time scale, real time capped at 1/3 s per frame.
@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -38,45 +38,45 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The world the static helpers (Time, GameObject::Find, ...) use: the most recent one alive.
+    /// The world the static helpers (Time, Entity::Find, ...) use: the most recent one alive.
     static World* Current() { return s_current; }
 
     // ---- objects ----
     /// A new scene root (or child of `parent`). Active; components added later wake at once.
-    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    /// A new template root in the inactive template library: never awake, never found by lookups,
+    Entity* CreateObject(std::string name, Entity* parent = nullptr);
+    /// A new template root in the inactive template library: never created, never found by lookups,
     /// kept across scene loads.
-    GameObject* CreateTemplate(std::string name);
+    Entity* CreateTemplate(std::string name);
     /// The template root named `name`, or null. Content code builds templates that refer to each other
     /// in dependency order and finds them by name.
-    GameObject* FindTemplate(std::string_view name) const;
+    Entity* FindTemplate(std::string_view name) const;
     /// Copies a hierarchy with every field value; references inside it point at the copies.
-    /// The copy is named "<name>(Clone)"; it wakes inside this call when active.
-    GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
-    GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+    /// The copy is named "<name> (copy)"; it wakes inside this call when active.
+    Entity* Clone(Entity* original, Vec3 position, Quat rotation, Entity* parent = nullptr);
+    Entity* Clone(Entity* original, Entity* parent = nullptr);
     /// Destroys at the end of this frame, or after `delay` game seconds; the earliest request wins.
-    void Destroy(GameObject* obj, float delay = 0);
+    void Destroy(Entity* obj, float delay = 0);
     /// Removes one component at the end of this frame.
     void Destroy(Component* component);
     /// Destroys every object now, persistent ones and templates included (shutdown: run it while the
     /// modules the objects talk to still exist). Never from inside a frame.
     void DestroyAllObjects();
     /// Keeps a root object across scene loads.
-    void DontDestroyOnLoad(GameObject* obj);
+    void KeepAcrossScenes(Entity* obj);
 
     /// First active root-level match of a name path such as "System/Light 2D".
-    GameObject* Find(std::string_view path) const;
-    GameObject* FindWithTag(std::string_view tag) const { return m_tags.First(tag); }
-    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    Entity* Find(std::string_view path) const;
+    Entity* FindByTag(std::string_view tag) const { return m_tags.First(tag); }
+    void FindAllByTag(std::string_view tag, std::vector<Entity*>& out) const {
         m_tags.Collect(tag, out);
     }
     TagIndex& Tags() { return m_tags; }
-    const std::vector<GameObject*>& Roots() const { return m_roots; }
+    const std::vector<Entity*>& Roots() const { return m_roots; }
 
     // ---- scenes ----
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     /// Loads at the end of this frame: destroys every non-persistent object, then builds the scene;
-    /// all its Awake/OnEnable calls run before any of its Start calls.
+    /// all its OnCreate/OnActivate calls run before any of its Start calls.
     void LoadScene(int buildIndex);
     /// Loads at once (start-up and tests; never from inside a frame).
     void LoadSceneNow(int buildIndex);
@@ -121,7 +121,7 @@ public:
     const std::unordered_map<std::type_index, ProfileEntry>& Profile() const { return m_profile; }
 
 private:
-    friend class GameObject;
+    friend class Entity;
     friend class Component;
     friend class Transform;
     friend class ObjectPool;
@@ -142,11 +142,11 @@ private:
         bool operator>(const DueDestroy& o) const { return at != o.at ? at > o.at : seq > o.seq; }
     };
 
-    GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
-    void RegisterRoot(GameObject* go);
-    void UnregisterRoot(GameObject* go);
-    void ActivateTree(GameObject* go);
-    void DeactivateTree(GameObject* go);
+    Entity* NewObject(std::string name, Entity* parent, bool isTemplate);
+    void RegisterRoot(Entity* go);
+    void UnregisterRoot(Entity* go);
+    void ActivateTree(Entity* go);
+    void DeactivateTree(Entity* go);
     void MakeLive(Component* c);
     void MakeDead(Component* c);
     void Wake(Component* c);
@@ -155,7 +155,7 @@ private:
     void CompactList(CallList& list, int which);
     void RunFixedSteps();
     void EndOfFrame();
-    void DestroyNow(GameObject* go);
+    void DestroyNow(Entity* go);
     void DestroyComponentNow(Component* c);
     void UnloadScene();
     void BuildScene(int buildIndex);
@@ -169,8 +169,8 @@ private:
     ObjectPool m_pool{*this};
     Random m_random;
     TagIndex m_tags;
-    std::vector<GameObject*> m_roots;
-    GameObject* m_templateLibrary = nullptr;
+    std::vector<Entity*> m_roots;
+    Entity* m_templateLibrary = nullptr;
     CallList m_lists[3];
     std::vector<HandleId> m_startQueue, m_startRunning;
     std::vector<HandleId> m_destroyQueue;
@@ -183,7 +183,7 @@ private:
     int m_activeScene = -1;
     int m_pendingScene = -1;
     int m_constructing = 0;
-    std::vector<GameObject*> m_constructed;
+    std::vector<Entity*> m_constructed;
     size_t m_objectCount = 0;
     bool m_quit = false;
     bool m_profiling = false;

@@ -20,7 +20,7 @@ public:
     PhysicsLayers();
 
     /// Index of the layer called `name`; a new name takes the first unnamed index. Returns -1 (and
-    /// warns once) when all layers are named. May be called at any time; existing colliders keep
+    /// warns once) when all layers are named. May be called at any time; existing shapes keep
     /// their index.
     int Define(std::string_view name);
     /// Index of `name`, or -1 when no layer has that name.
@@ -33,8 +33,8 @@ public:
     /// Bits of the named layers; unknown names warn once and add nothing.
     Mask MaskOf(std::initializer_list<std::string_view> names) const;
 
-    /// Whether colliders on layers `a` and `b` touch each other (symmetric). Takes effect at the next
-    /// physics step, also for colliders that exist already.
+    /// Whether shapes on layers `a` and `b` touch each other (symmetric). Takes effect at the next
+    /// physics step, also for shapes that exist already.
     void SetCollision(int a, int b, bool collide);
     /// Sets the whole row of `layer`: it touches exactly the layers in `mask` (the matrix stays
     /// symmetric).

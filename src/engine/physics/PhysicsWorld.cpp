@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,16 +33,16 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive us must not call back.
-    for (ColliderSlot& s : m_colliders)
-        if (s.collider) {
-            s.collider->m_physics = nullptr;
-            s.collider->m_slot = 0;
+    for (ShapeSlot& s : m_shapes)
+        if (s.shape) {
+            s.shape->m_physics = nullptr;
+            s.shape->m_slot = 0;
         }
     for (BodySlot& b : m_bodies)
-        if (b.rigidbody) {
-            b.rigidbody->m_physics = nullptr;
-            b.rigidbody->m_slot = 0;
-            b.rigidbody->m_body = nullptr;
+        if (b.bodyComponent) {
+            b.bodyComponent->m_physics = nullptr;
+            b.bodyComponent->m_slot = 0;
+            b.bodyComponent->m_body = nullptr;
         }
     m_world->SetContactListener(nullptr);
     m_world.reset();
@@ -71,7 +71,7 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
     ++m_step;
     auto t0 = Clock::now();
     SyncBodies();
-    SyncColliders();
+    SyncShapes();
     FlushRetired();
     BuildPending();
     FixDirtyBodies();
@@ -94,48 +94,48 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
 
 // ---------------------------------------------------------------- component hooks
 
-void PhysicsWorld::AddCollider(Collider2D& c) {
+void PhysicsWorld::AddShape(Shape& c) {
     if (c.m_slot.value != 0) return;
-    AllocCollider(c);
+    AllocShape(c);
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D& c) {
+void PhysicsWorld::RemoveShape(Shape& c) {
     if (c.m_slot.value == 0) return;
     uint32_t index = c.m_slot.value - 1;
     c.m_slot = 0;
-    if (index >= m_colliders.size() || m_colliders[index].collider != &c) return;
-    if (m_colliders[index].state == SlotState::Pending) FreeCollider(index);
-    else if (m_colliders[index].state == SlotState::Live) RetireCollider(index);
+    if (index >= m_shapes.size() || m_shapes[index].shape != &c) return;
+    if (m_shapes[index].state == SlotState::Pending) FreeShape(index);
+    else if (m_shapes[index].state == SlotState::Live) RetireShape(index);
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+void PhysicsWorld::AddBody(Body& rb) {
     if (rb.m_slot.value != 0) return;
-    AllocBody(&rb.gameObject(), &rb);
+    AllocBody(&rb.entity(), &rb);
     RebindSubtree(rb);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+void PhysicsWorld::RemoveBody(Body& rb) {
     if (rb.m_slot.value == 0) return;
     uint32_t index = rb.m_slot.value - 1;
-    if (index >= m_bodies.size() || m_bodies[index].rigidbody != &rb) return;
+    if (index >= m_bodies.size() || m_bodies[index].bodyComponent != &rb) return;
     RetireBody(index);
 }
 
-void PhysicsWorld::RequestMove(Rigidbody2D& rb) {
+void PhysicsWorld::RequestMove(Body& rb) {
     if (rb.m_slot.value == 0) return;
     uint32_t index = rb.m_slot.value - 1;
     m_moves.push_back({index, m_bodies[index].gen});
 }
 
-Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& c) const {
+Body* PhysicsWorld::AttachedBody(const Shape& c) const {
     if (c.m_slot.value == 0) return nullptr;
-    const ColliderSlot& s = m_colliders[c.m_slot.value - 1];
+    const ShapeSlot& s = m_shapes[c.m_slot.value - 1];
     if (s.state != SlotState::Live || s.body == kNone) return nullptr;
-    return m_bodies[s.body].rigidbody;
+    return m_bodies[s.body].bodyComponent;
 }
 
-bool PhysicsWorld::IsSimulated(const Collider2D& c) const {
-    return c.m_slot.value != 0 && m_colliders[c.m_slot.value - 1].state == SlotState::Live;
+bool PhysicsWorld::IsSimulated(const Shape& c) const {
+    return c.m_slot.value != 0 && m_shapes[c.m_slot.value - 1].state == SlotState::Live;
 }
 
 } // namespace engine

@@ -2,10 +2,10 @@
 // The physics world: one Box2D world per World, joined to the frame as a System and published as a
 // service. Apps create it and register it before building scenes:
 //     PhysicsWorld physics;  world.AddSystem(&physics);  world.SetService(&physics);
-// (destroy the World first, or keep the PhysicsWorld alive as long as its colliders).
+// (destroy the World first, or keep the PhysicsWorld alive as long as its shapes).
 //
-// Each 0.02 s step (after every FixedUpdate):
-//  1. bodies whose object game code moved are teleported; colliders whose fields, placement or
+// Each 0.02 s step (after every PhysicsStep):
+//  1. bodies whose object game code moved are teleported; shapes whose fields, placement or
 //     filter changed are updated; trigger flips and body changes end their contacts;
 //  2. fixtures and bodies ended since the last step are destroyed, new ones are built;
 //  3. one Box2D step (the contact listener only buffers: Box2D never runs game code);
@@ -13,10 +13,10 @@
 //  5. contact callbacks: exits, then enters, then stays (every step after the enter while touching).
 //
 // What a callback may do: anything a component may do in any call (activate, deactivate, create,
-// destroy, pool, change collider and body fields, add and remove components). Deactivating an object
-// or disabling a collider or body ends its contacts at once: every object still active (including a
-// disabled collider's own object) hears the exit before the call returns, and nothing is reported
-// for the ended collider afterwards. Buffered events whose objects
+// destroy, pool, change shape and body fields, add and remove components). Deactivating an object
+// or disabling a shape or body ends its contacts at once: every object still active (including a
+// disabled shape's own object) hears the exit before the call returns, and nothing is reported
+// for the ended shape afterwards. Buffered events whose objects
 // were deactivated meanwhile are dropped. Box2D itself is never changed inside a callback: ended
 // fixtures and bodies are destroyed at the start of the next step, new ones built there.
 #include <cstdint>
@@ -25,10 +25,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 
 class b2World;
 class b2Body;
@@ -37,7 +37,7 @@ class b2Contact;
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Transform;
 
 /// Where the last physics step's time went, milliseconds of wall-clock time.
@@ -50,7 +50,7 @@ struct PhysicsStepStats {
 
 /// Result of a ray cast.
 struct RaycastHit2D {
-    Collider2D* collider = nullptr;
+    Shape* shape = nullptr;
     Vec2 point;
     Vec2 normal;
     /// World units from the origin.
@@ -67,27 +67,27 @@ public:
     /// World units per second squared; zero by default (top-down game).
     void SetGravity(Vec2 gravity);
     Vec2 Gravity() const;
-    /// The layer names and collision matrix shared by every collider of this world.
+    /// The layer names and collision matrix shared by every shape of this world.
     PhysicsLayers& Layers() { return m_layers; }
     const PhysicsLayers& Layers() const { return m_layers; }
     /// Box2D solver iterations (defaults 8 and 3).
     void SetSolverIterations(int velocity, int position);
 
-    /// Appends to `out` every simulated collider overlapping the circle whose layer is in `layers`.
-    /// Sees the world as of the last step (colliders added since join at the next). Returns the count.
-    int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
-                      PhysicsLayers::Mask layers = PhysicsLayers::kAll, bool includeTriggers = true) const;
-    /// The closest simulated collider along the ray within `distance` world units. Triggers are
+    /// Appends to `out` every simulated shape overlapping the circle whose layer is in `layers`.
+    /// Sees the world as of the last step (shapes added since join at the next). Returns the count.
+    int OverlapCircle(Vec2 center, float radius, std::vector<Shape*>& out,
+                      PhysicsLayers::Mask layers = PhysicsLayers::kAll, bool includeSensors = true) const;
+    /// The closest simulated shape along the ray within `distance` world units. Triggers are
     /// skipped unless asked for.
     bool Raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& hit,
-                 PhysicsLayers::Mask layers = PhysicsLayers::kAll, bool includeTriggers = false) const;
+                 PhysicsLayers::Mask layers = PhysicsLayers::kAll, bool includeSensors = false) const;
 
     /// Frame hook: one simulation step of `dt` seconds and its contact callbacks.
     void PhysicsStep(World& world, float dt) override;
 
-    /// Bodies in the Box2D world, including the static bodies of colliders without a Rigidbody2D.
+    /// Bodies in the Box2D world, including the static bodies of shapes without a Body.
     int BodyCount() const;
-    /// Collider pairs touching after the last step.
+    /// Shape pairs touching after the last step.
     int TouchingPairCount() const { return m_livePairs; }
     const PhysicsStepStats& LastStepStats() const { return m_stats; }
     /// Number of physics steps run so far.
@@ -96,18 +96,18 @@ public:
     const b2World& Box2D() const { return *m_world; }
 
 private:
-    friend class Collider2D;
-    friend class Rigidbody2D;
+    friend class Shape;
+    friend class Body;
     class Listener;
 
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
     enum class SlotState : uint8_t { Free, Pending, Live, Retired };
 
-    struct ColliderSlot {
-        Collider2D* collider = nullptr; // null once retired
-        GameObject* object = nullptr;
-        GameObject* owner = nullptr;      // the body's object (the collider's own when static)
-        Rigidbody2D* rigidbody = nullptr; // the body's component, null when static
+    struct ShapeSlot {
+        Shape* shape = nullptr; // null once retired
+        Entity* object = nullptr;
+        Entity* owner = nullptr;      // the body's object (the shape's own when static)
+        Body* bodyComponent = nullptr; // the body's component, null when static
         uint32_t gen = 0;
         SlotState state = SlotState::Free;
         bool placementDirty = false; // the body's object changed scale or mirroring
@@ -117,22 +117,22 @@ private:
         uint8_t fixtureCount = 0;
         bool trigger = false;
         // As built, to see run-time edits.
-        ColliderGeometry geometry;
-        Affine2D placement; // collider object's frame in the body's frame
+        ShapeGeometry geometry;
+        Affine2D placement; // shape object's frame in the body's frame
         uint16_t category = 0, maskBits = 0;
         float density = 0, friction = 0, bounciness = 0;
-        uint32_t chain = 0; // change counts between the collider's object and its body's owner
+        uint32_t chain = 0; // change counts between the shape's object and its body's owner
         const Transform* parent = nullptr;
-        std::vector<uint32_t> pairs; // contact pairs this collider is in
+        std::vector<uint32_t> pairs; // contact pairs this shape is in
     };
 
     struct BodySlot {
         b2Body* body = nullptr;
-        GameObject* owner = nullptr;
-        Rigidbody2D* rigidbody = nullptr; // null: the static body of one collider without a body
+        Entity* owner = nullptr;
+        Body* bodyComponent = nullptr; // null: the static body of one shape without a body
         uint32_t gen = 0;
         SlotState state = SlotState::Free;
-        std::vector<uint32_t> colliders;
+        std::vector<uint32_t> shapes;
         // Last pose synced either way, and the owner's change count then.
         uint32_t seenChange = 0;
         Vec2 position;
@@ -144,8 +144,8 @@ private:
         bool queued = false; // in m_dirtyBodies
         bool moving = false; // MovePosition velocity in force for this step
         Vec2 savedVelocity;
-        // Rigidbody fields as applied.
-        BodyType2D type = BodyType2D::Static;
+        // Body fields as applied.
+        BodyType type = BodyType::Static;
         float gravityScale = 0, mass = 0, linearDrag = 0, angularDrag = 0;
         bool fixedRotation = false;
     };
@@ -169,11 +169,11 @@ private:
         bool begin;
     };
 
-    /// One collider of a pair, as callbacks see it.
+    /// One shape of a pair, as callbacks see it.
     struct Side {
-        Collider2D* collider;
-        GameObject* object;
-        Rigidbody2D* body;
+        Shape* shape;
+        Entity* object;
+        Body* body;
         uint32_t slot;
     };
 
@@ -185,40 +185,40 @@ private:
     };
 
     // Component hooks.
-    void AddCollider(Collider2D& c);
-    void RemoveCollider(Collider2D& c);
-    void AddBody(Rigidbody2D& rb);
-    void RemoveBody(Rigidbody2D& rb);
-    void RequestMove(Rigidbody2D& rb);
-    Rigidbody2D* AttachedRigidbody(const Collider2D& c) const;
-    bool IsSimulated(const Collider2D& c) const;
+    void AddShape(Shape& c);
+    void RemoveShape(Shape& c);
+    void AddBody(Body& rb);
+    void RemoveBody(Body& rb);
+    void RequestMove(Body& rb);
+    Body* AttachedBody(const Shape& c) const;
+    bool IsSimulated(const Shape& c) const;
 
     // Slots and building (PhysicsWorldBuild.cpp).
-    uint32_t AllocCollider(Collider2D& c);
-    uint32_t AllocBody(GameObject* owner, Rigidbody2D* rb);
-    void FreeCollider(uint32_t index);
-    void RetireCollider(uint32_t index);
-    void RebuildCollider(uint32_t index);
+    uint32_t AllocShape(Shape& c);
+    uint32_t AllocBody(Entity* owner, Body* rb);
+    void FreeShape(uint32_t index);
+    void RetireShape(uint32_t index);
+    void RebuildShape(uint32_t index);
     void RetireBody(uint32_t index);
-    void RebindSubtree(Rigidbody2D& rb);
-    Rigidbody2D* NearestBody(GameObject* obj) const;
+    void RebindSubtree(Body& rb);
+    Body* NearestBody(Entity* obj) const;
     void BuildPending();
     void BuildBody(uint32_t index);
-    void BuildCollider(uint32_t index);
+    void BuildShape(uint32_t index);
     void FlushRetired();
     void FixMass(BodySlot& b);
     void MarkDirty(uint32_t body, bool mass, bool resync);
     void FixDirtyBodies();
-    uint32_t ChainSignature(GameObject* obj, GameObject* owner, bool& found) const;
+    uint32_t ChainSignature(Entity* obj, Entity* owner, bool& found) const;
 
     // Transform and field sync (PhysicsWorldSync.cpp).
     void SyncBodies();
-    void SyncBodyFields(uint32_t index, Rigidbody2D& rb);
+    void SyncBodyFields(uint32_t index, Body& rb);
     void SyncPose(BodySlot& b);
-    void SyncColliders();
-    void SyncCollider(uint32_t index);
-    void UpdateShapes(ColliderSlot& s, const ColliderGeometry& g, const Affine2D& placement);
-    Affine2D PlacementOf(const ColliderSlot& s) const;
+    void SyncShapes();
+    void SyncShape(uint32_t index);
+    void UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affine2D& placement);
+    Affine2D PlacementOf(const ShapeSlot& s) const;
     void ApplyMoves(float dt);
     void WriteBack();
 
@@ -239,7 +239,7 @@ private:
     Side SideOf(uint32_t slot) const;
     void DispatchStays();
     void Notify(const Side& self, const Side& other, bool trigger, Phase phase, b2Contact* contact);
-    static bool Hears(const Collider2D* c);
+    static bool Hears(const Shape* c);
     b2Contact* FindTouchingContact(const Pair& p) const;
 
     std::unique_ptr<b2World> m_world;
@@ -255,15 +255,15 @@ private:
     uint64_t m_retirements = 0; // bumped by every retirement: callbacks check it to see the world change
     PhysicsStepStats m_stats;
 
-    std::vector<ColliderSlot> m_colliders;
-    std::vector<uint32_t> m_freeColliders;
+    std::vector<ShapeSlot> m_shapes;
+    std::vector<uint32_t> m_freeShapes;
     std::vector<BodySlot> m_bodies;
     std::vector<uint32_t> m_freeBodies;
     struct SlotRef {
         uint32_t index, gen;
     };
-    std::vector<SlotRef> m_pendingColliders, m_pendingBodies, m_moves;
-    std::vector<uint32_t> m_retiredColliders, m_retiredBodies;
+    std::vector<SlotRef> m_pendingShapes, m_pendingBodies, m_moves;
+    std::vector<uint32_t> m_retiredShapes, m_retiredBodies;
     std::vector<uint32_t> m_dirtyBodies;
 
     std::vector<Pair> m_pairs;
@@ -271,7 +271,7 @@ private:
     std::vector<ContactEvent> m_events;
     std::vector<uint32_t> m_begins, m_ends;
     std::vector<Ending> m_endings; // a stack: nested retirements deliver their own range
-    std::vector<Collider2D*> m_scratchColliders;
+    std::vector<Shape*> m_scratchShapes;
     std::vector<uint32_t> m_scratchSlots;
 };
 

@@ -5,7 +5,7 @@
 
 #include <cassert>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeBuilder.h"
 
@@ -18,20 +18,20 @@ namespace {
 constexpr float kKinematicMass = 1e6f;
 } // namespace
 
-uint32_t PhysicsWorld::AllocCollider(Collider2D& c) {
+uint32_t PhysicsWorld::AllocShape(Shape& c) {
     uint32_t index;
-    if (!m_freeColliders.empty()) {
-        index = m_freeColliders.back();
-        m_freeColliders.pop_back();
+    if (!m_freeShapes.empty()) {
+        index = m_freeShapes.back();
+        m_freeShapes.pop_back();
     } else {
-        index = static_cast<uint32_t>(m_colliders.size());
-        m_colliders.emplace_back();
+        index = static_cast<uint32_t>(m_shapes.size());
+        m_shapes.emplace_back();
     }
-    ColliderSlot& s = m_colliders[index];
-    s.collider = &c;
-    s.object = &c.gameObject();
+    ShapeSlot& s = m_shapes[index];
+    s.shape = &c;
+    s.object = &c.entity();
     s.owner = nullptr;
-    s.rigidbody = nullptr;
+    s.bodyComponent = nullptr;
     s.state = SlotState::Pending;
     s.placementDirty = false;
     s.body = kNone;
@@ -39,23 +39,23 @@ uint32_t PhysicsWorld::AllocCollider(Collider2D& c) {
     s.pairs.clear();
     c.m_physics = this;
     c.m_slot = index + 1;
-    m_pendingColliders.push_back({index, s.gen});
+    m_pendingShapes.push_back({index, s.gen});
     return index;
 }
 
-void PhysicsWorld::FreeCollider(uint32_t index) {
-    ColliderSlot& s = m_colliders[index];
-    s.collider = nullptr;
+void PhysicsWorld::FreeShape(uint32_t index) {
+    ShapeSlot& s = m_shapes[index];
+    s.shape = nullptr;
     s.object = nullptr;
     s.state = SlotState::Free;
     s.body = kNone;
     s.fixtureCount = 0;
     s.pairs.clear();
     ++s.gen;
-    m_freeColliders.push_back(index);
+    m_freeShapes.push_back(index);
 }
 
-uint32_t PhysicsWorld::AllocBody(GameObject* owner, Rigidbody2D* rb) {
+uint32_t PhysicsWorld::AllocBody(Entity* owner, Body* rb) {
     uint32_t index;
     if (!m_freeBodies.empty()) {
         index = m_freeBodies.back();
@@ -66,13 +66,13 @@ uint32_t PhysicsWorld::AllocBody(GameObject* owner, Rigidbody2D* rb) {
     }
     BodySlot& b = m_bodies[index];
     uint32_t gen = b.gen;
-    std::vector<uint32_t> colliders = std::move(b.colliders);
+    std::vector<uint32_t> shapes = std::move(b.shapes);
     b = BodySlot{};
     b.gen = gen;
-    b.colliders = std::move(colliders);
-    b.colliders.clear();
+    b.shapes = std::move(shapes);
+    b.shapes.clear();
     b.owner = owner;
-    b.rigidbody = rb;
+    b.bodyComponent = rb;
     b.state = SlotState::Pending;
     if (rb) {
         rb->m_physics = this;
@@ -82,27 +82,27 @@ uint32_t PhysicsWorld::AllocBody(GameObject* owner, Rigidbody2D* rb) {
     return index;
 }
 
-// Ends the collider's part in the simulation now. Both sides hear the exit while their objects are
-// active: a disabled collider's own object still gets told, a deactivated one does not.
-void PhysicsWorld::RetireCollider(uint32_t index) {
+// Ends the shape's part in the simulation now. Both sides hear the exit while their objects are
+// active: a disabled shape's own object still gets told, a deactivated one does not.
+void PhysicsWorld::RetireShape(uint32_t index) {
     ++m_retirements;
     Side self = SideOf(index);
-    ColliderSlot& s = m_colliders[index];
-    s.collider = nullptr;
+    ShapeSlot& s = m_shapes[index];
+    s.shape = nullptr;
     s.state = SlotState::Retired;
-    m_retiredColliders.push_back(index);
+    m_retiredShapes.push_back(index);
     if (s.body != kNone) {
         BodySlot& b = m_bodies[s.body];
-        if (!b.rigidbody) {
+        if (!b.bodyComponent) {
             if (b.state == SlotState::Live) {
                 b.state = SlotState::Retired;
                 m_retiredBodies.push_back(s.body);
             }
         } else if (b.state == SlotState::Live) {
-            uint32_t last = b.colliders.back();
-            b.colliders[s.indexInBody] = last;
-            m_colliders[last].indexInBody = s.indexInBody;
-            b.colliders.pop_back();
+            uint32_t last = b.shapes.back();
+            b.shapes[s.indexInBody] = last;
+            m_shapes[last].indexInBody = s.indexInBody;
+            b.shapes.pop_back();
             MarkDirty(s.body, true, false);
         }
     }
@@ -123,20 +123,20 @@ void PhysicsWorld::RetireCollider(uint32_t index) {
     DeliverEndings(from);
 }
 
-// A new identity for a collider that stays active: the old one ends its contacts, the new one is
+// A new identity for a shape that stays active: the old one ends its contacts, the new one is
 // built at the next step and reports its overlaps as new.
-void PhysicsWorld::RebuildCollider(uint32_t index) {
-    Collider2D* c = m_colliders[index].collider;
+void PhysicsWorld::RebuildShape(uint32_t index) {
+    Shape* c = m_shapes[index].shape;
     if (!c) return;
-    AllocCollider(*c); // first, so a callback that disables it frees the new slot
-    RetireCollider(index);
+    AllocShape(*c); // first, so a callback that disables it frees the new slot
+    RetireShape(index);
 }
 
 void PhysicsWorld::RetireBody(uint32_t index) {
     BodySlot& b = m_bodies[index];
-    Rigidbody2D* rb = b.rigidbody;
+    Body* rb = b.bodyComponent;
     if (rb) {
-        if (rb->m_body.value && b.type == BodyType2D::Dynamic) {
+        if (rb->m_body.value && b.type == BodyType::Dynamic) {
             b2Vec2 v = rb->m_body.value->GetLinearVelocity();
             rb->m_velocity = Vec2{v.x, v.y};
             rb->m_angularVelocity = rb->m_body.value->GetAngularVelocity();
@@ -148,53 +148,53 @@ void PhysicsWorld::RetireBody(uint32_t index) {
     }
     if (b.state == SlotState::Pending) {
         b.state = SlotState::Retired;
-        b.rigidbody = nullptr;
+        b.bodyComponent = nullptr;
         m_retiredBodies.push_back(index);
         return;
     }
     if (b.state != SlotState::Live) return;
     b.state = SlotState::Retired;
     m_retiredBodies.push_back(index);
-    if (b.type == BodyType2D::Kinematic) --m_kinematicCount;
+    if (b.type == BodyType::Kinematic) --m_kinematicCount;
     size_t from = m_scratchSlots.size();
-    m_scratchSlots.insert(m_scratchSlots.end(), b.colliders.begin(), b.colliders.end());
+    m_scratchSlots.insert(m_scratchSlots.end(), b.shapes.begin(), b.shapes.end());
     size_t to = m_scratchSlots.size();
     for (size_t k = from; k < to; ++k) {
         uint32_t ci = m_scratchSlots[k];
-        if (m_colliders[ci].state == SlotState::Live && m_colliders[ci].body == index) RebuildCollider(ci);
+        if (m_shapes[ci].state == SlotState::Live && m_shapes[ci].body == index) RebuildShape(ci);
     }
     m_scratchSlots.resize(from);
-    m_bodies[index].rigidbody = nullptr; // the component may be deleted before the flush
+    m_bodies[index].bodyComponent = nullptr; // the component may be deleted before the flush
 }
 
-Rigidbody2D* PhysicsWorld::NearestBody(GameObject* obj) const {
-    for (GameObject* g = obj; g; g = g->transform.Parent() ? &g->transform.Parent()->gameObject() : nullptr)
+Body* PhysicsWorld::NearestBody(Entity* obj) const {
+    for (Entity* g = obj; g; g = g->transform.Parent() ? &g->transform.Parent()->entity() : nullptr)
         for (Component* comp : g->Components()) {
-            if (typeid(*comp) != typeid(Rigidbody2D)) continue;
-            auto* rb = static_cast<Rigidbody2D*>(comp);
-            if (rb->m_slot.value != 0 && rb->m_physics.value == this && rb->IsActiveAndEnabled()) return rb;
+            if (typeid(*comp) != typeid(Body)) continue;
+            auto* rb = static_cast<Body*>(comp);
+            if (rb->m_slot.value != 0 && rb->m_physics.value == this && rb->IsLive()) return rb;
         }
     return nullptr;
 }
 
-// A body that appears takes over the colliders below it that had no nearer body.
-void PhysicsWorld::RebindSubtree(Rigidbody2D& rb) {
-    size_t from = m_scratchColliders.size();
-    rb.gameObject().GetComponentsInChildren<Collider2D>(m_scratchColliders);
-    size_t to = m_scratchColliders.size();
+// A body that appears takes over the shapes below it that had no nearer body.
+void PhysicsWorld::RebindSubtree(Body& rb) {
+    size_t from = m_scratchShapes.size();
+    rb.entity().FindAllInChildren<Shape>(m_scratchShapes);
+    size_t to = m_scratchShapes.size();
     for (size_t k = from; k < to; ++k) {
-        Collider2D* c = m_scratchColliders[k];
+        Shape* c = m_scratchShapes[k];
         if (c->m_slot.value == 0 || c->m_physics.value != this) continue;
         uint32_t ci = c->m_slot.value - 1;
-        const ColliderSlot& s = m_colliders[ci];
+        const ShapeSlot& s = m_shapes[ci];
         if (s.state != SlotState::Live) continue;
-        bool onThis = s.body != kNone && m_bodies[s.body].rigidbody == &rb;
-        if (!onThis && NearestBody(s.object) == &rb) RebuildCollider(ci);
+        bool onThis = s.body != kNone && m_bodies[s.body].bodyComponent == &rb;
+        if (!onThis && NearestBody(s.object) == &rb) RebuildShape(ci);
     }
-    m_scratchColliders.resize(from);
+    m_scratchShapes.resize(from);
 }
 
-uint32_t PhysicsWorld::ChainSignature(GameObject* obj, GameObject* owner, bool& found) const {
+uint32_t PhysicsWorld::ChainSignature(Entity* obj, Entity* owner, bool& found) const {
     uint32_t sig = 0;
     const Transform* stop = &owner->transform; // compared, never read: the owner is not touched
     for (const Transform* t = &obj->transform; t; t = t->Parent()) {
@@ -214,26 +214,26 @@ void PhysicsWorld::BuildPending() {
         if (m_bodies[r.index].gen == r.gen && m_bodies[r.index].state == SlotState::Pending) BuildBody(r.index);
     }
     m_pendingBodies.clear();
-    for (size_t k = 0; k < m_pendingColliders.size(); ++k) {
-        SlotRef r = m_pendingColliders[k];
-        const ColliderSlot& s = m_colliders[r.index];
-        if (s.gen == r.gen && s.state == SlotState::Pending && s.collider) BuildCollider(r.index);
+    for (size_t k = 0; k < m_pendingShapes.size(); ++k) {
+        SlotRef r = m_pendingShapes[k];
+        const ShapeSlot& s = m_shapes[r.index];
+        if (s.gen == r.gen && s.state == SlotState::Pending && s.shape) BuildShape(r.index);
     }
-    m_pendingColliders.clear();
+    m_pendingShapes.clear();
 }
 
 void PhysicsWorld::BuildBody(uint32_t index) {
     BodySlot& b = m_bodies[index];
-    Rigidbody2D* rb = b.rigidbody;
+    Body* rb = b.bodyComponent;
     Pose2D pose = Decompose(b.owner->transform.World2D());
-    BodyType2D type = rb ? rb->bodyType : BodyType2D::Static;
+    BodyType type = rb ? rb->bodyType : BodyType::Static;
     b2BodyDef def;
-    def.type = type == BodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    def.type = type == BodyType::Static ? b2_staticBody : b2_dynamicBody;
     def.position.Set(pose.position.x, pose.position.y);
     def.angle = pose.angle;
     def.userData.pointer = index;
     if (rb) {
-        bool kinematic = type == BodyType2D::Kinematic;
+        bool kinematic = type == BodyType::Kinematic;
         def.fixedRotation = rb->freezeRotation;
         def.gravityScale = kinematic ? 0.0f : rb->gravityScale;
         def.linearDamping = kinematic ? 0.0f : rb->linearDrag;
@@ -257,15 +257,15 @@ void PhysicsWorld::BuildBody(uint32_t index) {
     if (rb) {
         rb->m_body = b.body;
         Vec2 f = rb->m_pendingForce;
-        if (type == BodyType2D::Dynamic && (f.x != 0 || f.y != 0)) b.body->ApplyForceToCenter({f.x, f.y}, true);
+        if (type == BodyType::Dynamic && (f.x != 0 || f.y != 0)) b.body->ApplyForceToCenter({f.x, f.y}, true);
         rb->m_pendingForce = Vec2{};
     }
     MarkDirty(index, true, false);
 }
 
-void PhysicsWorld::BuildCollider(uint32_t index) {
-    GameObject* obj = m_colliders[index].object;
-    Rigidbody2D* rb = NearestBody(obj);
+void PhysicsWorld::BuildShape(uint32_t index) {
+    Entity* obj = m_shapes[index].object;
+    Body* rb = NearestBody(obj);
     uint32_t bi;
     if (rb) {
         bi = rb->m_slot.value - 1;
@@ -274,24 +274,24 @@ void PhysicsWorld::BuildCollider(uint32_t index) {
         bi = AllocBody(obj, nullptr);
         BuildBody(bi);
     }
-    ColliderSlot& s = m_colliders[index];
+    ShapeSlot& s = m_shapes[index];
     BodySlot& b = m_bodies[bi];
-    const Collider2D& c = *s.collider;
+    const Shape& c = *s.shape;
     s.body = bi;
     s.owner = b.owner;
-    s.rigidbody = b.rigidbody;
+    s.bodyComponent = b.bodyComponent;
     Affine2D place = PlacementOf(s);
-    ColliderGeometry g = c.Geometry();
+    ShapeGeometry g = c.Geometry();
     ShapeParts parts;
     BuildParts(g, place, parts);
 
-    assert(PhysicsLayers::Bit(c.layer) && "collider layer out of range");
+    assert(PhysicsLayers::Bit(c.layer) && "shape layer out of range");
     int layer = PhysicsLayers::Bit(c.layer) ? c.layer : 0; // misuse falls back to Default
     b2FixtureDef def;
     def.density = c.density;
     def.friction = c.friction;
     def.restitution = c.bounciness;
-    def.isSensor = c.isTrigger;
+    def.isSensor = c.isSensor;
     def.filter.categoryBits = PhysicsLayers::Bit(layer);
     def.filter.maskBits = c.mask & m_layers.CollisionMask(layer);
     def.userData.pointer = index;
@@ -308,7 +308,7 @@ void PhysicsWorld::BuildCollider(uint32_t index) {
         s.fixtures[k] = b.body->CreateFixture(&def);
     }
     s.fixtureCount = static_cast<uint8_t>(parts.count);
-    s.trigger = c.isTrigger;
+    s.trigger = c.isSensor;
     s.geometry = g;
     s.placement = place;
     s.category = def.filter.categoryBits;
@@ -319,15 +319,15 @@ void PhysicsWorld::BuildCollider(uint32_t index) {
     bool found = false;
     s.chain = ChainSignature(obj, b.owner, found);
     s.parent = obj->transform.Parent();
-    s.indexInBody = static_cast<uint32_t>(b.colliders.size());
-    b.colliders.push_back(index);
+    s.indexInBody = static_cast<uint32_t>(b.shapes.size());
+    b.shapes.push_back(index);
     s.state = SlotState::Live;
     MarkDirty(bi, true, false);
 }
 
 void PhysicsWorld::FlushRetired() {
-    for (uint32_t ci : m_retiredColliders) {
-        ColliderSlot& s = m_colliders[ci];
+    for (uint32_t ci : m_retiredShapes) {
+        ShapeSlot& s = m_shapes[ci];
         if (s.body != kNone) {
             BodySlot& b = m_bodies[s.body];
             if (b.state == SlotState::Live && b.body) {
@@ -335,16 +335,16 @@ void PhysicsWorld::FlushRetired() {
                 MarkDirty(s.body, true, false);
             }
         }
-        FreeCollider(ci);
+        FreeShape(ci);
     }
-    m_retiredColliders.clear();
+    m_retiredShapes.clear();
     for (uint32_t bi : m_retiredBodies) {
         BodySlot& b = m_bodies[bi];
         if (b.body) m_world->DestroyBody(b.body);
         b.body = nullptr;
         b.owner = nullptr;
-        b.rigidbody = nullptr;
-        b.colliders.clear();
+        b.bodyComponent = nullptr;
+        b.shapes.clear();
         b.state = SlotState::Free;
         b.queued = false;
         ++b.gen;
@@ -377,10 +377,10 @@ void PhysicsWorld::FixDirtyBodies() {
 }
 
 void PhysicsWorld::FixMass(BodySlot& b) {
-    if (b.body->GetType() != b2_dynamicBody || !b.rigidbody) return;
+    if (b.body->GetType() != b2_dynamicBody || !b.bodyComponent) return;
     b.body->ResetMassData();
-    b.mass = b.rigidbody->mass;
-    float target = b.type == BodyType2D::Kinematic ? kKinematicMass : b.rigidbody->mass;
+    b.mass = b.bodyComponent->mass;
+    float target = b.type == BodyType::Kinematic ? kKinematicMass : b.bodyComponent->mass;
     if (target <= 0) return;
     b2MassData md;
     b.body->GetMassData(&md);

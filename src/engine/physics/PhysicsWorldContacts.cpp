@@ -1,11 +1,11 @@
-// Contacts: Box2D's begin/end events are buffered during the step, folded into collider pairs (a
+// Contacts: Box2D's begin/end events are buffered during the step, folded into shape pairs (a
 // capsule's three fixtures make one pair) and dispatched after it. Dispatch may run any game code;
 // pairs are only created while folding, so during dispatch the pair table only shrinks.
 #include <box2d/box2d.h>
 
 #include <cassert>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Prefetch.h"
 
@@ -22,7 +22,7 @@ void PhysicsWorld::DisableKinematicContact(b2Contact* contact) {
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
     auto kinematic = [&](b2Body* body) {
-        return m_bodies[static_cast<uint32_t>(body->GetUserData().pointer)].type == BodyType2D::Kinematic;
+        return m_bodies[static_cast<uint32_t>(body->GetUserData().pointer)].type == BodyType::Kinematic;
     };
     auto immovable = [&](b2Body* body) { return body->GetType() == b2_staticBody || kinematic(body); };
     bool ka = kinematic(bodyA), kb = kinematic(bodyB);
@@ -32,11 +32,11 @@ void PhysicsWorld::DisableKinematicContact(b2Contact* contact) {
 
 void PhysicsWorld::ProcessEvents() {
     for (const ContactEvent& e : m_events) {
-        if (m_colliders[e.a].state != SlotState::Live || m_colliders[e.b].state != SlotState::Live) continue;
+        if (m_shapes[e.a].state != SlotState::Live || m_shapes[e.b].state != SlotState::Live) continue;
         uint32_t p = FindPair(e.a, e.b);
         if (e.begin) {
             if (p == kNone) {
-                p = NewPair(e.a, e.b, m_colliders[e.a].trigger || m_colliders[e.b].trigger);
+                p = NewPair(e.a, e.b, m_shapes[e.a].trigger || m_shapes[e.b].trigger);
                 m_begins.push_back(p);
             }
             Pair& pr = m_pairs[p];
@@ -55,10 +55,10 @@ void PhysicsWorld::ProcessEvents() {
     m_events.clear();
 }
 
-// Looks through the shorter of the two colliders' pair lists.
+// Looks through the shorter of the two shapes' pair lists.
 uint32_t PhysicsWorld::FindPair(uint32_t a, uint32_t b) const {
-    const std::vector<uint32_t>& la = m_colliders[a].pairs;
-    const std::vector<uint32_t>& lb = m_colliders[b].pairs;
+    const std::vector<uint32_t>& la = m_shapes[a].pairs;
+    const std::vector<uint32_t>& lb = m_shapes[b].pairs;
     bool useA = la.size() <= lb.size();
     const std::vector<uint32_t>& list = useA ? la : lb;
     uint32_t other = useA ? b : a;
@@ -85,8 +85,8 @@ uint32_t PhysicsWorld::NewPair(uint32_t a, uint32_t b, bool trigger) {
     pr.alive = true;
     pr.fresh = true;
     pr.begunAt = m_step;
-    std::vector<uint32_t>& la = m_colliders[a].pairs;
-    std::vector<uint32_t>& lb = m_colliders[b].pairs;
+    std::vector<uint32_t>& la = m_shapes[a].pairs;
+    std::vector<uint32_t>& lb = m_shapes[b].pairs;
     pr.pos[0] = static_cast<uint32_t>(la.size());
     la.push_back(p);
     pr.pos[1] = static_cast<uint32_t>(lb.size());
@@ -98,7 +98,7 @@ uint32_t PhysicsWorld::NewPair(uint32_t a, uint32_t b, bool trigger) {
 void PhysicsWorld::DetachPair(uint32_t index) {
     Pair& pr = m_pairs[index];
     for (int s = 0; s < 2; ++s) {
-        std::vector<uint32_t>& list = m_colliders[pr.slot[s]].pairs;
+        std::vector<uint32_t>& list = m_shapes[pr.slot[s]].pairs;
         uint32_t last = list.back();
         list[pr.pos[s]] = last;
         list.pop_back();
@@ -128,16 +128,16 @@ void PhysicsWorld::Dispatch() {
     --m_dispatching;
 }
 
-// An ending is heard by the components of an active object, even when its collider is the one that
+// An ending is heard by the components of an active object, even when its shape is the one that
 // was disabled.
-bool PhysicsWorld::Hears(const Collider2D* c) { return c && c->gameObject().ActiveInHierarchy(); }
+bool PhysicsWorld::Hears(const Shape* c) { return c && c->entity().IsActiveInTree(); }
 
 // A live slot is always enabled and active: every way out of that retires it.
-bool PhysicsWorld::SideLive(uint32_t slot) const { return m_colliders[slot].state == SlotState::Live; }
+bool PhysicsWorld::SideLive(uint32_t slot) const { return m_shapes[slot].state == SlotState::Live; }
 
 PhysicsWorld::Side PhysicsWorld::SideOf(uint32_t slot) const {
-    const ColliderSlot& s = m_colliders[slot];
-    return {s.collider, s.object, s.rigidbody, slot};
+    const ShapeSlot& s = m_shapes[slot];
+    return {s.shape, s.object, s.bodyComponent, slot};
 }
 
 void PhysicsWorld::BeginPair(uint32_t index) {
@@ -153,35 +153,35 @@ void PhysicsWorld::BeginPair(uint32_t index) {
     if (m_pairs[index].alive && m_pairs[index].touching <= 0) EndPair(index);
 }
 
-// Collider by collider rather than pair by pair, so each object's components are visited while
-// they are in cache; what the next colliders will touch is fetched a few slots ahead.
+// Shape by shape rather than pair by pair, so each object's components are visited while
+// they are in cache; what the next shapes will touch is fetched a few slots ahead.
 void PhysicsWorld::DispatchStays() {
     using physics_detail::Prefetch;
-    const uint32_t count = static_cast<uint32_t>(m_colliders.size()); // later slots are pending
+    const uint32_t count = static_cast<uint32_t>(m_shapes.size()); // later slots are pending
     auto busy = [&](uint32_t i) {
-        return i < count && m_colliders[i].state == SlotState::Live && !m_colliders[i].pairs.empty();
+        return i < count && m_shapes[i].state == SlotState::Live && !m_shapes[i].pairs.empty();
     };
     const uint64_t retirements = m_retirements;
     for (uint32_t ci = 0; ci < count; ++ci) {
         if (busy(ci + 12)) {
-            const ColliderSlot& s = m_colliders[ci + 12];
-            Prefetch(s.object, sizeof(GameObject));
+            const ShapeSlot& s = m_shapes[ci + 12];
+            Prefetch(s.object, sizeof(Entity));
             Prefetch(s.pairs.data(), s.pairs.size() * sizeof(uint32_t));
         }
         if (busy(ci + 6)) {
-            const ColliderSlot& s = m_colliders[ci + 6];
+            const ShapeSlot& s = m_shapes[ci + 6];
             const auto& comps = s.object->Components();
             Prefetch(comps.data(), comps.size() * sizeof(Component*));
             for (uint32_t p : s.pairs) Prefetch(&m_pairs[p], sizeof(Pair));
         }
         if (busy(ci + 3)) {
-            const ColliderSlot& s = m_colliders[ci + 3];
+            const ShapeSlot& s = m_shapes[ci + 3];
             for (Component* comp : s.object->Components()) Prefetch(comp);
-            for (uint32_t p : s.pairs) Prefetch(&m_colliders[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
+            for (uint32_t p : s.pairs) Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
         if (!busy(ci)) continue;
         size_t from = m_scratchSlots.size();
-        m_scratchSlots.insert(m_scratchSlots.end(), m_colliders[ci].pairs.begin(), m_colliders[ci].pairs.end());
+        m_scratchSlots.insert(m_scratchSlots.end(), m_shapes[ci].pairs.begin(), m_shapes[ci].pairs.end());
         size_t to = m_scratchSlots.size();
         for (size_t k = from; k < to; ++k) {
             Pair& pr = m_pairs[m_scratchSlots[k]];
@@ -219,14 +219,14 @@ void PhysicsWorld::DeliverEndings(size_t from) {
     for (size_t k = from; k < to; ++k) {
         Ending e = m_endings[k];
         for (int side = 0; side < 2; ++side)
-            if (e.told[side] && e.side[1 - side].collider && Hears(e.side[side].collider))
+            if (e.told[side] && e.side[1 - side].shape && Hears(e.side[side].shape))
                 Notify(e.side[side], e.side[1 - side], e.trigger, Phase::Exit, nullptr);
     }
     m_endings.resize(from);
 }
 
 b2Contact* PhysicsWorld::FindTouchingContact(const Pair& p) const {
-    const ColliderSlot& s = m_colliders[p.slot[0]];
+    const ShapeSlot& s = m_shapes[p.slot[0]];
     if (s.fixtureCount == 0) return nullptr;
     for (b2ContactEdge* edge = s.fixtures[0]->GetBody()->GetContactList(); edge; edge = edge->next) {
         b2Contact* c = edge->contact;
@@ -238,41 +238,41 @@ b2Contact* PhysicsWorld::FindTouchingContact(const Pair& p) const {
     return nullptr;
 }
 
-// Calls every enabled component on `self`'s object. When a callback retires any collider, checks
+// Calls every enabled component on `self`'s object. When a callback retires any shape, checks
 // that both sides are still there before the next component hears about them.
 void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Phase phase, b2Contact* contact) {
-    GameObject& obj = *self.object;
-    Collision2D collision;
+    Entity& obj = *self.object;
+    Contact collision;
     if (!trigger) {
-        collision.collider = other.collider;
-        collision.gameObject = other.object;
-        collision.rigidbody = other.body;
-        collision.ownCollider = self.collider;
-        collision.ownRigidbody = self.body;
+        collision.shape = other.shape;
+        collision.entity = other.object;
+        collision.bodyComponent = other.body;
+        collision.ownShape = self.shape;
+        collision.ownBody = self.body;
         collision.m_contact = contact;
         collision.m_ownSlot = self.slot;
     }
-    Collider2D& otherCollider = *other.collider;
+    Shape& otherShape = *other.shape;
     const uint64_t retirements = m_retirements;
     for (size_t i = 0; i < obj.Components().size(); ++i) {
         Component* comp = obj.Components()[i];
         if (!comp->Enabled()) continue;
         switch (phase) {
         case Phase::Enter:
-            trigger ? comp->OnTriggerEnter2D(otherCollider) : comp->OnCollisionEnter2D(collision);
+            trigger ? comp->OnSensorBegin(otherShape) : comp->OnContactBegin(collision);
             break;
         case Phase::Stay:
-            trigger ? comp->OnTriggerStay2D(otherCollider) : comp->OnCollisionStay2D(collision);
+            trigger ? comp->OnSensorStay(otherShape) : comp->OnContactStay(collision);
             break;
         case Phase::Exit:
-            trigger ? comp->OnTriggerExit2D(otherCollider) : comp->OnCollisionExit2D(collision);
+            trigger ? comp->OnSensorEnd(otherShape) : comp->OnContactEnd(collision);
             break;
         }
         if (m_retirements == retirements) continue;
         if (phase == Phase::Exit) {
-            if (!Hears(self.collider)) break;
+            if (!Hears(self.shape)) break;
         } else if (!SideLive(self.slot) || !SideLive(other.slot)) {
-            break; // the pair itself ended (the collider may live on under a new identity)
+            break; // the pair itself ended (the shape may live on under a new identity)
         }
     }
 }

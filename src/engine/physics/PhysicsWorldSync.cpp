@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Prefetch.h"
 #include "engine/physics/ShapeBuilder.h"
@@ -19,31 +19,31 @@ void PhysicsWorld::SyncBodies() {
             const BodySlot& next = m_bodies[bi + kPrefetchAhead];
             if (next.state == SlotState::Live) {
                 Prefetch(&next.owner->transform, sizeof(Transform));
-                Prefetch(next.rigidbody, sizeof(Rigidbody2D));
+                Prefetch(next.bodyComponent, sizeof(Body));
             }
         }
         BodySlot& b = m_bodies[bi];
         b.shapeChanged = false;
         if (b.state != SlotState::Live) continue;
-        if (Rigidbody2D* rb = b.rigidbody) {
+        if (Body* rb = b.bodyComponent) {
             if (rb->bodyType != b.type) {
                 // Box2D's SetType would end contacts inside the call; rebuild instead.
                 RetireBody(bi);
-                if (rb->IsActiveAndEnabled() && rb->m_slot.value == 0) AddBody(*rb);
+                if (rb->IsLive() && rb->m_slot.value == 0) AddBody(*rb);
                 continue;
             }
             SyncBodyFields(bi, *rb);
         }
         SyncPose(b);
         if (b.shapeChanged)
-            for (uint32_t ci : b.colliders) m_colliders[ci].placementDirty = true;
+            for (uint32_t ci : b.shapes) m_shapes[ci].placementDirty = true;
     }
 }
 
-void PhysicsWorld::SyncBodyFields(uint32_t index, Rigidbody2D& rb) {
+void PhysicsWorld::SyncBodyFields(uint32_t index, Body& rb) {
     BodySlot& b = m_bodies[index];
     b2Body* body = b.body;
-    bool kinematic = b.type == BodyType2D::Kinematic;
+    bool kinematic = b.type == BodyType::Kinematic;
     if (!kinematic) {
         if (rb.gravityScale != b.gravityScale) body->SetGravityScale(b.gravityScale = rb.gravityScale);
         if (rb.linearDrag != b.linearDrag) body->SetLinearDamping(b.linearDrag = rb.linearDrag);
@@ -81,24 +81,24 @@ void PhysicsWorld::SyncPose(BodySlot& b) {
     b.body->SetTransform({b.position.x, b.position.y}, b.angle);
 }
 
-void PhysicsWorld::SyncColliders() {
-    for (uint32_t ci = 0; ci < m_colliders.size(); ++ci) {
-        if (ci + kPrefetchAhead < m_colliders.size()) {
-            const ColliderSlot& next = m_colliders[ci + kPrefetchAhead];
+void PhysicsWorld::SyncShapes() {
+    for (uint32_t ci = 0; ci < m_shapes.size(); ++ci) {
+        if (ci + kPrefetchAhead < m_shapes.size()) {
+            const ShapeSlot& next = m_shapes[ci + kPrefetchAhead];
             if (next.state == SlotState::Live) {
-                Prefetch(next.collider, 160);
+                Prefetch(next.shape, 160);
                 if (next.object != next.owner) Prefetch(&next.object->transform, sizeof(Transform));
             }
         }
-        if (m_colliders[ci].state == SlotState::Live) SyncCollider(ci);
+        if (m_shapes[ci].state == SlotState::Live) SyncShape(ci);
     }
 }
 
-void PhysicsWorld::SyncCollider(uint32_t index) {
-    ColliderSlot& s = m_colliders[index];
-    const Collider2D& c = *s.collider;
-    if (c.isTrigger != s.trigger) {
-        RebuildCollider(index); // its contacts end; the new kind reports them afresh
+void PhysicsWorld::SyncShape(uint32_t index) {
+    ShapeSlot& s = m_shapes[index];
+    const Shape& c = *s.shape;
+    if (c.isSensor != s.trigger) {
+        RebuildShape(index); // its contacts end; the new kind reports them afresh
         return;
     }
     bool placementDirty = s.placementDirty;
@@ -107,19 +107,19 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
         bool found = false;
         uint32_t sig = ChainSignature(s.object, s.owner, found);
         if (!found) {
-            RebuildCollider(index); // moved out from under its body
+            RebuildShape(index); // moved out from under its body
             return;
         }
         if (sig != s.chain) {
             s.chain = sig;
             placementDirty = true;
         }
-    } else if (!s.rigidbody) {
+    } else if (!s.bodyComponent) {
         const Transform* parent = s.object->transform.Parent();
         if (parent != s.parent) {
             s.parent = parent;
             if (NearestBody(s.object)) {
-                RebuildCollider(index); // moved under a body
+                RebuildShape(index); // moved under a body
                 return;
             }
         }
@@ -146,18 +146,18 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
         s.bounciness = c.bounciness;
     }
 
-    ColliderGeometry g = c.Geometry();
+    ShapeGeometry g = c.Geometry();
     Affine2D place = placementDirty ? PlacementOf(s) : s.placement;
     if (!(g == s.geometry) || !NearlyEqual(place, s.placement)) UpdateShapes(s, g, place);
 }
 
-Affine2D PhysicsWorld::PlacementOf(const ColliderSlot& s) const {
+Affine2D PhysicsWorld::PlacementOf(const ShapeSlot& s) const {
     Pose2D owner = Decompose(s.owner->transform.World2D());
     return s.object == s.owner ? ResidualOf(owner) : PlaceInBody(owner, s.object->transform.World2D());
 }
 
 // Reshapes the fixtures in place: contacts survive, and the new size counts from the next step.
-void PhysicsWorld::UpdateShapes(ColliderSlot& s, const ColliderGeometry& g, const Affine2D& placement) {
+void PhysicsWorld::UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affine2D& placement) {
     ShapeParts parts;
     BuildParts(g, placement, parts);
     assert(parts.count == s.fixtureCount);
@@ -170,16 +170,16 @@ void PhysicsWorld::UpdateShapes(ColliderSlot& s, const ColliderGeometry& g, cons
 void PhysicsWorld::ApplyMoves(float dt) {
     for (const SlotRef& r : m_moves) {
         BodySlot& b = m_bodies[r.index];
-        if (b.gen != r.gen || b.state != SlotState::Live || !b.rigidbody) continue;
-        Rigidbody2D& rb = *b.rigidbody;
+        if (b.gen != r.gen || b.state != SlotState::Live || !b.bodyComponent) continue;
+        Body& rb = *b.bodyComponent;
         if (!rb.m_moveRequested.value) continue;
         rb.m_moveRequested = false;
-        if (b.type == BodyType2D::Static) continue;
+        if (b.type == BodyType::Static) continue;
         b2Vec2 p = b.body->GetPosition();
         Vec2 target = rb.m_moveTarget;
         if (!b.moving) {
             b2Vec2 v = b.body->GetLinearVelocity();
-            b.savedVelocity = b.type == BodyType2D::Kinematic ? rb.m_velocity.value : Vec2{v.x, v.y};
+            b.savedVelocity = b.type == BodyType::Kinematic ? rb.m_velocity.value : Vec2{v.x, v.y};
             b.moving = true;
         }
         b.body->SetLinearVelocity({(target.x - p.x) / dt, (target.y - p.y) / dt});
@@ -197,7 +197,7 @@ void PhysicsWorld::WriteBack() {
             }
         }
         BodySlot& b = m_bodies[bi];
-        if (b.state != SlotState::Live || !b.rigidbody || b.type == BodyType2D::Static) continue;
+        if (b.state != SlotState::Live || !b.bodyComponent || b.type == BodyType::Static) continue;
         if (b.moving) {
             b.body->SetLinearVelocity({b.savedVelocity.x, b.savedVelocity.y});
             b.moving = false;

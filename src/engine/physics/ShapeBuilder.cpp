@@ -48,7 +48,7 @@ ShapePart Box(const Affine2D& place, Vec2 center, Vec2 half) {
     return p;
 }
 
-void BuildCapsule(const ColliderGeometry& g, const Affine2D& place, ShapeParts& out) {
+void BuildCapsule(const ShapeGeometry& g, const Affine2D& place, ShapeParts& out) {
     bool vertical = g.direction == CapsuleDirection2D::Vertical;
     float w = std::fabs(g.size.x), h = std::fabs(g.size.y);
     float r = 0.5f * (vertical ? w : h);
@@ -110,18 +110,18 @@ bool SameResidual(const float a[4], const float b[4]) {
     return true;
 }
 
-void BuildParts(const ColliderGeometry& g, const Affine2D& place, ShapeParts& out) {
+void BuildParts(const ShapeGeometry& g, const Affine2D& place, ShapeParts& out) {
     out.count = 0;
     switch (g.shape) {
-    case ColliderShape::Circle:
+    case ShapeForm::Circle:
         out.part[0] = Circle(place, g.offset, std::fabs(g.radius) * MaxAxisScale(place));
         out.count = 1;
         break;
-    case ColliderShape::Box:
+    case ShapeForm::Box:
         out.part[0] = Box(place, g.offset, {0.5f * std::fabs(g.size.x), 0.5f * std::fabs(g.size.y)});
         out.count = 1;
         break;
-    case ColliderShape::Capsule:
+    case ShapeForm::Capsule:
         BuildCapsule(g, place, out);
         break;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Geometry between the engine's transforms and Box2D fixtures: splitting a world matrix into a body
-// pose (position, angle) and the scale/mirror left over, placing a collider's frame inside its
-// body's frame, and turning a collider's geometry into at most three Box2D shapes.
+// pose (position, angle) and the scale/mirror left over, placing a shape's frame inside its
+// body's frame, and turning a shape's geometry into at most three Box2D shapes.
 #include "engine/core/Math.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 
 class b2Shape;
 
@@ -18,8 +18,8 @@ struct Pose2D {
 
 /// Angle of the image of the local x axis (falls back to the y axis when x is squashed to zero).
 Pose2D Decompose(const Affine2D& world);
-/// The collider object's frame expressed in the frame of a body at `body`.
-Affine2D PlaceInBody(const Pose2D& body, const Affine2D& colliderWorld);
+/// The shape object's frame expressed in the frame of a body at `body`.
+Affine2D PlaceInBody(const Pose2D& body, const Affine2D& shapeWorld);
 /// The residual linear part of `pose` as a transform without translation.
 Affine2D ResidualOf(const Pose2D& pose);
 bool NearlyEqual(const Affine2D& a, const Affine2D& b);
@@ -27,7 +27,7 @@ bool SameResidual(const float a[4], const float b[4]);
 /// Wraps radians to (-pi, pi].
 float WrapAngle(float radians);
 
-/// One convex piece of a collider in its body's frame.
+/// One convex piece of a shape in its body's frame.
 struct ShapePart {
     bool circle = true;
     Vec2 center;
@@ -40,9 +40,9 @@ struct ShapeParts {
     int count = 0;
 };
 
-/// The pieces of `g` (in the collider object's local space) placed by `place` into the body frame.
+/// The pieces of `g` (in the shape object's local space) placed by `place` into the body frame.
 /// Circles and boxes are one piece, capsules three.
-void BuildParts(const ColliderGeometry& g, const Affine2D& place, ShapeParts& out);
+void BuildParts(const ShapeGeometry& g, const Affine2D& place, ShapeParts& out);
 /// Writes a piece into an existing Box2D shape of the same kind (circle or polygon).
 void WritePart(const ShapePart& part, b2Shape& shape);
 

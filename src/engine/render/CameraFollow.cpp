@@ -1,14 +1,14 @@
 #include "engine/render/CameraFollow.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 
 #include <cmath>
 
 namespace engine {
 
-void CameraFollow::LateUpdate() {
-    GameObject* followed = target.Get();
+void CameraFollow::AfterFrame() {
+    Entity* followed = target.Get();
     if (!followed) return;
     const Vec3 here = transform().Position();
     const Vec2 goal = followed->transform.Position().xy() + offset;

@@ -17,8 +17,8 @@ class Light2D : public Behaviour<Light2D> {
     float intensity = 1.0f; ///< multiplies the colour
     float radius = 3.0f;    ///< world units the point light reaches, scaled by the object's scale
 
-    void OnEnable() override { RenderRegistry<Light2D>::Add(this); }
-    void OnDisable() override { RenderRegistry<Light2D>::Remove(this); }
+    void OnActivate() override { RenderRegistry<Light2D>::Add(this); }
+    void OnDeactivate() override { RenderRegistry<Light2D>::Remove(this); }
     ~Light2D() override { RenderRegistry<Light2D>::Remove(this); }
 
   private:

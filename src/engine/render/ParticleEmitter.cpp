@@ -1,6 +1,6 @@
 #include "engine/render/ParticleEmitter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
@@ -17,10 +17,10 @@ void ParticleEmitter::Emit(int count) {
     render->Particles().Emit(b);
 }
 
-void ParticleEmitter::OnEnable() {
+void ParticleEmitter::OnActivate() {
     m_pending = 0.0f;
     RenderRegistry<ParticleEmitter>::Add(this);
-    if (burstOnEnable) Emit();
+    if (burstOnActivate) Emit();
 }
 
 void ParticleEmitter::Advance(float dt) {

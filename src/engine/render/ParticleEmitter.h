@@ -13,14 +13,14 @@ namespace engine {
 class ParticleEmitter : public Behaviour<ParticleEmitter> {
   public:
     ParticleBurst burst;        ///< what one burst looks like; its position is replaced by the object's
-    bool burstOnEnable = false; ///< emit one burst on every activation
+    bool burstOnActivate = false; ///< emit one burst on every activation
     float rate = 0.0f;          ///< particles per game second while enabled; 0 = bursts only
 
     /// Emits `count` particles (default: burst.count) at the object's world position now.
     void Emit(int count = -1);
 
-    void OnEnable() override;
-    void OnDisable() override { RenderRegistry<ParticleEmitter>::Remove(this); }
+    void OnActivate() override;
+    void OnDeactivate() override { RenderRegistry<ParticleEmitter>::Remove(this); }
     ~ParticleEmitter() override { RenderRegistry<ParticleEmitter>::Remove(this); }
 
     /// Called by the render system each frame with the game-time step (continuous emission).

@@ -49,7 +49,7 @@ float RoundedRectDistance(RectF r, float radius, Vec2 p) {
 }
 
 // Bounding box of the shape in pixels, outline included.
-RectF Bounds(const Shape& s) {
+RectF Bounds(const Figure& s) {
     const float pad = s.outlineWidth + 1.0f;
     switch (s.kind) {
     case ShapeKind::Circle:
@@ -81,7 +81,7 @@ Color Darken(Color c, float k) {
 }
 
 // Two-band shading lit from the top-left, posterised so it reads as hand-placed pixels.
-Color Shade(const Shape& s, RectF box, Vec2 p, float sd) {
+Color Shade(const Figure& s, RectF box, Vec2 p, float sd) {
     if (s.shading <= 0.0f) return s.fill;
     const float u = (p.x - (box.x + box.w * 0.5f)) / std::max(box.w * 0.5f, 1.0f);
     const float v = (p.y - (box.y + box.h * 0.5f)) / std::max(box.h * 0.5f, 1.0f);
@@ -105,62 +105,62 @@ void PixelImage::BlendOver(int x, int y, Color c, float coverage) {
     d = {(c.r * sa + d.r * dw) / outA, (c.g * sa + d.g * dw) / outA, (c.b * sa + d.b * dw) / outA, outA};
 }
 
-Shape Shape::Circle(Vec2 center, float radius, Color fill) {
-    Shape s;
+Figure Figure::Circle(Vec2 center, float radius, Color fill) {
+    Figure s;
     s.kind = ShapeKind::Circle, s.center = center, s.radius = radius, s.fill = fill;
     return s;
 }
 
-Shape Shape::Ring(Vec2 center, float radius, float thickness, Color fill) {
-    Shape s = Circle(center, radius, fill);
+Figure Figure::Ring(Vec2 center, float radius, float thickness, Color fill) {
+    Figure s = Circle(center, radius, fill);
     s.kind = ShapeKind::Ring, s.thickness = thickness;
     return s;
 }
 
-Shape Shape::Glow(Vec2 center, float radius, Color fill, float falloff) {
-    Shape s = Circle(center, radius, fill);
+Figure Figure::Glow(Vec2 center, float radius, Color fill, float falloff) {
+    Figure s = Circle(center, radius, fill);
     s.kind = ShapeKind::Glow, s.falloff = falloff;
     return s;
 }
 
-Shape Shape::RoundedRect(RectF rect, float cornerRadius, Color fill) {
-    Shape s;
+Figure Figure::RoundedRect(RectF rect, float cornerRadius, Color fill) {
+    Figure s;
     s.kind = ShapeKind::RoundedRect, s.rect = rect, s.radius = cornerRadius, s.fill = fill;
     return s;
 }
 
-Shape Shape::Polygon(std::vector<Vec2> points, Color fill) {
-    Shape s;
+Figure Figure::Polygon(std::vector<Vec2> points, Color fill) {
+    Figure s;
     s.kind = ShapeKind::Polygon, s.points = std::move(points), s.fill = fill;
     return s;
 }
 
-Shape Shape::Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill) {
+Figure Figure::Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill) {
     return Polygon({p0, p1, p2}, fill);
 }
 
-Shape Shape::Line(Vec2 from, Vec2 to, float width, Color fill) {
-    Shape s;
+Figure Figure::Line(Vec2 from, Vec2 to, float width, Color fill) {
+    Figure s;
     s.kind = ShapeKind::Line, s.points = {from, to}, s.thickness = width, s.fill = fill;
     return s;
 }
 
-Shape& Shape::WithOutline(Color color, float width) {
+Figure& Figure::WithOutline(Color color, float width) {
     outline = color, outlineWidth = width;
     return *this;
 }
 
-Shape& Shape::WithShading(float amount) {
+Figure& Figure::WithShading(float amount) {
     shading = amount;
     return *this;
 }
 
-Shape& Shape::Smooth(bool on) {
+Figure& Figure::Smooth(bool on) {
     smooth = on;
     return *this;
 }
 
-float PixelArt::SignedDistance(const Shape& s, Vec2 p) {
+float PixelArt::SignedDistance(const Figure& s, Vec2 p) {
     switch (s.kind) {
     case ShapeKind::Circle:
     case ShapeKind::Glow:
@@ -180,7 +180,7 @@ float PixelArt::SignedDistance(const Shape& s, Vec2 p) {
     return std::numeric_limits<float>::max();
 }
 
-void PixelArt::DrawShape(PixelImage& image, const Shape& s) {
+void PixelArt::DrawShape(PixelImage& image, const Figure& s) {
     const RectF box = Bounds(s);
     const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
@@ -230,7 +230,7 @@ PixelImage PixelArt::Rasterize(const LookDef& def) {
             image.BlendOver(x, y, it->second);
         }
     }
-    for (const Shape& shape : def.shapes)
+    for (const Figure& shape : def.shapes)
         DrawShape(image, shape);
     return def.autoOutline.a > 0.0f ? Outlined(image, def.autoOutline) : image;
 }

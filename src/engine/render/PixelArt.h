@@ -28,7 +28,7 @@ enum class ShapeKind : std::uint8_t { Circle, Ring, Glow, RoundedRect, Polygon, 
 
 /// One vector shape in the look's pixel grid: x right, y down, a pixel's centre at (x + 0.5, y + 0.5).
 /// Build with the factory functions, then chain the modifiers.
-struct Shape {
+struct Figure {
     ShapeKind kind = ShapeKind::Circle;
     Vec2 center;              ///< circle, ring, glow centre (px)
     float radius = 0.0f;      ///< circle/ring/glow outer radius; rounded-rect corner radius (px)
@@ -42,17 +42,17 @@ struct Shape {
     float falloff = 2.0f;      ///< glow: alpha = (1 - (d/r)^2)^falloff
     bool smooth = false;       ///< anti-aliased edge instead of a hard pixel edge
 
-    static Shape Circle(Vec2 center, float radius, Color fill);
-    static Shape Ring(Vec2 center, float radius, float thickness, Color fill);
-    static Shape Glow(Vec2 center, float radius, Color fill, float falloff = 2.0f);
-    static Shape RoundedRect(RectF rect, float cornerRadius, Color fill);
-    static Shape Polygon(std::vector<Vec2> points, Color fill);
-    static Shape Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill);
-    static Shape Line(Vec2 from, Vec2 to, float width, Color fill);
+    static Figure Circle(Vec2 center, float radius, Color fill);
+    static Figure Ring(Vec2 center, float radius, float thickness, Color fill);
+    static Figure Glow(Vec2 center, float radius, Color fill, float falloff = 2.0f);
+    static Figure RoundedRect(RectF rect, float cornerRadius, Color fill);
+    static Figure Polygon(std::vector<Vec2> points, Color fill);
+    static Figure Triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color fill);
+    static Figure Line(Vec2 from, Vec2 to, float width, Color fill);
 
-    Shape& WithOutline(Color color, float width = 1.0f);
-    Shape& WithShading(float amount);
-    Shape& Smooth(bool on = true);
+    Figure& WithOutline(Color color, float width = 1.0f);
+    Figure& WithShading(float amount);
+    Figure& Smooth(bool on = true);
 };
 
 /// A named look as registered with the atlas.
@@ -64,7 +64,7 @@ struct LookDef {
     int height = 0;
     std::vector<std::string> grid; ///< one char a pixel, top row first; '.' and ' ' are transparent
     std::map<char, Color> palette; ///< colours of the grid's chars
-    std::vector<Shape> shapes;     ///< drawn over the grid, in order
+    std::vector<Figure> shapes;     ///< drawn over the grid, in order
     /// Alpha > 0: the canvas grows by 1 px a side and every empty pixel touching an opaque one (4
     /// neighbours) gets this colour: hand-drawn grids get a clean silhouette outline for free.
     Color autoOutline = Color::Clear();
@@ -78,13 +78,13 @@ class PixelArt {
     static PixelImage Rasterize(const LookDef& def);
 
     /// Draws one shape onto `image`, composited over what is there.
-    static void DrawShape(PixelImage& image, const Shape& shape);
+    static void DrawShape(PixelImage& image, const Figure& shape);
 
     /// A copy 1 px larger on each side with `outline` around the opaque (alpha > 0.5) pixels.
     static PixelImage Outlined(const PixelImage& image, Color outline);
 
     /// Signed distance (px) from `p` to the shape's edge: negative inside. Glows use the circle.
-    static float SignedDistance(const Shape& shape, Vec2 p);
+    static float SignedDistance(const Figure& shape, Vec2 p);
 };
 
 } // namespace engine

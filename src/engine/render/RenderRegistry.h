@@ -1,5 +1,5 @@
 #pragma once
-// Per-type lists of the live render components, kept by their OnEnable/OnDisable so the render pass
+// Per-type lists of the live render components, kept by their OnActivate/OnDeactivate so the render pass
 // never scans the scene. One list per type for the whole process; each entry knows its world, and the
 // pass skips entries of other worlds (tests run several worlds one after another).
 

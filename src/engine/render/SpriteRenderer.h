@@ -16,8 +16,8 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
     bool flipX = false;           ///< mirror about the look's pivot without touching the transform
     int sortingOrder = 0;         ///< lower draws first (behind)
 
-    void OnEnable() override { RenderRegistry<SpriteRenderer>::Add(this); }
-    void OnDisable() override { RenderRegistry<SpriteRenderer>::Remove(this); }
+    void OnActivate() override { RenderRegistry<SpriteRenderer>::Add(this); }
+    void OnDeactivate() override { RenderRegistry<SpriteRenderer>::Remove(this); }
     ~SpriteRenderer() override { RenderRegistry<SpriteRenderer>::Remove(this); }
 
   private:

@@ -20,8 +20,8 @@ class TextMesh : public Behaviour<TextMesh> {
     int outline = 1; ///< px at any zoom; 0 = none
     Color outlineColor{0, 0, 0, 0.85f};
 
-    void OnEnable() override { RenderRegistry<TextMesh>::Add(this); }
-    void OnDisable() override { RenderRegistry<TextMesh>::Remove(this); }
+    void OnActivate() override { RenderRegistry<TextMesh>::Add(this); }
+    void OnDeactivate() override { RenderRegistry<TextMesh>::Remove(this); }
     ~TextMesh() override { RenderRegistry<TextMesh>::Remove(this); }
 
   private:

@@ -38,13 +38,13 @@ TextureAtlas::TextureAtlas(int maxPageSize) : m_maxPageSize(std::clamp(maxPageSi
         return def;
     };
     LookDef white = builtin("@white", 2.0f, 2);
-    white.shapes = {Shape::RoundedRect({0, 0, 2, 2}, 0, Color::White())};
+    white.shapes = {Figure::RoundedRect({0, 0, 2, 2}, 0, Color::White())};
     Register(std::move(white));
     LookDef soft = builtin("@dot_soft", 16.0f, 16);
-    soft.shapes = {Shape::Glow({8, 8}, 8, Color::White(), 1.5f)};
+    soft.shapes = {Figure::Glow({8, 8}, 8, Color::White(), 1.5f)};
     Register(std::move(soft));
     LookDef hard = builtin("@dot_hard", 4.0f, 4);
-    hard.shapes = {Shape::RoundedRect({0, 0, 4, 4}, 0, Color::White())};
+    hard.shapes = {Figure::RoundedRect({0, 0, 4, 4}, 0, Color::White())};
     Register(std::move(hard));
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
-void TrailRenderer::OnEnable() {
+void TrailRenderer::OnActivate() {
     m_trail->Clear();
     RenderRegistry<TrailRenderer>::Add(this);
 }

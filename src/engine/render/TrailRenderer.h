@@ -20,8 +20,8 @@ class TrailRenderer : public Behaviour<TrailRenderer> {
     /// The sampled trail (tests, custom drawing).
     const Trail& Points() const { return m_trail.value; }
 
-    void OnEnable() override;
-    void OnDisable() override { RenderRegistry<TrailRenderer>::Remove(this); }
+    void OnActivate() override;
+    void OnDeactivate() override { RenderRegistry<TrailRenderer>::Remove(this); }
     ~TrailRenderer() override { RenderRegistry<TrailRenderer>::Remove(this); }
 
     /// Called by the render system each frame with the game time in seconds.

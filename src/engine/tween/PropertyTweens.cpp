@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 void MoveTween::Begin() {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     m_start = go ? go->transform.Position() : Vec3{};
     if (m_relative) {
         m_end = m_start + m_end;
@@ -14,16 +14,16 @@ void MoveTween::Begin() {
 }
 
 void MoveTween::Apply(float, float eased) {
-    if (GameObject* go = link.Get()) go->transform.SetPosition(LerpUnclamped(m_start, m_end, eased));
+    if (Entity* go = link.Get()) go->transform.SetPosition(LerpUnclamped(m_start, m_end, eased));
 }
 
 void JumpTween::Begin() {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     m_start = go ? go->transform.Position() : Vec3{};
 }
 
 void JumpTween::Apply(float raw, float eased) {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     if (!go) return;
     Vec3 p = LerpUnclamped(m_start, m_end, eased);
     if (raw > 0 && raw < 1) {
@@ -35,12 +35,12 @@ void JumpTween::Apply(float raw, float eased) {
 }
 
 void ScaleTween::Begin() {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     m_start = go ? go->transform.LocalScale() : Vec3::One();
 }
 
 void ScaleTween::Apply(float, float eased) {
-    if (GameObject* go = link.Get()) go->transform.SetLocalScale(LerpUnclamped(m_start, m_end, eased));
+    if (Entity* go = link.Get()) go->transform.SetLocalScale(LerpUnclamped(m_start, m_end, eased));
 }
 
 PunchScaleTween::PunchScaleTween(Vec3 punch, int vibrato, float elasticity)
@@ -52,12 +52,12 @@ PunchScaleTween::PunchScaleTween(Vec3 punch, int vibrato, float elasticity)
 }
 
 void PunchScaleTween::Begin() {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     m_start = go ? go->transform.LocalScale() : Vec3::One();
 }
 
 void PunchScaleTween::Apply(float raw, float eased) {
-    GameObject* go = link.Get();
+    Entity* go = link.Get();
     if (!go) return;
     if (raw <= 0 || raw >= 1) {
         go->transform.SetLocalScale(m_start); // at rest, exactly

@@ -57,7 +57,7 @@ void TweenHandle::OnCompleteImpl(std::function<void()> fn) const {
     if (auto core = Lock()) core->onComplete = std::move(fn);
 }
 
-void TweenHandle::SetLinkImpl(GameObject* obj) const {
+void TweenHandle::SetLinkImpl(Entity* obj) const {
     if (auto core = Lock()) {
         core->link = obj;
         core->linked = obj != nullptr;
@@ -90,7 +90,7 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     OnCompleteImpl(std::move(fn));
     return *this;
 }
-Tween& Tween::SetLink(GameObject* obj) {
+Tween& Tween::SetLink(Entity* obj) {
     SetLinkImpl(obj);
     return *this;
 }
@@ -143,7 +143,7 @@ Sequence& Sequence::OnComplete(std::function<void()> fn) {
     OnCompleteImpl(std::move(fn));
     return *this;
 }
-Sequence& Sequence::SetLink(GameObject* obj) {
+Sequence& Sequence::SetLink(Entity* obj) {
     SetLinkImpl(obj);
     return *this;
 }

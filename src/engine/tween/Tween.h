@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 namespace detail {
 class TweenCore;
@@ -46,7 +46,7 @@ class TweenHandle {
     void SetDelayImpl(float seconds) const;
     void SetLoopsImpl(int count, LoopType type) const;
     void OnCompleteImpl(std::function<void()> fn) const;
-    void SetLinkImpl(GameObject* obj) const;
+    void SetLinkImpl(Entity* obj) const;
     void SetIgnoreTimeScaleImpl(bool ignore) const;
 
     std::weak_ptr<detail::TweenCore> m_core;
@@ -68,7 +68,7 @@ class Tween : public TweenHandle {
     Tween& OnComplete(std::function<void()> fn);
     /// Ties its life to `obj`: it dies when `obj` is deactivated or destroyed. Tweens made on an
     /// object are already tied to it; link a To tween to the object whose fields its setter writes.
-    Tween& SetLink(GameObject* obj);
+    Tween& SetLink(Entity* obj);
     /// Plays in real time, also while the time scale is 0 (pause screens).
     Tween& SetIgnoreTimeScale(bool ignore = true);
 
@@ -99,7 +99,7 @@ class Sequence : public TweenHandle {
     /// Loops of the whole sequence; a restart loop first rewinds every child to its start values.
     Sequence& SetLoops(int count, LoopType type = LoopType::Restart);
     Sequence& OnComplete(std::function<void()> fn);
-    Sequence& SetLink(GameObject* obj);
+    Sequence& SetLink(Entity* obj);
     Sequence& SetIgnoreTimeScale(bool ignore = true);
 
   private:

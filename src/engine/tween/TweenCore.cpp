@@ -40,8 +40,8 @@ double TweenCore::TotalLength() const {
 
 bool TweenCore::LinkAlive() const {
     if (!linked) return true;
-    GameObject* go = link.Get();
-    return go && go->ActiveInHierarchy();
+    Entity* go = link.Get();
+    return go && go->IsActiveInTree();
 }
 
 bool TweenCore::Step(double dt) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -31,7 +31,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     int loops = 1; // negative: forever
     LoopType loopType = LoopType::Restart;
     std::function<void()> onComplete;
-    Ref<GameObject> link; // the node dies when this object is deactivated or destroyed
+    Ref<Entity> link; // the node dies when this object is deactivated or destroyed
     bool linked = false;
     bool ignoreTimeScale = false;
 

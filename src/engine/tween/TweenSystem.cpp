@@ -96,7 +96,7 @@ size_t TweenSystem::ActiveCount() const {
     }));
 }
 
-int TweenSystem::KillTweensOf(const GameObject* target, bool complete) {
+int TweenSystem::KillTweensOf(const Entity* target, bool complete) {
     if (!target) return 0;
     int count = 0;
     // Completing may run callbacks that add tweens; walk a snapshot.

@@ -34,7 +34,7 @@ class TweenSystem : public System {
     /// Tweens and sequences playing on their own (not counting what is inside sequences).
     size_t ActiveCount() const;
     /// Kills every tween playing on its own that is tied to `target`; returns how many.
-    int KillTweensOf(const GameObject* target, bool complete = false);
+    int KillTweensOf(const Entity* target, bool complete = false);
     void KillAll();
 
     // ---- for the tween module ----

@@ -19,7 +19,7 @@ TweenSystem* SystemOf(World* world) {
 }
 
 // Starts `core` on `target`'s world, tied to it.
-std::shared_ptr<detail::TweenCore> Start(GameObject* target, std::shared_ptr<detail::PropertyTween> core,
+std::shared_ptr<detail::TweenCore> Start(Entity* target, std::shared_ptr<detail::PropertyTween> core,
                                          float duration) {
     assert(target && "tween on a null object");
     if (!target) return nullptr;
@@ -44,23 +44,23 @@ std::shared_ptr<detail::TweenCore> StartValue(std::function<T()> get, std::funct
 }
 } // namespace
 
-Tween Tweens::Move(GameObject* target, Vec3 worldPosition, float duration) {
+Tween Tweens::Move(Entity* target, Vec3 worldPosition, float duration) {
     return Tween(Start(target, std::make_shared<detail::MoveTween>(worldPosition, false), duration));
 }
 
-Tween Tweens::MoveBy(GameObject* target, Vec3 offset, float duration) {
+Tween Tweens::MoveBy(Entity* target, Vec3 offset, float duration) {
     return Tween(Start(target, std::make_shared<detail::MoveTween>(offset, true), duration));
 }
 
-Tween Tweens::Jump(GameObject* target, Vec3 worldPosition, float height, int jumps, float duration) {
+Tween Tweens::Jump(Entity* target, Vec3 worldPosition, float height, int jumps, float duration) {
     return Tween(Start(target, std::make_shared<detail::JumpTween>(worldPosition, height, jumps), duration));
 }
 
-Tween Tweens::Scale(GameObject* target, Vec3 localScale, float duration) {
+Tween Tweens::Scale(Entity* target, Vec3 localScale, float duration) {
     return Tween(Start(target, std::make_shared<detail::ScaleTween>(localScale), duration));
 }
 
-Tween Tweens::PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato, float elasticity) {
+Tween Tweens::PunchScale(Entity* target, Vec3 punch, float duration, int vibrato, float elasticity) {
     return Tween(
         Start(target, std::make_shared<detail::PunchScaleTween>(punch, vibrato, elasticity), duration));
 }
@@ -85,7 +85,7 @@ Sequence Tweens::NewSequence() {
     return Sequence(std::static_pointer_cast<detail::TweenCore>(core));
 }
 
-int Tweens::Kill(GameObject* target, bool complete) {
+int Tweens::Kill(Entity* target, bool complete) {
     if (!target) return 0;
     TweenSystem* system = target->world().Service<TweenSystem>();
     return system ? system->KillTweensOf(target, complete) : 0;

@@ -15,25 +15,25 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 class Tweens {
   public:
     /// To a world position over `duration` game seconds.
-    static Tween Move(GameObject* target, Vec3 worldPosition, float duration);
+    static Tween Move(Entity* target, Vec3 worldPosition, float duration);
     /// By a world-space offset from wherever the object is when the tween starts.
-    static Tween MoveBy(GameObject* target, Vec3 offset, float duration);
+    static Tween MoveBy(Entity* target, Vec3 offset, float duration);
     /// To a world position in `jumps` hops peaking `height` world units above the straight path
     /// (along world y), each hop at its mid-time; lands exactly on `worldPosition`.
-    static Tween Jump(GameObject* target, Vec3 worldPosition, float height, int jumps, float duration);
+    static Tween Jump(Entity* target, Vec3 worldPosition, float height, int jumps, float duration);
     /// To a local scale.
-    static Tween Scale(GameObject* target, Vec3 localScale, float duration);
-    static Tween Scale(GameObject* target, float uniformScale, float duration) {
+    static Tween Scale(Entity* target, Vec3 localScale, float duration);
+    static Tween Scale(Entity* target, float uniformScale, float duration) {
         return Scale(target, Vec3{uniformScale, uniformScale, uniformScale}, duration);
     }
     /// Kicks the local scale by `punch` and swings back `vibrato` times, ending exactly at the start
     /// scale. `elasticity` in [0, 1] weighs the swings past the start. Linear by default.
-    static Tween PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato = 10,
+    static Tween PunchScale(Entity* target, Vec3 punch, float duration, int vibrato = 10,
                             float elasticity = 1);
 
     /// Any float, Vec3 or Color value: `getter` is read when the tween starts, `setter` gets every
@@ -56,7 +56,7 @@ class Tweens {
     static Sequence NewSequence();
 
     /// Kills the tweens playing on their own tied to `target`; returns how many.
-    static int Kill(GameObject* target, bool complete = false);
+    static int Kill(Entity* target, bool complete = false);
 
   private:
     static Tween ToValue(std::function<float()> get, std::function<void(float)> set, float end,

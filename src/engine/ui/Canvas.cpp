@@ -8,11 +8,11 @@
 
 namespace engine {
 
-void Canvas::OnEnable() {
+void Canvas::OnActivate() {
     if (UiSystem* ui = world().Service<UiSystem>()) ui->Register(this);
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivate() {
     if (m_system.value && m_system.value == world().Service<UiSystem>()) m_system.value->Unregister(this);
     m_system.value = nullptr;
 }
@@ -32,7 +32,7 @@ float Canvas::ScaleFor(Vec2 reference, Vec2 screen, float match) {
 float Canvas::WorldPixelsPerUnit() const {
     if (pixelsPerUnit > 0) return pixelsPerUnit;
     log::WarnOnce("canvas-ppu",
-                  "world canvas '" + gameObject().name + "': pixelsPerUnit must be > 0; using 100");
+                  "world canvas '" + entity().name + "': pixelsPerUnit must be > 0; using 100");
     return 100.0f;
 }
 

@@ -18,7 +18,7 @@
 // sliders and solid images draw in whole pixels by default (ShapeStyle::Auto): crisp at a few pixels
 // tall, and a few plain rects each, so hundreds of bars stay cheap even on the software renderer.
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
 
@@ -51,8 +51,8 @@ public:
     /// passes through to what is under them. Overlays always take input.
     bool interactable = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     bool IsWorldSpace() const { return renderMode == CanvasRenderMode::WorldSpace; }
     /// Whether pointer and focus dispatch consider this canvas's widgets.

@@ -44,15 +44,15 @@ UiFrame RectTransform::LayoutIn(const UiFrame& parent) const {
     return out;
 }
 
-bool RectTransform::Resolve(const GameObject& go, UiFrame& out) {
-    if (const Canvas* canvas = go.GetComponent<Canvas>()) {
+bool RectTransform::Resolve(const Entity& go, UiFrame& out) {
+    if (const Canvas* canvas = go.Get<Canvas>()) {
         const Vec2 size = canvas->Size();
         out = UiFrame{{0, 0, size.x, size.y}, {1, 1}, canvas};
         return true;
     }
     const Transform* parent = go.transform.Parent();
-    if (!parent || !Resolve(parent->gameObject(), out)) return false;
-    if (const RectTransform* rt = go.GetComponent<RectTransform>()) out = rt->LayoutIn(out);
+    if (!parent || !Resolve(parent->entity(), out)) return false;
+    if (const RectTransform* rt = go.Get<RectTransform>()) out = rt->LayoutIn(out);
     return true;
 }
 
@@ -62,14 +62,14 @@ RectF RectTransform::ToScreen(const UiFrame& frame) {
 
 RectF RectTransform::ScreenRect() const {
     UiFrame frame;
-    return Resolve(gameObject(), frame) ? ToScreen(frame) : RectF{};
+    return Resolve(entity(), frame) ? ToScreen(frame) : RectF{};
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 p) const { return RectContains(ScreenRect(), p); }
 
 const Canvas* RectTransform::GetCanvas() const {
     UiFrame frame;
-    return Resolve(gameObject(), frame) ? frame.canvas : nullptr;
+    return Resolve(entity(), frame) ? frame.canvas : nullptr;
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@
 // so scale tweens work on UI; its position and rotation are not used. An object under a canvas
 // without a RectTransform fills its parent's rect.
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ public:
     const Canvas* GetCanvas() const;
 
     /// Lays out `go` (with or without its own RectTransform) under its canvas. False when there is none.
-    static bool Resolve(const GameObject& go, UiFrame& out);
+    static bool Resolve(const Entity& go, UiFrame& out);
     /// A frame's rect in window pixels (through the camera for a world canvas; empty without one).
     static RectF ToScreen(const UiFrame& frame);
     /// The child rect this transform takes inside `parent` (reference units, y up).

@@ -20,7 +20,7 @@ void UiButton::Click() {
     if (!operation.empty()) {
         if (Component* t = target.Get()) {
             if (!t->CallOperation(operation))
-                log::WarnOnce("ui-op-" + operation, "button '" + gameObject().name + "': no operation '" + operation + "'");
+                log::WarnOnce("ui-op-" + operation, "button '" + entity().name + "': no operation '" + operation + "'");
         }
     }
     // A callback may rebind onClick; run a copy so the closure outlives its own call.

@@ -47,9 +47,9 @@ void UiDropdown::Hide() {
     if (UiSystem* ui = System()) ui->HideDropdown(this);
 }
 
-void UiDropdown::OnDisable() {
+void UiDropdown::OnDeactivate() {
     Hide();
-    UiSelectable::OnDisable();
+    UiSelectable::OnDeactivate();
 }
 
 void UiDropdown::OnPointerClick() {
@@ -67,7 +67,7 @@ RectF UiDropdown::ListRect() const {
     RectF list{field.x, field.y + field.h + gap, field.w, h};
     float screenH = 0;
     UiFrame frame;
-    if (RectTransform::Resolve(gameObject(), frame)) screenH = frame.canvas->ScreenSize().y;
+    if (RectTransform::Resolve(entity(), frame)) screenH = frame.canvas->ScreenSize().y;
     if (screenH > 0 && list.y + list.h > screenH && field.y - gap - h >= 0) list.y = field.y - gap - h;
     return list;
 }

@@ -41,7 +41,7 @@ public:
     /// Picks a row and closes the list.
     void Choose(int row);
 
-    void OnDisable() override;
+    void OnDeactivate() override;
     void OnPointerClick() override;
     void OnSubmit() override;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;

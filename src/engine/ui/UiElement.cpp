@@ -8,18 +8,18 @@
 
 namespace engine {
 
-void UiElement::OnEnable() {
+void UiElement::OnActivate() {
     if (UiSystem* ui = world().Service<UiSystem>()) ui->Register(this);
 }
 
-void UiElement::OnDisable() {
+void UiElement::OnDeactivate() {
     if (m_system.value && m_system.value == world().Service<UiSystem>()) m_system.value->Unregister(this);
     m_system.value = nullptr;
 }
 
 RectF UiElement::ScreenRect() const {
     UiFrame frame;
-    return RectTransform::Resolve(gameObject(), frame) ? RectTransform::ToScreen(frame) : RectF{};
+    return RectTransform::Resolve(entity(), frame) ? RectTransform::ToScreen(frame) : RectF{};
 }
 
 RectF SnapToPixels(const RectF& r) {

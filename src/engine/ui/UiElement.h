@@ -1,9 +1,9 @@
 #pragma once
 // Base of every widget: a component on an object under a Canvas that the UiSystem draws and sends
-// pointer events to while it is enabled on an active object (it registers in OnEnable, leaves in
-// OnDisable). Subclasses that override OnEnable/OnDisable must call these.
+// pointer events to while it is enabled on an active object (it registers in OnActivate, leaves in
+// OnDeactivate). Subclasses that override OnActivate/OnDeactivate must call these.
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTheme.h"
@@ -37,8 +37,8 @@ public:
     /// Takes the pointer (and blocks what is under it) inside its rect.
     bool raycastTarget = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     /// Window-pixel rect this frame (empty when not under a canvas).
     RectF ScreenRect() const;

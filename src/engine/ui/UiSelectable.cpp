@@ -25,11 +25,11 @@ bool UiSelectable::HasFocus() const {
     return ui && ui->Focused() == this;
 }
 
-void UiSelectable::OnDisable() {
+void UiSelectable::OnDeactivate() {
     // Hover visuals the game set on enter would otherwise stick until the pointer comes back.
     const bool wasInside = m_inside.value && IsRegistered();
     m_inside.value = m_down.value = false;
-    UiElement::OnDisable();
+    UiElement::OnDeactivate();
     if (wasInside && onPointerExit) onPointerExit();
 }
 

@@ -37,7 +37,7 @@ public:
     /// Enter / pad A on the focused widget.
     virtual void OnSubmit() {}
 
-    void OnDisable() override;
+    void OnDeactivate() override;
     void PrepareDraw() override;
     bool HandlesPointer() const override { return true; }
     void OnPointerEnter() override;

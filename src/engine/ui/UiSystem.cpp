@@ -111,20 +111,20 @@ void UiSystem::SetFocus(UiSelectable* selectable) {
 // ---- order and hit-testing ----
 
 bool UiSystem::MakeEntry(UiElement* element, Entry& out) const {
-    const GameObject& owner = element->gameObject();
+    const Entity& owner = element->entity();
     uint16_t reversed[kMaxDepth];
     int depth = 0;
     bool truncated = false;
     const Canvas* canvas = nullptr;
-    for (const GameObject* go = &owner;;) {
-        if ((canvas = go->GetComponent<Canvas>())) break;
+    for (const Entity* go = &owner;;) {
+        if ((canvas = go->Get<Canvas>())) break;
         const Transform* parent = go->transform.Parent();
         if (!parent) return false;
         const auto& siblings = parent->Children();
         const auto at = std::find(siblings.begin(), siblings.end(), &go->transform) - siblings.begin();
         if (depth < kMaxDepth) reversed[depth++] = static_cast<uint16_t>(std::min<long>(at, 0xFFFF));
         else truncated = true;
-        go = &parent->gameObject();
+        go = &parent->entity();
     }
     if (canvas->m_system.value != this) return false;
     if (truncated) log::WarnOnce("ui-depth", "UI hierarchy deeper than 16 levels: its stacking order is approximate");
@@ -187,14 +187,14 @@ UiElement* UiSystem::Raycast(Vec2 windowPoint) {
 }
 
 UiElement* UiSystem::HandlerFor(UiElement* hit) const {
-    for (const GameObject* go = &hit->gameObject(); go;) {
+    for (const Entity* go = &hit->entity(); go;) {
         for (Component* c : go->Components()) {
             auto* e = dynamic_cast<UiElement*>(c);
             if (e && e->IsRegistered() && e->HandlesPointer()) return e;
         }
-        if (go->GetComponent<Canvas>()) break;
+        if (go->Get<Canvas>()) break;
         const Transform* parent = go->transform.Parent();
-        go = parent ? &parent->gameObject() : nullptr;
+        go = parent ? &parent->entity() : nullptr;
     }
     return nullptr;
 }
@@ -218,7 +218,7 @@ void UiSystem::Draw(Renderer& renderer) {
     DrawFocusRing();
     if (UiDropdown* d = m_dropdown) {
         UiFrame frame;
-        if (RectTransform::Resolve(d->gameObject(), frame)) {
+        if (RectTransform::Resolve(d->entity(), frame)) {
             ctx.scale = frame.canvas->ScaleFactor();
             ctx.worldSpace = frame.canvas->IsWorldSpace();
             d->DrawList(ctx);

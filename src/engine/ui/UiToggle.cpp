@@ -7,14 +7,14 @@
 
 namespace engine {
 
-void UiToggle::OnEnable() {
-    UiSelectable::OnEnable();
+void UiToggle::OnActivate() {
+    UiSelectable::OnActivate();
     SyncCheckmark();
 }
 
 void UiToggle::SyncCheckmark() {
-    if (GameObject* mark = checkmark.Get())
-        if (mark->ActiveSelf() != isOn) mark->SetActive(isOn);
+    if (Entity* mark = checkmark.Get())
+        if (mark->IsSelfActive() != isOn) mark->Activate(isOn);
 }
 
 void UiToggle::SetIsOnWithoutNotify(bool on) {

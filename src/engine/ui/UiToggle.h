@@ -15,7 +15,7 @@ public:
     /// Called with the new state when a click, a submit or SetIsOn changes it.
     std::function<void(bool)> onValueChanged;
     /// Optional object shown while on (synced by SetIsOn and on enable).
-    Ref<GameObject> checkmark;
+    Ref<Entity> checkmark;
     std::string label;
     int fontSize = kDefaultTheme.bodyFontSize;
     Color labelColor = kDefaultTheme.textColor;
@@ -25,7 +25,7 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-    void OnEnable() override;
+    void OnActivate() override;
     void OnPointerClick() override;
     void OnSubmit() override { OnPointerClick(); }
     void Draw(UiDrawContext& ctx, const RectF& rect) override;

@@ -27,9 +27,9 @@ void ADSManager::Update() {
     if (timeBatu < 0) w->isTakedamage = false;
 }
 
-void ADSManager::LateUpdate() {
+void ADSManager::AfterFrame() {
     if (countDie == 0)
-        if (auto* button = again.Get()) button->SetActive(false);
+        if (auto* button = again.Get()) button->Activate(false);
 }
 
 void ADSManager::ContinueGame() {
@@ -38,9 +38,9 @@ void ADSManager::ContinueGame() {
     if (w) w->isTakedamage = true;
     if (w && w->isMobile) {
         if (auto* ads = aDS_Video.Get()) ads->PlayRewardVideo();
-        if (auto* stick = joystick.Get()) stick->SetActive(true);
+        if (auto* stick = joystick.Get()) stick->Activate(true);
     }
-    if (auto* panel = loseMenu.Get()) panel->SetActive(false);
+    if (auto* panel = loseMenu.Get()) panel->Activate(false);
     engine::Time::SetTimeScale(gm ? gm->gameSpeed : 1.0f);
     if (w) {
         w->curHealth = w->maxHealth;
@@ -48,7 +48,7 @@ void ADSManager::ContinueGame() {
         if (auto* sprite = w->spriteRenderer.Get()) sprite->color = engine::Color::White();
     }
     countDie -= 1;
-    StartCoroutine(OutlastHitFlash());
+    StartRoutine(OutlastHitFlash());
 }
 
 // The killing hit's flash froze with the run and would clear the hero's guard 0.15 s after the

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -17,10 +17,10 @@ public:
     engine::Ref<ADS_Video> aDS_Video;
     engine::Ref<Warrior> war;
     engine::Ref<GameManager> gm;
-    engine::Ref<engine::GameObject> loseMenu;
+    engine::Ref<engine::Entity> loseMenu;
     /// The continue button.
-    engine::Ref<engine::GameObject> again;
-    engine::Ref<engine::GameObject> joystick;
+    engine::Ref<engine::Entity> again;
+    engine::Ref<engine::Entity> joystick;
     /// Continues left in this run: 4, plus "PW_Revive", plus one per extra-life item.
     int32_t countDie = 4;
     /// Invulnerability budget, seconds of game time.
@@ -31,7 +31,7 @@ public:
     /// Spends the invulnerability budget while the hero's hit guard is up.
     void Update() override;
     /// Hides the continue button once no continue is left.
-    void LateUpdate() override;
+    void AfterFrame() override;
 
     /// The continue button: full health, untouchable for 5 s, back at the game speed. On phones it
     /// also plays a rewarded advertisement (without waiting for it) and shows the joystick again.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/ads/AdNetworks.h"
 
 namespace game {

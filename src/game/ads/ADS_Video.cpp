@@ -35,7 +35,7 @@ void ADS_Video::PlayAd() {
     if (Network().IsReady(videoPlacement)) Network().Show(videoPlacement);
 }
 
-void ADS_Video::OnUnityAdsReady(std::string_view) { adsReady = true; }
+void ADS_Video::OnAdReady(std::string_view) { adsReady = true; }
 
 bool ADS_Video::CallOperation(std::string_view name) {
     if (name == "PlayRewardVideo") PlayRewardVideo();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/ads/AdNetworks.h"
 
 namespace game {
@@ -25,10 +25,10 @@ public:
     /// Shows the plain video placement when it is ready.
     void PlayAd();
 
-    void OnUnityAdsReady(std::string_view placementId) override;
-    void OnUnityAdsDidError(std::string_view) override {}
-    void OnUnityAdsDidStart(std::string_view) override {}
-    void OnUnityAdsDidFinish(std::string_view, bool) override {}
+    void OnAdReady(std::string_view placementId) override;
+    void OnAdError(std::string_view) override {}
+    void OnAdStart(std::string_view) override {}
+    void OnAdFinish(std::string_view, bool) override {}
 
     bool CallOperation(std::string_view name) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // An empty component with no behaviour.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@ namespace game::ads {
 class VideoAdListener {
 public:
     virtual ~VideoAdListener() = default;
-    virtual void OnUnityAdsReady(std::string_view placementId) = 0;
-    virtual void OnUnityAdsDidError(std::string_view message) = 0;
-    virtual void OnUnityAdsDidStart(std::string_view placementId) = 0;
-    virtual void OnUnityAdsDidFinish(std::string_view placementId, bool completed) = 0;
+    virtual void OnAdReady(std::string_view placementId) = 0;
+    virtual void OnAdError(std::string_view message) = 0;
+    virtual void OnAdStart(std::string_view placementId) = 0;
+    virtual void OnAdFinish(std::string_view placementId, bool completed) = 0;
 };
 
 /// The second network: initialized with a game identifier, shows placements.

@@ -1,6 +1,6 @@
 #include "game/bosses/BossKit.h"
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/SoundManager.h"
@@ -13,12 +13,12 @@ engine::Quat RingTurn(const engine::Quat& base, float angleDeg) {
     return base * engine::Quat::Euler(0, 0, angleDeg);
 }
 
-Warrior* HeroOf(engine::Collider2D& other) {
-    engine::GameObject& hit = other.gameObject();
-    return hit.CompareTag("Player") ? hit.GetComponent<Warrior>() : nullptr;
+Warrior* HeroOf(engine::Shape& other) {
+    engine::Entity& hit = other.entity();
+    return hit.HasTag("Player") ? hit.Get<Warrior>() : nullptr;
 }
 
-bool HitHeroAndReturn(engine::Collider2D& other, int32_t damage, engine::GameObject& self) {
+bool HitHeroAndReturn(engine::Shape& other, int32_t damage, engine::Entity& self) {
     Warrior* hero = HeroOf(other);
     if (!hero) return false;
     hero->TakeDamage(damage);

@@ -8,13 +8,13 @@
 namespace game {
 
 void BossSummon::Update() {
-    if (!e) e = GetComponent<Enemy>();
+    if (!e) e = Get<Enemy>();
     Enemy* self = e.Get();
     if (!self || self->isDead || self->target) return;
-    engine::GameObject* hero = world().FindWithTag("Player");
+    engine::Entity* hero = world().FindByTag("Player");
     if (!hero) return;
     self->target = hero;
-    self->_Warrior = hero->GetComponent<Warrior>();
+    self->_Warrior = hero->Get<Warrior>();
     self->gm = GameManager::gm;
     if (auto* w = self->_Warrior.Get()) self->luck = w->luck;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // On a boss's summoned servant: nobody hands it a target, so it finds the hero by itself.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 
 namespace game {
 
-void BossWarning::OnEnable() {
+void BossWarning::OnActivate() {
     m_age = 0;
     if (!m_scaleKnown) {
         m_scale = transform().LocalScale();
         m_scaleKnown = true;
     }
-    world().pool().Return(&gameObject(), lifetime);
+    world().pool().Return(&entity(), lifetime);
 }
 
 // Grows in to full size and blinks faster as the moment comes.

@@ -1,7 +1,7 @@
 #pragma once
 // A pooled telegraph on the ground: pulses while a boss skill is about to land there, then goes
 // back to the pool.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -14,7 +14,7 @@ public:
     float pulse = 6;
     engine::Ref<engine::SpriteRenderer> sprite;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
 
 private:

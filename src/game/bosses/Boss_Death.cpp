@@ -4,18 +4,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "game/bosses/BossKit.h"
 #include "game/enemies/Enemy.h"
 
 namespace game {
 
 void Boss_Death::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!e) e = Get<Enemy>();
+    if (!animator) animator = Get<engine::Animator>();
 }
 
-void Boss_Death::OnEnable() {
+void Boss_Death::OnActivate() {
     timeTele = startTimeTele;
     if (Enemy* boss = e.Get()) {
         boss->canmove = true;
@@ -27,7 +27,7 @@ void Boss_Death::Update() {
     timeTele -= engine::Time::DeltaTime();
     Enemy* boss = e.Get();
     if (!boss || boss->isDead || timeTele > 0 || !skill_tele) return;
-    if (boss->canattack && boss->distance > teleDistance) StartCoroutine(Teleport());
+    if (boss->canattack && boss->distance > teleDistance) StartRoutine(Teleport());
 }
 
 void Boss_Death::setMoveAttack(bool ok) {
@@ -51,7 +51,7 @@ engine::Routine Boss_Death::Teleport() {
         const engine::Vec3 hero = boss->target->transform.Position();
         const engine::Vec3 to{hero.x + 10.0f * std::abs(a) - 1, hero.y + 10.0f * std::abs(b) - 1, 0};
         transform().SetPosition(to);
-        if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+        if (auto* body = Get<engine::Body>()) body->SetVelocity({0, 0});
     }
     co_await engine::WaitSeconds{appearTime};
     setMoveAttack(true);

@@ -1,7 +1,7 @@
 #pragma once
 // Death steps out of sight and reappears next to a hero who keeps away.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -24,7 +24,7 @@ public:
 
     void Start() override;
     /// A new life starts visible and free to move, even if the last one died mid-teleport.
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
 
 private:

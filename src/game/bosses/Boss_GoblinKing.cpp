@@ -7,8 +7,8 @@
 namespace game {
 
 void Boss_GoblinKing::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!e) e = Get<Enemy>();
+    if (!animator) animator = Get<engine::Animator>();
 }
 
 void Boss_GoblinKing::Update() {

@@ -9,8 +9,8 @@
 namespace game {
 
 void Boss_Leaf::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!e) e = Get<Enemy>();
+    if (!animator) animator = Get<engine::Animator>();
 }
 
 void Boss_Leaf::Update() {
@@ -33,9 +33,9 @@ void Boss_Leaf::SpawnSkill_1() {
         const float a = static_cast<float>(random.Range(-5, 5));
         const float b = static_cast<float>(random.Range(-5, 5));
         const engine::Vec3 at{hero.x + a, hero.y + b, 0};
-        engine::GameObject* marker = rangeSkill ? world().pool().Take(rangeSkill.Get(), at) : nullptr;
+        engine::Entity* marker = rangeSkill ? world().pool().Take(rangeSkill.Get(), at) : nullptr;
         targetTemp[i] = marker ? marker->transform.Position() : at;
-        StartCoroutine(SpawnSkill1_(static_cast<int>(i)));
+        StartRoutine(SpawnSkill1_(static_cast<int>(i)));
     }
     timeSkill1 = startTimeSkill1;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -21,11 +21,11 @@ public:
     float timeSkill1 = 0;
     float startTimeSkill1 = 5;
     /// Pooled warning marker shown where roots will burst.
-    engine::Ref<engine::GameObject> rangeSkill;
+    engine::Ref<engine::Entity> rangeSkill;
     /// One slot per root; grown to `countSkill1` when shorter.
     std::vector<engine::Vec3> targetTemp;
     /// Pooled roots (Boss_Leaf_Skill_Roots).
-    engine::Ref<engine::GameObject> Skill1;
+    engine::Ref<engine::Entity> Skill1;
     /// Casts only at a hero closer than this.
     float castRange = 15;
     /// Seconds from the marker to the roots.

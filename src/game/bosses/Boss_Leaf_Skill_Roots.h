@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ public:
     /// Set by the boss after taking the roots; 0 when enabled.
     int32_t Damage = 0;
 
-    void OnEnable() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnActivate() override;
+    void OnSensorBegin(engine::Shape& other) override;
     /// Called by the roots' animation at its end.
     void DestroyGameobjet();
     bool CallOperation(std::string_view name) override;

@@ -25,8 +25,8 @@ constexpr float kRaiseDelay = 0.05f;
 } // namespace
 
 void Boss_Vengeful::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!e) e = Get<Enemy>();
+    if (!animator) animator = Get<engine::Animator>();
 }
 
 void Boss_Vengeful::Update() {
@@ -36,13 +36,13 @@ void Boss_Vengeful::Update() {
     boss->timeAttack = boss->startTimeAttack;
 }
 
-void Boss_Vengeful::OnDisable() {
+void Boss_Vengeful::OnDeactivate() {
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords)
-        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && sword->canmove) world().Destroy(&sword->gameObject());
+        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && sword->canmove) world().Destroy(&sword->entity());
     slot_swords.clear();
 }
 
-void Boss_Vengeful::SKill_Boss_Vengeful() { StartCoroutine(SpawnGhostSword()); }
+void Boss_Vengeful::SKill_Boss_Vengeful() { StartRoutine(SpawnGhostSword()); }
 
 bool Boss_Vengeful::CallOperation(std::string_view name) {
     if (name != "SKill_Boss_Vengeful") return false;
@@ -60,14 +60,14 @@ engine::Routine Boss_Vengeful::SpawnGhostSword() {
     }
     CountSword = volley.swords;
     bosses::PlayBossSound("boss_cast", 0.5f);
-    engine::GameObject* holder = slot_sword ? slot_sword.Get() : &gameObject();
+    engine::Entity* holder = slot_sword ? slot_sword.Get() : &entity();
     for (int32_t i = 0; i < CountSword; ++i) {
         const float theta = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(CountSword);
         const engine::Vec3 at = transform().Position() + engine::Vec3{std::cos(theta), std::sin(theta), 0} * kCrownRadius;
-        engine::GameObject* go = world().Instantiate(projectile.Get(), at, engine::Quat::Identity());
-        auto* sword = go ? go->GetComponent<Skill_Boss_Vengeful>() : nullptr;
+        engine::Entity* go = world().Clone(projectile.Get(), at, engine::Quat::Identity());
+        auto* sword = go ? go->Get<Skill_Boss_Vengeful>() : nullptr;
         if (sword) {
-            sword->circle = &gameObject();
+            sword->circle = &entity();
             sword->damage = boss->damage;
             go->transform.SetParent(&holder->transform, true);
             slot_swords.push_back(sword);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -17,18 +17,18 @@ class Boss_Vengeful : public engine::Behaviour<Boss_Vengeful> {
 public:
     int32_t CountSword = 5;
     /// Ghost sword template (copied per cast).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     engine::Ref<Enemy> e;
     /// The swords of the cast in progress.
     std::vector<engine::Ref<Skill_Boss_Vengeful>> slot_swords;
     /// Holds the swords while they circle.
-    engine::Ref<engine::GameObject> slot_sword;
+    engine::Ref<engine::Entity> slot_sword;
     engine::Ref<engine::Animator> animator;
 
     void Start() override;
     void Update() override;
     /// Swords still circling go with the boss (its cast ends with it).
-    void OnDisable() override;
+    void OnDeactivate() override;
     /// Called by the attack animation.
     void SKill_Boss_Vengeful();
     bool CallOperation(std::string_view name) override;

@@ -13,8 +13,8 @@ constexpr int kHalfHealthStep = 30;
 } // namespace
 
 void Boss_Wedingo::Start() {
-    if (!_enemy) _enemy = GetComponent<Enemy>();
-    if (!_animator) _animator = GetComponent<engine::Animator>();
+    if (!_enemy) _enemy = Get<Enemy>();
+    if (!_animator) _animator = Get<engine::Animator>();
 }
 
 void Boss_Wedingo::Update() {
@@ -25,7 +25,7 @@ void Boss_Wedingo::Update() {
     cd_Skill = cd_Start_Skill;
 }
 
-void Boss_Wedingo::Skill1() { StartCoroutine(SpawnMultiSkill()); }
+void Boss_Wedingo::Skill1() { StartRoutine(SpawnMultiSkill()); }
 
 bool Boss_Wedingo::CallOperation(std::string_view name) {
     if (name != "Skill1") return false;
@@ -51,7 +51,7 @@ void Boss_Wedingo::Wave() {
         auto* slash = bosses::TakeFromPool<Boss_Wedingo_Slash_Skill>(world(), projectile.Get(),
                                                                      transform().Position(), turn);
         if (!slash) continue;
-        world().pool().Return(&slash->gameObject(), slashLife);
+        world().pool().Return(&slash->entity(), slashLife);
         slash->damage = boss->damage / 2;
     }
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -19,7 +19,7 @@ public:
     /// Degrees between two slashes: 60, or 30 at half health.
     int rangeCirle = 60;
     /// Pooled slash (Boss_Wedingo_Slash_Skill).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     engine::Ref<Enemy> _enemy;
     engine::Ref<engine::Animator> _animator;
     float waveDelay = 0.3f;

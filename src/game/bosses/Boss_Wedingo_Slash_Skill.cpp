@@ -7,17 +7,17 @@
 namespace game {
 
 // The return is booked on every pool life, not only the first.
-void Boss_Wedingo_Slash_Skill::OnEnable() {
+void Boss_Wedingo_Slash_Skill::OnActivate() {
     damage = 0;
-    world().pool().Return(&gameObject(), lifetime);
+    world().pool().Return(&entity(), lifetime);
 }
 
 void Boss_Wedingo_Slash_Skill::Update() {
     transform().Translate(transform().Right() * (flySpeed * engine::Time::DeltaTime()));
 }
 
-void Boss_Wedingo_Slash_Skill::OnTriggerEnter2D(engine::Collider2D& other) {
-    bosses::HitHeroAndReturn(other, damage, gameObject());
+void Boss_Wedingo_Slash_Skill::OnSensorBegin(engine::Shape& other) {
+    bosses::HitHeroAndReturn(other, damage, entity());
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 // One slash of the Wedingo's ring: flies straight out, hurts the hero once, back to the pool.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -15,9 +15,9 @@ public:
     /// Seconds of life in the pool.
     float lifetime = 7;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

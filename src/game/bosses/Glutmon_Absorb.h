@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
-class Collider2D;
+class Shape;
 }
 
 namespace game {
@@ -16,20 +16,20 @@ class Enemy;
 
 class Glutmon_Absorb : public engine::Behaviour<Glutmon_Absorb> {
 public:
-    std::vector<engine::Ref<engine::GameObject>> trapped;
+    std::vector<engine::Ref<engine::Entity>> trapped;
 
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
     /// The bite: the hero takes twice `currentDamage`; each enemy dies and feeds its health to Glutmon.
     void Yummy_yummy(int32_t currentDamage);
 
 private:
-    static void LetGo(Enemy& e, engine::Collider2D& hull);
-    bool Has(const engine::GameObject* go) const;
+    static void LetGo(Enemy& e, engine::Shape& hull);
+    bool Has(const engine::Entity* go) const;
     // Turning an enemy's collider into a trigger ends its contact with the mouth; that one exit is
     // ours, not the enemy leaving.
-    std::vector<engine::Ref<engine::GameObject>> m_flipped;
+    std::vector<engine::Ref<engine::Entity>> m_flipped;
 };
 
 } // namespace game

@@ -2,10 +2,10 @@
 // The wind round Glutmon's open mouth: pulls the hero against its steering and drags enemies in.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
-class Collider2D;
+class Shape;
 }
 
 namespace game {
@@ -13,13 +13,13 @@ namespace game {
 class Glutmon_Cyclone : public engine::Behaviour<Glutmon_Cyclone> {
 public:
     /// Where everything is pulled to; the sibling mouth area (Glutmon_Absorb) when unset.
-    engine::Ref<engine::GameObject> glutMouth;
-    std::vector<engine::Ref<engine::GameObject>> trapped;
+    engine::Ref<engine::Entity> glutMouth;
+    std::vector<engine::Ref<engine::Entity>> trapped;
 
     void Start() override;
-    void FixedUpdate() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void PhysicsStep() override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
 };
 
 } // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 void Glutmon_Movement::Start() {
-    if (!g_anim) g_anim = GetComponent<engine::Animator>();
-    if (!g_enemy) g_enemy = GetComponent<Enemy>();
+    if (!g_anim) g_anim = Get<engine::Animator>();
+    if (!g_enemy) g_enemy = Get<Enemy>();
 }
 
 void Glutmon_Movement::Update() {
@@ -31,14 +31,14 @@ void Glutmon_Movement::MouthOpened() {
     e->damage = 0;
     e->canmove = false;
     e->canFlip = false;
-    if (auto* z = CycloneZone.Get()) z->SetActive(true);
-    if (auto* z = MouthZone.Get()) z->SetActive(true);
+    if (auto* z = CycloneZone.Get()) z->Activate(true);
+    if (auto* z = MouthZone.Get()) z->Activate(true);
     bosses::PlayBossSound("boss_glutmon_roar", 0.6f);
 }
 
 void Glutmon_Movement::Yummy() {
     if (!m_open) return;
-    if (auto* mouth = MouthZone ? MouthZone->GetComponent<Glutmon_Absorb>() : nullptr) {
+    if (auto* mouth = MouthZone ? MouthZone->Get<Glutmon_Absorb>() : nullptr) {
         mouth->Yummy_yummy(curDamage);
         bosses::PlayBossSound("boss_glutmon_bite", 0.7f);
     }
@@ -49,10 +49,10 @@ void Glutmon_Movement::MouthClosed() {
     if (!e || !m_open) return;
     m_open = false;
     e->damage = curDamage;
-    if (auto* z = MouthZone.Get()) z->SetActive(false);
+    if (auto* z = MouthZone.Get()) z->Activate(false);
     if (auto* z = CycloneZone.Get()) {
-        z->SetActive(false);
-        if (auto* c = z->GetComponent<Glutmon_Cyclone>()) c->trapped.clear();
+        z->Activate(false);
+        if (auto* c = z->Get<Glutmon_Cyclone>()) c->trapped.clear();
     }
     e->canFlip = true;
     e->canmove = true;

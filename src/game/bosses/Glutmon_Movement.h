@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -16,9 +16,9 @@ public:
     engine::Ref<engine::Animator> g_anim;
     engine::Ref<Enemy> g_enemy;
     /// The pulling area (Glutmon_Cyclone).
-    engine::Ref<engine::GameObject> CycloneZone;
+    engine::Ref<engine::Entity> CycloneZone;
     /// The biting area (Glutmon_Absorb).
-    engine::Ref<engine::GameObject> MouthZone;
+    engine::Ref<engine::Entity> MouthZone;
     /// Contact damage put aside while the mouth is open.
     int32_t curDamage = 0;
     float skill_cd = 0;

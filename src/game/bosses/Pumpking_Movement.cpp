@@ -1,7 +1,7 @@
 #include "game/bosses/Pumpking_Movement.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/tween/Tweens.h"
 #include "game/bosses/BossKit.h"
 #include "game/enemies/Bullet_enemy.h"
@@ -18,8 +18,8 @@ constexpr float kTeleportDelay = 1;
 } // namespace
 
 void Pumpking_Movement::Start() {
-    if (!_enemy) _enemy = GetComponent<Enemy>();
-    if (!ani) ani = GetComponent<engine::Animator>();
+    if (!_enemy) _enemy = Get<Enemy>();
+    if (!ani) ani = Get<engine::Animator>();
     if (const Enemy* e = _enemy.Get()) {
         nightmareSpeed = 1.5f * e->maxSpeed;
         baseSpeed = e->maxSpeed;
@@ -30,7 +30,7 @@ void Pumpking_Movement::Update() {
     Enemy* e = _enemy.Get();
     if (!e || e->isDead) return;
     const float dt = engine::Time::DeltaTime();
-    auto* sight = e->target ? e->target->GetComponent<Warrior_Effect>() : nullptr;
+    auto* sight = e->target ? e->target->Get<Warrior_Effect>() : nullptr;
     if (sight) {
         NightmareMode = sight->isBlinded;
         if (auto* a = ani.Get()) a->SetBool("Nightmare", NightmareMode);
@@ -58,22 +58,22 @@ void Pumpking_Movement::Pumking_Teleport() {
                                                       engine::Quat::Identity());
     if (!bullet) return;
     bullet->Damage(e->damage);
-    world().pool().Return(&bullet->gameObject(), bullet->timeDestroy);
-    engine::Tweens::Jump(&bullet->gameObject(), e->target->transform.Position(), kArcHeight, 1, kArcSeconds);
-    StartCoroutine(AfterArc(&bullet->gameObject()));
+    world().pool().Return(&bullet->entity(), bullet->timeDestroy);
+    engine::Tweens::Jump(&bullet->entity(), e->target->transform.Position(), kArcHeight, 1, kArcSeconds);
+    StartRoutine(AfterArc(&bullet->entity()));
     bosses::PlayBossSound("boss_cast", 0.5f);
 }
 
 // Timed here, not by the arc's completion: a bullet that hits the hero goes back to the pool and
 // its arc stops short, but the boss still follows it.
-engine::Routine Pumpking_Movement::AfterArc(engine::Ref<engine::GameObject> bullet) {
+engine::Routine Pumpking_Movement::AfterArc(engine::Ref<engine::Entity> bullet) {
     co_await engine::WaitSeconds{kArcSeconds};
-    StartCoroutine(Pumking_Tele(bullet));
+    StartRoutine(Pumking_Tele(bullet));
 }
 
-engine::Routine Pumpking_Movement::Pumking_Tele(engine::Ref<engine::GameObject> bullet) {
+engine::Routine Pumpking_Movement::Pumking_Tele(engine::Ref<engine::Entity> bullet) {
     co_await engine::WaitSeconds{kTeleportDelay};
-    const engine::GameObject* shot = bullet.Get();
+    const engine::Entity* shot = bullet.Get();
     if (!shot) co_return;
     const engine::Vec3 at = shot->transform.Position();
     if (auto* a = ani.Get()) a->Play("Pumking_Teleport");

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -15,7 +15,7 @@ class Pumpking_Movement : public engine::Behaviour<Pumpking_Movement> {
 public:
     engine::Ref<Enemy> _enemy;
     /// Pooled shadow bullet (Bullet_enemy with ShadowBullet).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     float skill1_CD = 0;
     float skill1_StartCD = 6;
     float nightmareCD = 0;
@@ -33,8 +33,8 @@ public:
     bool CallOperation(std::string_view name) override;
 
 private:
-    engine::Routine AfterArc(engine::Ref<engine::GameObject> bullet);
-    engine::Routine Pumking_Tele(engine::Ref<engine::GameObject> bullet);
+    engine::Routine AfterArc(engine::Ref<engine::Entity> bullet);
+    engine::Routine Pumking_Tele(engine::Ref<engine::Entity> bullet);
 };
 
 } // namespace game

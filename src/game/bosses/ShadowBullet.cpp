@@ -8,20 +8,20 @@ namespace {
 constexpr float kHoleDelay = 2;
 } // namespace
 
-void ShadowBullet::OnEnable() {
-    if (effectDestroy) StartCoroutine(SpawnHole());
+void ShadowBullet::OnActivate() {
+    if (effectDestroy) StartRoutine(SpawnHole());
 }
 
 engine::Routine ShadowBullet::SpawnHole() {
     co_await engine::WaitSeconds{kHoleDelay};
-    if (engine::GameObject* hole = effectDestroy.Get())
+    if (engine::Entity* hole = effectDestroy.Get())
         world().pool().Take(hole, transform().Position(), engine::Quat::Identity());
 }
 
 void Pumpking_Hole::Update() {
     if (m_scheduled) return;
     m_scheduled = true;
-    world().pool().Return(&gameObject(), timeDestroy);
+    world().pool().Return(&entity(), timeDestroy);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Pumpking's bullet leaves a hole of darkness where it lies two seconds after it is thrown.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -8,9 +8,9 @@ namespace game {
 class ShadowBullet : public engine::Behaviour<ShadowBullet> {
 public:
     /// Pooled hole (Pumpking_Hole); none when unset.
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
 
-    void OnEnable() override;
+    void OnActivate() override;
 
 private:
     engine::Routine SpawnHole();
@@ -20,7 +20,7 @@ class Pumpking_Hole : public engine::Behaviour<Pumpking_Hole> {
 public:
     float timeDestroy = 3;
 
-    void OnEnable() override { m_scheduled = false; }
+    void OnActivate() override { m_scheduled = false; }
     void Update() override;
 
 private:

@@ -7,10 +7,10 @@
 namespace game {
 
 void Skil_Boss::Start() {
-    if (!e) e = gameObject().GetComponentInParent<Enemy>();
+    if (!e) e = entity().FindInParents<Enemy>();
 }
 
-void Skil_Boss::OnTriggerEnter2D(engine::Collider2D& other) {
+void Skil_Boss::OnSensorBegin(engine::Shape& other) {
     war = bosses::HeroOf(other);
     Warrior* hero = war.Get();
     Enemy* boss = e.Get();

@@ -1,6 +1,6 @@
 #pragma once
 // A boss's body hitbox: a trigger that hurts the hero with the boss's damage and restarts its attack.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ public:
     engine::Ref<Warrior> war;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

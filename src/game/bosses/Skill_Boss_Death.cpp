@@ -12,18 +12,18 @@ constexpr int kHalfHealthStep = 30;
 } // namespace
 
 void Skill_Boss_Death::Start() {
-    if (!_enemy) _enemy = GetComponent<Enemy>();
+    if (!_enemy) _enemy = Get<Enemy>();
 }
 
 void Skill_Boss_Death::Update() {
     cd_Skill -= engine::Time::DeltaTime();
     if (cd_Skill > 0) return;
     if (Enemy* boss = _enemy.Get(); boss && boss->isDead) return;
-    StartCoroutine(SpawnMultiSkill());
+    StartRoutine(SpawnMultiSkill());
     cd_Skill = cd_Start_Skill;
 }
 
-void Skill_Boss_Death::Skill1() { StartCoroutine(SpawnMultiSkill()); }
+void Skill_Boss_Death::Skill1() { StartRoutine(SpawnMultiSkill()); }
 
 bool Skill_Boss_Death::CallOperation(std::string_view name) {
     if (name != "Skill1") return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Death's rings of scythes, one scythe after another round the boss; denser at half health.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -15,7 +15,7 @@ public:
     /// Degrees between two scythes; 30 from half health on.
     int rangeCirle = 45;
     /// Pooled scythe (Skill_Boss_LuoiHai).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     engine::Ref<Enemy> _enemy;
     /// Seconds between two scythes of a ring.
     float spokeDelay = 0.2f;

@@ -8,14 +8,14 @@ namespace game {
 
 // Every pool life gets its own timed return and spin: a scythe taken a second time would otherwise
 // fly off straight for ever.
-void Skill_Boss_LuoiHai::OnEnable() {
+void Skill_Boss_LuoiHai::OnActivate() {
     damage = 0;
     rotz = transform().LocalEulerAngles().z;
-    world().pool().Return(&gameObject(), lifetime);
-    StartCoroutine(Attack());
+    world().pool().Return(&entity(), lifetime);
+    StartRoutine(Attack());
 }
 
-void Skill_Boss_LuoiHai::OnDisable() { canattack = false; }
+void Skill_Boss_LuoiHai::OnDeactivate() { canattack = false; }
 
 engine::Routine Skill_Boss_LuoiHai::Attack() {
     co_await engine::WaitSeconds{straightTime};
@@ -30,8 +30,8 @@ void Skill_Boss_LuoiHai::Update() {
     transform().SetLocalRotation(engine::Quat::Euler(0, 0, rotz));
 }
 
-void Skill_Boss_LuoiHai::OnTriggerEnter2D(engine::Collider2D& other) {
-    bosses::HitHeroAndReturn(other, damage, gameObject());
+void Skill_Boss_LuoiHai::OnSensorBegin(engine::Shape& other) {
+    bosses::HitHeroAndReturn(other, damage, entity());
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 // flies in tight circles. Hurts the hero once and goes back to the pool.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -25,10 +25,10 @@ public:
     /// Seconds of life in the pool.
     float lifetime = 30;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
 private:
     engine::Routine Attack();

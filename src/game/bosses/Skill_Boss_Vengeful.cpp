@@ -14,9 +14,9 @@ constexpr float kArrived = 0.00001f;
 } // namespace
 
 void Skill_Boss_Vengeful::Start() {
-    if (!col) col = GetComponent<engine::Collider2D>();
-    if (!trailRenderer) trailRenderer = GetComponent<engine::TrailRenderer>();
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!col) col = Get<engine::Shape>();
+    if (!trailRenderer) trailRenderer = Get<engine::TrailRenderer>();
+    if (!animator) animator = Get<engine::Animator>();
     if (auto* t = trailRenderer.Get(); t && !canattack) t->emitting = false;
 }
 
@@ -28,8 +28,8 @@ void Skill_Boss_Vengeful::Update() {
     if ((transform().Position() - target).Length() < kArrived) {
         m_landed = true;
         rotation = false;
-        StartCoroutine(DestroyObject());
-        world().Destroy(&gameObject(), destroyAfter);
+        StartRoutine(DestroyObject());
+        world().Destroy(&entity(), destroyAfter);
     }
 }
 
@@ -65,7 +65,7 @@ engine::Routine Skill_Boss_Vengeful::DestroyObject() {
     if (auto* a = animator.Get()) a->SetTrigger("Destroy");
 }
 
-void Skill_Boss_Vengeful::OnTriggerEnter2D(engine::Collider2D& other) {
+void Skill_Boss_Vengeful::OnSensorBegin(engine::Shape& other) {
     if (Warrior* hero = bosses::HeroOf(other)) hero->TakeDamage(damage);
 }
 

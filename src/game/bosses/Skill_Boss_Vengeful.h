@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 class Skill_Boss_Vengeful : public engine::Behaviour<Skill_Boss_Vengeful> {
 public:
     /// The boss it circles.
-    engine::Ref<engine::GameObject> circle;
+    engine::Ref<engine::Entity> circle;
     /// True while circling.
     bool canmove = true;
     /// True once launched.
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::TrailRenderer> trailRenderer;
     int32_t damage = 0;
-    engine::Ref<engine::Collider2D> col;
+    engine::Ref<engine::Shape> col;
     /// Keeps pointing at `target` until it lands.
     bool rotation = true;
     /// Degrees per second about the boss while circling.
@@ -37,7 +37,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
 private:
     void Circle(engine::Vec3 centre);

@@ -8,14 +8,14 @@
 namespace game {
 
 void Skill_Red_Death::Start() {
-    if (!_enemy) _enemy = GetComponent<Enemy>();
+    if (!_enemy) _enemy = Get<Enemy>();
 }
 
 void Skill_Red_Death::Update() {
     timeSkill -= engine::Time::DeltaTime();
     if (timeSkill > 0) return;
     if (Enemy* boss = _enemy.Get(); boss && boss->isDead) return;
-    StartCoroutine(SpawnEnemy());
+    StartRoutine(SpawnEnemy());
     timeSkill = startTimeSkill;
 }
 
@@ -24,7 +24,7 @@ engine::Routine Skill_Red_Death::SpawnEnemy() {
     countEnemy = boss && boss->curHealth < boss->maxHealth / 2 ? 2 : 1;
     bosses::PlayBossSound("boss_summon", 0.5f);
     for (int32_t i = 0; i < countEnemy; ++i) {
-        if (engine::GameObject* tpl = enemy.Get())
+        if (engine::Entity* tpl = enemy.Get())
             world().pool().Take(tpl, transform().Position(), engine::Quat::Identity());
         co_await engine::WaitSeconds{summonDelay};
     }

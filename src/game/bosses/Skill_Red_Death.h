@@ -2,7 +2,7 @@
 // The Red Death calls its servants out of the ground; two at a time once it is hurt badly.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -12,7 +12,7 @@ class Enemy;
 class Skill_Red_Death : public engine::Behaviour<Skill_Red_Death> {
 public:
     /// Template summoned (from the pool).
-    engine::Ref<engine::GameObject> enemy;
+    engine::Ref<engine::Entity> enemy;
     float timeSkill = 0;
     float startTimeSkill = 6;
     int32_t countEnemy = 1;

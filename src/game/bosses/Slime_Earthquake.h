@@ -2,10 +2,10 @@
 // Slimo's shock wave and its acid: each hurts the hero once per contact.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
-class Collider2D;
+class Shape;
 }
 
 namespace game {
@@ -15,9 +15,9 @@ public:
     /// Set by each leap; the wider the zone, the thinner the blow.
     int32_t damage = 0;
     /// Copied where the wave hits; optional.
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 class Slime_Acid : public engine::Behaviour<Slime_Acid> {
@@ -25,7 +25,7 @@ public:
     float timePoinsoned = 3;
     float _damage = 20;
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/bosses/BossKit.h"
@@ -20,19 +20,19 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kGroundedMs = 3000;
 constexpr float kResetAlpha = 0.5f;
 
-engine::Tween Fade(engine::GameObject* zone, float alpha) {
-    engine::Ref<engine::GameObject> z = zone;
+engine::Tween Fade(engine::Entity* zone, float alpha) {
+    engine::Ref<engine::Entity> z = zone;
     auto get = [z] {
-        const auto* s = z ? z->GetComponent<engine::SpriteRenderer>() : nullptr;
+        const auto* s = z ? z->Get<engine::SpriteRenderer>() : nullptr;
         return s ? s->color.a : 0.0f;
     };
     auto set = [z](float a) {
-        if (auto* s = z ? z->GetComponent<engine::SpriteRenderer>() : nullptr) s->color.a = a;
+        if (auto* s = z ? z->Get<engine::SpriteRenderer>() : nullptr) s->color.a = a;
     };
     return engine::Tweens::To(get, set, alpha, kFadeSeconds).SetLink(zone);
 }
 
-engine::Collider2D* ColliderOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Collider2D>() : nullptr; }
+engine::Shape* ColliderOf(engine::Entity* go) { return go ? go->Get<engine::Shape>() : nullptr; }
 
 } // namespace
 
@@ -47,11 +47,11 @@ float QuakeScale(float distance) { return std::clamp(0.4f * distance, 15.0f, 20.
 } // namespace bosses
 
 void Slimo_Movement::Start() {
-    if (!s_anim) s_anim = GetComponent<engine::Animator>();
-    if (!s_enemy) s_enemy = GetComponent<Enemy>();
-    if (!col2d) col2d = GetComponent<engine::Collider2D>();
+    if (!s_anim) s_anim = Get<engine::Animator>();
+    if (!s_enemy) s_enemy = Get<Enemy>();
+    if (!col2d) col2d = Get<engine::Shape>();
     if (const Enemy* e = s_enemy.Get()) s_damage = e->damage;
-    if (engine::GameObject* zone = EarthquakeZone.Get())
+    if (engine::Entity* zone = EarthquakeZone.Get())
         if (zone->transform.Parent() == &transform()) zone->transform.SetParent(nullptr, true);
 }
 
@@ -75,12 +75,12 @@ void Slimo_Movement::Update() {
 }
 
 void Slimo_Movement::Jump() {
-    if (player) StartCoroutine(JumpTask());
+    if (player) StartRoutine(JumpTask());
 }
 
 engine::Routine Slimo_Movement::JumpTask() {
     Enemy* e = s_enemy.Get();
-    engine::GameObject* zone = EarthquakeZone.Get();
+    engine::Entity* zone = EarthquakeZone.Get();
     if (!e || !player) co_return;
     const engine::Vec3 hero = player->transform.Position();
     const engine::Vec3 self = transform().Position();
@@ -90,14 +90,14 @@ engine::Routine Slimo_Movement::JumpTask() {
     e->canmove = false;
     if (auto* body = e->rb.Get()) body->SetVelocity({});
     const float d = engine::Vec2::Distance({hero.x, hero.y}, {self.x, self.y});
-    if (auto* quake = zone ? zone->GetComponent<Slime_Earthquake>() : nullptr)
+    if (auto* quake = zone ? zone->Get<Slime_Earthquake>() : nullptr)
         quake->damage = bosses::QuakeDamage(static_cast<double>(d), s_damage);
     const engine::Vec3 landing{hero.x, hero.y, self.z};
     const float scale = bosses::QuakeScale(d);
     engine::Ref<Slimo_Movement> me = this;
     auto seq = engine::Tweens::NewSequence();
-    seq.Append(engine::Tweens::Jump(&gameObject(), landing, d * 0.6f, 1, kJumpSeconds));
-    seq.InsertCallback(0, [zone = engine::Ref<engine::GameObject>(zone), landing, scale] {
+    seq.Append(engine::Tweens::Jump(&entity(), landing, d * 0.6f, 1, kJumpSeconds));
+    seq.InsertCallback(0, [zone = engine::Ref<engine::Entity>(zone), landing, scale] {
         if (!zone) return;
         zone->transform.SetPosition(landing);
         zone->transform.SetLocalScale({scale, scale, 1});
@@ -109,7 +109,7 @@ engine::Routine Slimo_Movement::JumpTask() {
         seq.Append(Fade(zone, 0));
         seq.AppendCallback([me] { if (me) me->ActiveEarthquake(false); });
     }
-    seq.SetLink(&gameObject());
+    seq.SetLink(&entity());
     co_await engine::WaitRealMs{kGroundedMs};
     e->canmove = true;
     SetBodyColliders(true);
@@ -126,15 +126,15 @@ void Slimo_Movement::ActiveEarthquake(bool ok) {
 }
 
 void Slimo_Movement::ResetEarthquake() {
-    engine::GameObject* zone = EarthquakeZone.Get();
+    engine::Entity* zone = EarthquakeZone.Get();
     if (!zone) return;
     zone->transform.SetPosition(transform().Position());
     zone->transform.SetLocalScale({1, 1, 1});
-    if (auto* s = zone->GetComponent<engine::SpriteRenderer>()) s->color.a = kResetAlpha;
+    if (auto* s = zone->Get<engine::SpriteRenderer>()) s->color.a = kResetAlpha;
 }
 
 void Slimo_Movement::AcidAttack() {
-    if (auto* a = acid ? acid->GetComponent<engine::Animator>() : nullptr) a->SetTrigger("Attack");
+    if (auto* a = acid ? acid->Get<engine::Animator>() : nullptr) a->SetTrigger("Attack");
     bosses::PlayBossSound("boss_slimo_acid", 0.5f);
 }
 

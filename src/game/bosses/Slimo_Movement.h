@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -24,13 +24,13 @@ class Slimo_Movement : public engine::Behaviour<Slimo_Movement> {
 public:
     engine::Ref<engine::Animator> s_anim;
     engine::Ref<Enemy> s_enemy;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
     /// The body's collider, off in the air.
-    engine::Ref<engine::Collider2D> col2d;
+    engine::Ref<engine::Shape> col2d;
     /// The shock-wave area (Slime_Earthquake); left in the world, not on the boss.
-    engine::Ref<engine::GameObject> EarthquakeZone;
+    engine::Ref<engine::Entity> EarthquakeZone;
     /// The spit (Slime_Acid) with its own animator and collider.
-    engine::Ref<engine::GameObject> acid;
+    engine::Ref<engine::Entity> acid;
     int32_t s_damage = 0;
     float jump_cd = 0;
     float startJump_cd = 8;

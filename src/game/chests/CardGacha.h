@@ -1,6 +1,6 @@
 #pragma once
 // A card of the card wheel: once let go it circles the world origin, staying upright.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -16,20 +16,20 @@ constexpr float kThreeItemEdge = 0.5f;
 } // namespace
 
 void Chest::Start() {
-    ani = GetComponent<engine::Animator>();
+    ani = Get<engine::Animator>();
 }
 
 void Chest::Update() {
     // The first request decides: the chest goes 1.5 s after the roll's first flash.
-    if (itTimeDestroy) world().Destroy(&gameObject(), kVanishSeconds);
+    if (itTimeDestroy) world().Destroy(&entity(), kVanishSeconds);
 }
 
-void Chest::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Player")) Open(other.gameObject());
+void Chest::OnSensorBegin(engine::Shape& other) {
+    if (other.entity().HasTag("Player")) Open(other.entity());
 }
 
-void Chest::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
+void Chest::OnSensorStay(engine::Shape& other) {
+    if (other.entity().HasTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
 }
 
 bool Chest::CallOperation(std::string_view name) {
@@ -39,19 +39,19 @@ bool Chest::CallOperation(std::string_view name) {
     return true;
 }
 
-void Chest::Open(engine::GameObject& hero) {
-    _warrior = hero.GetComponentInParent<Warrior>();
-    if (Warrior* w = _warrior.Get()) AddCombos(w->gameObject());
+void Chest::Open(engine::Entity& hero) {
+    _warrior = hero.FindInParents<Warrior>();
+    if (Warrior* w = _warrior.Get()) AddCombos(w->entity());
     if (engine::Animator* a = ani.Get()) a->SetTrigger("Open");
 }
 
-void Chest::AddCombos(engine::GameObject& hero) {
+void Chest::AddCombos(engine::Entity& hero) {
     if (Have1 || Have3) return;
-    const Skill_Combo* combo = hero.GetComponent<Skill_Combo>();
-    const SkillManager* sk = hero.GetComponent<SkillManager>();
+    const Skill_Combo* combo = hero.Get<Skill_Combo>();
+    const SkillManager* sk = hero.Get<SkillManager>();
     if (!combo || !sk) return;
     const struct {
-        const engine::Ref<engine::GameObject>& pickup;
+        const engine::Ref<engine::Entity>& pickup;
         bool owned;
         bool learnt;
     } rows[] = {
@@ -95,25 +95,25 @@ void Chest::DropItem() {
         count = RollSize(Have1, Have3, luck, u, v);
     }
     if (!Have1) countItem = count;
-    StartCoroutine(Roll(Places(count, Have3)));
+    StartRoutine(Roll(Places(count, Have3)));
 }
 
-engine::Ref<engine::Collider2D>* Chest::Slot(size_t index) {
-    engine::Ref<engine::Collider2D>* slots[] = {&col, &col1, &col2, &col3, &col4};
+engine::Ref<engine::Shape>* Chest::Slot(size_t index) {
+    engine::Ref<engine::Shape>* slots[] = {&col, &col1, &col2, &col3, &col4};
     return index < 5 ? slots[index] : nullptr;
 }
 
 void Chest::ClearShow(bool destroyItems) {
     for (size_t i = 0; i < 5; ++i) {
-        engine::Ref<engine::Collider2D>& slot = *Slot(i);
+        engine::Ref<engine::Shape>& slot = *Slot(i);
         if (destroyItems)
-            if (engine::Collider2D* c = slot.Get()) world().Destroy(&c->gameObject());
+            if (engine::Shape* c = slot.Get()) world().Destroy(&c->entity());
         slot = nullptr;
     }
 }
 
 engine::Routine Chest::Roll(std::vector<engine::Vec2> places) {
-    std::vector<engine::Ref<engine::GameObject>> list = itemInChest;
+    std::vector<engine::Ref<engine::Entity>> list = itemInChest;
     const int n = static_cast<int>(list.size());
     const int steps = kStepsPerEntry * n;
     double started = 0;
@@ -121,12 +121,12 @@ engine::Routine Chest::Roll(std::vector<engine::Vec2> places) {
         if (step == 0) started = engine::Time::GameTime();
         const engine::Vec3 at = transform().Position();
         for (size_t i = 0; i < places.size(); ++i) {
-            engine::GameObject* tpl = list[static_cast<size_t>(world().random().Range(0, n))].Get();
+            engine::Entity* tpl = list[static_cast<size_t>(world().random().Range(0, n))].Get();
             if (!tpl) continue;
-            engine::GameObject* item =
-                world().Instantiate(tpl, at + engine::Vec3{places[i].x, places[i].y, 0}, engine::Quat::Identity());
+            engine::Entity* item =
+                world().Clone(tpl, at + engine::Vec3{places[i].x, places[i].y, 0}, engine::Quat::Identity());
             // An item flashing by must not be collectable, whatever its template says.
-            engine::Collider2D* c = item->GetComponent<engine::Collider2D>();
+            engine::Shape* c = item->Get<engine::Shape>();
             if (c) c->SetEnabled(false);
             *Slot(i) = c;
         }
@@ -141,14 +141,14 @@ engine::Routine Chest::Roll(std::vector<engine::Vec2> places) {
 
 void Chest::ActiveCollider() {
     for (size_t i = 0; i < 5; ++i)
-        if (engine::Collider2D* c = Slot(i)->Get()) c->SetEnabled(true);
+        if (engine::Shape* c = Slot(i)->Get()) c->SetEnabled(true);
 }
 
 Warrior* Chest::Opener() const {
     return _warrior.Get();
 }
 
-std::vector<engine::Collider2D*> Chest::ItemsOnShow() const {
+std::vector<engine::Shape*> Chest::ItemsOnShow() const {
     return {col.Get(), col1.Get(), col2.Get(), col3.Get(), col4.Get()};
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ class Chest : public engine::Behaviour<Chest> {
     static constexpr int kStepsPerEntry = 3;
 
     /// The loot list: the scene fills it; combos are appended on contact.
-    std::vector<engine::Ref<engine::GameObject>> itemInChest;
+    std::vector<engine::Ref<engine::Entity>> itemInChest;
 
   private:
     engine::Ref<Warrior> _warrior;
@@ -42,21 +42,21 @@ class Chest : public engine::Behaviour<Chest> {
     /// Items of the last draw (1, 3 or 5); recorded only.
     int32_t countItem = 0;
     /// Unused.
-    engine::Ref<engine::GameObject> Shuriken;
+    engine::Ref<engine::Entity> Shuriken;
     /// The combo pickups; an empty one is never offered.
-    engine::Ref<engine::GameObject> combo_Molotov, combo_Shuriken, combo_SwordIce, combo_EletricSword,
+    engine::Ref<engine::Entity> combo_Molotov, combo_Shuriken, combo_SwordIce, combo_EletricSword,
         combo_EBall, combo_Slash, combo_Tornado, combo_Spear;
     /// Chest kind: always five items (the boss's). Offers combos like an ordinary chest.
     bool Have5 = false;
 
   private:
-    engine::Ref<engine::Collider2D> col, col1, col2, col3, col4;
+    engine::Ref<engine::Shape> col, col1, col2, col3, col4;
 
   public:
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorStay(engine::Shape& other) override;
     bool CallOperation(std::string_view name) override;
 
     /// Starts the roll; the opening clip calls it once the lid is up.
@@ -68,7 +68,7 @@ class Chest : public engine::Behaviour<Chest> {
     bool IsRemoving() const { return itTimeDestroy; }
     Warrior* Opener() const;
     /// The items on show, in place order (empty refs past the roll's size).
-    std::vector<engine::Collider2D*> ItemsOnShow() const;
+    std::vector<engine::Shape*> ItemsOnShow() const;
 
     /// How many items a chest of this kind gives, from two uniform draws u, v in [0, 1].
     static int RollSize(bool have1, bool have3, float luck, float u, float v);
@@ -77,10 +77,10 @@ class Chest : public engine::Behaviour<Chest> {
     static std::vector<engine::Vec2> Places(int count, bool have3);
 
   private:
-    void Open(engine::GameObject& hero);
-    void AddCombos(engine::GameObject& hero);
+    void Open(engine::Entity& hero);
+    void AddCombos(engine::Entity& hero);
     engine::Routine Roll(std::vector<engine::Vec2> places);
-    engine::Ref<engine::Collider2D>* Slot(size_t index);
+    engine::Ref<engine::Shape>* Slot(size_t index);
     void ClearShow(bool destroyItems);
 };
 

@@ -10,11 +10,11 @@ namespace game {
 void Gacha::Update() {
     if (isgacha && !m_revealing) {
         m_revealing = true;
-        StartCoroutine(Reveal());
+        StartRoutine(Reveal());
     }
     if (canslot) PickSlot();
-    for (const engine::Ref<engine::GameObject>& card : slotVa)
-        if (engine::GameObject* go = card.Get()) go->SetActive(false);
+    for (const engine::Ref<engine::Entity>& card : slotVa)
+        if (engine::Entity* go = card.Get()) go->Activate(false);
 }
 
 void Gacha::PickSlot() {
@@ -26,10 +26,10 @@ void Gacha::PickSlot() {
 engine::Routine Gacha::Reveal() {
     const size_t n = cards.size();
     for (size_t i = 0; i < n; ++i) {
-        if (engine::GameObject* card = cards[i].Get()) {
+        if (engine::Entity* card = cards[i].Get()) {
             const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
             card->transform.SetPosition(transform().Position() + engine::Vec3{std::cos(a), std::sin(a), 0} * kRadius);
-            card->SetActive(true);
+            card->Activate(true);
         }
         co_await engine::WaitSeconds{kCardSeconds};
         if (isgacha) {
@@ -41,9 +41,9 @@ engine::Routine Gacha::Reveal() {
         isgacha = false;
         m_revealing = false;
     }
-    for (const engine::Ref<engine::GameObject>& card : cards)
-        if (engine::GameObject* go = card.Get())
-            if (auto* spin = go->GetComponent<CardGacha>()) spin->canmove = true;
+    for (const engine::Ref<engine::Entity>& card : cards)
+        if (engine::Entity* go = card.Get())
+            if (auto* spin = go->Get<CardGacha>()) spin->canmove = true;
     co_await engine::WaitSeconds{kSettleSeconds};
     canslot = true;
     canmove = true;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -20,11 +20,11 @@ class Gacha : public engine::Behaviour<Gacha> {
     bool isgacha = true;
     /// Set when the reveal has ended.
     bool canmove = false;
-    std::vector<engine::Ref<engine::GameObject>> cards;
+    std::vector<engine::Ref<engine::Entity>> cards;
     /// Cards picked for the slot; kept hidden.
-    std::vector<engine::Ref<engine::GameObject>> slotVa;
+    std::vector<engine::Ref<engine::Entity>> slotVa;
     /// Unused.
-    engine::Ref<engine::GameObject> slot;
+    engine::Ref<engine::Entity> slot;
     /// Unused.
     int32_t slot_ = 0;
     /// Raise to pick n / 2 - 1 cards into slotVa.

@@ -2,7 +2,7 @@
 // Carries a copied enemy shot: toward the point its Bullet_enemy was aimed at, then straight on, and
 // destroys it after its lifetime. Shots fired through the pool get their velocity from the shooter
 // instead and need none of this.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -6,27 +6,27 @@
 namespace game {
 
 void Enemy::Start() {
-    if (!ef) ef = GetComponent<Enemy_Effect>();
-    if (!ani) ani = gameObject().GetComponentInChildren<engine::Animator>(true);
-    if (!rb) rb = GetComponent<engine::Rigidbody2D>();
+    if (!ef) ef = Get<Enemy_Effect>();
+    if (!ani) ani = entity().FindInChildren<engine::Animator>(true);
+    if (!rb) rb = Get<engine::Body>();
     curHealth = maxHealth;
     curArmor = maxArmor;
     if (isBoss) SetUpBossBar();
-    InvokeRepeating(&Enemy::LookAtPlayer, 0.0f, 0.5f);
+    Every(&Enemy::LookAtPlayer, 0.0f, 0.5f);
 }
 
 // The per-life reset: the pool runs it inside Take, before the spawner writes its fields.
-void Enemy::OnEnable() {
+void Enemy::OnActivate() {
     isFlipped = false;
     curHealth = maxHealth;
-    gameObject().SetTag("Enemy");
+    entity().SetTag("Enemy");
     isDead = false;
-    rb = GetComponent<engine::Rigidbody2D>();
-    spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    rb = Get<engine::Body>();
+    spriteRenderer = entity().FindInChildren<engine::SpriteRenderer>(true);
     if (!rb) rb = AddBody();
 }
 
-void Enemy::OnDisable() {
+void Enemy::OnDeactivate() {
     // The turn is undone with the scale, so that isFlipped = false matches what the next life shows.
     transform().SetLocalScale({-1, 1, 1});
     transform().SetLocalRotation(engine::Quat::Identity());
@@ -37,8 +37,8 @@ void Enemy::OnDisable() {
 void Enemy::Update() {
     timeAttack -= engine::Time::DeltaTime();
     if (target && !isDead) MoveAttack();
-    if (engine::GameObject* s = shield.Get(); s && curArmor <= 0) {
-        if (auto* a = s->GetComponent<engine::Animator>()) a->SetTrigger("Destroy");
+    if (engine::Entity* s = shield.Get(); s && curArmor <= 0) {
+        if (auto* a = s->Get<engine::Animator>()) a->SetTrigger("Destroy");
         world().Destroy(s, 0.5f);
     }
     if ((attackRange && timeAttack <= 0) || (distance <= stopDistance && timeAttack <= 0))

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -69,58 +69,58 @@ public:
     float mass = 1;
     bool isDead = false;
     bool haveSkin = false;
-    engine::Ref<engine::GameObject> newSkin;
+    engine::Ref<engine::Entity> newSkin;
     /// Pooled shot fired by AttackRange.
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     /// Shot copied (not pooled) by SpawnBullet.
-    engine::Ref<engine::GameObject> projectile2;
+    engine::Ref<engine::Entity> projectile2;
     /// The hero's luck, copied by the spawner.
     float luck = 0;
-    engine::Ref<engine::GameObject> expDrop;
-    engine::Ref<engine::GameObject> expDropBig;
-    engine::Ref<engine::GameObject> expDropMedium;
-    engine::Ref<engine::Rigidbody2D> rb;
-    engine::Ref<engine::GameObject> FloatingText_Damage;
+    engine::Ref<engine::Entity> expDrop;
+    engine::Ref<engine::Entity> expDropBig;
+    engine::Ref<engine::Entity> expDropMedium;
+    engine::Ref<engine::Body> rb;
+    engine::Ref<engine::Entity> FloatingText_Damage;
     engine::Ref<engine::Animator> ani;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     /// What the enemy chases (the hero); cleared on death.
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     engine::Ref<Warrior> _Warrior;
     engine::Ref<GameManager> gm;
     /// Optional; its radius becomes 0 whenever the enemy is disabled.
-    engine::Ref<engine::CircleCollider2D> circleCollider2d;
+    engine::Ref<engine::CircleShape> circleCollider2d;
     /// World units beyond which AddRigibody removes the body.
     float rangeRigi = 0;
     engine::Ref<Enemy_Effect> ef;
     /// Firing point of AttackRange; the enemy's own position when empty.
-    engine::Ref<engine::GameObject> atp;
-    engine::Ref<engine::GameObject> meat;
+    engine::Ref<engine::Entity> atp;
+    engine::Ref<engine::Entity> meat;
     bool canDropChestGold = false;
-    engine::Ref<engine::GameObject> chest;
-    engine::Ref<engine::GameObject> chest_Gold;
+    engine::Ref<engine::Entity> chest;
+    engine::Ref<engine::Entity> chest_Gold;
     bool isBoss = false;
     bool isFinalBoss = false;
-    engine::Ref<engine::GameObject> chestBoss;
+    engine::Ref<engine::Entity> chestBoss;
     bool canmove = true;
     bool canattack = true;
     bool canFlip = true;
     /// Shield picture, broken and removed once the shield is used up.
-    engine::Ref<engine::GameObject> shield;
+    engine::Ref<engine::Entity> shield;
     bool canDropChest = false;
     /// The shared boss bar (bosses only).
     engine::Ref<HealthBar> healthBar;
 
     // ---- Enemy.cpp ----
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Update() override;
     /// Animation events: AttackRange, SpawnBullet, DestroyGameobject, ChangeSkin, AddRigibody, Rigi,
     /// RestRigi.
     bool CallOperation(std::string_view name) override;
 
     // ---- EnemyMovement.cpp ----
-    void FixedUpdate() override;
+    void PhysicsStep() override;
     /// Removes the body beyond `rangeRigi`, gives one back (rotation frozen) within it.
     void AddRigibody();
     /// Gravity scale 1.
@@ -129,8 +129,8 @@ public:
     void RestRigi();
 
     // ---- EnemyAttack.cpp ----
-    void OnCollisionEnter2D(engine::Collision2D& collision) override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnContactBegin(engine::Contact& collision) override;
+    void OnSensorBegin(engine::Shape& other) override;
     /// Fires one pooled `projectile` at the target.
     void AttackRange();
     /// Copies one `projectile2` aimed at the target's position now and restarts the attack timer.
@@ -154,14 +154,14 @@ private:
     void MoveAttack();
     void LookAtPlayer();
     /// Gives the enemy a gravity-free body of `mass` with rotation frozen.
-    engine::Rigidbody2D* AddBody();
+    engine::Body* AddBody();
     // EnemyDamage.cpp
     void FloatingDamage(float amount, engine::Color color);
     engine::Routine ChangeColorTakeDamage();
     // EnemyDeath.cpp
     void SetUpBossBar();
     /// Takes `drop` from the pool at the enemy's position; nothing when it is empty.
-    void TakeDrop(const engine::Ref<engine::GameObject>& drop);
+    void TakeDrop(const engine::Ref<engine::Entity>& drop);
 };
 
 } // namespace game

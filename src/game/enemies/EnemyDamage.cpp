@@ -39,9 +39,9 @@ void Enemy::TakeDamge(float damage) {
     const float rounded = engine::math::Round(damage);
     const float r = world().random().Value();
 
-    Enemy_Effect* effect = ef ? ef.Get() : GetComponent<Enemy_Effect>();
+    Enemy_Effect* effect = ef ? ef.Get() : Get<Enemy_Effect>();
     const bool affected = effect && (effect->isPoisoned || effect->isSlow || effect->isStun);
-    if (!affected && gameObject().ActiveInHierarchy()) StartCoroutine(ChangeColorTakeDamage());
+    if (!affected && entity().IsActiveInTree()) StartRoutine(ChangeColorTakeDamage());
 
     const float rate = _Warrior ? _Warrior->CrititalRate : 0.0f;
     const CriticalRoll crit = RollCritical(r, rate);

@@ -23,12 +23,12 @@ DropKind PickDrop(double r, double luck) {
 }
 
 void Enemy::SetUpBossBar() {
-    engine::GameObject* barObj = world().FindWithTag("HealthBar_Boss");
-    healthBar = barObj ? barObj->GetComponent<HealthBar>() : nullptr;
+    engine::Entity* barObj = world().FindByTag("HealthBar_Boss");
+    healthBar = barObj ? barObj->Get<HealthBar>() : nullptr;
     if (HealthBar* bar = healthBar.Get()) {
         bar->SetMaxHealthBoss(maxHealth);
         for (auto& part : bar->chill)
-            if (auto* p = part.Get()) p->SetActive(true);
+            if (auto* p = part.Get()) p->Activate(true);
         bar->isboss = true;
         bar->SetName(EnemyName);
     }
@@ -38,20 +38,20 @@ void Enemy::SetUpBossBar() {
 
 // A boss is a plain copy: the pool destroys it at the end of this frame whatever timeDestroy says.
 void Enemy::Die() {
-    world().pool().Return(&gameObject(), timeDestroy);
+    world().pool().Return(&entity(), timeDestroy);
     if (haveSkin)
         if (auto* a = ani.Get()) a->SetBool("ChangeSkin", true);
     if (isFinalBoss)
         if (auto* panel = MenuComplete::_menuComplete.Get()) panel->lose();
     curHealth = 0;
-    gameObject().SetTag("Die");
+    entity().SetTag("Die");
     target = nullptr;
     speed = 0;
     isDead = true;
 }
 
-void Enemy::TakeDrop(const engine::Ref<engine::GameObject>& drop) {
-    if (engine::GameObject* tpl = drop.Get())
+void Enemy::TakeDrop(const engine::Ref<engine::Entity>& drop) {
+    if (engine::Entity* tpl = drop.Get())
         world().pool().Take(tpl, transform().Position(), engine::Quat::Identity());
 }
 
@@ -65,16 +65,16 @@ void Enemy::Drop() {
     case DropKind::None: break;
     }
     if (isBoss)
-        if (engine::GameObject* tpl = chestBoss.Get())
-            world().Instantiate(tpl, transform().Position(), engine::Quat::Identity());
+        if (engine::Entity* tpl = chestBoss.Get())
+            world().Clone(tpl, transform().Position(), engine::Quat::Identity());
     if (!canDropChest) return;
     if (world().random().Value() < kChestChance) TakeDrop(chest);
     else if (world().random().Value() < kGoldChestChance && canDropChestGold) TakeDrop(chest_Gold);
 }
 
 void Enemy::ChangeSkin() {
-    if (engine::GameObject* tpl = newSkin.Get())
-        world().Instantiate(tpl, transform().Position(), engine::Quat::Identity());
+    if (engine::Entity* tpl = newSkin.Get())
+        world().Clone(tpl, transform().Position(), engine::Quat::Identity());
 }
 
 } // namespace game

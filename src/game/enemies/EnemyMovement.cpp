@@ -20,7 +20,7 @@ void Enemy::MoveAttack() {
     }
 }
 
-void Enemy::FixedUpdate() {
+void Enemy::PhysicsStep() {
     if (!(distance > stopDistance) || !canmove || !target) return;
     if (auto* body = rb.Get()) {
         const engine::Vec2 here = body->Position();
@@ -45,8 +45,8 @@ void Enemy::LookAtPlayer() {
     }
 }
 
-engine::Rigidbody2D* Enemy::AddBody() {
-    auto* body = gameObject().AddComponent<engine::Rigidbody2D>();
+engine::Body* Enemy::AddBody() {
+    auto* body = entity().Add<engine::Body>();
     body->gravityScale = 0;
     body->mass = mass;
     body->freezeRotation = true;

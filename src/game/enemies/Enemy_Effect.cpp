@@ -12,10 +12,10 @@ constexpr float kStatikkSeconds = 2.0f;
 } // namespace
 
 void Enemy_Effect::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!_spriteRenderer) _spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (!e) e = Get<Enemy>();
+    if (!_spriteRenderer) _spriteRenderer = entity().FindInChildren<engine::SpriteRenderer>(true);
     if (auto* sprite = _spriteRenderer.Get()) startColor = sprite->color;
-    InvokeRepeating(&Enemy_Effect::Effect, 0.0f, kCheckInterval);
+    Every(&Enemy_Effect::Effect, 0.0f, kCheckInterval);
 }
 
 void Enemy_Effect::ResetEffects() {
@@ -26,11 +26,11 @@ void Enemy_Effect::ResetEffects() {
 }
 
 void Enemy_Effect::ShowStatikk(bool on) {
-    if (engine::GameObject* mark = statikkMark.Get()) mark->SetActive(on);
+    if (engine::Entity* mark = statikkMark.Get()) mark->Activate(on);
 }
 
-void Enemy_Effect::OnEnable() { ResetEffects(); }
-void Enemy_Effect::OnDisable() { ResetEffects(); }
+void Enemy_Effect::OnActivate() { ResetEffects(); }
+void Enemy_Effect::OnDeactivate() { ResetEffects(); }
 
 void Enemy_Effect::Update() {
     const float dt = engine::Time::DeltaTime();
@@ -46,20 +46,20 @@ void Enemy_Effect::Update() {
 // taken), so the enemy is looked up on the spot when it is not known yet.
 void Enemy_Effect::TakeEffectSlow(float speed, float timeSlow_, bool isSlow_) {
     isSlow = isSlow_;
-    if (Enemy* en = e ? e.Get() : GetComponent<Enemy>()) en->speed = speed;
+    if (Enemy* en = e ? e.Get() : Get<Enemy>()) en->speed = speed;
     timeSlow = timeSlow_;
 }
 
 void Enemy_Effect::TakeEffectStun(float timeStun_, float speed) {
     isStun = true;
-    if (Enemy* en = e ? e.Get() : GetComponent<Enemy>()) en->speed = speed;
+    if (Enemy* en = e ? e.Get() : Get<Enemy>()) en->speed = speed;
     timeStun = timeStun_;
 }
 
 void Enemy_Effect::TakeEffectStatikk() {
     isStatikk = true;
     ShowStatikk(true);
-    if (gameObject().ActiveInHierarchy()) StartCoroutine(StattikFalse());
+    if (entity().IsActiveInTree()) StartRoutine(StattikFalse());
 }
 
 void Enemy_Effect::TakeEffectPoison(float damage, float timePoisoned_, bool isPoisoned_) {
@@ -78,7 +78,7 @@ void Enemy_Effect::CheckEffect() {
         if (isPoisoned) sprite->color = Poisoned;
     }
     if (isPoisoned && timeDamage_Poison <= 0) {
-        if (gameObject().ActiveInHierarchy()) StartCoroutine(onStackPoisonous());
+        if (entity().IsActiveInTree()) StartRoutine(onStackPoisonous());
         timeDamage_Poison = startTimeDamage_Poison;
     }
     if (timeSlow <= 0) isSlow = false;
@@ -96,7 +96,7 @@ void Enemy_Effect::CheckEffect() {
 engine::Routine Enemy_Effect::onStackPoisonous() {
     // The stack count is read afresh on each pass: stacks added mid-burst extend it.
     for (int32_t i = -1; i < poisonStack; ++i) {
-        if (!gameObject().ActiveInHierarchy()) continue;
+        if (!entity().IsActiveInTree()) continue;
         if (Enemy* en = e.Get()) en->TakeDamge(poisonDamage);
         co_await engine::WaitSeconds{kPoisonHitSpacing};
     }

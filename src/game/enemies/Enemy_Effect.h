@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -39,11 +39,11 @@ public:
     /// Seconds between poison bursts.
     float startTimeDamage_Poison = 1;
     /// Optional picture shown while the statikk mark holds (the mark has no tint of its own).
-    engine::Ref<engine::GameObject> statikkMark;
+    engine::Ref<engine::Entity> statikkMark;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Update() override;
 
     /// The enemy's speed becomes `speed` now; the slow lasts `timeSlow` seconds.

@@ -5,8 +5,8 @@
 namespace game {
 
 void Enemy_Range::Start() {
-    if (!_enemy) _enemy = GetComponent<Enemy>();
-    if (!_animator) _animator = gameObject().GetComponentInChildren<engine::Animator>(true);
+    if (!_enemy) _enemy = Get<Enemy>();
+    if (!_animator) _animator = entity().FindInChildren<engine::Animator>(true);
 }
 
 void Enemy_Range::Update() {

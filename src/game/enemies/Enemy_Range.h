@@ -1,7 +1,7 @@
 #pragma once
 // Drives the walking animation of ranged mobs.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -8,13 +8,13 @@ namespace game {
 
 void FadeOut::Start() {
     std::vector<engine::SpriteRenderer*> sprites;
-    gameObject().GetComponentsInChildren(sprites, true);
+    entity().FindAllInChildren(sprites, true);
     for (auto* s : sprites) {
         m_sprites.emplace_back(s);
         m_alpha.push_back(s->color.a);
     }
     m_scale = transform().LocalScale();
-    world().Destroy(&gameObject(), lifetime);
+    world().Destroy(&entity(), lifetime);
 }
 
 void FadeOut::Update() {

@@ -3,7 +3,7 @@
 // the last `fadeTime` seconds and is destroyed `lifetime` seconds after its first frame.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {

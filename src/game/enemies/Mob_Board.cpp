@@ -9,8 +9,8 @@ constexpr float kReach = 4.0f;
 } // namespace
 
 void Mob_Board::Start() {
-    if (!e) e = GetComponent<Enemy>();
-    if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+    if (!e) e = Get<Enemy>();
+    if (!anim) anim = entity().FindInChildren<engine::Animator>(true);
 }
 
 void Mob_Board::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // Makes a mob attack whenever the hero is close.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

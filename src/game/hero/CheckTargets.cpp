@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/EnemyList.h"
 
 namespace game {
 
-void CheckTargets::Start() { InvokeRepeating(&CheckTargets::RemoveList, 0, 1); }
+void CheckTargets::Start() { Every(&CheckTargets::RemoveList, 0, 1); }
 
-void CheckTargets::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Enemy")) Enemies.emplace_back(&other.gameObject());
+void CheckTargets::OnSensorBegin(engine::Shape& other) {
+    if (other.entity().HasTag("Enemy")) Enemies.emplace_back(&other.entity());
 }
 
 // Whatever its tag now: an enemy that died inside the area leaves it as "Die".
-void CheckTargets::OnTriggerExit2D(engine::Collider2D& other) {
-    RemoveFirst(Enemies, &other.gameObject());
+void CheckTargets::OnSensorEnd(engine::Shape& other) {
+    RemoveFirst(Enemies, &other.entity());
 }
 
 void CheckTargets::RemoveList() {

@@ -3,7 +3,7 @@
 // Skills pick their enemies from it; the hero's own target comes from its tag search instead.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -11,11 +11,11 @@ class CheckTargets : public engine::Behaviour<CheckTargets> {
 public:
     /// Appended on entry without a check, so an enemy that leaves and comes back between two
     /// prunings may be listed twice; trimmed on exit, pruned of destroyed objects once a second.
-    std::vector<engine::Ref<engine::GameObject>> Enemies;
+    std::vector<engine::Ref<engine::Entity>> Enemies;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
     /// Drops every entry whose object was destroyed.
     void RemoveList();
 };

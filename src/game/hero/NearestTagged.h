@@ -10,7 +10,7 @@ namespace game {
 
 struct NearestTagged {
     /// The nearest object found, or null when none carries the tag.
-    engine::GameObject* object = nullptr;
+    engine::Entity* object = nullptr;
     /// Straight-line distance (depth axis included); infinity when none was found.
     float distance = std::numeric_limits<float>::infinity();
     /// How many tagged objects the walk saw.
@@ -19,11 +19,11 @@ struct NearestTagged {
 
 /// Walks the active objects tagged `tag` in the index's order and keeps the nearest to `from`. Only a
 /// strictly nearer object replaces the kept one, so of equally near objects the first found stays.
-/// `visit(GameObject*)` sees every object of the walk, in order.
+/// `visit(Entity*)` sees every object of the walk, in order.
 template <class Visit>
 NearestTagged FindNearestTagged(engine::World& world, std::string_view tag, engine::Vec3 from, Visit&& visit) {
     NearestTagged best;
-    world.Tags().ForEach(tag, [&](engine::GameObject* go) {
+    world.Tags().ForEach(tag, [&](engine::Entity* go) {
         visit(go);
         ++best.count;
         const float d = engine::Vec3::Distance(from, go->transform.Position());
@@ -36,7 +36,7 @@ NearestTagged FindNearestTagged(engine::World& world, std::string_view tag, engi
 }
 
 inline NearestTagged FindNearestTagged(engine::World& world, std::string_view tag, engine::Vec3 from) {
-    return FindNearestTagged(world, tag, from, [](engine::GameObject*) {});
+    return FindNearestTagged(world, tag, from, [](engine::Entity*) {});
 }
 
 } // namespace game

@@ -12,15 +12,15 @@
 namespace game {
 
 void RegenSystem::Start() {
-    war = GetComponent<Warrior>();
-    skillManager = GetComponent<SkillManager>();
+    war = Get<Warrior>();
+    skillManager = Get<SkillManager>();
     const auto* prefs = world().Service<engine::Preferences>();
     healthRegen = prefs ? prefs->GetFloat("PW_Regen") : 0.0f;
 }
 
 void RegenSystem::Update() { timeRegen -= engine::Time::DeltaTime(); }
 
-void RegenSystem::FixedUpdate() {
+void RegenSystem::PhysicsStep() {
     const SkillManager* skills = skillManager.Get();
     const Warrior* hero = war.Get();
     if (!skills || !hero || !skills->HealthRegen) return;

@@ -1,6 +1,6 @@
 #pragma once
 // Heals a share of the hero's maximum health once a second while regeneration is on.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -16,11 +16,11 @@ public:
     /// Seconds to the next tick.
     float timeRegen = 0;
     /// Floating-number template for heals.
-    engine::Ref<engine::GameObject> t_regen;
+    engine::Ref<engine::Entity> t_regen;
 
     void Start() override;
     void Update() override;
-    void FixedUpdate() override;
+    void PhysicsStep() override;
     /// One heal tick.
     void Regen();
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/CheckTargets.h"
 #include "game/meta/PlaysoundOnStart.h"
@@ -48,12 +48,12 @@ float Factor(const engine::Preferences* prefs, std::string_view key) {
 
 } // namespace
 
-void Warrior::Awake() {
-    level = GetComponent<LevelSystem>();
+void Warrior::OnCreate() {
+    level = Get<LevelSystem>();
     const auto* prefs = world().Service<engine::Preferences>();
     IDChar = prefs ? prefs->GetInt("IDChar") : 0;
-    spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
-    if (!ani) ani = gameObject().GetComponentInChildren<engine::Animator>(true);
+    spriteRenderer = entity().FindInChildren<engine::SpriteRenderer>(true);
+    if (!ani) ani = entity().FindInChildren<engine::Animator>(true);
     SlectCharacter();
 }
 
@@ -92,17 +92,17 @@ void Warrior::ApplyPowerUps() {
 }
 
 void Warrior::Start() {
-    skill_Combo = GetComponent<Skill_Combo>();
-    CheckTargets = gameObject().GetComponentInChildren<game::CheckTargets>();
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
-    sk = GetComponent<SkillManager>();
-    InvokeRepeating(&Warrior::UpdateTarget, 0, 0.1f);
+    skill_Combo = Get<Skill_Combo>();
+    CheckTargets = entity().FindInChildren<game::CheckTargets>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
+    sk = Get<SkillManager>();
+    Every(&Warrior::UpdateTarget, 0, 0.1f);
     curHealth = maxHealth;
     if (auto* bar = healthBar.Get()) bar->SetMaxHealth(maxHealth);
-    rb = GetComponent<engine::Rigidbody2D>();
+    rb = Get<engine::Body>();
     maxSpeed = speed;
     if (isMobile)
-        if (auto* stick = JoyStick.Get()) stick->SetActive(true);
+        if (auto* stick = JoyStick.Get()) stick->Activate(true);
     if (!gm) gm = GameManager::gm;
 }
 
@@ -112,13 +112,13 @@ void Warrior::Update() {
     if (curHealth > maxHealth) curHealth = maxHealth;
 }
 
-void Warrior::LateUpdate() {
+void Warrior::AfterFrame() {
     SkillMagnet();
     Skill_Eball();
     SkillManager* skills = sk.Get();
     if (!skills) return;
-    if (engine::GameObject* magnet = skills->Magnet.Get())
-        if (auto* circle = magnet->GetComponent<engine::CircleCollider2D>()) circle->radius = skills->rangeMagnet;
+    if (engine::Entity* magnet = skills->Magnet.Get())
+        if (auto* circle = magnet->Get<engine::CircleShape>()) circle->radius = skills->rangeMagnet;
 }
 
 void Warrior::UpdateHealthBar() {

@@ -12,8 +12,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -38,7 +38,7 @@ public:
     engine::Ref<SkillCardManager> skm;
     /// The on-screen joystick (read only when `isMobile`).
     engine::Ref<JoystickInput> FloatingJoystick;
-    engine::Ref<engine::GameObject> JoyStick;
+    engine::Ref<engine::Entity> JoyStick;
     bool isMobile = false;
     float baseDamage = 5;
     float CrititalRate = 0.2f;
@@ -57,21 +57,21 @@ public:
     /// Seconds.
     float timeBtwShots = 0;
     float startTimeBtwShots = 0;
-    std::vector<engine::Ref<engine::GameObject>> projectiles;
-    std::vector<engine::Ref<engine::GameObject>> projectilesMage;
-    engine::Ref<engine::GameObject> projectile;
+    std::vector<engine::Ref<engine::Entity>> projectiles;
+    std::vector<engine::Ref<engine::Entity>> projectilesMage;
+    engine::Ref<engine::Entity> projectile;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
     /// The enemy being attacked, or empty.
-    engine::Ref<engine::GameObject> target;
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    engine::Ref<engine::Entity> target;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     engine::Ref<GameManager> gm;
-    engine::Ref<engine::GameObject> menuUpgrade;
+    engine::Ref<engine::Entity> menuUpgrade;
     engine::Ref<engine::Animator> ani;
     engine::Vec2 movement;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     engine::Ref<HealthBar> healthBar;
-    engine::Ref<engine::GameObject> attackPoint;
+    engine::Ref<engine::Entity> attackPoint;
     engine::Ref<game::CheckTargets> CheckTargets;
     engine::Ref<Skill_Combo> skill_Combo;
     /// Clip names; not used.
@@ -84,7 +84,7 @@ public:
     /// Hits are dropped while true: the short lockout after a hit.
     bool canTakedamage = false;
     /// Floating-number template for the hero's own damage.
-    engine::Ref<engine::GameObject> t_damage;
+    engine::Ref<engine::Entity> t_damage;
     engine::Vec2 MoveDirection;
     bool isWarrior = false;
     bool isBoomMan = false;
@@ -97,10 +97,10 @@ public:
     std::vector<std::shared_ptr<const engine::AnimatorController>> animators;
 
     // ---- Warrior.cpp ----
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
+    void AfterFrame() override;
     /// Class table, then the permanent power-ups.
     void SlectCharacter();
     void UpdateHealthBar();
@@ -108,7 +108,7 @@ public:
 
     // ---- WarriorMovement.cpp ----
     void MoveMent();
-    void FixedUpdate() override;
+    void PhysicsStep() override;
 
     // ---- WarriorDamage.cpp ----
     /// Every hit on the hero; armor and the hit window apply.

@@ -26,7 +26,7 @@ Volley ClassVolley(const Warrior& w) {
 // The timer is never clamped: while the target is out of reach it keeps running below zero, so the
 // first frame the target comes within range fires at once. Skills are cast only with a target.
 void Warrior::CharacterAttack() {
-    engine::GameObject* t = target.Get();
+    engine::Entity* t = target.Get();
     if (!t) return;
     if (const Volley volley = ClassVolley(*this)) {
         const float d = engine::Vec3::Distance(transform().Position(), t->transform.Position());

@@ -17,12 +17,12 @@ void Warrior::TakeDamage(int32_t damage) {
 
     const engine::Color red = engine::Color::Red();
     const std::string text = "-" + std::to_string(d);
-    StartCoroutine(ChangeColorTakeDamage());
+    StartRoutine(ChangeColorTakeDamage());
     FloatingText::Spawn(t_damage.Get(), transform().Position() + engine::Vec3{0, 0.5f, 0}, red, text);
     if (auto* bar = healthBar.Get()) bar->SetHealth(curHealth);
     if (curHealth <= 0)
         if (auto* run = gm.Get()) run->CheckWinOrLose();
-    StartCoroutine(TakeDamge());
+    StartRoutine(TakeDamge());
 }
 
 engine::Routine Warrior::ChangeColorTakeDamage() {

@@ -31,7 +31,7 @@ void Warrior::MoveMent() {
     }
 }
 
-void Warrior::FixedUpdate() {
+void Warrior::PhysicsStep() {
     if (auto* body = rb.Get()) body->SetVelocity(MoveDirection * speed);
 }
 

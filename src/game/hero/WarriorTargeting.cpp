@@ -10,7 +10,7 @@ namespace game {
 void Warrior::UpdateTarget() {
     enemies.clear();
     const NearestTagged nearest = FindNearestTagged(world(), "Enemy", transform().Position(),
-                                                    [this](engine::GameObject* e) { enemies.emplace_back(e); });
+                                                    [this](engine::Entity* e) { enemies.emplace_back(e); });
     if (nearest.count == 0) return;
     target = nearest.distance <= range ? nearest.object : nullptr;
 }

@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -33,16 +33,16 @@ Vec3 Aim(Vec3 target, int i) { return {target.x + static_cast<float>(i), target.
 
 /// Velocity along the unit vector to `to` (zero when the points nearly coincide), and a turn by its
 /// angle on top of the rotation the shot was made with.
-void Launch(GameObject& shot, Vec3 from, Vec3 to, float speed) {
+void Launch(Entity& shot, Vec3 from, Vec3 to, float speed) {
     const Vec2 dir = (to - from).xy().Normalized();
-    if (auto* body = shot.GetComponent<engine::Rigidbody2D>()) body->SetVelocity(dir * speed);
+    if (auto* body = shot.Get<engine::Body>()) body->SetVelocity(dir * speed);
     shot.transform.Rotate({0, 0, std::atan2(dir.y, dir.x) * engine::kRad2Deg});
 }
 
 /// The poison item rides on the shot's Bullet_Poison.
-void ArmPoison(const Warrior& w, GameObject& shot) {
+void ArmPoison(const Warrior& w, Entity& shot) {
     if (!w.canAttackPoison) return;
-    if (auto* poison = shot.GetComponent<Bullet_Poison>()) {
+    if (auto* poison = shot.Get<Bullet_Poison>()) {
         poison->canBulletPoison = true;
         poison->damage = w.damagePoison;
     }
@@ -53,9 +53,9 @@ void TriggerAttack(const Warrior& w) {
 }
 
 /// The class projectile to fire, or null (with a warning) when there is none or nothing to aim at.
-GameObject* Template(const Warrior& w) {
+Entity* Template(const Warrior& w) {
     if (!w.target) return nullptr; // a volley is only ever fired at a target
-    GameObject* t = w.projectile.Get();
+    Entity* t = w.projectile.Get();
     if (!t) engine::log::WarnOnce("Warrior.projectile", "hero: no basic-attack projectile to fire");
     return t;
 }
@@ -82,11 +82,11 @@ private:
 /// `setUp(shot, i)` and launches it at shot i's aim point.
 template <class SetUp>
 void FirePooled(Warrior& w, float speed, SetUp&& setUp) {
-    GameObject* tpl = Template(w);
+    Entity* tpl = Template(w);
     if (!tpl) return;
     const Vec3 from = w.transform().Position(), at = w.target->transform.Position();
     for (int i = 0; i < w.countProjectile; ++i) {
-        GameObject* shot = w.world().pool().Take(tpl, from, tpl->transform.Rotation());
+        Entity* shot = w.world().pool().Take(tpl, from, tpl->transform.Rotation());
         if (!shot) continue;
         setUp(*shot, i);
         Launch(*shot, from, Aim(at, i), speed);
@@ -98,13 +98,13 @@ void FirePooled(Warrior& w, float speed, SetUp&& setUp) {
 void Warrior::Attack() {
     SwingSpeed swing(*this);
     TriggerAttack(*this);
-    GameObject* tpl = Template(*this);
+    Entity* tpl = Template(*this);
     if (!tpl) return;
     const Vec3 at = target->transform.Position();
     for (int i = 0; i < countProjectile; ++i) {
-        GameObject* shot = world().pool().Take(tpl, transform().Position(), tpl->transform.Rotation());
+        Entity* shot = world().pool().Take(tpl, transform().Position(), tpl->transform.Rotation());
         if (!shot) continue;
-        if (auto* slash = shot->GetComponent<Bullet_Slash>()) {
+        if (auto* slash = shot->Get<Bullet_Slash>()) {
             const auto d = static_cast<float>(i);
             slash->target = at + Vec3{d, d, d};
             slash->damage = Share(*this, i);
@@ -114,12 +114,12 @@ void Warrior::Attack() {
 }
 
 void Warrior::BoomMan_Attack() {
-    GameObject* tpl = Template(*this);
+    Entity* tpl = Template(*this);
     if (!tpl) return;
     const Vec3 at = target->transform.Position();
     for (int i = 0; i < countProjectile; ++i) {
-        GameObject* bomb = world().Instantiate(tpl, transform().Position(), tpl->transform.Rotation());
-        if (auto* boom = bomb->GetComponent<Boom>()) {
+        Entity* bomb = world().Clone(tpl, transform().Position(), tpl->transform.Rotation());
+        if (auto* boom = bomb->Get<Boom>()) {
             const Vec3 aim = Aim(at, i);
             boom->target = {aim.x, aim.y, 0};
             boom->damage = boom->damage + Share(*this, i);
@@ -130,8 +130,8 @@ void Warrior::BoomMan_Attack() {
 
 void Warrior::Archer_Attack() {
     TriggerAttack(*this);
-    FirePooled(*this, kShotSpeed, [this](GameObject& shot, int i) {
-        if (auto* arrow = shot.GetComponent<Archer_Bullet>()) arrow->damage += Share(*this, i);
+    FirePooled(*this, kShotSpeed, [this](Entity& shot, int i) {
+        if (auto* arrow = shot.Get<Archer_Bullet>()) arrow->damage += Share(*this, i);
         world().pool().Return(&shot, kShotLife);
         ArmPoison(*this, shot);
     });
@@ -140,8 +140,8 @@ void Warrior::Archer_Attack() {
 void Warrior::RogueAttack() {
     SwingSpeed swing(*this);
     TriggerAttack(*this);
-    FirePooled(*this, kShotSpeed, [this](GameObject& shot, int i) {
-        if (auto* dagger = shot.GetComponent<Bullet>()) dagger->damage += Share(*this, i);
+    FirePooled(*this, kShotSpeed, [this](Entity& shot, int i) {
+        if (auto* dagger = shot.Get<Bullet>()) dagger->damage += Share(*this, i);
         world().pool().Return(&shot, kShotLife);
         ArmPoison(*this, shot);
     });
@@ -157,10 +157,10 @@ void Warrior::Mage_Attack() {
     const Vec3 from = transform().Position(), at = target->transform.Position();
     const int kinds = static_cast<int>(projectilesMage.size());
     for (int i = 0; i < countProjectile; ++i) {
-        GameObject* tpl = projectilesMage[static_cast<size_t>(world().random().Range(0, kinds))].Get();
-        GameObject* bolt = tpl ? world().pool().Take(tpl, from, engine::Quat::Identity()) : nullptr;
+        Entity* tpl = projectilesMage[static_cast<size_t>(world().random().Range(0, kinds))].Get();
+        Entity* bolt = tpl ? world().pool().Take(tpl, from, engine::Quat::Identity()) : nullptr;
         if (!bolt) continue;
-        if (auto* mage = bolt->GetComponent<Bullet_Mage>()) mage->damage = baseDamage;
+        if (auto* mage = bolt->Get<Bullet_Mage>()) mage->damage = baseDamage;
         Launch(*bolt, from, Aim(at, i), kShotSpeed);
         world().pool().Return(bolt, kShotLife);
         ArmPoison(*this, *bolt);
@@ -169,8 +169,8 @@ void Warrior::Mage_Attack() {
 
 void Warrior::Arbelist_Attack() {
     TriggerAttack(*this);
-    FirePooled(*this, kSwordSpeed, [this](GameObject& shot, int) {
-        if (auto* sword = shot.GetComponent<BL_SwordIce>()) {
+    FirePooled(*this, kSwordSpeed, [this](Entity& shot, int) {
+        if (auto* sword = shot.Get<BL_SwordIce>()) {
             sword->damage = baseDamage;
             sword->timeDestroy = 0.2f / startTimeBtwShots;
         }
@@ -182,8 +182,8 @@ void Warrior::Arbelist_Attack() {
 // on for ever, so every throw asks for the return its first life gets.
 void Warrior::PlagueDoctor_Attack() {
     TriggerAttack(*this);
-    FirePooled(*this, kShotSpeed, [this](GameObject& shot, int) {
-        if (auto* bottle = shot.GetComponent<Toxic_Bottle>()) bottle->damage = baseDamage / 1.5f;
+    FirePooled(*this, kShotSpeed, [this](Entity& shot, int) {
+        if (auto* bottle = shot.Get<Toxic_Bottle>()) bottle->damage = baseDamage / 1.5f;
         world().pool().Return(&shot, kBottleLife);
     });
 }

@@ -10,11 +10,11 @@ constexpr float kPoisonTickPause = 0.2f;
 } // namespace
 
 void Warrior_Effect::Start() {
-    w = GetComponent<Warrior>();
-    if (!_spriteRenderer) _spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    w = Get<Warrior>();
+    if (!_spriteRenderer) _spriteRenderer = entity().FindInChildren<engine::SpriteRenderer>(true);
     if (auto* sprite = _spriteRenderer.Get()) startColor = sprite->color;
-    if (engine::GameObject* system = world().Find("System/Light 2D")) worldSight = system->GetComponent<engine::Light2D>();
-    playerSight = GetComponent<engine::Light2D>();
+    if (engine::Entity* system = world().Find("System/Light 2D")) worldSight = system->Get<engine::Light2D>();
+    playerSight = Get<engine::Light2D>();
     // The map sets the world's mood; the sprite's colour is no light colour to return to.
     if (auto* light = worldSight.Get()) m_worldNormal = light->color;
 }
@@ -23,7 +23,7 @@ void Warrior_Effect::Update() { Check_Efffect(); }
 
 // Hits may come before this component's first frame (a shot landing in the hero's first frame).
 Warrior* Warrior_Effect::Hero() {
-    if (!w) w = GetComponent<Warrior>();
+    if (!w) w = Get<Warrior>();
     return w.Get();
 }
 
@@ -83,7 +83,7 @@ void Warrior_Effect::CountDown(float dt) {
         timePoisoned -= dt;
         timeDamage_Poison -= dt;
         if (timeDamage_Poison <= 0) {
-            StartCoroutine(onStackPoisonous());
+            StartRoutine(onStackPoisonous());
             timeDamage_Poison = startTimeDamage_Poison;
         }
     }
@@ -106,7 +106,7 @@ void Warrior_Effect::SetLights(engine::Color world, engine::Color hero) {
 }
 
 engine::Routine Warrior_Effect::onStackPoisonous() {
-    if (gameObject().ActiveInHierarchy())
+    if (entity().IsActiveInTree())
         if (Warrior* hero = Hero()) hero->TakeDamage(static_cast<int32_t>(poisonDamage));
     co_await engine::WaitSeconds{kPoisonTickPause};
 }

@@ -5,7 +5,7 @@
 // left, and blindness swaps the lights so only the hero's own light reaches the world.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 

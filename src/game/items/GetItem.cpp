@@ -12,13 +12,13 @@
 namespace game {
 
 void GetItem::Start() {
-    if (engine::GameObject* hero = world().FindWithTag("Player")) inventory = hero->GetComponent<InventorySystem>();
-    if (engine::GameObject* panel = world().FindWithTag("Item_UI")) item_ui = panel->GetComponent<ItemUI>();
-    if (!spriteR) spriteR = GetComponent<engine::SpriteRenderer>();
+    if (engine::Entity* hero = world().FindByTag("Player")) inventory = hero->Get<InventorySystem>();
+    if (engine::Entity* panel = world().FindByTag("Item_UI")) item_ui = panel->Get<ItemUI>();
+    if (!spriteR) spriteR = Get<engine::SpriteRenderer>();
 }
 
-void GetItem::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!item_touch::IsHero(other) || !gameObject().ActiveInHierarchy()) return;
+void GetItem::OnSensorBegin(engine::Shape& other) {
+    if (!item_touch::IsHero(other) || !entity().IsActiveInTree()) return;
     InventorySystem* inv = inventory.Get();
     if (!inv) return;
     const int from = inv->slotused;
@@ -64,26 +64,26 @@ void GetItem::Place(int from) {
         inv->isFull[at] = true;
         inv->iditem[at] = id_item;
         Inventory_Slot* slot = inv->slots[at].Get();
-        if (engine::GameObject* tpl = icon.Get(); tpl && slot) {
-            engine::GameObject* copy = world().Instantiate(tpl, &slot->gameObject());
+        if (engine::Entity* tpl = icon.Get(); tpl && slot) {
+            engine::Entity* copy = world().Clone(tpl, &slot->entity());
             copy->transform.SetLocalPosition({0, 0, 0});
             copy->transform.SetLocalScale({kIconScale, kIconScale, 0});
-            if (auto* image = copy->GetComponent<engine::UiImage>()) {
+            if (auto* image = copy->Get<engine::UiImage>()) {
                 if (sprite) {
                     image->look = sprite->look;
                     image->color = sprite->color;
                 }
             }
             // The copy may sit under a hidden panel and not have woken yet: take its collider here.
-            auto* col = copy->GetComponent<engine::Collider2D>();
+            auto* col = copy->Get<engine::Shape>();
             if (col) col->SetEnabled(false);
-            if (auto* guard = copy->GetComponent<Item_ActiveCollider>()) {
+            if (auto* guard = copy->Get<Item_ActiveCollider>()) {
                 guard->taked = true;
                 guard->col = col;
             }
         }
         inv->slotused += 1;
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
 }
@@ -93,7 +93,7 @@ void GetItem::Count() {
     if (k < 0) return;
     InventorySystem* inv = inventory.Get();
     if (Inventory_Slot* slot = inv->slots[static_cast<size_t>(k)].Get()) slot->stack += 1;
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 } // namespace game

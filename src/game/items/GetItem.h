@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -22,14 +22,14 @@ class GetItem : public engine::Behaviour<GetItem> {
     engine::Ref<InventorySystem> inventory;
     engine::Ref<ItemUI> item_ui;
     /// Template of the slot icon.
-    engine::Ref<engine::GameObject> icon;
+    engine::Ref<engine::Entity> icon;
     int32_t id_item = 0;
     engine::Ref<engine::SpriteRenderer> spriteR;
     std::string Name;
     std::string Description;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
     /// The first slot holding this kind, or -1.

@@ -6,7 +6,7 @@ namespace game {
 
 void Inventory_Slot::Start() {
     if (engine::Transform* child = transform().Find("Count"))
-        count = child->gameObject().GetComponent<engine::UiText>();
+        count = child->entity().Get<engine::UiText>();
 }
 
 void Inventory_Slot::Update() {

@@ -2,7 +2,7 @@
 // One inventory slot: the icon of the kind it holds (a child copy) and "X<stack>".
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/meta/PlaysoundOnStart.h"
 
 namespace game::item_touch {
@@ -14,8 +14,8 @@ namespace game::item_touch {
 /// Volume of every item's pickup sound.
 inline constexpr float kPickupVolume = 0.5f;
 
-inline bool IsHero(const engine::Collider2D& other) {
-    return other.gameObject().CompareTag("Player");
+inline bool IsHero(const engine::Shape& other) {
+    return other.entity().HasTag("Player");
 }
 
 inline void PlayPickup(const engine::Ref<PlaysoundOnStart>& player) {
@@ -23,12 +23,12 @@ inline void PlayPickup(const engine::Ref<PlaysoundOnStart>& player) {
 }
 
 /// Every live object tagged `tag` now, as handles (they may be gone by the time they are used).
-inline void Record(engine::World& world, std::string_view tag, std::vector<engine::GameObject*>& scratch,
-                   std::vector<engine::Ref<engine::GameObject>>& out) {
+inline void Record(engine::World& world, std::string_view tag, std::vector<engine::Entity*>& scratch,
+                   std::vector<engine::Ref<engine::Entity>>& out) {
     scratch.clear();
-    world.FindGameObjectsWithTag(tag, scratch);
+    world.FindAllByTag(tag, scratch);
     out.clear();
-    for (engine::GameObject* go : scratch) out.emplace_back(go);
+    for (engine::Entity* go : scratch) out.emplace_back(go);
 }
 
 } // namespace game::item_touch

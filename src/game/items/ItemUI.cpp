@@ -17,8 +17,8 @@ void ItemUI::Update() {
 
 void ItemUI::Active() {
     for (const auto& c : child)
-        if (engine::GameObject* go = c.Get()) go->SetActive(true);
-    if (engine::GameObject* j = joy.Get()) j->SetActive(false);
+        if (engine::Entity* go = c.Get()) go->Activate(true);
+    if (engine::Entity* j = joy.Get()) j->Activate(false);
     Update();
 }
 
@@ -26,15 +26,15 @@ void ItemUI::Deactive() {
     const GameManager* gm = gameManager.Get();
     engine::Time::SetTimeScale(gm ? gm->gameSpeed : 1.0f);
     for (const auto& c : child)
-        if (engine::GameObject* go = c.Get()) go->SetActive(false);
+        if (engine::Entity* go = c.Get()) go->Activate(false);
     const Warrior* w = war.Get();
     if (w && w->isMobile)
-        if (engine::GameObject* j = joy.Get()) j->SetActive(true);
+        if (engine::Entity* j = joy.Get()) j->Activate(true);
 }
 
 bool ItemUI::IsOpen() const {
     for (const auto& c : child)
-        if (const engine::GameObject* go = c.Get(); go && go->ActiveSelf()) return true;
+        if (const engine::Entity* go = c.Get(); go && go->IsSelfActive()) return true;
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -25,8 +25,8 @@ class ItemUI : public engine::Behaviour<ItemUI> {
     engine::Ref<GameManager> gameManager;
     engine::Ref<engine::UiText> t_Name;
     engine::Ref<engine::UiText> t_Description;
-    engine::Ref<engine::GameObject> joy;
-    std::vector<engine::Ref<engine::GameObject>> child;
+    engine::Ref<engine::Entity> joy;
+    std::vector<engine::Ref<engine::Entity>> child;
     engine::Ref<Warrior> war;
 
     void Update() override;

@@ -4,23 +4,23 @@
 
 namespace game {
 
-void Item_ActiveCollider::OnEnable() {
-    col = GetComponent<engine::Collider2D>();
+void Item_ActiveCollider::OnActivate() {
+    col = Get<engine::Shape>();
     if (taked) return;
     // A pooled copy comes back armed from its last life; every placing starts inert.
-    if (engine::Collider2D* c = col.Get()) c->SetEnabled(false);
-    StartCoroutine(Arm());
+    if (engine::Shape* c = col.Get()) c->SetEnabled(false);
+    StartRoutine(Arm());
 }
 
 engine::Routine Item_ActiveCollider::Arm() {
     co_await engine::WaitSeconds{kArmSeconds};
     // An icon made from a live copy is marked only after it woke; it must stay inert.
     if (taked) co_return;
-    if (engine::Collider2D* c = col.Get()) c->SetEnabled(true);
+    if (engine::Shape* c = col.Get()) c->SetEnabled(true);
 }
 
-void Item_ActiveCollider::OnTriggerStay2D(engine::Collider2D& other) {
-    if (!fixWall || !other.gameObject().CompareTag("Wall")) return;
+void Item_ActiveCollider::OnSensorStay(engine::Shape& other) {
+    if (!fixWall || !other.entity().HasTag("Wall")) return;
     const int x = world().random().Range(kRescueMinX, kRescueMaxX);
     transform().SetPosition({static_cast<float>(x), kRescueY, 0});
 }

@@ -1,8 +1,8 @@
 #pragma once
 // On every item: the item is inert for a moment after it is placed (so a chest's roll can settle),
 // and one that lands inside a wall is thrown back onto open ground.
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -14,13 +14,13 @@ class Item_ActiveCollider : public engine::Behaviour<Item_ActiveCollider> {
     static constexpr int kRescueMinX = -50, kRescueMaxX = 50;
     static constexpr float kRescueY = 10;
 
-    engine::Ref<engine::Collider2D> col;
+    engine::Ref<engine::Shape> col;
     bool fixWall = false;
     /// This copy is an inventory icon: it never arms.
     bool taked = false;
 
-    void OnEnable() override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnActivate() override;
+    void OnSensorStay(engine::Shape& other) override;
 
   private:
     engine::Routine Arm();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -19,19 +19,19 @@ class Item_DestroyAll : public engine::Behaviour<Item_DestroyAll> {
     static constexpr float kSweepDelay = 0.2f;
 
     engine::Ref<Enemy> e;
-    std::vector<engine::Ref<engine::GameObject>> enemies;
-    std::vector<engine::Ref<engine::GameObject>> items;
-    std::vector<engine::Ref<engine::GameObject>> exp;
+    std::vector<engine::Ref<engine::Entity>> enemies;
+    std::vector<engine::Ref<engine::Entity>> items;
+    std::vector<engine::Ref<engine::Entity>> exp;
     engine::Ref<engine::Animator> animator;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
     bool used = false;
-    std::vector<engine::GameObject*> found;
+    std::vector<engine::Entity*> found;
     engine::Routine DestroyAll();
     void SweepItems();
     void SweepGems();

@@ -6,36 +6,36 @@
 
 namespace game {
 
-void Item_Freeze::OnEnable() {
+void Item_Freeze::OnActivate() {
     used = false;
 }
 
 void Item_Freeze::Start() {
-    animator = GetComponent<engine::Animator>();
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    animator = Get<engine::Animator>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
-void Item_Freeze::LateUpdate() {
+void Item_Freeze::AfterFrame() {
     item_touch::Record(world(), "Enemy", found, enemies);
 }
 
-void Item_Freeze::OnTriggerEnter2D(engine::Collider2D& other) {
+void Item_Freeze::OnSensorBegin(engine::Shape& other) {
     if (used || !item_touch::IsHero(other)) return;
     used = true;
     item_touch::PlayPickup(_playsoundOnStart);
-    StartCoroutine(DestroyAll());
+    StartRoutine(DestroyAll());
 }
 
 engine::Routine Item_Freeze::DestroyAll() {
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Destroy");
     for (const auto& ref : enemies) {
-        engine::GameObject* go = ref.Get();
-        if (!go || !go->ActiveInHierarchy()) continue;
-        e = go->GetComponent<Enemy_Effect>();
+        engine::Entity* go = ref.Get();
+        if (!go || !go->IsActiveInTree()) continue;
+        e = go->Get<Enemy_Effect>();
         if (Enemy_Effect* effect = e.Get()) effect->TakeEffectSlow(0, kFreezeSeconds, true);
     }
     co_await engine::WaitSeconds{kVanishDelay};
-    world().Destroy(&gameObject(), kFreezeSeconds);
+    world().Destroy(&entity(), kFreezeSeconds);
 }
 
 } // namespace game

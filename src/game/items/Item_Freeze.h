@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -19,18 +19,18 @@ class Item_Freeze : public engine::Behaviour<Item_Freeze> {
 
     engine::Ref<Enemy_Effect> e;
     /// Refreshed after every frame.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     engine::Ref<engine::Animator> animator;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
-    void LateUpdate() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void AfterFrame() override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
     bool used = false;
-    std::vector<engine::GameObject*> found;
+    std::vector<engine::Entity*> found;
     engine::Routine DestroyAll();
 };
 

@@ -12,17 +12,17 @@ constexpr engine::Color kLifeText{1, 0, 1, 1};
 }
 
 void Item_Revival::Start() {
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
-void Item_Revival::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!item_touch::IsHero(other) || !gameObject().ActiveInHierarchy()) return;
+void Item_Revival::OnSensorBegin(engine::Shape& other) {
+    if (!item_touch::IsHero(other) || !entity().IsActiveInTree()) return;
     item_touch::PlayPickup(_playsoundOnStart);
-    if (engine::GameObject* adsObject = world().Find("AdsManager"))
-        if (auto* ads = adsObject->GetComponent<ADSManager>()) ads->countDie += 1;
-    FloatingText::Spawn(t_life.Get(), other.gameObject().transform.Position() + engine::Vec3{0, 2, 0}, kLifeText,
+    if (engine::Entity* adsObject = world().Find("AdsManager"))
+        if (auto* ads = adsObject->Get<ADSManager>()) ads->countDie += 1;
+    FloatingText::Spawn(t_life.Get(), other.entity().transform.Position() + engine::Vec3{0, 2, 0}, kLifeText,
                         "+1 Life");
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 } // namespace game

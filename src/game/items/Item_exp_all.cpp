@@ -8,28 +8,28 @@
 namespace game {
 
 void Item_exp_all::Start() {
-    animator = GetComponent<engine::Animator>();
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    animator = Get<engine::Animator>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
-void Item_exp_all::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!item_touch::IsHero(other) || !gameObject().ActiveInHierarchy()) return;
+void Item_exp_all::OnSensorBegin(engine::Shape& other) {
+    if (!item_touch::IsHero(other) || !entity().IsActiveInTree()) return;
     item_touch::PlayPickup(_playsoundOnStart);
     found.clear();
-    world().FindGameObjectsWithTag("EXP", found);
+    world().FindAllByTag("EXP", found);
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Destroy");
-    Warrior* hero = other.gameObject().GetComponentInParent<Warrior>();
+    Warrior* hero = other.entity().FindInParents<Warrior>();
     exp.clear();
-    for (engine::GameObject* gem : found) {
+    for (engine::Entity* gem : found) {
         exp.emplace_back(gem);
-        e = gem->GetComponent<ExpDrop>();
+        e = gem->Get<ExpDrop>();
         if (ExpDrop* drop = e.Get()) {
             drop->war = hero;
             drop->moveToPlayer = true;
             drop->sound = false;
         }
     }
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 } // namespace game

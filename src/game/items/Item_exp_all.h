@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -14,15 +14,15 @@ class PlaysoundOnStart;
 class Item_exp_all : public engine::Behaviour<Item_exp_all> {
   public:
     engine::Ref<ExpDrop> e;
-    std::vector<engine::Ref<engine::GameObject>> exp;
+    std::vector<engine::Ref<engine::Entity>> exp;
     engine::Ref<engine::Animator> animator;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
-    std::vector<engine::GameObject*> found;
+    std::vector<engine::Entity*> found;
 };
 
 } // namespace game

@@ -26,12 +26,12 @@ std::string PlainNumber(float value) {
 }
 } // namespace
 
-void RegenItem::OnEnable() {
+void RegenItem::OnActivate() {
     moveToPlayer = false;
 }
 
 void RegenItem::Start() {
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
 void RegenItem::Update() {
@@ -40,17 +40,17 @@ void RegenItem::Update() {
         PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
 
-void RegenItem::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& obj = other.gameObject();
-    if (obj.CompareTag("Magnet")) {
-        war = obj.GetComponentInParent<Warrior>();
+void RegenItem::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& obj = other.entity();
+    if (obj.HasTag("Magnet")) {
+        war = obj.FindInParents<Warrior>();
         moveToPlayer = true;
     }
-    if (!obj.CompareTag("Player") || !gameObject().ActiveInHierarchy()) return;
-    war = obj.GetComponentInParent<Warrior>();
+    if (!obj.HasTag("Player") || !entity().IsActiveInTree()) return;
+    war = obj.FindInParents<Warrior>();
     if (auto* player = _playsoundOnStart.Get()) player->PlaySound(0.5f);
     if (Warrior* hero = war.Get()) Heal(*hero);
-    world().pool().Return(&gameObject());
+    world().pool().Return(&entity());
 }
 
 // Health may pass the maximum here; the hero's own frame step trims it.

@@ -1,8 +1,8 @@
 #pragma once
 // Food: heals a fifth of the hero's maximum health with a green "+N" and goes back to the pool.
 // Pulled in by the magnet like gold.
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -19,13 +19,13 @@ class RegenItem : public engine::Behaviour<RegenItem> {
     engine::Ref<Warrior> war;
     bool moveToPlayer = false;
     /// Floating-number template for the "+N".
-    engine::Ref<engine::GameObject> t_regen;
+    engine::Ref<engine::Entity> t_regen;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
     void Heal(Warrior& hero);

@@ -18,7 +18,7 @@ class Feather : public StatItem<Feather> {
     static constexpr bool kPlaysSound = true;
     engine::Ref<Warrior> war;
     float atkSpeed = 1.25f; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// More experience per gem: `expReceived` *= `expRecevied`.
@@ -27,7 +27,7 @@ class FlowerBuds : public StatItem<FlowerBuds> {
     static constexpr bool kPlaysSound = true;
     engine::Ref<LevelSystem> lv;
     float expRecevied = 1.1f; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// More maximum health; the health bar follows.
@@ -36,7 +36,7 @@ class Gold_Necklace : public StatItem<Gold_Necklace> {
     static constexpr bool kPlaysSound = true;
     engine::Ref<Warrior> war;
     int32_t health = 20; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// One more projectile per volley.
@@ -44,14 +44,14 @@ class Item_005 : public StatItem<Item_005> {
   public:
     static constexpr bool kPlaysSound = true;
     engine::Ref<Warrior> war;
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// The molotov combo.
 class Item_007 : public StatItem<Item_007> {
   public:
     static constexpr bool kPlaysSound = false;
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// Poisoned basic attacks, 50 poison damage more per pickup.
@@ -60,7 +60,7 @@ class item_014 : public StatItem<item_014> {
     static constexpr bool kPlaysSound = false;
     static constexpr float kPoison = 50;
     engine::Ref<Warrior> war;
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// More base damage.
@@ -69,7 +69,7 @@ class Item_015 : public StatItem<Item_015> {
     static constexpr bool kPlaysSound = false;
     engine::Ref<Warrior> war;
     float damage = 2; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// More critical rate.
@@ -78,7 +78,7 @@ class Item_016 : public StatItem<Item_016> {
     static constexpr bool kPlaysSound = false;
     engine::Ref<Warrior> war;
     float critrate = 0.05f; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// More armor.
@@ -87,7 +87,7 @@ class Item_017 : public StatItem<Item_017> {
     static constexpr bool kPlaysSound = false;
     engine::Ref<Warrior> war;
     int32_t armor = 1; ///< editor
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// Regeneration: one more hundredth of maximum health per tick.
@@ -96,7 +96,7 @@ class Item_regen : public StatItem<Item_regen> {
     static constexpr bool kPlaysSound = true;
     static constexpr float kShare = 0.01f;
     engine::Ref<RegenSystem> regen;
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 /// The magnet zone: switched on, and one unit wider per pickup.
@@ -104,7 +104,7 @@ class Magnet : public StatItem<Magnet> {
   public:
     static constexpr bool kPlaysSound = true;
     engine::Ref<SkillManager> sk;
-    void Apply(engine::GameObject& hero);
+    void Apply(engine::Entity& hero);
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 void Character::OnPointerExit() {
-    if (auto* table = statsTable.Get()) table->SetActive(false);
+    if (auto* table = statsTable.Get()) table->Activate(false);
 }
 
 bool Character::CallOperation(std::string_view name) {

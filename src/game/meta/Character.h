@@ -3,14 +3,14 @@
 // scene's business (the portrait's hover and focus).
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
 
 class Character : public engine::Behaviour<Character> {
 public:
-    engine::Ref<engine::GameObject> statsTable;
+    engine::Ref<engine::Entity> statsTable;
 
     /// The pointer left the portrait.
     void OnPointerExit();

@@ -10,13 +10,13 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* go = object.Get()) go->SetActive(on);
+void Show(const engine::Ref<engine::Entity>& object, bool on) {
+    if (auto* go = object.Get()) go->Activate(on);
 }
 
 } // namespace
 
-void CharacterManager::Awake() {
+void CharacterManager::OnCreate() {
     SaveManager* save = saveManager.Get();
     if (!save) return;
     save->loadCharacter();
@@ -25,8 +25,8 @@ void CharacterManager::Awake() {
 }
 
 void CharacterManager::Update() {
-    auto lockedHero = [this](bool unlocked, const engine::Ref<engine::GameObject>& owned,
-                             const engine::Ref<engine::GameObject>& buy, const engine::Ref<engine::GameObject>& ads) {
+    auto lockedHero = [this](bool unlocked, const engine::Ref<engine::Entity>& owned,
+                             const engine::Ref<engine::Entity>& buy, const engine::Ref<engine::Entity>& ads) {
         Show(owned, unlocked);
         Show(buy, !unlocked);
         if (unlocked || !IsMobile) Show(ads, false);

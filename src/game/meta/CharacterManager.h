@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -32,11 +32,11 @@ public:
     bool Doctor = false;
     bool Aberlis = false;
     // Per locked hero: the "owned" marker, the buy-with-gold button, the unlock-by-advertisement button.
-    engine::Ref<engine::GameObject> DoctorBuyed, DoctorBuy, DoctorBuyByAds;
-    engine::Ref<engine::GameObject> AberlisBuyed, AberlisBuy, AberlisBuyByAds;
+    engine::Ref<engine::Entity> DoctorBuyed, DoctorBuy, DoctorBuyByAds;
+    engine::Ref<engine::Entity> AberlisBuyed, AberlisBuy, AberlisBuyByAds;
 
     /// loadCharacter() of the save, then the two unlock flags from it.
-    void Awake() override;
+    void OnCreate() override;
     /// Shows each locked hero's owned marker or its buy controls.
     void Update() override;
 

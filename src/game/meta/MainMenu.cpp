@@ -7,14 +7,14 @@
 
 namespace game {
 
-void MainMenu::Awake() {
+void MainMenu::OnCreate() {
     if (MainMenu* live = instance.Get(); live && live != this) {
         live->TakeOver(*this);
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
     instance = this;
-    world().DontDestroyOnLoad(&gameObject());
+    world().KeepAcrossScenes(&entity());
     LoadFromSave();
 }
 
@@ -24,7 +24,7 @@ void MainMenu::Update() {
     if (auto* label = t_Gold.Get()) label->text = std::to_string(Gold);
 }
 
-void MainMenu::LateUpdate() {
+void MainMenu::AfterFrame() {
     if (auto* label = t_Kills.Get()) label->text = "Kills: " + std::to_string(Enemy);
     if (auto* label = t_Time.Get()) {
         const SaveManager* s = save.Get();

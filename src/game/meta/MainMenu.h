@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -32,10 +32,10 @@ public:
     std::string ID = "0";
 
     /// Registers (or hands over to the live instance), keeps the object across loads, loads the save.
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
+    void AfterFrame() override;
 
 private:
     void LoadFromSave();

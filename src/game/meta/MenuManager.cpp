@@ -7,11 +7,11 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* go = object.Get()) go->SetActive(on);
+void Show(const engine::Ref<engine::Entity>& object, bool on) {
+    if (auto* go = object.Get()) go->Activate(on);
 }
 
-void Flip(bool& flag, const engine::Ref<engine::GameObject>& panel) {
+void Flip(bool& flag, const engine::Ref<engine::Entity>& panel) {
     flag = !flag;
     Show(panel, flag);
 }
@@ -19,8 +19,8 @@ void Flip(bool& flag, const engine::Ref<engine::GameObject>& panel) {
 } // namespace
 
 void MenuManager::Start() {
-    if (engine::GameObject* go = world().Find("CharacterManager"))
-        if (auto* c = go->GetComponent<CharacterManager>()) character = c;
+    if (engine::Entity* go = world().Find("CharacterManager"))
+        if (auto* c = go->Get<CharacterManager>()) character = c;
 }
 
 void MenuManager::NewGame() {

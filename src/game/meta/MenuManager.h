@@ -2,7 +2,7 @@
 // Panel navigation of the menu scene: main menu, hero choice, map choice, shop and statistics.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -11,9 +11,9 @@ class CharacterManager;
 class MenuManager : public engine::Behaviour<MenuManager> {
 public:
     engine::Ref<CharacterManager> character;
-    engine::Ref<engine::GameObject> menu, statics, chooseCharacter, chooseMap, powerup;
+    engine::Ref<engine::Entity> menu, statics, chooseCharacter, chooseMap, powerup;
     /// Not used.
-    engine::Ref<engine::GameObject> selectMap;
+    engine::Ref<engine::Entity> selectMap;
 
     /// Finds the CharacterManager on the object named "CharacterManager".
     void Start() override;

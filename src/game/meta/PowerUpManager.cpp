@@ -34,7 +34,7 @@ void ShowPrice(const PowerUpManager::Label& label, const std::vector<int32_t>& p
 
 } // namespace
 
-void PowerUpManager::Awake() {
+void PowerUpManager::OnCreate() {
     SaveManager* s = save.Get();
     if (s) {
         s->LoadPowerup();

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -81,7 +81,7 @@ public:
     Label t_price_Armor, t_lv_Armor;
 
     /// Loads the saved levels and rewrites all eleven "PW_" keys from them.
-    void Awake() override;
+    void OnCreate() override;
     /// Every price label shows the price of the next purchase.
     void Start() override;
     /// Level labels: "LV: " and the level, or "LV MAX".

@@ -2,7 +2,7 @@
 // A gold value and its label; no behaviour.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

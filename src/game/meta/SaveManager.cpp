@@ -23,7 +23,7 @@ void Read(const engine::SaveStore& store, std::string_view key, bool& field) {
 
 } // namespace
 
-void SaveManager::Awake() {
+void SaveManager::OnCreate() {
     LoadTimeStage1();
     Load();
 }

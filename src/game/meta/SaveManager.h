@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ public:
 
     /// Creation: LoadTimeStage1(), and the gold and kill record, so that a run's save that does not
     /// beat the kill threshold writes back the stored record instead of a fresh instance's 0.
-    void Awake() override;
+    void OnCreate() override;
     /// "gold" -> Gold, "enemydie" -> EnemyDie (keys the file lacks leave the field alone).
     void Load();
     /// Writes "gold" and "enemydie", then the preferences "Gold".

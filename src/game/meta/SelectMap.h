@@ -2,7 +2,7 @@
 // The map choice: stores "SelectMap" and loads the run scene, the next one in build order.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -22,14 +22,14 @@ engine::Renderer* ScreenOf(engine::World& world) {
 
 } // namespace
 
-void SettingManager::Awake() {
+void SettingManager::OnCreate() {
     if (SettingManager* live = settingManager.Get(); live && live != this) {
         live->TakeOver(*this);
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
     settingManager = this;
-    world().DontDestroyOnLoad(&gameObject());
+    world().KeepAcrossScenes(&entity());
 }
 
 // The controls of a scene that came back replace those of the scene that is gone; its panel starts
@@ -65,7 +65,7 @@ void SettingManager::SetScreenRes(int) {
 
 void SettingManager::CloseSetting() {
     isSetting = !isSetting;
-    if (auto* table = settingTable.Get()) table->SetActive(isSetting);
+    if (auto* table = settingTable.Get()) table->Activate(isSetting);
 }
 
 bool SettingManager::CallOperation(std::string_view name) {

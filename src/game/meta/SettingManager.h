@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiDropdown.h"
 
 namespace game {
@@ -22,9 +22,9 @@ public:
     /// The renderer's quality preset for each entry of the quality list (scene).
     std::vector<int> quality;
     /// The settings panel.
-    engine::Ref<engine::GameObject> settingTable;
+    engine::Ref<engine::Entity> settingTable;
 
-    void Awake() override;
+    void OnCreate() override;
 
     void ToggleFloatingText();
     /// Quality entry `lv`: the renderer's preset quality[lv]; an unknown entry changes nothing.

@@ -4,14 +4,14 @@
 
 namespace game {
 
-void SoundManager::Awake() {
+void SoundManager::OnCreate() {
     if (SoundManager* live = instance.Get(); live && live != this) {
         if (!live->clips) live->clips = clips;
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
     instance = this;
-    world().DontDestroyOnLoad(&gameObject());
+    world().KeepAcrossScenes(&entity());
 }
 
 engine::AudioSystem* SoundManager::Audio() const { return world().Service<engine::AudioSystem>(); }

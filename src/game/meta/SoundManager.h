@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiButton.h"
 
@@ -27,7 +27,7 @@ public:
     /// Clip lookup by name for components that name their clips (set by the content).
     std::function<const engine::AudioClip*(std::string_view)> clips;
 
-    void Awake() override;
+    void OnCreate() override;
 
     /// Sets the effect channel's volume, then plays `clip` once on it.
     void PlaySound(const engine::AudioClip& clip, float volume);

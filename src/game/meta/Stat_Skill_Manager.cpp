@@ -53,21 +53,21 @@ std::string Stat_Skill_Manager::LineText(std::string_view prefix, float damage) 
     return text;
 }
 
-void Stat_Skill_Manager::Awake() {
+void Stat_Skill_Manager::OnCreate() {
     if (Stat_Skill_Manager* live = stats.Get(); live && live != this) {
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
     stats = this;
 }
 
 void Stat_Skill_Manager::Start() {
-    gm = GetComponent<GameManager>();
+    gm = Get<GameManager>();
 }
 
 void Stat_Skill_Manager::Result() {
-    if (auto* lose = loseTable.Get()) lose->SetActive(false);
-    if (auto* table = resultTable.Get()) table->SetActive(true);
+    if (auto* lose = loseTable.Get()) lose->Activate(false);
+    if (auto* table = resultTable.Get()) table->Activate(true);
     for (const Line& line : kLines)
         Show(this->*line.label, LineText(line.prefix, this->*line.counter));
     if (GameManager* g = gm.Get()) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -22,8 +22,8 @@ class Stat_Skill_Manager : public engine::Behaviour<Stat_Skill_Manager> {
     static inline engine::Ref<Stat_Skill_Manager> stats;
 
     engine::Ref<game::LevelSystem> LevelSystem;
-    engine::Ref<engine::GameObject> resultTable;
-    engine::Ref<engine::GameObject> loseTable;
+    engine::Ref<engine::Entity> resultTable;
+    engine::Ref<engine::Entity> loseTable;
     Label t_Fire, t_boom, t_Tornado, t_thunder, t_Shuriken, t_lighArrow, t_Slash, t_Skull, t_fireshield,
         t_StarRain, t_ghostSword, t_eball, t_wisp, t_kameha, t_spear, t_Bubble, t_Molotov;
     Label t_gold, t_time, t_Kills, t_level;
@@ -64,7 +64,7 @@ class Stat_Skill_Manager : public engine::Behaviour<Stat_Skill_Manager> {
     /// "Boom:" and its padding, the value in thousands, then "K DMG".
     static std::string LineText(std::string_view prefix, float damage);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     /// Hides the defeat panel, shows the results panel and fills every line of it.
     void Result();

@@ -2,7 +2,7 @@
 // Mute buttons bound to the sound manager's channels.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -1,20 +1,20 @@
 #include "game/pets/Bullet_Pet.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 
 namespace game {
 
-void Bullet_Pet::OnEnable() {
+void Bullet_Pet::OnActivate() {
     damage = 0;
-    world().pool().Return(&gameObject(), kLifetime);
+    world().pool().Return(&entity(), kLifetime);
 }
 
-void Bullet_Pet::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitEnemy(&other.gameObject(), damage);
-    world().pool().Return(&gameObject());
+void Bullet_Pet::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitEnemy(&other.entity(), damage);
+    world().pool().Return(&entity());
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The purchasable companion's pooled shot: hurts the first enemy it touches, else goes back to the
 // pool after a while.
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
@@ -11,14 +11,14 @@ public:
     /// Seconds a shot that met nothing stays out.
     static constexpr float kLifetime = 5;
 
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     /// Written by the shooter after each take.
     float damage = 0;
     float timeDestroy = 0; ///< not used
 
-    void Awake() override { rb = GetComponent<engine::Rigidbody2D>(); }
-    void OnEnable() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnCreate() override { rb = Get<engine::Body>(); }
+    void OnActivate() override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

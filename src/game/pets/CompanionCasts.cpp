@@ -11,11 +11,11 @@ namespace {
 constexpr float kQueenShare = 0.5f;
 
 template <class Pet>
-Pet* Shown(const engine::Ref<engine::GameObject>& slot) {
-    engine::GameObject* go = slot.Get();
+Pet* Shown(const engine::Ref<engine::Entity>& slot) {
+    engine::Entity* go = slot.Get();
     if (!go) return nullptr;
-    if (!go->ActiveSelf()) go->SetActive(true);
-    return go->GetComponent<Pet>();
+    if (!go->IsSelfActive()) go->Activate(true);
+    return go->Get<Pet>();
 }
 } // namespace
 

@@ -9,10 +9,10 @@
 namespace game {
 
 void PEt_FairyQueen::Start() {
-    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!animator) animator = Get<engine::Animator>();
     if (!war)
-        if (engine::GameObject* hero = world().FindWithTag("Player")) war = hero->GetComponent<Warrior>();
-    InvokeRepeating(&PEt_FairyQueen::UpdateTarget, 0, kSearchEvery);
+        if (engine::Entity* hero = world().FindByTag("Player")) war = hero->Get<Warrior>();
+    Every(&PEt_FairyQueen::UpdateTarget, 0, kSearchEvery);
 }
 
 void PEt_FairyQueen::UpdateTarget() {
@@ -26,12 +26,12 @@ void PEt_FairyQueen::Update() {
         if (engine::Animator* a = animator.Get()) a->SetTrigger("Skill");
         timeSkill = startTimeSkill;
     }
-    engine::GameObject* aim = target.Get();
+    engine::Entity* aim = target.Get();
     if (!aim) return;
     if (timeBtwShots <= 0 && pets::Within(transform().Position(), *aim, range)) {
-        if (engine::GameObject* tpl = projectile.Get()) {
-            engine::GameObject* shot = world().Instantiate(tpl, transform().Position(), transform().Rotation());
-            if (auto* bullet = shot->GetComponent<Bullet_NoTarget>()) {
+        if (engine::Entity* tpl = projectile.Get()) {
+            engine::Entity* shot = world().Clone(tpl, transform().Position(), transform().Rotation());
+            if (auto* bullet = shot->Get<Bullet_NoTarget>()) {
                 bullet->Damage(damage);
                 bullet->Seek(aim);
             }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -17,14 +17,14 @@ public:
 
     engine::Ref<Warrior> war;
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     float range = 15;
     float timeBtwShots = 0;
     float startTimeBtwShots = 0;
     /// Template of the homing shot (Bullet_NoTarget).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     /// Not used by the search, which walks the tag index.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     float timeSkill = 0;
     float startTimeSkill = 0;
     /// Set every frame by the hero's skill pass while the skill is on.

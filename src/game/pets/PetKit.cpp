@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/hero/NearestTagged.h"
@@ -16,23 +16,23 @@ constexpr float kFollowSeconds = 3;
 constexpr int kScatterLow = -4, kScatterHigh = 4;
 } // namespace
 
-engine::GameObject* NearestTarget(engine::World& world, std::string_view tag, engine::Vec3 from, float range,
-                                  engine::GameObject* current) {
+engine::Entity* NearestTarget(engine::World& world, std::string_view tag, engine::Vec3 from, float range,
+                                  engine::Entity* current) {
     const NearestTagged nearest = FindNearestTagged(world, tag, from);
     if (nearest.count == 0) return current;
     return nearest.distance <= range ? nearest.object : nullptr;
 }
 
-bool Within(engine::Vec3 from, const engine::GameObject& target, float range) {
+bool Within(engine::Vec3 from, const engine::Entity& target, float range) {
     return engine::Vec3::Distance(from, target.transform.Position()) <= range;
 }
 
-void FaceTowardX(engine::GameObject& pet, float x) {
-    auto* sprite = pet.GetComponentInChildren<engine::SpriteRenderer>();
+void FaceTowardX(engine::Entity& pet, float x) {
+    auto* sprite = pet.FindInChildren<engine::SpriteRenderer>();
     if (sprite) sprite->flipX = pet.transform.Position().x >= x;
 }
 
-void FollowStep(engine::GameObject& pet, const engine::GameObject& hero, float maxDistance) {
+void FollowStep(engine::Entity& pet, const engine::Entity& hero, float maxDistance) {
     const engine::Vec3 heroAt = hero.transform.Position();
     if (engine::Vec3::Distance(pet.transform.Position(), heroAt) > maxDistance) {
         engine::Random& random = pet.world().random();
@@ -43,13 +43,13 @@ void FollowStep(engine::GameObject& pet, const engine::GameObject& hero, float m
     FaceTowardX(pet, heroAt.x);
 }
 
-engine::GameObject* TakeAimedShot(engine::World& world, engine::GameObject* projectile, engine::Vec3 from,
+engine::Entity* TakeAimedShot(engine::World& world, engine::Entity* projectile, engine::Vec3 from,
                                   engine::Vec3 at) {
     if (!projectile) return nullptr;
-    engine::GameObject* shot = world.pool().Take(projectile, from, projectile->transform.Rotation());
+    engine::Entity* shot = world.pool().Take(projectile, from, projectile->transform.Rotation());
     if (!shot) return nullptr;
     const engine::Vec2 dir = (at - from).xy().Normalized();
-    if (auto* body = shot->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(dir * kShotSpeed);
+    if (auto* body = shot->Get<engine::Body>()) body->SetVelocity(dir * kShotSpeed);
     shot->transform.Rotate({0, 0, std::atan2(dir.y, dir.x) * engine::kRad2Deg});
     return shot;
 }

@@ -8,8 +8,8 @@
 namespace game {
 
 void Pet_AttackRange::Start() {
-    if (!_animator) _animator = GetComponent<engine::Animator>();
-    InvokeRepeating(&Pet_AttackRange::UpdateTarget, 0, kSearchEvery);
+    if (!_animator) _animator = Get<engine::Animator>();
+    Every(&Pet_AttackRange::UpdateTarget, 0, kSearchEvery);
 }
 
 void Pet_AttackRange::UpdateTarget() {
@@ -17,12 +17,12 @@ void Pet_AttackRange::UpdateTarget() {
 }
 
 void Pet_AttackRange::Update() {
-    engine::GameObject* aim = target.Get();
+    engine::Entity* aim = target.Get();
     if (!canAttack || !aim) return;
     if (timeBtwShots <= 0 && pets::Within(transform().Position(), *aim, rangeAttack)) {
-        engine::GameObject* shot =
+        engine::Entity* shot =
             pets::TakeAimedShot(world(), projectile.Get(), transform().Position(), aim->transform.Position());
-        if (auto* bullet = shot ? shot->GetComponent<Bullet_Pet>() : nullptr) bullet->damage = baseDamage;
+        if (auto* bullet = shot ? shot->Get<Bullet_Pet>() : nullptr) bullet->damage = baseDamage;
         timeBtwShots = startTimeBtwShots;
     }
     timeBtwShots -= engine::Time::DeltaTime();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -13,11 +13,11 @@ public:
     static constexpr float kSearchEvery = 1;
 
     /// Not used by the search, which walks the tag index.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
-    engine::Ref<engine::GameObject> target;
+    std::vector<engine::Ref<engine::Entity>> enemies;
+    engine::Ref<engine::Entity> target;
     engine::Ref<engine::Animator> _animator;
     /// Template of the shot (Bullet_Pet).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     /// False until revived.
     bool canAttack = false;
     float rangeAttack = 115;

@@ -1,7 +1,7 @@
 #include "game/pets/Pet_Garbage.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextFormat.h"
 #include "game/hero/NearestTagged.h"
@@ -17,51 +17,51 @@ constexpr engine::Color kFull{0, 1, 0, 1};
 } // namespace
 
 void Pet_Garbage::Start() {
-    if (!anim) anim = GetComponent<engine::Animator>();
-    InvokeRepeating(&Pet_Garbage::FollowPlayer, 0, kFollowEvery);
-    InvokeRepeating(&Pet_Garbage::FindExp, 0, kSearchEvery);
+    if (!anim) anim = Get<engine::Animator>();
+    Every(&Pet_Garbage::FollowPlayer, 0, kFollowEvery);
+    Every(&Pet_Garbage::FindExp, 0, kSearchEvery);
     Show("Active me!!!", kAsleep);
 }
 
 void Pet_Garbage::FollowPlayer() {
-    const engine::GameObject* hero = player.Get();
+    const engine::Entity* hero = player.Get();
     if (!isActive || !hero) return;
-    pets::FollowStep(gameObject(), *hero, maxDistance);
+    pets::FollowStep(entity(), *hero, maxDistance);
 }
 
 void Pet_Garbage::FindExp() {
     if (!isActive) return;
     exps.clear();
     const NearestTagged nearest = FindNearestTagged(world(), "EXP", transform().Position(),
-                                                    [this](engine::GameObject* gem) { exps.emplace_back(gem); });
+                                                    [this](engine::Entity* gem) { exps.emplace_back(gem); });
     if (nearest.count == 0) return;
     expNext = nearest.distance <= range ? nearest.object : nullptr;
 }
 
 void Pet_Garbage::Update() {
-    engine::GameObject* gem = expNext.Get();
-    const engine::GameObject* hero = player.Get();
+    engine::Entity* gem = expNext.Get();
+    const engine::Entity* hero = player.Get();
     if (isActive && gem && !expFull) {
         if (hero && engine::Vec3::Distance(transform().Position(), hero->transform.Position()) > maxDistance)
-            engine::Tweens::Move(&gameObject(), gem->transform.Position(), kFetchSeconds);
-        pets::FaceTowardX(gameObject(), gem->transform.Position().x);
+            engine::Tweens::Move(&entity(), gem->transform.Position(), kFetchSeconds);
+        pets::FaceTowardX(entity(), gem->transform.Position().x);
     } else if (expFull) {
         FollowPlayer();
     }
 }
 
-void Pet_Garbage::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& obj = other.gameObject();
-    if (obj.CompareTag("Player")) OnHero(obj);
-    else if (obj.CompareTag("EXP")) OnGem(obj);
+void Pet_Garbage::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& obj = other.entity();
+    if (obj.HasTag("Player")) OnHero(obj);
+    else if (obj.HasTag("EXP")) OnGem(obj);
 }
 
-void Pet_Garbage::OnHero(engine::GameObject& hero) {
+void Pet_Garbage::OnHero(engine::Entity& hero) {
     player = &hero;
     isActive = true;
     ShowStore();
     if (!expFull) return;
-    auto* levels = hero.GetComponent<LevelSystem>();
+    auto* levels = hero.Get<LevelSystem>();
     if (levels) levels->curExp += exp;
     exp = 0;
     expMax += kCapacityStep;
@@ -71,10 +71,10 @@ void Pet_Garbage::OnHero(engine::GameObject& hero) {
 }
 
 // The capacity is checked before adding, so the last gem may overfill the store.
-void Pet_Garbage::OnGem(engine::GameObject& gem) {
+void Pet_Garbage::OnGem(engine::Entity& gem) {
     AnimationTakeExp();
     if (exp < expMax) {
-        const auto* drop = gem.GetComponent<ExpDrop>();
+        const auto* drop = gem.Get<ExpDrop>();
         exp += rate * static_cast<float>(drop ? drop->expGive : 0);
         exp = static_cast<float>(engine::TextFormat::RoundHalfEven(exp));
         ShowStore();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -20,13 +20,13 @@ public:
 
     engine::Ref<engine::Animator> anim;
     /// The hero, set on first contact.
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
     /// Leash distance to the hero.
     float maxDistance = 6;
     /// Gems seen by the last search.
-    std::vector<engine::Ref<engine::GameObject>> exps;
+    std::vector<engine::Ref<engine::Entity>> exps;
     /// The gem to fetch, or none.
-    engine::Ref<engine::GameObject> expNext;
+    engine::Ref<engine::Entity> expNext;
     /// Search radius for gems.
     float range = 8;
     bool isActive = false;
@@ -41,7 +41,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     /// Sets the animator trigger "Take".
     void AnimationTakeExp();
@@ -49,8 +49,8 @@ public:
     void FindExp();
 
 private:
-    void OnHero(engine::GameObject& hero);
-    void OnGem(engine::GameObject& gem);
+    void OnHero(engine::Entity& hero);
+    void OnGem(engine::Entity& gem);
     void ShowStore();
     void Show(const char* text, engine::Color color);
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/Warrior.h"
 #include "game/pets/PetKit.h"
 #include "game/pets/Pet_AttackRange.h"
@@ -12,8 +12,8 @@
 namespace game {
 
 // Priced from the gold the run holds when the companion appears: from a fifth of it up to twice it.
-void Pet_Purchase::Awake() {
-    if (!anim) anim = GetComponent<engine::Animator>();
+void Pet_Purchase::OnCreate() {
+    if (!anim) anim = Get<engine::Animator>();
     const GameManager* gm = GameManager::gm.Get();
     const int32_t gold = gm ? gm->gold : 0;
     costToRevive = gold > 0 ? world().random().Range(gold / 5, 2 * gold) : 0;
@@ -24,33 +24,33 @@ bool Pet_Purchase::Revived() const {
     return a && a->GetBool("Revive");
 }
 
-void Pet_Purchase::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& obj = other.gameObject();
-    if (!obj.CompareTag("Player") || Revived()) return;
+void Pet_Purchase::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& obj = other.entity();
+    if (!obj.HasTag("Player") || Revived()) return;
     canRevive = true;
     player = &obj;
     if (engine::TextMesh* label = reviveText.Get()) {
         label->text = std::to_string(costToRevive) + " GOLD ?";
-        label->gameObject().SetActive(true);
+        label->entity().Activate(true);
     }
 }
 
-void Pet_Purchase::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+void Pet_Purchase::OnSensorEnd(engine::Shape& other) {
+    if (!other.entity().HasTag("Player")) return;
     canRevive = false;
     reviveOrNot = false;
-    if (engine::TextMesh* label = reviveText.Get()) label->gameObject().SetActive(false);
+    if (engine::TextMesh* label = reviveText.Get()) label->entity().Activate(false);
 }
 
 void Pet_Purchase::Update() {
     if (Revived()) {
-        const engine::GameObject* hero = player.Get();
-        if (auto* shooter = GetComponent<Pet_AttackRange>()) {
+        const engine::Entity* hero = player.Get();
+        if (auto* shooter = Get<Pet_AttackRange>()) {
             shooter->canAttack = true;
-            if (const Warrior* w = hero ? hero->GetComponent<Warrior>() : nullptr)
+            if (const Warrior* w = hero ? hero->Get<Warrior>() : nullptr)
                 shooter->baseDamage = w->baseDamage / kDamageDivisor;
         }
-        if (hero) pets::FollowStep(gameObject(), *hero, maxDistance);
+        if (hero) pets::FollowStep(entity(), *hero, maxDistance);
         return;
     }
     if (!canRevive) return;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -17,7 +17,7 @@ public:
     /// Holds the bool "Revive".
     engine::Ref<engine::Animator> anim;
     int32_t costToRevive = 0;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
     /// Leash distance to the hero once revived.
     float maxDistance = 5;
     bool canRevive = false;
@@ -25,10 +25,10 @@ public:
     /// The price label among its children.
     engine::Ref<engine::TextMesh> reviveText;
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
 
     bool Revived() const;
 };

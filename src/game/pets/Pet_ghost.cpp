@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "game/pets/PetKit.h"
 #include "game/skills/Skill_Ghost.h"
 
@@ -13,8 +13,8 @@ constexpr float kRingStepDeg = 360.0f / Pet_ghost::kRingShots;
 } // namespace
 
 void Pet_ghost::Start() {
-    if (!animator) animator = GetComponent<engine::Animator>();
-    InvokeRepeating(&Pet_ghost::UpdateTarget, 0, kSearchEvery);
+    if (!animator) animator = Get<engine::Animator>();
+    Every(&Pet_ghost::UpdateTarget, 0, kSearchEvery);
 }
 
 void Pet_ghost::UpdateTarget() {
@@ -26,10 +26,10 @@ void Pet_ghost::Update() {
     timeSkill -= dt;
     if (timeSkill <= 0 && activeSkill) {
         if (engine::Animator* a = animator.Get()) a->SetTrigger("Skill");
-        StartCoroutine(Rings());
+        StartRoutine(Rings());
         timeSkill = startTimeSkill;
     }
-    engine::GameObject* aim = target.Get();
+    engine::Entity* aim = target.Get();
     if (!aim) return;
     if (timeBtwShots <= 0 && pets::Within(transform().Position(), *aim, range)) {
         Shoot(*aim);
@@ -38,10 +38,10 @@ void Pet_ghost::Update() {
     timeBtwShots -= dt;
 }
 
-void Pet_ghost::Shoot(engine::GameObject& at) {
-    engine::GameObject* shot =
+void Pet_ghost::Shoot(engine::Entity& at) {
+    engine::Entity* shot =
         pets::TakeAimedShot(world(), projectile.Get(), transform().Position(), at.transform.Position());
-    if (auto* ghost = shot ? shot->GetComponent<Skill_Ghost>() : nullptr) {
+    if (auto* ghost = shot ? shot->Get<Skill_Ghost>() : nullptr) {
         ghost->damage += damage;
         ghost->isSkill = false;
     }
@@ -49,17 +49,17 @@ void Pet_ghost::Shoot(engine::GameObject& at) {
 
 engine::Routine Pet_ghost::Rings() {
     for (int32_t ring = 0; ring < countSkill; ++ring) {
-        if (engine::GameObject* tpl = projectile.Get()) {
+        if (engine::Entity* tpl = projectile.Get()) {
             for (int i = 0; i < kRingShots; ++i) {
                 const engine::Quat turn =
                     transform().Rotation() * engine::Quat::Euler(0, 0, kRingStepDeg * static_cast<float>(i));
-                engine::GameObject* shot = world().pool().Take(tpl, transform().Position(), turn);
-                if (auto* ghost = shot ? shot->GetComponent<Skill_Ghost>() : nullptr) {
+                engine::Entity* shot = world().pool().Take(tpl, transform().Position(), turn);
+                if (auto* ghost = shot ? shot->Get<Skill_Ghost>() : nullptr) {
                     ghost->damage += damage;
                     ghost->isSkill = true;
                 }
                 // A shot back from an aimed life must not keep that life's velocity.
-                if (auto* body = shot ? shot->GetComponent<engine::Rigidbody2D>() : nullptr) body->SetVelocity({});
+                if (auto* body = shot ? shot->Get<engine::Body>() : nullptr) body->SetVelocity({});
             }
         }
         co_await engine::WaitSeconds{kRingGap};

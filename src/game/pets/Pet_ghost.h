@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -19,15 +19,15 @@ public:
     static constexpr float kSearchEvery = 0.1f;
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     float range = 15;
     float timeBtwShots = 0;
     /// Seconds between the ghost's shots.
     float startTimeBtwShots = 0;
     /// Template of the ghost shot (Skill_Ghost).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     /// Not used by the search, which walks the tag index.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     float timeSkill = 0;
     float startTimeSkill = 0;
     /// Set every frame by the hero's skill pass.
@@ -44,7 +44,7 @@ public:
 
 private:
     engine::Routine Rings();
-    void Shoot(engine::GameObject& at);
+    void Shoot(engine::Entity& at);
 };
 
 } // namespace game

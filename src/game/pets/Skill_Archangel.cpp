@@ -8,9 +8,9 @@
 namespace game {
 
 void Skill_Archangel::Start() {
-    if (!animator) animator = GetComponent<engine::Animator>();
-    if (!player) player = world().FindWithTag("Player");
-    InvokeRepeating(&Skill_Archangel::UpdateTarget, 0, kSearchEvery);
+    if (!animator) animator = Get<engine::Animator>();
+    if (!player) player = world().FindByTag("Player");
+    Every(&Skill_Archangel::UpdateTarget, 0, kSearchEvery);
 }
 
 void Skill_Archangel::UpdateTarget() {
@@ -18,7 +18,7 @@ void Skill_Archangel::UpdateTarget() {
 }
 
 // Turns about the vertical axis, mirroring depth too, so the look stays in front of the ground.
-void Skill_Archangel::Face(const engine::GameObject& aim) {
+void Skill_Archangel::Face(const engine::Entity& aim) {
     const float x = transform().Position().x;
     const float tx = aim.transform.Position().x;
     if ((x > tx && isFlipped) || (x < tx && !isFlipped)) {
@@ -31,7 +31,7 @@ void Skill_Archangel::Face(const engine::GameObject& aim) {
 }
 
 void Skill_Archangel::Update() {
-    engine::GameObject* aim = target.Get();
+    engine::Entity* aim = target.Get();
     if (aim) Face(*aim);
     timeBtwShots -= engine::Time::DeltaTime();
     if (aim && timeBtwShots <= 0 && pets::Within(transform().Position(), *aim, range))
@@ -39,11 +39,11 @@ void Skill_Archangel::Update() {
 }
 
 void Skill_Archangel::Attack() {
-    engine::GameObject* tpl = projectile.Get();
-    engine::GameObject* aim = target.Get();
+    engine::Entity* tpl = projectile.Get();
+    engine::Entity* aim = target.Get();
     if (tpl && aim) {
-        engine::GameObject* slash = world().Instantiate(tpl, transform().Position(), tpl->transform.Rotation());
-        if (auto* blade = slash->GetComponent<Skill_FireSlash>()) {
+        engine::Entity* slash = world().Clone(tpl, transform().Position(), tpl->transform.Rotation());
+        if (auto* blade = slash->Get<Skill_FireSlash>()) {
             blade->Damage(damage);
             blade->SetTarget(aim->transform.Position());
         }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -14,17 +14,17 @@ public:
     static constexpr float kSearchEvery = 0.1f;
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     float range = 15;
     float timeBtwShots = 0;
     float startTimeBtwShots = 0;
     /// Template of the slash (Skill_FireSlash).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
     /// Not used by the search, which walks the tag index.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
+    std::vector<engine::Ref<engine::Entity>> enemies;
     float damage = 0;
     /// The object tagged "Player".
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
     bool isFlipped = false;
 
     void Start() override;
@@ -37,7 +37,7 @@ public:
     void UpdateTarget();
 
 private:
-    void Face(const engine::GameObject& aim);
+    void Face(const engine::Entity& aim);
 };
 
 } // namespace game

@@ -6,13 +6,13 @@
 namespace game {
 
 void Coin::Start() {
-    if (engine::GameObject* manager = world().Find("GameManager")) gm = manager->GetComponent<GameManager>();
+    if (engine::Entity* manager = world().Find("GameManager")) gm = manager->Get<GameManager>();
 }
 
-void Coin::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+void Coin::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Player")) return;
     if (GameManager* manager = gm.Get()) manager->gold += GoldTake;
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 } // namespace game

@@ -2,8 +2,8 @@
 // A fixed sum of gold, collected on touching the hero.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class Coin : public engine::Behaviour<Coin> {
     engine::Ref<GameManager> gm;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

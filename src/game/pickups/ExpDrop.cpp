@@ -9,13 +9,13 @@
 
 namespace game {
 
-void ExpDrop::OnEnable() {
+void ExpDrop::OnActivate() {
     moveToPlayer = false;
     sound = true;
 }
 
 void ExpDrop::Start() {
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
 void ExpDrop::Update() {
@@ -24,31 +24,31 @@ void ExpDrop::Update() {
         PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
 
-void ExpDrop::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& obj = other.gameObject();
-    if (obj.CompareTag("Magnet")) {
-        war = obj.GetComponentInParent<Warrior>();
+void ExpDrop::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& obj = other.entity();
+    if (obj.HasTag("Magnet")) {
+        war = obj.FindInParents<Warrior>();
         moveToPlayer = true;
     }
-    if (obj.CompareTag("Player")) {
+    if (obj.HasTag("Player")) {
         if (sound)
             if (auto* player = _playsoundOnStart.Get()) player->PlaySound(0.1f);
-        levelSystem = obj.GetComponent<LevelSystem>();
+        levelSystem = obj.Get<LevelSystem>();
         if (LevelSystem* levels = levelSystem.Get()) {
             levels->TakeExp(static_cast<float>(expGive));
             levels->SetExpBar();
         }
         moveToPlayer = false;
-        world().pool().Return(&gameObject(), 0.15f);
+        world().pool().Return(&entity(), 0.15f);
     }
-    if (obj.CompareTag("Pet_Garbage")) {
+    if (obj.HasTag("Pet_Garbage")) {
         moveToPlayer = false;
-        world().pool().Return(&gameObject(), 0.15f);
+        world().pool().Return(&entity(), 0.15f);
     }
 }
 
-void ExpDrop::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
+void ExpDrop::OnSensorStay(engine::Shape& other) {
+    if (other.entity().HasTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
 }
 
 } // namespace game

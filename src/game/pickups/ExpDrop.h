@@ -3,8 +3,8 @@
 // magnet zone; collected on touching the hero. Pooled.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -25,11 +25,11 @@ class ExpDrop : public engine::Behaviour<ExpDrop> {
     /// The pickup sound plays; the collect-all item clears it.
     bool sound = true;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorStay(engine::Shape& other) override;
 };
 
 } // namespace game

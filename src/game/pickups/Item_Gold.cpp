@@ -16,12 +16,12 @@ namespace {
 constexpr engine::Color kGoldText{1, 0.92156863f, 0.015686275f, 1};
 }
 
-void Item_Gold::OnEnable() {
+void Item_Gold::OnActivate() {
     moveToPlayer = false;
 }
 
 void Item_Gold::Start() {
-    sound = GetComponent<PlaysoundOnStart>();
+    sound = Get<PlaysoundOnStart>();
 }
 
 void Item_Gold::Update() {
@@ -30,27 +30,27 @@ void Item_Gold::Update() {
         PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
 
-void Item_Gold::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& obj = other.gameObject();
-    if (obj.CompareTag("Magnet")) {
-        war = obj.GetComponentInParent<Warrior>();
+void Item_Gold::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& obj = other.entity();
+    if (obj.HasTag("Magnet")) {
+        war = obj.FindInParents<Warrior>();
         moveToPlayer = true;
     }
-    if (!obj.CompareTag("Player")) return;
-    war = obj.GetComponentInParent<Warrior>();
-    if (engine::GameObject* manager = world().Find("GameManager"))
-        gameManager = manager->GetComponent<GameManager>();
+    if (!obj.HasTag("Player")) return;
+    war = obj.FindInParents<Warrior>();
+    if (engine::Entity* manager = world().Find("GameManager"))
+        gameManager = manager->Get<GameManager>();
     if (auto* player = sound.Get()) player->PlaySound(0.5f);
     gold = goldMax > goldMin ? world().random().Range(goldMin, goldMax) : goldMin;
     const engine::Vec3 at =
         (war ? war->transform().Position() : obj.transform.Position()) + engine::Vec3{0, 1, 0};
     FloatingText::Spawn(t_gold.Get(), at, kGoldText, "+" + std::to_string(gold));
     if (GameManager* manager = gameManager.Get()) manager->gold += gold;
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
-void Item_Gold::OnTriggerStay2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
+void Item_Gold::OnSensorStay(engine::Shape& other) {
+    if (other.entity().HasTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
 }
 
 } // namespace game

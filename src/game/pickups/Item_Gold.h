@@ -2,8 +2,8 @@
 // A random sum of gold in [goldMin, goldMax) with a yellow "+N" over the hero; pulled by the magnet.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -21,16 +21,16 @@ class Item_Gold : public engine::Behaviour<Item_Gold> {
     int32_t goldMin = 0;
     int32_t goldMax = 0;
     /// Floating-number template for the "+N".
-    engine::Ref<engine::GameObject> t_gold;
+    engine::Ref<engine::Entity> t_gold;
     engine::Ref<GameManager> gameManager;
     bool moveToPlayer = false;
     engine::Ref<PlaysoundOnStart> sound;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerStay2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorStay(engine::Shape& other) override;
 };
 
 } // namespace game

@@ -7,18 +7,18 @@
 namespace game {
 
 void Item_exp::Start() {
-    if (engine::GameObject* hero = world().Find("Character")) level = hero->GetComponent<LevelSystem>();
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    if (engine::Entity* hero = world().Find("Character")) level = hero->Get<LevelSystem>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
-void Item_exp::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Player")) return;
+void Item_exp::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Player")) return;
     if (auto* player = _playsoundOnStart.Get()) player->PlaySound(0.2f);
     if (LevelSystem* levels = level.Get()) {
         levels->curExp = levels->targetExp;
         levels->SetExpBar();
     }
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // Fills the experience bar to the next level on touching the hero (no multiplier).
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class Item_exp : public engine::Behaviour<Item_exp> {
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

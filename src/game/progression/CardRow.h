@@ -4,7 +4,7 @@
 // paused or not, so cards shown by a level-up are in place before the menu is drawn.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -20,12 +20,12 @@ class CardRow : public engine::Behaviour<CardRow> {
     /// When set, its offered cards come first, in draw order (the rest follow in hierarchy order).
     engine::Ref<LevelSystem> levels;
 
-    void LateUpdate() override;
+    void AfterFrame() override;
 
   private:
-    void Collect(std::vector<engine::GameObject*>& out);
-    engine::Runtime<std::vector<engine::Ref<engine::GameObject>>> m_order;
-    engine::Runtime<std::vector<engine::GameObject*>> m_scratch;
+    void Collect(std::vector<engine::Entity*>& out);
+    engine::Runtime<std::vector<engine::Ref<engine::Entity>>> m_order;
+    engine::Runtime<std::vector<engine::Entity*>> m_scratch;
 };
 
 } // namespace game

@@ -8,9 +8,9 @@ namespace {
 
 engine::UiText* FindLabel(const engine::Transform& root, std::string_view name) {
     for (engine::Transform* child : root.Children()) {
-        engine::GameObject& go = child->gameObject();
+        engine::Entity& go = child->entity();
         if (go.name == name)
-            if (auto* text = go.GetComponent<engine::UiText>()) return text;
+            if (auto* text = go.Get<engine::UiText>()) return text;
         if (engine::UiText* deeper = FindLabel(*child, name)) return deeper;
     }
     return nullptr;
@@ -19,7 +19,7 @@ engine::UiText* FindLabel(const engine::Transform& root, std::string_view name) 
 } // namespace
 
 void LevelSkillManager::Start() {
-    _animator = GetComponent<engine::Animator>();
+    _animator = Get<engine::Animator>();
     FindLabels();
     if (auto* label = textLv.Get()) label->text = "LV " + std::to_string(_lv);
 }
@@ -34,7 +34,7 @@ void LevelSkillManager::Update() {
 }
 
 // A card shown again by a later draw must not flash last time's level for a frame.
-void LevelSkillManager::OnEnable() {
+void LevelSkillManager::OnActivate() {
     Refresh();
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/LV.h"
 
@@ -27,7 +27,7 @@ class LevelSkillManager : public engine::Behaviour<LevelSkillManager> {
     engine::Ref<engine::UiText> Text_LV_MagicBook;
 
     void Start() override;
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
     void Upgrade(bool upgrade);
     /// The entry shown at level `level`: past the last entry, the last one.

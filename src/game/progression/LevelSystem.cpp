@@ -20,8 +20,8 @@ namespace {
 // A first target of 0 would level up at every check; a scene that forgot it still plays.
 constexpr float kFallbackTargetExp = 10;
 
-void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
+void Show(const engine::Ref<engine::Entity>& obj, bool on) {
+    if (engine::Entity* go = obj.Get()) go->Activate(on);
 }
 
 } // namespace
@@ -29,8 +29,8 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
 void LevelSystem::Start() {
     const auto* prefs = world().Service<engine::Preferences>();
     expReceived += prefs ? prefs->GetFloat("PW_Exp") : 0.0f;
-    warrior = GetComponent<Warrior>();
-    gameManager = GetComponent<GameManager>();
+    warrior = Get<Warrior>();
+    gameManager = Get<GameManager>();
     rerollCount = prefs ? prefs->GetInt("PW_Reroll") : 0;
     if (auto* label = t_level.Get()) label->text = "LV 1";
     ShowRerollCount();
@@ -42,8 +42,8 @@ void LevelSystem::Start() {
     curExp = 0;
     if (auto* bar = expbar.Get()) bar->SetMaxExp(targetExp);
     Show(BT_Reroll, false);
-    InvokeRepeating(&LevelSystem::LevelUp, 0, 0.2f);
-    InvokeRepeating(&LevelSystem::DeactiveCardSkill, 0, 0.2f);
+    Every(&LevelSystem::LevelUp, 0, 0.2f);
+    Every(&LevelSystem::DeactiveCardSkill, 0, 0.2f);
     SetExpBar();
 }
 
@@ -74,7 +74,7 @@ bool LevelSystem::PausingPanelOpen() const {
     if (m_choosing) return true;
     if (engine::Time::TimeScale() == 0) return true;
     if (GameManager* g = GameManager::gm.Get())
-        if (engine::GameObject* lose = g->LoseUI.Get(); lose && lose->ActiveInHierarchy()) return true;
+        if (engine::Entity* lose = g->LoseUI.Get(); lose && lose->IsActiveInTree()) return true;
     return false;
 }
 

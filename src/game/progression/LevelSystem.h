@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -22,7 +22,7 @@ class MapManager;
 
 class LevelSystem : public engine::Behaviour<LevelSystem> {
   public:
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
 
     Obj Player;
     engine::Ref<game::UpgradeManager> UpgradeManager;
@@ -87,7 +87,7 @@ class LevelSystem : public engine::Behaviour<LevelSystem> {
     /// The level-up menu is waiting for a card.
     bool IsChoosing() const { return m_choosing; }
     /// The card objects on show (one to three, distinct), in draw order.
-    std::vector<engine::GameObject*> OfferedCards() const;
+    std::vector<engine::Entity*> OfferedCards() const;
     /// Presses the button of offered card `index` as a click would. False when no menu is open or
     /// the index is out of range.
     bool PickCard(int index);
@@ -102,9 +102,9 @@ class LevelSystem : public engine::Behaviour<LevelSystem> {
   private:
     void AppendSkillCards();
     void ShowCard(int32_t position);
-    void RemoveFromPool(engine::GameObject* card);
+    void RemoveFromPool(engine::Entity* card);
     bool PausingPanelOpen() const;
-    bool IsSkillCard(const engine::GameObject* card) const;
+    bool IsSkillCard(const engine::Entity* card) const;
     void ApplySpawnPressure();
     void ShowRerollCount();
     engine::Runtime<bool> m_choosing;

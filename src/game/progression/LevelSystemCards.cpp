@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-using Obj = engine::Ref<engine::GameObject>;
+using Obj = engine::Ref<engine::Entity>;
 
 struct CounterCard {
     int32_t SkillCardManager::*counter;
@@ -87,29 +87,29 @@ void LevelSystem::RandomSkill() {
     ShowCard(skill3);
     if (rerollCount > 0) {
         ShowRerollCount();
-        if (engine::GameObject* button = BT_Reroll.Get()) button->SetActive(true);
+        if (engine::Entity* button = BT_Reroll.Get()) button->Activate(true);
     }
 }
 
 void LevelSystem::ShowCard(int32_t position) {
     if (position < 0 || position >= static_cast<int32_t>(skill.size())) return;
     const Obj& card = skill[static_cast<size_t>(position)];
-    if (engine::GameObject* go = card.Get()) go->SetActive(true);
+    if (engine::Entity* go = card.Get()) go->Activate(true);
     m_offered.value.push_back(card);
 }
 
 void LevelSystem::Reroll() {
     if (rerollCount <= 0) return;
     for (const Obj& card : skill)
-        if (engine::GameObject* go = card.Get()) go->SetActive(false);
+        if (engine::Entity* go = card.Get()) go->Activate(false);
     RandomSkill();
     rerollCount -= 1;
     ShowRerollCount();
     if (rerollCount <= 0)
-        if (engine::GameObject* button = BT_Reroll.Get()) button->SetActive(false);
+        if (engine::Entity* button = BT_Reroll.Get()) button->Activate(false);
 }
 
-void LevelSystem::RemoveFromPool(engine::GameObject* card) {
+void LevelSystem::RemoveFromPool(engine::Entity* card) {
     if (!card) return;
     auto it = std::find_if(skill.begin(), skill.end(), [card](const Obj& c) { return c.Get() == card; });
     if (it != skill.end()) skill.erase(it);
@@ -127,28 +127,28 @@ void LevelSystem::DeactiveUnlearntCards() {
     const game::UpgradeManager* cards = UpgradeManager.Get();
     if (!cards || cards->SkillAvalible != 6) return;
     std::erase_if(skill, [](const Obj& card) {
-        const engine::GameObject* go = card.Get();
-        const LevelSkillManager* lv = go ? go->GetComponent<LevelSkillManager>() : nullptr;
+        const engine::Entity* go = card.Get();
+        const LevelSkillManager* lv = go ? go->Get<LevelSkillManager>() : nullptr;
         return lv && !lv->isActive;
     });
 }
 
 // ---- built-in player ----
 
-std::vector<engine::GameObject*> LevelSystem::OfferedCards() const {
-    std::vector<engine::GameObject*> out;
+std::vector<engine::Entity*> LevelSystem::OfferedCards() const {
+    std::vector<engine::Entity*> out;
     if (!m_choosing) return out;
     for (const Obj& card : m_offered.value) {
-        engine::GameObject* go = card.Get();
-        if (go && go->ActiveSelf() && std::find(out.begin(), out.end(), go) == out.end()) out.push_back(go);
+        engine::Entity* go = card.Get();
+        if (go && go->IsSelfActive() && std::find(out.begin(), out.end(), go) == out.end()) out.push_back(go);
     }
     return out;
 }
 
 bool LevelSystem::PickCard(int index) {
-    const std::vector<engine::GameObject*> offered = OfferedCards();
+    const std::vector<engine::Entity*> offered = OfferedCards();
     if (index < 0 || index >= static_cast<int>(offered.size())) return false;
-    auto* button = offered[static_cast<size_t>(index)]->GetComponent<engine::UiButton>();
+    auto* button = offered[static_cast<size_t>(index)]->Get<engine::UiButton>();
     if (!button) return false;
     if (button->IsInteractable()) {
         button->Click();
@@ -159,7 +159,7 @@ bool LevelSystem::PickCard(int index) {
     return target && !button->operation.empty() && target->CallOperation(button->operation);
 }
 
-bool LevelSystem::IsSkillCard(const engine::GameObject* card) const {
+bool LevelSystem::IsSkillCard(const engine::Entity* card) const {
     if (!card) return false;
     for (Obj LevelSystem::*field : kAppendOrder)
         if ((this->*field).Get() == card) return true;
@@ -167,14 +167,14 @@ bool LevelSystem::IsSkillCard(const engine::GameObject* card) const {
 }
 
 int LevelSystem::PreferredCard() const {
-    const std::vector<engine::GameObject*> offered = OfferedCards();
+    const std::vector<engine::Entity*> offered = OfferedCards();
     int best = offered.empty() ? -1 : 0;
     int bestRank = -1;
     const game::UpgradeManager* cards = UpgradeManager.Get();
     const bool slotsLeft = !cards || cards->SkillAvalible < 6;
     for (int i = 0; i < static_cast<int>(offered.size()); ++i) {
-        const engine::GameObject* card = offered[static_cast<size_t>(i)];
-        const auto* lv = card->GetComponent<LevelSkillManager>();
+        const engine::Entity* card = offered[static_cast<size_t>(i)];
+        const auto* lv = card->Get<LevelSkillManager>();
         int rank = 0;
         if (cards && card == cards->MagNet.Get()) {
             // Gems left on the ground are levels lost: a short magnet comes before anything else.

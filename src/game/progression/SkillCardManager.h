@@ -2,7 +2,7 @@
 // One pick counter per skill card, raised by every pick; the level system withdraws a card at ten.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-using Obj = engine::Ref<engine::GameObject>;
+using Obj = engine::Ref<engine::Entity>;
 using Operation = void (UpgradeManager::*)();
 
 struct Binding {
@@ -63,23 +63,23 @@ constexpr std::array<Binding, 32> kBindings{{
 }};
 
 void Show(const Obj& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
+    if (engine::Entity* go = obj.Get()) go->Activate(on);
 }
 
 } // namespace
 
 void UpgradeManager::Start() {
-    engine::GameObject* player = world().FindWithTag("Player");
+    engine::Entity* player = world().FindByTag("Player");
     if (!player) return;
-    _levelSystem = player->GetComponent<LevelSystem>();
-    sk = player->GetComponent<SkillManager>();
-    warrior = player->GetComponent<Warrior>();
+    _levelSystem = player->Get<LevelSystem>();
+    sk = player->Get<SkillManager>();
+    warrior = player->Get<Warrior>();
 }
 
 int32_t UpgradeManager::PickSkill(const SkillCard& c) {
     if (SkillCardManager* counters = skm.Get()) counters->*c.counter += 1;
-    engine::GameObject* card = (this->*c.card).Get();
-    lv = card ? card->GetComponent<LevelSkillManager>() : nullptr;
+    engine::Entity* card = (this->*c.card).Get();
+    lv = card ? card->Get<LevelSkillManager>() : nullptr;
     LevelSkillManager* level = lv.Get();
     SkillManager* table = sk.Get();
     if (!level || !table) {
@@ -121,8 +121,8 @@ void UpgradeManager::Apply(const std::vector<UpgradeStep>& steps) {
 }
 
 void UpgradeManager::FinishStatCard(Obj UpgradeManager::*card) {
-    if (engine::GameObject* go = (this->*card).Get()) {
-        lv = go->GetComponent<LevelSkillManager>();
+    if (engine::Entity* go = (this->*card).Get()) {
+        lv = go->Get<LevelSkillManager>();
         if (LevelSkillManager* level = lv.Get()) level->_lv += 1;
     }
     Deactive();

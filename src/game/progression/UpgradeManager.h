@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ struct UpgradeSteps;
 
 class UpgradeManager : public engine::Behaviour<UpgradeManager> {
   public:
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
 
     std::vector<Obj> menu;
     Obj joystick;

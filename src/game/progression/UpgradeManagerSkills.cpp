@@ -1,5 +1,5 @@
 // The 23 skill cards: their learn flags, icons and pick counters, and the fixed step of every level.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/SkillCardManager.h"
 #include "game/progression/UpgradeManager.h"
@@ -336,7 +336,7 @@ void UpgradeManager::AcitveSkull() {
     const int32_t level =
         PickSkill({&U::Skull, &SkillCardManager::lv_Skull, &U::_Skull, &S::isSkillSkull, LearnBy::Level});
     if (level == 0) {
-        if (Pet_ghost* ghost = pet.Get()) ghost->gameObject().SetActive(true);
+        if (Pet_ghost* ghost = pet.Get()) ghost->entity().Activate(true);
     } else {
         SkullStep(level);
     }

@@ -5,11 +5,11 @@
 namespace game {
 
 void BT_Speed::Start() {
-    engine::GameObject* button = bt.Get();
+    engine::Entity* button = bt.Get();
     if (!button) return;
-    Image = button->GetComponent<engine::UiImage>();
+    Image = button->Get<engine::UiImage>();
     if (auto* img = Image.Get()) img->color = exit;
-    if (auto* selectable = button->GetComponent<engine::UiSelectable>()) {
+    if (auto* selectable = button->Get<engine::UiSelectable>()) {
         engine::Ref<BT_Speed> self(this);
         selectable->onPointerEnter = [self] {
             if (self) self->PointerEnter();

@@ -2,14 +2,14 @@
 // Hover colours of the game-speed button.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiImage.h"
 
 namespace game {
 
 class BT_Speed : public engine::Behaviour<BT_Speed> {
 public:
-    engine::Ref<engine::GameObject> bt;
+    engine::Ref<engine::Entity> bt;
     engine::Ref<engine::UiImage> Image;
     engine::Color over = engine::Color::White();
     engine::Color exit = engine::Color::White();

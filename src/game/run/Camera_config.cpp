@@ -5,7 +5,7 @@
 namespace game {
 
 void Camera_config::Start() {
-    cam = GetComponent<engine::CameraFollow>();
+    cam = Get<engine::CameraFollow>();
     auto* c = cam.Get();
     if (!c) return;
     const bool touch = Warrior && Warrior->isMobile;

@@ -1,6 +1,6 @@
 #pragma once
 // Camera zoom per input kind: closer with the joystick.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/CameraFollow.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Two test buttons for debug runs.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

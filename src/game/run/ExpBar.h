@@ -1,6 +1,6 @@
 #pragma once
 // The experience bar, driven by the level system.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 

@@ -6,7 +6,7 @@ namespace game {
 
 engine::TextMesh* FloatingText::Mesh() {
     if (auto* t = text.Get()) return t;
-    return GetComponent<engine::TextMesh>();
+    return Get<engine::TextMesh>();
 }
 
 void FloatingText::Show(engine::Color color, const std::string& value) {
@@ -16,26 +16,26 @@ void FloatingText::Show(engine::Color color, const std::string& value) {
     }
 }
 
-void FloatingText::Despawn() { world().pool().Return(&gameObject(), timeDestroy); }
+void FloatingText::Despawn() { world().pool().Return(&entity(), timeDestroy); }
 
-void FloatingText::Paint(engine::GameObject* obj, engine::Color color, const std::string& value) {
+void FloatingText::Paint(engine::Entity* obj, engine::Color color, const std::string& value) {
     if (!obj) return;
     engine::TextMesh* t = nullptr;
-    if (auto* ft = obj->GetComponent<FloatingText>()) t = ft->Mesh();
-    if (!t) t = obj->GetComponent<engine::TextMesh>();
+    if (auto* ft = obj->Get<FloatingText>()) t = ft->Mesh();
+    if (!t) t = obj->Get<engine::TextMesh>();
     if (!t) return;
     t->color = color;
     t->text = value;
 }
 
-void FloatingText::Spawn(engine::GameObject* tpl, engine::Vec3 position, engine::Color color,
+void FloatingText::Spawn(engine::Entity* tpl, engine::Vec3 position, engine::Color color,
                          const std::string& value) {
     if (!tpl) return;
     Paint(tpl, color, value);
     engine::World& world = tpl->world();
-    engine::GameObject* copy = world.pool().Take(tpl, position, engine::Quat::Identity());
+    engine::Entity* copy = world.pool().Take(tpl, position, engine::Quat::Identity());
     if (!copy) return;
-    if (auto* ft = copy->GetComponent<FloatingText>()) {
+    if (auto* ft = copy->Get<FloatingText>()) {
         ft->Show(color, value);
         ft->Despawn();
     } else {

@@ -3,7 +3,7 @@
 // same colour and text, then Despawn().
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -19,9 +19,9 @@ public:
     void Despawn();
 
     /// Sets colour and text on a template (or any object) carrying a FloatingText or a TextMesh.
-    static void Paint(engine::GameObject* obj, engine::Color color, const std::string& value);
+    static void Paint(engine::Entity* obj, engine::Color color, const std::string& value);
     /// Paints `tpl`, takes a copy at `position`, shows it and schedules its return.
-    static void Spawn(engine::GameObject* tpl, engine::Vec3 position, engine::Color color,
+    static void Spawn(engine::Entity* tpl, engine::Vec3 position, engine::Color color,
                       const std::string& value);
 
 private:

@@ -7,9 +7,9 @@
 namespace game {
 
 namespace {
-void Toggle(bool& shown, const engine::Ref<engine::GameObject>& panel) {
+void Toggle(bool& shown, const engine::Ref<engine::Entity>& panel) {
     shown = !shown;
-    if (auto* p = panel.Get()) p->SetActive(shown);
+    if (auto* p = panel.Get()) p->Activate(shown);
 }
 } // namespace
 
@@ -19,15 +19,15 @@ void GUI_Manager::ActiveMagicBook() { Toggle(isMagicBook, MagicBook); }
 void GUI_Manager::ActiveSetting() { Toggle(isSetting, Setting); }
 
 void GUI_Manager::ActivePauseMenu() {
-    if (auto* p = Pause.Get()) p->SetActive(true);
-    if (auto* j = joystick.Get()) j->SetActive(false);
+    if (auto* p = Pause.Get()) p->Activate(true);
+    if (auto* j = joystick.Get()) j->Activate(false);
     engine::Time::SetTimeScale(0);
 }
 
 void GUI_Manager::Continue() {
-    if (auto* p = Pause.Get()) p->SetActive(false);
+    if (auto* p = Pause.Get()) p->Activate(false);
     if (auto* w = Warrior.Get(); w && w->isMobile)
-        if (auto* j = joystick.Get()) j->SetActive(true);
+        if (auto* j = joystick.Get()) j->Activate(true);
     engine::Time::SetTimeScale(gm ? gm->gameSpeed : 1.0f);
 }
 

@@ -2,7 +2,7 @@
 // The pause menu and the toggled side panels of the HUD.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -13,17 +13,17 @@ class GUI_Manager : public engine::Behaviour<GUI_Manager> {
 public:
     engine::Ref<game::Warrior> Warrior;
     bool isStatsTable = false;
-    engine::Ref<engine::GameObject> StatsTable;
+    engine::Ref<engine::Entity> StatsTable;
     bool isInventory = false;
-    engine::Ref<engine::GameObject> inventory;
+    engine::Ref<engine::Entity> inventory;
     bool isMagicBook = false;
-    engine::Ref<engine::GameObject> MagicBook;
+    engine::Ref<engine::Entity> MagicBook;
     bool isSetting = false;
-    engine::Ref<engine::GameObject> Setting;
+    engine::Ref<engine::Entity> Setting;
     bool isPause = false;
-    engine::Ref<engine::GameObject> Pause;
+    engine::Ref<engine::Entity> Pause;
     engine::Ref<GameManager> gm;
-    engine::Ref<engine::GameObject> joystick;
+    engine::Ref<engine::Entity> joystick;
 
     void ActiveStatsTable();
     void ActiveInventory();

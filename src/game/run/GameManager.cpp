@@ -14,19 +14,19 @@ namespace game {
 
 using engine::Time;
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
     if (!gm || gm.Get() == this) {
         gm = this;
         return;
     }
-    world().Destroy(&gameObject());
+    world().Destroy(&entity());
 }
 
 void GameManager::Start() {
-    if (engine::GameObject* mm = world().Find("MenuManager"))
-        if (auto* m = mm->GetComponent<MainMenu>()) menu = m;
-    if (engine::GameObject* player = world().FindWithTag("Player"))
-        if (auto* w = player->GetComponent<Warrior>()) war = w;
+    if (engine::Entity* mm = world().Find("MenuManager"))
+        if (auto* m = mm->Get<MainMenu>()) menu = m;
+    if (engine::Entity* player = world().FindByTag("Player"))
+        if (auto* w = player->Get<Warrior>()) war = w;
     const auto* prefs = world().Service<engine::Preferences>();
     gold = prefs ? prefs->GetInt("Gold") : 0;
     Time::SetTimeScale(1);
@@ -39,7 +39,7 @@ void GameManager::Update() {
     if (auto* label = t_enemyDie.Get()) label->text = std::to_string(enemyDie);
 }
 
-void GameManager::LateUpdate() {
+void GameManager::AfterFrame() {
     if (auto* label = t_gold.Get()) label->text = std::to_string(gold);
 }
 
@@ -66,8 +66,8 @@ void GameManager::GameSpeed() {
 
 void GameManager::CheckWinOrLose() {
     if (!war || war->curHealth > 0 || isDebug) return;
-    if (auto* panel = LoseUI.Get()) panel->SetActive(true);
-    if (auto* stick = joystick.Get()) stick->SetActive(false);
+    if (auto* panel = LoseUI.Get()) panel->Activate(true);
+    if (auto* stick = joystick.Get()) stick->Activate(false);
     Time::SetTimeScale(0);
 }
 
@@ -103,11 +103,11 @@ void GameManager::SaveTimeStage1(float m, float s) {
 }
 
 void GameManager::ActiveJoystick() {
-    if (auto* stick = joystick.Get()) stick->SetActive(true);
+    if (auto* stick = joystick.Get()) stick->Activate(true);
 }
 
 void GameManager::DeactiveJoystick() {
-    if (auto* stick = joystick.Get()) stick->SetActive(false);
+    if (auto* stick = joystick.Get()) stick->Activate(false);
 }
 
 bool GameManager::CallOperation(std::string_view name) {

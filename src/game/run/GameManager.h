@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -20,8 +20,8 @@ public:
     engine::Ref<SaveManager> save;
     engine::Ref<MainMenu> menu;
     engine::Ref<Warrior> war;
-    engine::Ref<engine::GameObject> windowName;
-    engine::Ref<engine::GameObject> bt_speed;
+    engine::Ref<engine::Entity> windowName;
+    engine::Ref<engine::Entity> bt_speed;
     int32_t enemyDie = 0;
     /// The kill count is saved only above this (scene value).
     int32_t enemyDieMax = 0;
@@ -37,16 +37,16 @@ public:
     engine::Ref<engine::UiText> t_enemyDie;
     engine::Ref<engine::UiText> t_time;
     engine::Ref<engine::UiText> t_speedgame;
-    engine::Ref<engine::GameObject> joystick;
-    engine::Ref<engine::GameObject> LoseUI;
+    engine::Ref<engine::Entity> joystick;
+    engine::Ref<engine::Entity> LoseUI;
     /// The hero cannot lose and no pause holds.
     bool isDebug = false;
     bool isSaving = false;
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
+    void AfterFrame() override;
 
     void DisplayTime();
     /// Speed button: 1, 1.25, ... up to maxGameSpeed, then 1. Does nothing while a panel has the

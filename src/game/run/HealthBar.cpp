@@ -49,7 +49,7 @@ void HealthBar::SetName(const std::string& Name) {
 
 void HealthBar::Deactive() {
     for (auto& part : chill)
-        if (auto* p = part.Get()) p->SetActive(false);
+        if (auto* p = part.Get()) p->Activate(false);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
@@ -19,7 +19,7 @@ public:
     engine::Gradient Gradient;
     bool isboss = false;
     /// What a boss shows and hides.
-    std::vector<engine::Ref<engine::GameObject>> chill;
+    std::vector<engine::Ref<engine::Entity>> chill;
     /// Boss bar only: health as a number.
     engine::Ref<engine::UiText> curHealth;
     engine::Ref<engine::UiText> EnemyName;

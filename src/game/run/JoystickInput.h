@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen joystick as a component: the engine's floating joystick fed from the Input service
 // once per frame. The hero reads Horizontal()/Vertical(); the HUD draws from `joystick`.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/FloatingJoystick.h"
 
 namespace game {
@@ -16,8 +16,8 @@ public:
     /// -1..1, up positive.
     float Vertical();
 
-    void Awake() override { joystick.SetDef(def); }
-    void OnDisable() override { joystick.Reset(); }
+    void OnCreate() override { joystick.SetDef(def); }
+    void OnDeactivate() override { joystick.Reset(); }
     void Update() override { Refresh(); }
 
 private:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
 
-void JoystickView::LateUpdate() {
+void JoystickView::AfterFrame() {
     JoystickInput* input = source.Get();
     if (!input) return;
     engine::FloatingJoystick& stick = input->joystick;

@@ -31,7 +31,7 @@ public:
     /// The stick the hero reads; this view only draws it.
     engine::Ref<JoystickInput> source;
 
-    void LateUpdate() override;
+    void AfterFrame() override;
 
 private:
     void Show(engine::Vec2 base, engine::Vec2 knob, float alpha);

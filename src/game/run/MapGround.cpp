@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 
@@ -33,12 +33,12 @@ bool MapGround::IsOpen(engine::Vec2 point, float radius) const {
     return true;
 }
 
-void MapGround::OnEnable() {
+void MapGround::OnActivate() {
     if (auto* render = world().Service<engine::RenderSystem>()) render->SetGround(ground);
     s_shown = this;
 }
 
-void MapGround::OnDisable() {
+void MapGround::OnDeactivate() {
     if (s_shown.Get() != this) return;
     s_shown = nullptr;
     if (auto* render = world().Service<engine::RenderSystem>()) render->SetGround(std::nullopt);

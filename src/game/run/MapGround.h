@@ -42,9 +42,9 @@ public:
     bool IsOpen(engine::Vec2 point, float radius = 0.0f) const;
 
     /// Shows this map's ground.
-    void OnEnable() override;
+    void OnActivate() override;
     /// Takes the ground away again, unless another map has put up its own since.
-    void OnDisable() override;
+    void OnDeactivate() override;
 
 private:
     static inline engine::Ref<MapGround> s_shown;

@@ -5,13 +5,13 @@
 
 namespace game {
 
-void MapManager::Awake() {
+void MapManager::OnCreate() {
     const auto* prefs = world().Service<engine::Preferences>();
     map = prefs ? prefs->GetInt("SelectMap") : 0;
     if (map == 2) {
-        if (auto* m = map2.Get()) m->SetActive(true);
+        if (auto* m = map2.Get()) m->Activate(true);
     } else if (map == 1) {
-        if (auto* m = map1.Get()) m->SetActive(true);
+        if (auto* m = map1.Get()) m->Activate(true);
     }
 }
 

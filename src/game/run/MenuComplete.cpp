@@ -16,9 +16,9 @@ constexpr int32_t kEndlessMaxEnemyPC = 300;
 constexpr int32_t kEndlessMaxEnemyMobile = 150;
 } // namespace
 
-void MenuComplete::Awake() {
+void MenuComplete::OnCreate() {
     if (_menuComplete && _menuComplete.Get() != this) {
-        world().Destroy(&gameObject());
+        world().Destroy(&entity());
         return;
     }
     _menuComplete = this;
@@ -27,9 +27,9 @@ void MenuComplete::Awake() {
 void MenuComplete::lose() {
     for (auto& panel : child) {
         Time::SetTimeScale(0);
-        if (auto* p = panel.Get()) p->SetActive(true);
+        if (auto* p = panel.Get()) p->Activate(true);
     }
-    if (auto* b = bt_speed.Get()) b->SetActive(false);
+    if (auto* b = bt_speed.Get()) b->Activate(false);
     if (auto* g = gm.Get()) {
         minute = static_cast<float>(g->minutes);
         second = static_cast<float>(g->seconds);
@@ -38,18 +38,18 @@ void MenuComplete::lose() {
         label->text = "Time: " + engine::TextFormat::Shortest(minute) + ":" + engine::TextFormat::Shortest(second);
     if (auto* g = gm.Get()) g->SaveTimeStage1(minute, second);
     if (auto* w = war.Get(); w && w->isMobile)
-        if (auto* stick = w->JoyStick.Get()) stick->SetActive(false);
+        if (auto* stick = w->JoyStick.Get()) stick->Activate(false);
 }
 
 void MenuComplete::continuee() {
     for (auto& panel : child) {
         Time::SetTimeScale(0);
-        if (auto* p = panel.Get()) p->SetActive(false);
+        if (auto* p = panel.Get()) p->Activate(false);
     }
-    if (auto* b = bt_speed.Get()) b->SetActive(true);
+    if (auto* b = bt_speed.Get()) b->Activate(true);
     Time::SetTimeScale(gm ? gm->gameSpeed : 1.0f);
     if (auto* w = war.Get(); w && w->isMobile)
-        if (auto* stick = w->JoyStick.Get()) stick->SetActive(true);
+        if (auto* stick = w->JoyStick.Get()) stick->Activate(true);
     if (auto* s = spawn_Map_Forest.Get()) {
         s->canDropChestGold = false;
         s->MaxEnemyPC = kEndlessMaxEnemyPC;

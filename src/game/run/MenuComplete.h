@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -19,16 +19,16 @@ public:
 
     engine::Ref<GameManager> gm;
     /// The panels of the run-complete screen.
-    std::vector<engine::Ref<engine::GameObject>> child;
+    std::vector<engine::Ref<engine::Entity>> child;
     engine::Ref<engine::UiText> time;
     float minute = 0;
     float second = 0;
-    engine::Ref<engine::GameObject> bt_speed;
+    engine::Ref<engine::Entity> bt_speed;
     engine::Ref<Warrior> war;
     engine::Ref<Spawn_Map_Forest> spawn_Map_Forest;
     engine::Ref<Test_SpawnManager> test_SpawnManager;
 
-    void Awake() override;
+    void OnCreate() override;
     /// The final boss died: pause on the run-complete screen and keep the time if it is a record.
     void lose();
     /// Resume in the endless phase.

@@ -2,6 +2,6 @@
 
 namespace game {
 
-void ObjectTilemap::Start() { collider = GetComponent<engine::Collider2D>(); }
+void ObjectTilemap::Start() { collider = Get<engine::Shape>(); }
 
 } // namespace game

@@ -1,15 +1,15 @@
 #pragma once
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
 /// A tile-map collider that takes no action when touched.
 class ObjectTilemap : public engine::Behaviour<ObjectTilemap> {
 public:
-    engine::Ref<engine::Rigidbody2D> rb;
-    engine::Ref<engine::Collider2D> collider;
+    engine::Ref<engine::Body> rb;
+    engine::Ref<engine::Shape> collider;
 
     void Start() override;
 };

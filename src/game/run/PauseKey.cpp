@@ -11,8 +11,8 @@ void PauseKey::Update() {
     const auto* input = world().Service<engine::Input>();
     GUI_Manager* g = gui.Get();
     if (!input || !g || !input->CancelPressed()) return;
-    const engine::GameObject* pause = g->Pause.Get();
-    if (pause && pause->ActiveSelf())
+    const engine::Entity* pause = g->Pause.Get();
+    if (pause && pause->IsSelfActive())
         g->Continue();
     else if (engine::Time::TimeScale() > 0)
         g->ActivePauseMenu();

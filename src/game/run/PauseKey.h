@@ -1,7 +1,7 @@
 #pragma once
 // Escape, Android's back key or a pad's B opens the pause menu during play and closes it again.
 // Other pausing panels (cards, loss, run complete) keep the key to themselves.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

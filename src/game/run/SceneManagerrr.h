@@ -2,7 +2,7 @@
 // A second exit: back to the map choice, the scene before the run.
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/Contact.h"
 
 namespace game {
 
-void Wall::Relocate(engine::GameObject& gem) {
-    engine::GameObject* hero = player.Get();
+void Wall::Relocate(engine::Entity& gem) {
+    engine::Entity* hero = player.Get();
     if (!hero) return;
     engine::log::Info("EXP");
     const engine::Vec3 at = hero->transform.Position();
@@ -17,16 +17,16 @@ void Wall::Relocate(engine::GameObject& gem) {
     gem.transform.SetPosition({at.x + a, at.y + b, 0});
 }
 
-void Wall::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("EXP")) Relocate(other.gameObject());
+void Wall::OnSensorBegin(engine::Shape& other) {
+    if (other.entity().HasTag("EXP")) Relocate(other.entity());
 }
 
-void Wall::OnCollisionEnter2D(engine::Collision2D& collision) {
-    if (collision.gameObject && collision.gameObject->CompareTag("EXP")) Relocate(*collision.gameObject);
+void Wall::OnContactBegin(engine::Contact& collision) {
+    if (collision.entity && collision.entity->HasTag("EXP")) Relocate(*collision.entity);
 }
 
-void Wall::OnCollisionStay2D(engine::Collision2D& collision) {
-    if (collision.gameObject && collision.gameObject->CompareTag("EXP")) Relocate(*collision.gameObject);
+void Wall::OnContactStay(engine::Contact& collision) {
+    if (collision.entity && collision.entity->HasTag("EXP")) Relocate(*collision.entity);
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -7,14 +7,14 @@ namespace game {
 class Wall : public engine::Behaviour<Wall> {
 public:
     /// The hero's scene object.
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnCollisionEnter2D(engine::Collision2D& collision) override;
-    void OnCollisionStay2D(engine::Collision2D& collision) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnContactBegin(engine::Contact& collision) override;
+    void OnContactStay(engine::Contact& collision) override;
 
     /// Moves a gem to the hero's position plus whole offsets in -3..2 on each axis.
-    void Relocate(engine::GameObject& gem);
+    void Relocate(engine::Entity& gem);
 };
 
 } // namespace game

@@ -6,14 +6,14 @@
 
 namespace game::area_hit {
 
-void Flash(const engine::Ref<engine::GameObject>& flash, engine::Vec3 where) {
-    engine::GameObject* fx = flash.Get();
-    if (fx) fx->world().Instantiate(fx, where, engine::Quat::Identity());
+void Flash(const engine::Ref<engine::Entity>& flash, engine::Vec3 where) {
+    engine::Entity* fx = flash.Get();
+    if (fx) fx->world().Clone(fx, where, engine::Quat::Identity());
 }
 
-void SlowUnlessSlowed(engine::GameObject& enemy, float by, float seconds) {
-    auto* effect = enemy.GetComponent<Enemy_Effect>();
-    const auto* e = enemy.GetComponent<Enemy>();
+void SlowUnlessSlowed(engine::Entity& enemy, float by, float seconds) {
+    auto* effect = enemy.Get<Enemy_Effect>();
+    const auto* e = enemy.Get<Enemy>();
     if (!effect || !e || effect->isSlow) return;
     effect->TakeEffectSlow(e->speed - by, seconds, true);
 }

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Quat;
 using engine::Vec3;
 
@@ -33,13 +33,13 @@ bool Ready(float timer, bool learnt) {
     return learnt && timer <= 0;
 }
 
-void DropBottle(Warrior& w, SkillManager& s, GameObject* tpl) {
+void DropBottle(Warrior& w, SkillManager& s, Entity* tpl) {
     engine::Random& random = w.world().random();
     const int p = random.Range(-kThrowReach, kThrowReach);
     const int q = random.Range(-kThrowReach, kThrowReach);
     const Vec3 hero = w.transform().Position();
-    GameObject* go = w.world().pool().Take(tpl, hero + Vec3{0, kDropHeight, 0}, Quat::Identity());
-    if (auto* bottle = go->GetComponent<FreeFire>()) {
+    Entity* go = w.world().pool().Take(tpl, hero + Vec3{0, kDropHeight, 0}, Quat::Identity());
+    if (auto* bottle = go->Get<FreeFire>()) {
         bottle->MoveToEnemy(hero.x + static_cast<float>(q), hero.y + static_cast<float>(p), hero.z);
         bottle->damage = w.baseDamage / 3 + s.DamageFreefire;
         bottle->timeDestroy = static_cast<float>(s.time_FreeFire);
@@ -54,21 +54,21 @@ void ArmTornado(Warrior& w, SkillManager& s, Skill_Tornado& t) {
 }
 
 // The combo's tornadoes ride the electric balls' holder and list, so they go when the balls go.
-void CircleTornadoes(Warrior& w, SkillManager& s, GameObject* tpl) {
+void CircleTornadoes(Warrior& w, SkillManager& s, Entity* tpl) {
     const Vec3 hero = w.transform().Position();
     for (int i = 0; i < s.countTornado; ++i) {
         const float angle =
             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(s.countTornado);
         const Vec3 at = hero + Vec3{std::cos(angle), std::sin(angle), 0} * kComboOrbit;
-        GameObject* go = w.world().pool().Take(tpl, at, Quat::Identity());
-        if (auto* t = go->GetComponent<Skill_Tornado>()) {
+        Entity* go = w.world().pool().Take(tpl, at, Quat::Identity());
+        if (auto* t = go->Get<Skill_Tornado>()) {
             ArmTornado(w, s, *t);
-            t->player = &w.gameObject();
+            t->player = &w.entity();
             t->speed = kComboTurnSpeed;
             t->combo = true;
         }
         s.slot_EBalls.emplace_back(go);
-        if (GameObject* slot = s.slot_eball.Get()) go->transform.SetParent(&slot->transform);
+        if (Entity* slot = s.slot_eball.Get()) go->transform.SetParent(&slot->transform);
     }
 }
 
@@ -76,14 +76,14 @@ void CircleTornadoes(Warrior& w, SkillManager& s, GameObject* tpl) {
 
 void Warrior::SkillFireShield() {
     SkillManager* s = sk.Get();
-    GameObject* ring = s ? s->FireShield.Get() : nullptr;
+    Entity* ring = s ? s->FireShield.Get() : nullptr;
     if (!s || !ring) return;
     if (s->isSkillFireShield && s->timeFireShield > 0) {
-        if (!ring->ActiveSelf()) ring->SetActive(true);
-        if (auto* shield = ring->GetComponent<Skill_FireShield>())
+        if (!ring->IsSelfActive()) ring->Activate(true);
+        if (auto* shield = ring->Get<Skill_FireShield>())
             shield->Damage(baseDamage + s->damageFireShield);
     }
-    if (s->timeFireShield < 0 && ring->ActiveSelf()) ring->SetActive(false);
+    if (s->timeFireShield < 0 && ring->IsSelfActive()) ring->Activate(false);
     if (s->timeFireShield < s->cdFireShield) s->timeFireShield = s->startTimeFireShield;
 }
 
@@ -94,7 +94,7 @@ engine::Routine FreFire(Warrior& w) {
     if (!table) co_return;
     const bool combo = cast::Owns(w, &Skill_Combo::isComboMolotov);
     const int n = table->count_Freefire + (combo ? kComboBottles : 0);
-    const engine::Ref<GameObject> tpl = combo ? table->firebolt_combo : table->firebolt;
+    const engine::Ref<Entity> tpl = combo ? table->firebolt_combo : table->firebolt;
     for (int i = 0; i < n; ++i) {
         SkillManager* s = w.sk.Get();
         if (!s || !tpl) co_return;
@@ -109,15 +109,15 @@ void CastTornado(Warrior& w, SkillManager& s, float rangeSkill) {
         return;
     s.timeSkillTornado = s.startTimeSkillTornado;
     if (cast::Owns(w, &Skill_Combo::isComboTornado)) {
-        if (GameObject* tpl = s.Tornado_Como.Get()) CircleTornadoes(w, s, tpl);
+        if (Entity* tpl = s.Tornado_Como.Get()) CircleTornadoes(w, s, tpl);
         return;
     }
-    GameObject* tpl = s.Tornado.Get();
+    Entity* tpl = s.Tornado.Get();
     for (int i = 0; tpl && i < s.countTornado; ++i) {
-        GameObject* enemy = cast::EnemyAt(w, i);
+        Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy) continue;
-        GameObject* go = w.world().pool().Take(tpl, enemy->transform.Position(), Quat::Identity());
-        if (auto* t = go->GetComponent<Skill_Tornado>()) ArmTornado(w, s, *t);
+        Entity* go = w.world().pool().Take(tpl, enemy->transform.Position(), Quat::Identity());
+        if (auto* t = go->Get<Skill_Tornado>()) ArmTornado(w, s, *t);
     }
 }
 
@@ -126,24 +126,24 @@ void CastWisp(Warrior& w, SkillManager& s, float rangeSkill) {
         cast::EnemiesInRange(w) == 0)
         return;
     s.cd_Wisp = s.cdStart_Wisp;
-    GameObject* tpl = s.Wisp.Get();
+    Entity* tpl = s.Wisp.Get();
     for (int i = 0; tpl && i < s.countWisp; ++i) {
-        GameObject* enemy = cast::EnemyAt(w, i);
+        Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy) continue;
-        GameObject* go = w.world().Instantiate(tpl, enemy->transform.Position(), Quat::Identity());
-        if (auto* wisp = go->GetComponent<Skill_Wisp>()) wisp->damage = s.damage_Wisp;
+        Entity* go = w.world().Clone(tpl, enemy->transform.Position(), Quat::Identity());
+        if (auto* wisp = go->Get<Skill_Wisp>()) wisp->damage = s.damage_Wisp;
     }
 }
 
 void CastIce(Warrior& w, SkillManager& s, float rangeSkill) {
     if (!Ready(s.cd_Ice, s.isIce) || cast::TargetDistance(w) > rangeSkill) return;
     s.cd_Ice = s.cd_Start_Ice;
-    GameObject* tpl = s.Ice.Get();
+    Entity* tpl = s.Ice.Get();
     for (int i = 0; tpl && i < s.count_Ice; ++i) {
-        GameObject* enemy = cast::EnemyAt(w, i);
+        Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy) continue;
-        GameObject* go = w.world().pool().Take(tpl, enemy->transform.Position(), Quat::Identity());
-        auto* field = go->GetComponent<Skill_Ice_OR>();
+        Entity* go = w.world().pool().Take(tpl, enemy->transform.Position(), Quat::Identity());
+        auto* field = go->Get<Skill_Ice_OR>();
         if (!field) continue;
         field->RangeSlow = s.rangeIce;
         field->TimeSlow = s.TimeSlowIce;

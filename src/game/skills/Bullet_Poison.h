@@ -1,7 +1,7 @@
 #pragma once
 // The poison rider on every basic-attack projectile: once the hero owns the poison item, each enemy
 // the projectile touches is poisoned for 3 s.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ public:
     /// Damage of one poison hit.
     float damage = 0;
 
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/skills/ComboPickup.h"
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/Warrior.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/Skill_Combo.h"
@@ -13,14 +13,14 @@ constexpr int32_t kExtraSlashes = 2;
 constexpr int32_t kExtraTornadoes = 2;
 } // namespace
 
-ComboTaker ComboPickup::TakerOf(engine::GameObject& obj) {
-    if (!obj.CompareTag("Player")) return {};
-    return {obj.GetComponentInParent<Skill_Combo>(), obj.GetComponentInParent<SkillManager>(),
-            obj.GetComponentInParent<Warrior>()};
+ComboTaker ComboPickup::TakerOf(engine::Entity& obj) {
+    if (!obj.HasTag("Player")) return {};
+    return {obj.FindInParents<Skill_Combo>(), obj.FindInParents<SkillManager>(),
+            obj.FindInParents<Warrior>()};
 }
 
-void ComboPickup::OnTriggerEnter2D(engine::Collider2D& other) {
-    const ComboTaker hero = TakerOf(other.gameObject());
+void ComboPickup::OnSensorBegin(engine::Shape& other) {
+    const ComboTaker hero = TakerOf(other.entity());
     if (hero.combo) Grant(hero);
 }
 

@@ -4,7 +4,7 @@
 // not remove their object: the pickup template decides that (ComboPickupTaken), and a pickup left in
 // place grants again, count bonus included, at every new touch. The Molotov combo comes with the
 // item Item_007 instead.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -22,10 +22,10 @@ struct ComboTaker {
 /// Shared contact handling; a concrete pickup only says what it grants.
 class ComboPickup : public engine::Component {
   public:
-    void OnTriggerEnter2D(engine::Collider2D& other) final;
+    void OnSensorBegin(engine::Shape& other) final;
 
     /// The hero behind `obj`; its `combo` is null unless `obj` is tagged "Player" and has the flags.
-    static ComboTaker TakerOf(engine::GameObject& obj);
+    static ComboTaker TakerOf(engine::Entity& obj);
 
   protected:
     virtual void Grant(const ComboTaker& hero) = 0;

@@ -1,7 +1,7 @@
 #include "game/skills/ComboPickupTaken.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/run/FloatingText.h"
 
@@ -12,20 +12,20 @@ constexpr engine::Vec3 kLabelLift{0, 1.1f, 0};
 } // namespace
 
 void ComboPickupTaken::Start() {
-    _playsoundOnStart = GetComponent<PlaysoundOnStart>();
+    _playsoundOnStart = Get<PlaysoundOnStart>();
 }
 
-void ComboPickupTaken::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& hero = other.gameObject();
-    if (!hero.CompareTag("Player") || !gameObject().ActiveInHierarchy()) return;
+void ComboPickupTaken::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& hero = other.entity();
+    if (!hero.HasTag("Player") || !entity().IsActiveInTree()) return;
     if (PlaysoundOnStart* sound =
-            _playsoundOnStart ? _playsoundOnStart.Get() : GetComponent<PlaysoundOnStart>())
+            _playsoundOnStart ? _playsoundOnStart.Get() : Get<PlaysoundOnStart>())
         sound->PlaySound(volume);
     if (!label.empty() && t_label)
         FloatingText::Spawn(t_label.Get(), hero.transform.Position() + kLabelLift, labelColor, label);
     // No second touch before the end-of-frame destruction.
-    if (auto* own = GetComponent<engine::Collider2D>()) own->SetEnabled(false);
-    world().Destroy(&gameObject());
+    if (auto* own = Get<engine::Shape>()) own->SetEnabled(false);
+    world().Destroy(&entity());
 }
 
 } // namespace game

@@ -4,7 +4,7 @@
 // it switches the pickup's collider off, and the other components have heard the touch by then.
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -16,12 +16,12 @@ class ComboPickupTaken : public engine::Behaviour<ComboPickupTaken> {
     std::string label;
     engine::Color labelColor = engine::Color::White();
     /// Floating text template of the label; no label without one.
-    engine::Ref<engine::GameObject> t_label;
+    engine::Ref<engine::Entity> t_label;
     /// Volume of the pickup sound (0..1).
     float volume = 0.6f;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
   private:
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;

@@ -3,14 +3,14 @@
 // after each hit, and (with its combo) fires a shot along its own fixed direction now and then.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
 class ElectricBall : public engine::Behaviour<ElectricBall> {
 public:
     /// What it circles: the hero, found at its first frame.
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     float damage = 0;
     /// Degrees per second around `target`.
     float speed = 0;
@@ -25,21 +25,21 @@ public:
     /// Seconds between combo shots.
     float startTimeCombo = 1;
     /// Template of the combo shot (Combo_ElectricBall).
-    engine::Ref<engine::GameObject> bulletCombo;
+    engine::Ref<engine::Entity> bulletCombo;
     bool combo = false;
     /// The ball's index in its window.
     int32_t id = 0;
     /// Pooled flash at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override { Touch(other); }
-    void OnTriggerStay2D(engine::Collider2D& other) override { Touch(other); }
+    void OnSensorBegin(engine::Shape& other) override { Touch(other); }
+    void OnSensorStay(engine::Shape& other) override { Touch(other); }
 
 private:
     void Shoot();
-    void Touch(engine::Collider2D& other);
+    void Touch(engine::Shape& other);
 };
 
 } // namespace game

@@ -13,21 +13,21 @@ constexpr float kLanded = 0.00001f; // closer than this counts as arrived
 
 void FreeFire::MoveToEnemy(float x, float y, float z) {
     enemy = {x, y, z};
-    engine::Tweens::Move(&gameObject(), enemy, kFall);
+    engine::Tweens::Move(&entity(), enemy, kFall);
 }
 
 void FreeFire::Update() {
     if (engine::Vec3::Distance(transform().Position(), enemy) >= kLanded) return;
     auto& pool = world().pool();
-    if (engine::GameObject* tpl = bailua.Get()) {
-        engine::GameObject* ring = pool.Take(tpl, transform().Position(), engine::Quat::Identity());
-        if (auto* fire = ring->GetComponent<Skill_RingOfFire>()) {
+    if (engine::Entity* tpl = bailua.Get()) {
+        engine::Entity* ring = pool.Take(tpl, transform().Position(), engine::Quat::Identity());
+        if (auto* fire = ring->Get<Skill_RingOfFire>()) {
             fire->damage = damage;
             fire->timeDestroy = timeDestroy;
         }
         pool.Return(ring, timeDestroy);
     }
-    pool.Return(&gameObject());
+    pool.Return(&entity());
 }
 
 } // namespace game

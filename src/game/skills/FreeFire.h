@@ -1,7 +1,7 @@
 #pragma once
 // The Molotov bottle: dropped from above the hero, it falls onto its landing point in 0.5 s and
 // leaves a fire ring there, then goes back to the pool at once.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ class FreeFire : public engine::Behaviour<FreeFire> {
     /// The landing point.
     engine::Vec3 enemy;
     /// Template of the ring left on landing.
-    engine::Ref<engine::GameObject> bailua;
+    engine::Ref<engine::Entity> bailua;
     /// Handed to the ring.
     float damage = 0;
     /// Seconds the ring burns, handed to it.

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec3;
 
 constexpr float kBallRing = 2.5f;
@@ -45,14 +45,14 @@ void Warrior::Skill_Eball() {
     if (!table) return;
     SkillManager& s = *table;
     if (s.isSkill_EBall && s.timeSkill_EBall > 0 && !s.activeSkill_EBall) {
-        GameObject* tpl = s.EBall.Get();
-        GameObject* holder = s.slot_eball.Get();
+        Entity* tpl = s.EBall.Get();
+        Entity* holder = s.slot_eball.Get();
         for (int i = 0; tpl && i < s.countEBall; ++i) {
-            GameObject* go = world().Instantiate(tpl, OnRing(transform().Position(), kBallRing, i, s.countEBall),
+            Entity* go = world().Clone(tpl, OnRing(transform().Position(), kBallRing, i, s.countEBall),
                                                  engine::Quat::Identity());
             s.slot_EBalls.emplace_back(go);
-            if (auto* ball = go->GetComponent<ElectricBall>()) {
-                ball->target = &gameObject();
+            if (auto* ball = go->Get<ElectricBall>()) {
+                ball->target = &entity();
                 ball->damage = s.damage_EBall + baseDamage;
                 ball->id = i;
                 ball->speed = s.speedEball;
@@ -85,7 +85,7 @@ void Warrior::Skill_GhostSword() {
     if (s.timeSkill_GhostSword <= 0) s.activeSkill_GhostSword = true;
     if (s.isSkill_SoulSword && s.activeSkill_GhostSword) {
         s.activeSkill_GhostSword = false;
-        StartCoroutine(SpawnGhostSword());
+        StartRoutine(SpawnGhostSword());
         s.timeSkill_GhostSword = s.startTime_GhostSword;
     }
 }
@@ -93,27 +93,27 @@ void Warrior::Skill_GhostSword() {
 engine::Routine Warrior::SpawnGhostSword() {
     for (int i = 0; sk && i < sk->countSword; ++i) {
         SkillManager& s = *sk;
-        GameObject* tpl = s.GhostSword.Get();
+        Entity* tpl = s.GhostSword.Get();
         if (!tpl) break;
-        GameObject* go = world().Instantiate(tpl, OnRing(transform().Position(), kSwordRing, i, s.countSword),
+        Entity* go = world().Clone(tpl, OnRing(transform().Position(), kSwordRing, i, s.countSword),
                                              engine::Quat::Identity());
         s.slot_swords.emplace_back(go);
-        if (auto* sword = go->GetComponent<SkillCircle>()) {
-            sword->circle = &gameObject();
+        if (auto* sword = go->Get<SkillCircle>()) {
+            sword->circle = &entity();
             sword->damage = s.damage_GhostSword + baseDamage;
         }
-        if (GameObject* holder = s.slot_sword.Get()) go->transform.SetParent(&holder->transform, true);
+        if (Entity* holder = s.slot_sword.Get()) go->transform.SetParent(&holder->transform, true);
         co_await engine::WaitSeconds{0.1f};
     }
     for (size_t i = 0; sk && i < sk->slot_swords.size(); ++i) {
-        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->GetComponent<SkillCircle>() : nullptr) {
+        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->Get<SkillCircle>() : nullptr) {
             sword->canmove = true;
-            if (auto* a = sword->GetComponent<engine::Animator>()) a->SetTrigger("Attack");
+            if (auto* a = sword->Get<engine::Animator>()) a->SetTrigger("Attack");
         }
         co_await engine::WaitFrame{};
     }
     for (size_t i = 0; sk && i < sk->slot_swords.size(); ++i) {
-        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->GetComponent<SkillCircle>() : nullptr) {
+        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->Get<SkillCircle>() : nullptr) {
             sword->canmove = false;
             sword->canattack = true;
         }
@@ -130,28 +130,28 @@ void Bubble(Warrior&, SkillManager& s) {
     if (s.cd_Circle > 0 || !s.isCircle) return;
     const int n = std::min(s.count_Circle, static_cast<int32_t>(s.Circle.size()));
     for (int i = 0; i < n; ++i)
-        if (GameObject* turret = s.Circle[static_cast<size_t>(i)].Get(); turret && !turret->ActiveSelf())
-            turret->SetActive(true);
+        if (Entity* turret = s.Circle[static_cast<size_t>(i)].Get(); turret && !turret->IsSelfActive())
+            turret->Activate(true);
     s.cd_Circle = s.cd_Start_Circle;
 }
 
 void Statikk(Warrior& w, SkillManager& s, Vec3 from) {
     if (!s.isStatikk || s.cd_Statikk > 0 || cast::EnemiesInRange(w) == 0) return;
-    GameObject* enemy = cast::EnemyAt(w, 0);
-    GameObject* tpl = s.Statikk.Get();
+    Entity* enemy = cast::EnemyAt(w, 0);
+    Entity* tpl = s.Statikk.Get();
     if (!enemy || !tpl) return;
     const Vec3 at = enemy->transform.Position();
-    GameObject* go = w.world().pool().Take(tpl, from, engine::Quat::Identity());
+    Entity* go = w.world().pool().Take(tpl, from, engine::Quat::Identity());
     go->transform.Rotate({0, 0, cast::AimAngle(cast::Direction(from, at))});
     w.world().pool().Return(go, kStatikkLife);
     engine::Tweens::Move(go, at, kStatikkFlight);
-    if (auto* bolt = go->GetComponent<game::Statikk>()) {
+    if (auto* bolt = go->Get<game::Statikk>()) {
         bolt->damage = s.damage_Statikk + w.baseDamage;
         bolt->countTargetMax = s.countTargetStatikk;
         if (cast::Owns(w, &Skill_Combo::isComboLightningSword)) {
             bolt->combo = true;
             go->transform.SetLocalScale({kComboScale, kComboScale, kComboScale});
-            if (auto* trail = bolt->trailRenderer ? bolt->trailRenderer.Get() : go->GetComponent<engine::TrailRenderer>())
+            if (auto* trail = bolt->trailRenderer ? bolt->trailRenderer.Get() : go->Get<engine::TrailRenderer>())
                 trail->widthMultiplier = kComboTrailWidth;
             bolt->damage = s.damage_Statikk * kComboDamage + w.baseDamage;
         }

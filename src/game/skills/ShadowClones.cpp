@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CapsuleShape.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hero/Warrior.h"
@@ -18,14 +18,14 @@ namespace game::skill_cast {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 constexpr std::array<engine::Vec2, 4> kSides{{{3, 0}, {-3, 0}, {0, 3}, {0, -3}}};
 constexpr float kEffectLife = 0.5f;
 constexpr float kStep = 0.2f;
 
-void Hide(const engine::Ref<GameObject>& go) {
-    if (GameObject* g = go.Get()) g->SetActive(false);
+void Hide(const engine::Ref<Entity>& go) {
+    if (Entity* g = go.Get()) g->Activate(false);
 }
 
 // Clones keep Ice and Fire Slash; every other skill is the hero's alone.
@@ -47,34 +47,34 @@ void SilenceSkills(SkillManager& s) {
 
 } // namespace
 
-void CloneActive(Warrior& hero, GameObject& copy, float x, float y) {
+void CloneActive(Warrior& hero, Entity& copy, float x, float y) {
     SkillManager* heroSkills = hero.sk.Get();
-    auto* skills = copy.GetComponent<SkillManager>();
-    if (auto* sprite = copy.GetComponent<engine::SpriteRenderer>(); sprite && heroSkills) sprite->color = heroSkills->skin_clone;
-    if (auto* follow = copy.GetComponent<Skill_Clone>()) {
+    auto* skills = copy.Get<SkillManager>();
+    if (auto* sprite = copy.Get<engine::SpriteRenderer>(); sprite && heroSkills) sprite->color = heroSkills->skin_clone;
+    if (auto* follow = copy.Get<Skill_Clone>()) {
         follow->SetEnabled(true);
-        follow->FollowPlayer(&hero.gameObject(), x, y);
+        follow->FollowPlayer(&hero.entity(), x, y);
     }
     if (skills) {
         skills->isClone = false;
         Hide(skills->eball);
     }
     copy.SetTag("FakePlayer");
-    if (auto* capsule = copy.GetComponent<engine::CapsuleCollider2D>()) capsule->isTrigger = true;
-    if (auto* levels = copy.GetComponent<LevelSystem>()) levels->SetEnabled(false);
-    auto* warrior = copy.GetComponent<Warrior>();
+    if (auto* capsule = copy.Get<engine::CapsuleShape>()) capsule->isSensor = true;
+    if (auto* levels = copy.Get<LevelSystem>()) levels->SetEnabled(false);
+    auto* warrior = copy.Get<Warrior>();
     if (warrior) {
-        if (HealthBar* bar = warrior->healthBar.Get()) bar->gameObject().SetActive(false);
+        if (HealthBar* bar = warrior->healthBar.Get()) bar->entity().Activate(false);
         const float share = heroSkills ? heroSkills->DamageClone : 1;
         warrior->baseDamage = hero.baseDamage * share;
         if (share > 0) warrior->startTimeBtwShots = hero.startTimeBtwShots / share;
     }
     if (skills) {
         skills->isMagnet = false;
-        if (GameObject* magnet = skills->Magnet.Get()) magnet->SetTag("Die");
+        if (Entity* magnet = skills->Magnet.Get()) magnet->SetTag("Die");
     }
-    if (auto* follow = copy.GetComponent<Skill_Clone>()) follow->DestroyRigi();
-    if (auto* sight = copy.GetComponent<engine::Light2D>()) sight->SetEnabled(false);
+    if (auto* follow = copy.Get<Skill_Clone>()) follow->DestroyRigi();
+    if (auto* sight = copy.Get<engine::Light2D>()) sight->SetEnabled(false);
     if (skills) SilenceSkills(*skills);
 }
 
@@ -85,8 +85,8 @@ engine::Routine SpawnClone(Warrior& w) {
         if (i < static_cast<int>(kSides.size())) {
             const engine::Vec2 side = kSides[static_cast<size_t>(i)];
             const engine::Vec3 at = w.transform().Position() + engine::Vec3{side.x, side.y, 0};
-            if (GameObject* fx = w.sk->spawnef.Get()) w.world().Destroy(w.world().Instantiate(fx, at, engine::Quat::Identity()), kEffectLife);
-            GameObject* copy = w.world().Instantiate(&w.gameObject(), at, engine::Quat::Identity());
+            if (Entity* fx = w.sk->spawnef.Get()) w.world().Destroy(w.world().Clone(fx, at, engine::Quat::Identity()), kEffectLife);
+            Entity* copy = w.world().Clone(&w.entity(), at, engine::Quat::Identity());
             CloneActive(w, *copy, side.x, side.y);
             w.world().Destroy(copy, w.sk->cone_timelive);
         }

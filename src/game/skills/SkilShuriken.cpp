@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 
@@ -13,15 +13,15 @@ constexpr float kReturnSpeed = 15; // by velocity, after the first second
 constexpr float kHomingSpeed = 30; // straight onto the hero, once recalled
 } // namespace
 
-void SkilShuriken::OnEnable() {
+void SkilShuriken::OnActivate() {
     damage = 0;
     recall = false;
-    StartCoroutine(Attack());
+    StartRoutine(Attack());
 }
 
 engine::Routine SkilShuriken::Attack() {
     co_await engine::WaitSeconds{1};
-    if (engine::GameObject* p = player.Get())
+    if (engine::Entity* p = player.Get())
         if (auto* body = rb.Get())
             body->SetVelocity((p->transform.Position() - transform().Position()).xy().Normalized() * kReturnSpeed);
     co_await engine::WaitSeconds{1.5f};
@@ -32,19 +32,19 @@ engine::Routine SkilShuriken::Attack() {
 
 void SkilShuriken::Update() {
     if (!recall) return;
-    engine::GameObject* p = player.Get();
+    engine::Entity* p = player.Get();
     if (!p) {
-        world().pool().Return(&gameObject());
+        world().pool().Return(&entity());
         return;
     }
     const engine::Vec3 at = p->transform.Position();
     transform().SetPosition(engine::Vec3::MoveTowards(transform().Position(), at, kHomingSpeed * engine::Time::DeltaTime()));
-    if (engine::Vec3::Distance(transform().Position(), at) < 0.00001f) world().pool().Return(&gameObject());
+    if (engine::Vec3::Distance(transform().Position(), at) < 0.00001f) world().pool().Return(&entity());
 }
 
-void SkilShuriken::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitEnemy(&other.gameObject(), damage);
+void SkilShuriken::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitEnemy(&other.entity(), damage);
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillShuriken(damage);
 }
 

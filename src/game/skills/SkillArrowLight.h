@@ -1,8 +1,8 @@
 #pragma once
 // The light arrow: flies straight along its own x axis through every enemy, each hit 20% weaker
 // than the one before. The cast turns it, adds the hero's damage and asks for its return.
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
@@ -14,12 +14,12 @@ public:
     bool BulletNotRotation = false;
     /// Seconds the cast lets it fly before the pool takes it back.
     float timeDestroy = 0;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
 
-    void Awake() override { rb = GetComponent<engine::Rigidbody2D>(); }
-    void OnEnable() override { damage = 0; }
+    void OnCreate() override { rb = Get<engine::Body>(); }
+    void OnActivate() override { damage = 0; }
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Damage(float value) { damage += value; }
 };

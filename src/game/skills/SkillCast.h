@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
 #include "game/skills/Skill_Combo.h"
@@ -14,11 +14,11 @@ namespace game::cast {
 
 /// Entry i of the hero's in-reach list when its enemy is still about (not destroyed, not back in
 /// the pool), else null.
-inline engine::GameObject* EnemyAt(const Warrior& w, int i) {
+inline engine::Entity* EnemyAt(const Warrior& w, int i) {
     const game::CheckTargets* area = w.CheckTargets.Get();
     if (!area || i < 0 || static_cast<size_t>(i) >= area->Enemies.size()) return nullptr;
-    engine::GameObject* go = area->Enemies[static_cast<size_t>(i)].Get();
-    return go && go->ActiveInHierarchy() ? go : nullptr;
+    engine::Entity* go = area->Enemies[static_cast<size_t>(i)].Get();
+    return go && go->IsActiveInTree() ? go : nullptr;
 }
 
 inline int EnemiesInRange(const Warrior& w) {
@@ -28,7 +28,7 @@ inline int EnemiesInRange(const Warrior& w) {
 
 /// Distance from the hero to its target (infinite without one).
 inline float TargetDistance(const Warrior& w) {
-    const engine::GameObject* t = w.target.Get();
+    const engine::Entity* t = w.target.Get();
     return t ? engine::Vec3::Distance(w.transform().Position(), t->transform.Position()) : std::numeric_limits<float>::infinity();
 }
 
@@ -43,7 +43,7 @@ inline engine::Quat Turned(engine::Quat q, float deg) { return q * engine::Quat:
 
 /// The muzzle, or the hero itself without one.
 inline engine::Transform& Muzzle(Warrior& w) {
-    engine::GameObject* p = w.attackPoint.Get();
+    engine::Entity* p = w.attackPoint.Get();
     return p ? p->transform : w.transform();
 }
 

@@ -2,27 +2,27 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/meta/Stat_Skill_Manager.h"
 #include "game/skills/SkillObjectKit.h"
 
 namespace game {
 
 void SkillCircle::Start() {
-    col = GetComponent<engine::CapsuleCollider2D>();
-    trailRenderer = GetComponent<engine::TrailRenderer>();
-    animator = GetComponent<engine::Animator>();
+    col = Get<engine::CapsuleShape>();
+    trailRenderer = Get<engine::TrailRenderer>();
+    animator = Get<engine::Animator>();
     updatetarget();
-    InvokeRepeating(&SkillCircle::updatetarget, 1, 1);
+    Every(&SkillCircle::updatetarget, 1, 1);
 }
 
 void SkillCircle::updatetarget() {
     enemies.clear();
-    world().Tags().ForEach("Enemy", [this](engine::GameObject* go) { enemies.emplace_back(go); });
+    world().Tags().ForEach("Enemy", [this](engine::Entity* go) { enemies.emplace_back(go); });
     const int count = static_cast<int>(enemies.size());
     if (count == 0) return;
     for (engine::Vec3& point : currentPoint) {
-        engine::GameObject* go = enemies[static_cast<size_t>(world().random().Range(0, count))].Get();
+        engine::Entity* go = enemies[static_cast<size_t>(world().random().Range(0, count))].Get();
         if (go) point = go->transform.Position();
     }
 }
@@ -30,7 +30,7 @@ void SkillCircle::updatetarget() {
 void SkillCircle::Update() {
     if (canmove && circle) Orbit();
     else if (canattack && enemies.size() > kPoints) Charge();
-    if (targetIndex >= kPoints) world().Destroy(&gameObject());
+    if (targetIndex >= kPoints) world().Destroy(&entity());
 }
 
 void SkillCircle::Orbit() {
@@ -52,9 +52,9 @@ void SkillCircle::Charge() {
     if (engine::Vec3::Distance(transform().Position(), to) < 0.00001f) ++targetIndex;
 }
 
-void SkillCircle::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitWithFlash(gameObject(), other.gameObject(), damage, effectHit.Get());
+void SkillCircle::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitWithFlash(entity(), other.entity(), damage, effectHit.Get());
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillGhostSword(damage);
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/CapsuleShape.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
@@ -19,15 +19,15 @@ public:
     static constexpr float kOrbitSpeed = 150; ///< degrees per second around `circle`
 
     /// What it circles: the hero.
-    engine::Ref<engine::GameObject> circle;
+    engine::Ref<engine::Entity> circle;
     /// Orbit phase.
     bool canmove = false;
     /// Attack phase.
     bool canattack = false;
     /// Every enemy found at the last refresh.
-    std::vector<engine::Ref<engine::GameObject>> enemies;
-    engine::Ref<engine::GameObject> target;     ///< not used
-    engine::Ref<engine::GameObject> targetTemp; ///< not used
+    std::vector<engine::Ref<engine::Entity>> enemies;
+    engine::Ref<engine::Entity> target;     ///< not used
+    engine::Ref<engine::Entity> targetTemp; ///< not used
     /// Index of the next point.
     int32_t targetIndex = 0;
     /// Units per second in the attack phase.
@@ -36,13 +36,13 @@ public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
     std::array<engine::Vec3, kPoints> currentPoint{};
     float damage = 0;
-    engine::Ref<engine::CapsuleCollider2D> col;
+    engine::Ref<engine::CapsuleShape> col;
     /// Pooled flash at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     /// Lists the enemies and draws the five points among them.
     void updatetarget();

@@ -8,7 +8,7 @@
 namespace game {
 
 void SkillManager::Start() {
-    _warrior = GetComponent<Warrior>();
+    _warrior = Get<Warrior>();
     Warrior* hero = _warrior.Get();
     if (hero) damage_Wisp += hero->baseDamage;
     const auto* prefs = world().Service<engine::Preferences>();

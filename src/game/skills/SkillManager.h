@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class Warrior;
 
 class SkillManager : public engine::Behaviour<SkillManager> {
 public:
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
 
     // ---- owner ----
     engine::Ref<Warrior> _warrior;

@@ -9,7 +9,7 @@
 namespace game {
 
 /// Damages `enemy` and takes a copy of `flash` (may be empty) from the pool halfway between it and `by`.
-inline void HitWithFlash(engine::GameObject& by, engine::GameObject& enemy, float damage, engine::GameObject* flash) {
+inline void HitWithFlash(engine::Entity& by, engine::Entity& enemy, float damage, engine::Entity* flash) {
     HitEnemy(&enemy, damage);
     if (!flash) return;
     const engine::Vec3 at = (by.transform.Position() + enemy.transform.Position()) * 0.5f;

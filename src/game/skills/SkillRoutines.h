@@ -4,7 +4,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -24,6 +24,6 @@ engine::Routine SkillSlash(Warrior& w);
 /// `count_Clone` waits, with or without a clone), each living `cone_timelive` s.
 engine::Routine SpawnClone(Warrior& w);
 /// Turns `copy`, a fresh copy of the hero, into a shadow clone kept at (x, y) from it.
-void CloneActive(Warrior& hero, engine::GameObject& copy, float x, float y);
+void CloneActive(Warrior& hero, engine::Entity& copy, float x, float y);
 
 } // namespace game::skill_cast

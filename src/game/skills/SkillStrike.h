@@ -4,7 +4,7 @@
 // Seek gave it a target; no cast does, so strikes stay put, ride their parent or follow a tween.
 // Members differ in their results counter, their damage reset and how they end (see each header).
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -17,21 +17,21 @@ public:
     /// Units per second while homing.
     float speed = 10;
     /// Hit flash copied where the strike is at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     /// Keeps its rotation while homing.
     bool BulletNotRotation = false;
     /// Seconds: the life after its first frame, and the delay of its return after a hit.
     float timeDestroy = 0;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
-    void Seek(engine::GameObject* go) { target = go; }
+    void Seek(engine::Entity* go) { target = go; }
     void Damage(float value) { damage = value; }
     /// The hit operation: the enemy's own damage intake, if it is one.
-    void Damage(engine::GameObject* enemy);
+    void Damage(engine::Entity* enemy);
 
 protected:
     /// Adds one hit to the skill's results counter; none by default.
@@ -48,7 +48,7 @@ protected:
 private:
     void Home();
 
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     engine::Vec2 dir2;
 };
 

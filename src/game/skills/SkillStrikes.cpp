@@ -17,11 +17,11 @@ void Skill_Fire::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillFire(d
 void Skill_Fire::Scale(float, float s) { transform().SetLocalScale({s, s, 0}); }
 
 void Skill_Slash::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillSlash(dmg); }
-void Skill_Slash::AskForEnd() { world().pool().Return(&gameObject(), timeDestroy); }
-void Skill_Slash::AfterHit() { world().Destroy(&gameObject(), timeDestroy); }
+void Skill_Slash::AskForEnd() { world().pool().Return(&entity(), timeDestroy); }
+void Skill_Slash::AfterHit() { world().Destroy(&entity(), timeDestroy); }
 
 void Skill_Spear::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillSpear(dmg); }
-void Skill_Spear::OnDisable() {
+void Skill_Spear::OnDeactivate() {
     if (auto* trail = trailRenderer.Get()) trail->Clear();
 }
 

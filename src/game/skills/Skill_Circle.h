@@ -2,7 +2,7 @@
 // A bubble turret: one of the five kept under the hero, switched on by the Bubble cast. It aims at
 // the nearest enemy in reach and fires a bubble each time its shot timer runs out.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
     /// Seconds to the next shot; keeps falling while nothing is in reach.
     float timeBtwShots = 0;
     /// Template of the bubble shot (Skill_Circle_bullet).
-    engine::Ref<engine::GameObject> projectile;
+    engine::Ref<engine::Entity> projectile;
 
     void Start() override;
     void Update() override;
@@ -27,13 +27,13 @@ public:
     /// Fires one bubble at the target if the timer and the range allow.
     void Attack();
 
-    engine::GameObject* Target() const { return target.Get(); }
+    engine::Entity* Target() const { return target.Get(); }
 
 private:
     static constexpr float kBubbleSpeed = 3;
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
 };
 
 } // namespace game

@@ -2,8 +2,8 @@
 // A turret's bubble. A plain one bursts on the first enemy it meets and hits it twice; an explosive
 // one (with Boom learnt) plays its blast and hits every enemy that enters it in the next 0.3 s.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
@@ -14,14 +14,14 @@ public:
     bool isBoom = false;
     /// Seconds from the take to its return.
     float timeDestroy = 4;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     /// Pooled flash at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void AddDamage(float value) { damage += value; }
     float Damage() const { return damage; }

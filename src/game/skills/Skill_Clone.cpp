@@ -4,19 +4,19 @@
 
 namespace game {
 
-void Skill_Clone::FollowPlayer(engine::GameObject* player, float x, float y) {
+void Skill_Clone::FollowPlayer(engine::Entity* player, float x, float y) {
     _warrior = player;
     x_ = x;
     y_ = y;
 }
 
 void Skill_Clone::Update() {
-    if (engine::GameObject* p = _warrior.Get()) transform().SetPosition(p->transform.Position() + engine::Vec3{x_, y_, 0});
+    if (engine::Entity* p = _warrior.Get()) transform().SetPosition(p->transform.Position() + engine::Vec3{x_, y_, 0});
 }
 
 void Skill_Clone::DestroyRigi() {
     auto* body = rb.Get();
-    if (!body) body = GetComponent<engine::Rigidbody2D>();
+    if (!body) body = Get<engine::Body>();
     if (body) world().Destroy(body);
     rb = nullptr;
 }

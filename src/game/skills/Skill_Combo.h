@@ -1,7 +1,7 @@
 #pragma once
 // The combos won from chests, one flag each; clear at the start of a run and never cleared in it.
 // Casts and skill objects read them every time they run.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The burning ring under the hero while the Fire Shield window is open: it burns one entering enemy
 // at a time, then rests `startimeDamge` s. Enemies that stay inside are not burnt again until they
 // leave and come back.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/ParticleEmitter.h"
 
 namespace game {
@@ -19,15 +19,15 @@ class Skill_FireShield : public engine::Behaviour<Skill_FireShield> {
     /// Seconds of rest after each hit.
     float startimeDamge = 0.5f;
     /// Flash copied at every burnt enemy; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Damage(float value) { damage = value; }
     /// The hit operation: `damage` plus the hero's baseDamage on the enemy, then the rest.
-    void Damage(engine::GameObject& enemy);
+    void Damage(engine::Entity& enemy);
 
   private:
     engine::Ref<Warrior> war;

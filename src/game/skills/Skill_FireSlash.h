@@ -2,25 +2,25 @@
 // The fire-slash blade: leaves at its first frame for the point the cast gave it, cuts through every
 // enemy on the way and burns out `timeDestroy` later. It feeds no results counter.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
 class Skill_FireSlash : public engine::Behaviour<Skill_FireSlash> {
 public:
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     /// Units per second.
     float speed = 10;
     /// Hit flash copied at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     bool BulletNotRotation = false;
     /// Seconds from its first frame to its end.
     float timeDestroy = 0;
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Damage(float value) { damage += value; }
     /// Where it flies; written by the cast before its first frame.

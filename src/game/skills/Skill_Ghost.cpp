@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 
@@ -10,13 +10,13 @@ namespace game {
 
 void Skill_Ghost::Update() {
     if (isSkill) transform().Translate(transform().Right() * (speed * engine::Time::DeltaTime()));
-    world().Destroy(&gameObject(), timeDestroy);
+    world().Destroy(&entity(), timeDestroy);
 }
 
-void Skill_Ghost::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    world().pool().Return(&gameObject());
-    HitEnemy(&other.gameObject(), damage);
+void Skill_Ghost::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    world().pool().Return(&entity());
+    HitEnemy(&other.entity(), damage);
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillSkull(damage);
 }
 

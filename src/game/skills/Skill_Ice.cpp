@@ -1,6 +1,6 @@
 #include "game/skills/Skill_Ice.h"
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/skills/AreaHit.h"
@@ -9,20 +9,20 @@
 namespace game {
 
 void Skill_Ice::Start() {
-    _skillIceOr = gameObject().GetComponentInParent<Skill_Ice_OR>();
-    if (!circle) circle = GetComponent<engine::CircleCollider2D>();
+    _skillIceOr = entity().FindInParents<Skill_Ice_OR>();
+    if (!circle) circle = Get<engine::CircleShape>();
     if (const Skill_Ice_OR* root = _skillIceOr.Get()) {
         const auto size = static_cast<float>(root->RangeSlow);
         transform().SetLocalScale({size, size, 0});
     }
 }
 
-void Skill_Ice::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
+void Skill_Ice::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
     const Skill_Ice_OR* root = _skillIceOr.Get();
-    if (!enemy.CompareTag("Enemy") || !root) return;
-    e = enemy.GetComponent<Enemy>();
-    ef = enemy.GetComponent<Enemy_Effect>();
+    if (!enemy.HasTag("Enemy") || !root) return;
+    e = enemy.Get<Enemy>();
+    ef = enemy.Get<Enemy_Effect>();
     area_hit::SlowUnlessSlowed(enemy, root->SpeedSlow, root->TimeSlow);
 }
 

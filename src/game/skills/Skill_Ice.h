@@ -1,8 +1,8 @@
 #pragma once
 // The ice field's slowing circle, on a child of the field: grown to the field's size at its first
 // frame, it slows every enemy that walks in unless it is slowed already.
-#include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/CircleShape.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ class Skill_Ice : public engine::Behaviour<Skill_Ice> {
     /// The last enemy touched, and its effects.
     engine::Ref<Enemy> e;
     engine::Ref<Enemy_Effect> ef;
-    engine::Ref<engine::CircleCollider2D> circle;
+    engine::Ref<engine::CircleShape> circle;
 
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@ constexpr float kStrikeInset = 0.5f; // strikes stay this far inside the square 
 } // namespace
 
 void Skill_Ice_OR::Update() {
-    world().Destroy(&gameObject(), TimeDestoy);
+    world().Destroy(&entity(), TimeDestoy);
     if (!isThunder) return;
     if (timeThunder <= 0) {
         CallStrikes();
@@ -21,16 +21,16 @@ void Skill_Ice_OR::Update() {
 }
 
 void Skill_Ice_OR::CallStrikes() {
-    engine::GameObject* tpl = Thunder.Get();
+    engine::Entity* tpl = Thunder.Get();
     if (!tpl) return;
     engine::Random& random = world().random();
     const auto range = static_cast<float>(RangeSlow);
     for (int32_t i = 0; i < countThunder; ++i) {
         const auto x = static_cast<float>(random.Range(-RangeSlow, RangeSlow));
         const float y = random.Range(-range + kStrikeInset, range - kStrikeInset);
-        engine::GameObject* go = world().pool().Take(tpl, transform().Position() + engine::Vec3{x, y, 0},
+        engine::Entity* go = world().pool().Take(tpl, transform().Position() + engine::Vec3{x, y, 0},
                                                      engine::Quat::Identity());
-        if (auto* strike = go->GetComponent<Skill_Thunder>()) strike->damage = Damage;
+        if (auto* strike = go->Get<Skill_Thunder>()) strike->damage = Damage;
     }
 }
 

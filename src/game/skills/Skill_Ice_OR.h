@@ -3,7 +3,7 @@
 // into the square around it every `startTimeThunder` s. The slowing circle is its child (Skill_Ice).
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ class Skill_Ice_OR : public engine::Behaviour<Skill_Ice_OR> {
     float Damage = 0;
     bool isThunder = false;
     /// Template of the strike (a Skill_Thunder).
-    engine::Ref<engine::GameObject> Thunder;
+    engine::Ref<engine::Entity> Thunder;
     float timeThunder = 0;
     float startTimeThunder = 1;
     int32_t countThunder = 0;

@@ -1,14 +1,14 @@
 #include "game/skills/Skill_RingOfFire.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/enemies/Enemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 #include "game/skills/AreaHit.h"
 
 namespace game {
 
-void Skill_RingOfFire::OnEnable() {
+void Skill_RingOfFire::OnActivate() {
     damage = 0;
     canAddenemy = true;
     Enemies.clear();
@@ -16,15 +16,15 @@ void Skill_RingOfFire::OnEnable() {
 
 // An enemy with two colliders on its object is still one enemy: it is listed (and hastens the
 // burn) once.
-void Skill_RingOfFire::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
-    if (!canAddenemy || !enemy.CompareTag("Enemy") || Contains(Enemies, &enemy)) return;
+void Skill_RingOfFire::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
+    if (!canAddenemy || !enemy.HasTag("Enemy") || Contains(Enemies, &enemy)) return;
     Enemies.emplace_back(&enemy);
     timeDealdamage *= 0.5f;
 }
 
-void Skill_RingOfFire::OnTriggerExit2D(engine::Collider2D& other) {
-    RemoveFirst(Enemies, &other.gameObject());
+void Skill_RingOfFire::OnSensorEnd(engine::Shape& other) {
+    RemoveFirst(Enemies, &other.entity());
 }
 
 void Skill_RingOfFire::Update() {
@@ -38,8 +38,8 @@ void Skill_RingOfFire::Burn() {
     canAddenemy = false;
     Stat_Skill_Manager* stats = Stat_Skill_Manager::stats.Get();
     for (size_t i = 0; i < Enemies.size();) {
-        engine::GameObject* go = Enemies[i].Get();
-        auto* e = go && go->ActiveInHierarchy() ? go->GetComponent<Enemy>() : nullptr;
+        engine::Entity* go = Enemies[i].Get();
+        auto* e = go && go->IsActiveInTree() ? go->Get<Enemy>() : nullptr;
         if (e) {
             e->TakeDamge(damage);
             if (stats) stats->SkillMolotov(damage);

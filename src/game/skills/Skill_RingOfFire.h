@@ -1,7 +1,7 @@
 #pragma once
 // The fire ring a Molotov bottle leaves: once a second it burns every enemy inside. Each newcomer
 // halves the wait for the next burn, so a crowd walking in is burnt sooner.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/hero/EnemyList.h"
 
 namespace game {
@@ -13,12 +13,12 @@ class Skill_RingOfFire : public engine::Behaviour<Skill_RingOfFire> {
     /// Seconds the ring burns (the pool takes it back then).
     float timeDestroy = 0;
     /// Flash copied at every burnt enemy; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
 
     const EnemyList& Inside() const { return Enemies; }
     float WaitForBurn() const { return timeDealdamage; }

@@ -10,7 +10,7 @@ class Skill_Spear : public engine::Behaviour<Skill_Spear, SkillStrike> {
 public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
 
-    void OnDisable() override;
+    void OnDeactivate() override;
 
 protected:
     void Count(Stat_Skill_Manager& stats, float dmg) override;

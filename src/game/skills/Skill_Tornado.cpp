@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 #include "game/skills/AreaHit.h"
@@ -17,7 +17,7 @@ constexpr float kScatter = 10;    // half-size of the square they are scattered 
 constexpr float kStepWait = 0.3f; // s between two steps of one walk
 } // namespace
 
-void Skill_Tornado::Awake() {
+void Skill_Tornado::OnCreate() {
     const engine::Vec3 at = transform().Position();
     engine::Random& random = world().random();
     for (size_t i = 0; i < std::min(kScattered, targets.size()); ++i) {
@@ -27,24 +27,24 @@ void Skill_Tornado::Awake() {
     }
 }
 
-void Skill_Tornado::OnEnable() {
+void Skill_Tornado::OnActivate() {
     damage = 0;
 }
 
 void Skill_Tornado::Start() {
-    _animator = GetComponent<engine::Animator>();
-    world().Destroy(&gameObject(), timeDestroy);
+    _animator = Get<engine::Animator>();
+    world().Destroy(&entity(), timeDestroy);
 }
 
 // A fresh walk every frame: the walks overlap, each pulling towards its own waypoint, and the
 // tornado wanders jittering through them.
 void Skill_Tornado::Update() {
     if (!combo) {
-        StartCoroutine(TonadorMove());
+        StartRoutine(TonadorMove());
         return;
     }
     transform().SetLocalRotation(engine::Quat::Identity());
-    if (engine::GameObject* p = player.Get())
+    if (engine::Entity* p = player.Get())
         transform().RotateAround(p->transform.Position(), {0, 0, 1}, speed * engine::Time::DeltaTime());
 }
 
@@ -57,9 +57,9 @@ engine::Routine Skill_Tornado::TonadorMove() {
     }
 }
 
-void Skill_Tornado::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
-    if (!enemy.CompareTag("Enemy")) return;
+void Skill_Tornado::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
+    if (!enemy.HasTag("Enemy")) return;
     HitEnemy(&enemy, damage);
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillTornado(damage);
     area_hit::Flash(effectHit, enemy.transform.Position());

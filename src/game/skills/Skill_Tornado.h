@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -24,21 +24,21 @@ class Skill_Tornado : public engine::Behaviour<Skill_Tornado> {
     std::vector<engine::Vec3> targets = std::vector<engine::Vec3>(5);
     /// Circles `player` instead of drifting.
     bool combo = false;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
     /// Flash copied at every hit enemy; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     /// One walk through the waypoints: a step towards each, 0.3 s apart.
     engine::Routine TonadorMove();
 
   private:
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     engine::Ref<engine::Animator> _animator;
     engine::Vec2 dir2;
 };

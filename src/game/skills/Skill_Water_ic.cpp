@@ -1,7 +1,7 @@
 #include "game/skills/Skill_Water_ic.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
@@ -18,22 +18,22 @@ constexpr float kFallingLife = 0.8f;  // s a star may take at most
 constexpr float kSlowBy = 1, kSlowFor = 3;
 } // namespace
 
-void Skill_Water_ic::Awake() {
-    circle = GetComponent<engine::CircleCollider2D>();
-    _animator = GetComponent<engine::Animator>();
+void Skill_Water_ic::OnCreate() {
+    circle = Get<engine::CircleShape>();
+    _animator = Get<engine::Animator>();
 }
 
 // A pooled star runs its fall in every life, not only the first: a reused one would otherwise hang
 // in the sky where it was taken.
-void Skill_Water_ic::OnEnable() {
+void Skill_Water_ic::OnActivate() {
     m_launched = false;
     if (auto* c = circle.Get()) c->SetEnabled(false);
 }
 
 void Skill_Water_ic::Launch() {
     m_launched = true;
-    StartCoroutine(ActiveCollider());
-    engine::Tweens::Move(&gameObject(), {target.x, target.y, 0}, kFall);
+    StartRoutine(ActiveCollider());
+    engine::Tweens::Move(&entity(), {target.x, target.y, 0}, kFall);
 }
 
 engine::Routine Skill_Water_ic::ActiveCollider() {
@@ -45,23 +45,23 @@ void Skill_Water_ic::Update() {
     if (!m_launched) Launch();
     if (engine::Vec3::Distance(transform().Position(), target) < 0.00001f) {
         if (auto* a = _animator.Get(); a && a->Controller()) a->SetTrigger("Destroy");
-        world().Destroy(&gameObject(), kBurst);
+        world().Destroy(&entity(), kBurst);
     } else {
-        world().Destroy(&gameObject(), kFallingLife);
+        world().Destroy(&entity(), kFallingLife);
     }
 }
 
-void Skill_Water_ic::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
-    if (!enemy.CompareTag("Enemy")) return;
+void Skill_Water_ic::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
+    if (!enemy.HasTag("Enemy")) return;
     HitEnemy(&enemy, damage);
-    if (engine::GameObject* fx = effectDestroy.Get())
-        world().Instantiate(fx, transform().Position(), engine::Quat::Identity());
+    if (engine::Entity* fx = effectDestroy.Get())
+        world().Clone(fx, transform().Position(), engine::Quat::Identity());
     if (isSlow)
-        if (auto* effect = enemy.GetComponent<Enemy_Effect>(); effect && !effect->isSlow)
-            if (auto* e = enemy.GetComponent<Enemy>()) effect->TakeEffectSlow(e->speed - kSlowBy, kSlowFor, true);
+        if (auto* effect = enemy.Get<Enemy_Effect>(); effect && !effect->isSlow)
+            if (auto* e = enemy.Get<Enemy>()) effect->TakeEffectSlow(e->speed - kSlowBy, kSlowFor, true);
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillStarRain(damage);
-    world().pool().Return(&gameObject(), timeDestroy);
+    world().pool().Return(&entity(), timeDestroy);
 }
 
 } // namespace game

@@ -2,8 +2,8 @@
 // The Rain star: falls from high above to its landing point in 0.5 s and bursts there. Its collider
 // wakes 0.2 s into each fall, so a star cannot hit anything on its way in.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/CircleShape.h"
 
 namespace game {
 
@@ -15,15 +15,15 @@ public:
     float speed = 10; ///< not used: the fall is a tween
     /// Enemies hit also slow down by 1 for 3 s (Ice and Rain both learnt).
     bool isSlow = false;
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     bool BulletNotRotation = false; ///< not used
     /// Seconds from a hit to its return to the pool.
     float timeDestroy = 0;
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Damage(float value) { damage = value; }
     engine::Routine ActiveCollider();
@@ -33,7 +33,7 @@ private:
     void Launch();
 
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::CircleCollider2D> circle;
+    engine::Ref<engine::CircleShape> circle;
     engine::Vec2 dir2;
     bool m_launched = false;
 };

@@ -12,9 +12,9 @@ constexpr int kPulses = 10;
 } // namespace
 
 void Skill_Wisp::Start() {
-    if (engine::GameObject* e = electric.Get())
+    if (engine::Entity* e = electric.Get())
         engine::Tweens::PunchScale(e, kPulse, kPulseTime, 0, 0).SetLoops(kPulses);
-    world().Destroy(&gameObject(), timedestroy);
+    world().Destroy(&entity(), timedestroy);
 }
 
 } // namespace game

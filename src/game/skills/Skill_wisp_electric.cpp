@@ -1,7 +1,7 @@
 #include "game/skills/Skill_wisp_electric.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/enemies/Enemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 #include "game/skills/AreaHit.h"
@@ -10,12 +10,12 @@
 namespace game {
 
 void Skill_wisp_electric::Start() {
-    if (engine::GameObject* hero = world().Find("Character")) sk = hero->GetComponent<SkillManager>();
+    if (engine::Entity* hero = world().Find("Character")) sk = hero->Get<SkillManager>();
 }
 
-void Skill_wisp_electric::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
-    auto* e = enemy.CompareTag("Enemy") ? enemy.GetComponent<Enemy>() : nullptr;
+void Skill_wisp_electric::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
+    auto* e = enemy.HasTag("Enemy") ? enemy.Get<Enemy>() : nullptr;
     const SkillManager* table = sk.Get();
     if (!e || !table) return;
     e->TakeDamge(table->damage_Wisp);

@@ -1,7 +1,7 @@
 #include "game/skills/SpawnSkill.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "game/skills/AreaSkillCasts.h"
 #include "game/skills/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
@@ -14,17 +14,17 @@
 namespace game {
 
 namespace {
-using engine::GameObject;
+using engine::Entity;
 constexpr float kBottleFlight = 2;  // velocity factor: the bottle reaches the enemy's spot in 0.5 s
 constexpr float kBottleLife = 5;    // s before the pool takes a bottle back
 constexpr float kFireWithMolotov = 1.5f;
 } // namespace
 
 void SpawnSkill::Start() {
-    sk = GetComponent<SkillManager>();
-    warrior = GetComponent<Warrior>();
-    skill_Combo = GetComponent<Skill_Combo>();
-    checkTargets = gameObject().GetComponentInChildren<game::CheckTargets>();
+    sk = Get<SkillManager>();
+    warrior = Get<Warrior>();
+    skill_Combo = Get<Skill_Combo>();
+    checkTargets = entity().FindInChildren<game::CheckTargets>();
     if (warrior) rangeSkill = warrior->rangeSkill;
 }
 
@@ -45,15 +45,15 @@ void SpawnSkill::Skill() {
 // The timer restarts only with a bottle thrown, so a cast with nobody in reach tries again next frame.
 void SpawnSkill::Singed(Warrior& w, SkillManager& s) {
     if (!s.isSinged || s.cd_Singed > 0) return;
-    GameObject* tpl = s.ToxicBottle.Get();
+    Entity* tpl = s.ToxicBottle.Get();
     const engine::Vec3 from = transform().Position();
     for (int i = 0; i < s.count_singed; ++i) {
-        GameObject* enemy = cast::EnemyAt(w, i);
+        Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy || !tpl) continue;
-        GameObject* go = world().pool().Take(tpl, from, engine::Quat::Identity());
-        if (auto* body = go->GetComponent<engine::Rigidbody2D>())
+        Entity* go = world().pool().Take(tpl, from, engine::Quat::Identity());
+        if (auto* body = go->Get<engine::Body>())
             body->SetVelocity((enemy->transform.Position() - from).xy() * kBottleFlight);
-        if (auto* bottle = go->GetComponent<Toxic_Bottle>()) {
+        if (auto* bottle = go->Get<Toxic_Bottle>()) {
             bottle->damage = w.baseDamage / 3 + s.damage_singed;
             bottle->poisonStack = s.poisonStack;
             bottle->poisonLimit = s.poisonLimit;
@@ -67,26 +67,26 @@ void SpawnSkill::Fire(Warrior& w, SkillManager& s) {
     if (s.timeSkillFire > 0 || !s.isSkillFire || cast::TargetDistance(w) > rangeSkill || cast::EnemiesInRange(w) == 0)
         return;
     s.timeSkillFire = s.startTimeFire;
-    GameObject* tpl = s.Fire.Get();
+    Entity* tpl = s.Fire.Get();
     for (int i = 0; tpl && i < s.countFire; ++i) {
-        GameObject* enemy = cast::EnemyAt(w, i);
+        Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy) continue;
-        GameObject* go = world().pool().Take(tpl, enemy->transform.Position(), engine::Quat::Identity());
-        if (auto* patch = go->GetComponent<Skill_Fire>(); patch && s.isFreeFire) patch->Scale(0, kFireWithMolotov);
+        Entity* go = world().pool().Take(tpl, enemy->transform.Position(), engine::Quat::Identity());
+        if (auto* patch = go->Get<Skill_Fire>(); patch && s.isFreeFire) patch->Scale(0, kFireWithMolotov);
     }
 }
 
 void SpawnSkill::Kameha(Warrior& w, SkillManager& s) {
     if (s.timeSkillKameha > 0 || !s.isSkillKameha || cast::TargetDistance(w) > w.rangeSkill) return;
     s.timeSkillKameha = s.startTimeKameha;
-    GameObject* tpl = s.Kameha.Get();
+    Entity* tpl = s.Kameha.Get();
     if (!tpl || s.countKameha < 1) return;
     engine::Transform& muzzle = cast::Muzzle(w);
     const float facing = cast::FacingSign(w);
     for (int a = 0; a < 360; a += 360 / s.countKameha) {
-        GameObject* go = world().pool().Take(tpl, muzzle.Position(), cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
+        Entity* go = world().pool().Take(tpl, muzzle.Position(), cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
         go->transform.SetLocalScale({facing, 1, 1});
-        if (auto* beam = go->GetComponent<Skill_Kameha>()) beam->damage = w.baseDamage;
+        if (auto* beam = go->Get<Skill_Kameha>()) beam->damage = w.baseDamage;
         if (360 / s.countKameha == 0) break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The second caster on the hero's object: each frame with a target it fires the skills that land on
 // enemies (poison bottles, fire patches, beams). Its skill range is the hero's at the first frame.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

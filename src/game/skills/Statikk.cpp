@@ -1,7 +1,7 @@
 #include "game/skills/Statikk.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/skills/SkillObjectKit.h"
@@ -9,19 +9,19 @@
 namespace game {
 
 namespace {
-bool Marked(engine::GameObject* enemy) {
-    const auto* fx = enemy ? enemy->GetComponent<Enemy_Effect>() : nullptr;
+bool Marked(engine::Entity* enemy) {
+    const auto* fx = enemy ? enemy->Get<Enemy_Effect>() : nullptr;
     return fx && fx->isStatikk;
 }
 } // namespace
 
 void Statikk::Start() {
-    rb = GetComponent<engine::Rigidbody2D>();
-    _collider = GetComponent<engine::Collider2D>();
-    trailRenderer = GetComponent<engine::TrailRenderer>();
+    rb = Get<engine::Body>();
+    _collider = Get<engine::Shape>();
+    trailRenderer = Get<engine::TrailRenderer>();
 }
 
-void Statikk::OnEnable() {
+void Statikk::OnActivate() {
     target = nullptr;
     damage = 0;
     canDamage = false;
@@ -29,14 +29,14 @@ void Statikk::OnEnable() {
     countTargetMax = 0;
 }
 
-void Statikk::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject& enemy = other.gameObject();
-    if (!enemy.CompareTag("Enemy")) return;
+void Statikk::OnSensorBegin(engine::Shape& other) {
+    engine::Entity& enemy = other.entity();
+    if (!enemy.HasTag("Enemy")) return;
     canDamage = true;
     if (auto* t = trailRenderer.Get()) t->emitting = true;
-    auto* fx = enemy.GetComponent<Enemy_Effect>();
+    auto* fx = enemy.Get<Enemy_Effect>();
     if (combo && fx) fx->TakeEffectStun(1, 0);
-    HitWithFlash(gameObject(), enemy, damage, effectHit.Get());
+    HitWithFlash(entity(), enemy, damage, effectHit.Get());
     if (fx) fx->TakeEffectStatikk();
     ++countTarget;
     target = nullptr;
@@ -45,9 +45,9 @@ void Statikk::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Statikk::UpdateTarget() {
     const engine::Vec3 from = transform().Position();
-    engine::GameObject* best = nullptr;
+    engine::Entity* best = nullptr;
     float nearest = range;
-    world().Tags().ForEach("Enemy", [&](engine::GameObject* go) {
+    world().Tags().ForEach("Enemy", [&](engine::Entity* go) {
         if (Marked(go)) return;
         const float d = engine::Vec3::Distance(from, go->transform.Position());
         if (d <= nearest && (!best || d < nearest)) {
@@ -64,10 +64,10 @@ void Statikk::ActiveCollider() {
 
 void Statikk::Update() {
     if (countTarget >= countTargetMax) {
-        world().pool().Return(&gameObject());
+        world().pool().Return(&entity());
         return;
     }
-    engine::GameObject* t = target.Get();
+    engine::Entity* t = target.Get();
     if (t && engine::Vec3::Distance(transform().Position(), t->transform.Position()) < 0.00001f)
         if (auto* c = _collider.Get()) c->SetEnabled(false);
     if (!t && canDamage) UpdateTarget();
@@ -82,8 +82,8 @@ void Statikk::Update() {
     const engine::Vec2 dir = (at - transform().Position()).xy();
     FaceAlong(transform(), dir);
     // Only the newest hop steers: the earlier ones aimed at where the enemy was.
-    engine::Tweens::Kill(&gameObject());
-    engine::Tweens::Move(&gameObject(), at, kHop).OnComplete([self = engine::Ref<Statikk>(this)] {
+    engine::Tweens::Kill(&entity());
+    engine::Tweens::Move(&entity(), at, kHop).OnComplete([self = engine::Ref<Statikk>(this)] {
         if (Statikk* bolt = self.Get()) bolt->ActiveCollider();
     });
 }

@@ -3,18 +3,18 @@
 // until it has struck its number of enemies or the pool takes it back.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
 
 class Statikk : public engine::Behaviour<Statikk> {
 public:
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     engine::Ref<engine::TrailRenderer> trailRenderer;
     /// The enemy it flies to next.
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     float damage = 0;
     /// Enemies struck so far.
     int32_t countTarget = 0;
@@ -23,12 +23,12 @@ public:
     /// Lightning Sword combo: each struck enemy is stunned.
     bool combo = false;
     /// Pooled flash at each strike; may be empty.
-    engine::Ref<engine::GameObject> effectHit;
+    engine::Ref<engine::Entity> effectHit;
 
     void Start() override;
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     /// The nearest unmarked enemy within reach, or none.
     void UpdateTarget();
@@ -37,7 +37,7 @@ public:
 private:
     static constexpr float kHop = 0.07f; ///< s of each jump
 
-    engine::Ref<engine::Collider2D> _collider;
+    engine::Ref<engine::Shape> _collider;
     float range = 20;
     bool canDamage = false;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -15,11 +15,11 @@ namespace game {
 class Toxic_Bottle : public engine::Behaviour<Toxic_Bottle> {
 public:
     /// Enemies inside the cloud.
-    std::vector<engine::Ref<engine::GameObject>> Enemies;
+    std::vector<engine::Ref<engine::Entity>> Enemies;
     /// The sprite's colour at the start of every use (the cloud's fade changes it).
     engine::Color colorstart = engine::Color::White();
     engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     /// Seconds of poison each renewal writes.
     float TimePoisonous = 0;
@@ -30,14 +30,14 @@ public:
     int32_t poisonStack = 0;
     int32_t poisonLimit = 0;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
+    void OnSensorEnd(engine::Shape& other) override;
 
 private:
-    /// True while the body is being taken away (see OnTriggerEnter2D).
+    /// True while the body is being taken away (see OnSensorBegin).
     bool m_breaking = false;
 };
 

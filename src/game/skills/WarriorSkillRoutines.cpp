@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Quat;
 using engine::Vec2;
 using engine::Vec3;
@@ -28,24 +28,24 @@ using engine::WaitSeconds;
 constexpr float kShurikenSpeed = 15;
 constexpr float kSpearFlight = 10; // s for a spear's whole crossing
 
-void Throw(Warrior& w, GameObject* tpl, Vec3 aim) {
+void Throw(Warrior& w, Entity* tpl, Vec3 aim) {
     const Vec3 from = w.transform().Position();
-    GameObject* go = tpl ? w.world().pool().Take(tpl, from, Quat::Identity()) : nullptr;
-    auto* star = go ? go->GetComponent<SkilShuriken>() : nullptr;
+    Entity* go = tpl ? w.world().pool().Take(tpl, from, Quat::Identity()) : nullptr;
+    auto* star = go ? go->Get<SkilShuriken>() : nullptr;
     if (!star) return;
     const Vec2 dir = cast::Direction(from, aim);
-    star->player = &w.gameObject();
+    star->player = &w.entity();
     if (auto* body = star->rb.Get()) body->SetVelocity(dir * kShurikenSpeed);
     go->transform.Rotate({0, 0, cast::AimAngle(dir)});
     star->Damage(w.baseDamage);
 }
 
 /// One spear of a wave: taken at `from`, tweened by `flight`, back to the pool after its own time.
-void LaunchSpear(Warrior& w, GameObject* tpl, Vec3 from, Vec3 flight, float damage) {
-    GameObject* go = tpl ? w.world().pool().Take(tpl, from, Quat::Identity()) : nullptr;
+void LaunchSpear(Warrior& w, Entity* tpl, Vec3 from, Vec3 flight, float damage) {
+    Entity* go = tpl ? w.world().pool().Take(tpl, from, Quat::Identity()) : nullptr;
     if (!go) return;
     engine::Tweens::MoveBy(go, flight, kSpearFlight);
-    auto* spear = go->GetComponent<Skill_Spear>();
+    auto* spear = go->Get<Skill_Spear>();
     w.world().pool().Return(go, spear ? spear->timeDestroy : kSpearFlight);
     if (spear) spear->damage = damage;
 }
@@ -55,7 +55,7 @@ void LaunchSpear(Warrior& w, GameObject* tpl, Vec3 from, Vec3 flight, float dama
 engine::Routine Warrior::SpawnShuiken() {
     const bool combo = cast::Owns(*this, &Skill_Combo::isComboShuriken);
     for (int i = 0; sk && i < sk->countShuirken; ++i) {
-        GameObject* enemy = cast::EnemyAt(*this, i);
+        Entity* enemy = cast::EnemyAt(*this, i);
         if (!enemy) co_return;
         const Vec3 at = enemy->transform.Position();
         if (combo) {
@@ -74,10 +74,10 @@ engine::Routine Warrior::SpawnSwordIce() {
     co_await WaitSeconds{3};
     for (int a = 0; a < 360; a += 36) {
         if (!sk) co_return;
-        GameObject* tpl = sk->SwordIce.Get();
+        Entity* tpl = sk->SwordIce.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);
-        GameObject* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
-        if (auto* sword = go ? go->GetComponent<BL_SwordIce>() : nullptr) {
+        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
+        if (auto* sword = go ? go->Get<BL_SwordIce>() : nullptr) {
             sword->isCombo = true;
             sword->damage = baseDamage + sk->damage_SwordIce;
             sword->timeDestroy = 0.5f;
@@ -90,13 +90,13 @@ engine::Routine Warrior::SpawnSwordIce() {
 
 engine::Routine Warrior::SpawnBoom() {
     for (int i = 0; sk && i < sk->countBoom; ++i) {
-        GameObject* t = target.Get();
+        Entity* t = target.Get();
         if (!t) co_return;
-        GameObject* tpl = sk->Boom.Get();
+        Entity* tpl = sk->Boom.Get();
         if (!tpl) co_return;
         const Vec3 at = t->transform.Position();
-        GameObject* go = world().Instantiate(tpl, transform().Position(), Quat::Identity());
-        if (auto* bomb = go->GetComponent<Boom>()) {
+        Entity* go = world().Clone(tpl, transform().Position(), Quat::Identity());
+        if (auto* bomb = go->Get<Boom>()) {
             bomb->target = {at.x, at.y, 0};
             bomb->damage = bomb->damage + baseDamage + sk->damage_Boom;
             bomb->scale = sk->BoomScale;
@@ -110,10 +110,10 @@ engine::Routine Warrior::SpawnArrow() {
     const int step = 360 / sk->ArrowCount;
     for (int a = 0; a < 360 && step > 0; a += step) {
         if (!sk) co_return;
-        GameObject* tpl = sk->LightArrow.Get();
+        Entity* tpl = sk->LightArrow.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);
-        GameObject* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
-        if (auto* arrow = go ? go->GetComponent<SkillArrowLight>() : nullptr) {
+        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
+        if (auto* arrow = go ? go->Get<SkillArrowLight>() : nullptr) {
             arrow->Damage(baseDamage);
             world().pool().Return(go, arrow->timeDestroy);
         }
@@ -145,9 +145,9 @@ engine::Routine SkillRain(Warrior& w) {
         const int b = w.world().random().Range(s.rangeRain - 2, -s.rangeRain - 2);
         const int m = w.world().random().Range(s.rangeRain, -s.rangeRain);
         const Vec3 h = w.transform().Position();
-        GameObject* tpl = s.Rain.Get();
-        GameObject* go = tpl ? w.world().pool().Take(tpl, {h.x + static_cast<float>(m), h.y + 20, h.z}, Quat::Identity()) : nullptr;
-        if (auto* star = go ? go->GetComponent<Skill_Water_ic>() : nullptr) {
+        Entity* tpl = s.Rain.Get();
+        Entity* go = tpl ? w.world().pool().Take(tpl, {h.x + static_cast<float>(m), h.y + 20, h.z}, Quat::Identity()) : nullptr;
+        if (auto* star = go ? go->Get<Skill_Water_ic>() : nullptr) {
             star->target = {go->transform.Position().x, h.y + static_cast<float>(b), 0};
             star->damage = w.baseDamage + s.DamageRain;
             star->isSlow = s.isSlowRain;
@@ -161,17 +161,17 @@ engine::Routine SkillSlash(Warrior& w) {
     const float size = combo ? 1.5f : 1.0f;
     for (int i = 0; w.sk && i < w.sk->countSlash; ++i) {
         SkillManager& s = *w.sk;
-        GameObject* tpl = s.Slash.Get();
+        Entity* tpl = s.Slash.Get();
         engine::Transform& muzzle = cast::Muzzle(w);
         const Vec3 at = muzzle.Position() + Vec3{0, 0.5f * static_cast<float>(i), 0};
-        GameObject* go = tpl ? w.world().pool().Take(tpl, at, muzzle.Rotation()) : nullptr;
+        Entity* go = tpl ? w.world().pool().Take(tpl, at, muzzle.Rotation()) : nullptr;
         if (go) {
             if (combo)
-                if (auto* sprite = go->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->color = {1, 0, 0, 1};
+                if (auto* sprite = go->FindInChildren<engine::SpriteRenderer>(true)) sprite->color = {1, 0, 0, 1};
             const float side = (i % 2 == 0 ? 1.0f : -1.0f) * cast::FacingSign(w);
             go->transform.SetLocalScale({size * side, size, size});
-            if (GameObject* holder = s.objectchill.Get()) go->transform.SetParent(&holder->transform);
-            if (auto* slash = go->GetComponent<Skill_Slash>()) slash->damage = w.baseDamage + s.DamageSlash;
+            if (Entity* holder = s.objectchill.Get()) go->transform.SetParent(&holder->transform);
+            if (auto* slash = go->Get<Skill_Slash>()) slash->damage = w.baseDamage + s.DamageSlash;
         }
         co_await WaitSeconds{0.2f};
     }

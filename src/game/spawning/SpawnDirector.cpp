@@ -24,7 +24,7 @@ constexpr size_t kLivingRoom = 512;
 void SpawnDirector::FindRun() {
     if (!gm) gm = GameManager::gm;
     if (!warrior)
-        if (engine::GameObject* hero = world().FindWithTag("Player")) warrior = hero->GetComponent<Warrior>();
+        if (engine::Entity* hero = world().FindByTag("Player")) warrior = hero->Get<Warrior>();
     if (spawnpoints.empty()) engine::log::Warn("spawn director: no spawn points; bursts will bring nothing");
     enemyLife.reserve(kLivingRoom);
     m_found.reserve(kLivingRoom);
@@ -33,15 +33,15 @@ void SpawnDirector::FindRun() {
 void SpawnDirector::Update() {
     timeSpawn -= engine::Time::DeltaTime();
     if (timeSpawn <= 0) {
-        StartCoroutine(SpawnEnemyy());
+        StartRoutine(SpawnEnemyy());
         timeSpawn = StartTimeSpawn;
     }
 }
 
 void SpawnDirector::CheckEnemy() {
-    world().FindGameObjectsWithTag("Enemy", m_found);
+    world().FindAllByTag("Enemy", m_found);
     enemyLife.clear();
-    for (engine::GameObject* go : m_found) enemyLife.emplace_back(go);
+    for (engine::Entity* go : m_found) enemyLife.emplace_back(go);
     m_found.clear();
     tally.peakLiving = std::max(tally.peakLiving, static_cast<int32_t>(enemyLife.size()));
 }
@@ -51,7 +51,7 @@ int32_t SpawnDirector::Cap() const {
     return w && w->isMobile ? MaxEnemyMobile : MaxEnemyPC;
 }
 
-void SpawnDirector::SpawnEnemy() { StartCoroutine(SpawnEnemyy()); }
+void SpawnDirector::SpawnEnemy() { StartRoutine(SpawnEnemyy()); }
 
 engine::Routine SpawnDirector::SpawnEnemyy() {
     const auto living = static_cast<int32_t>(enemyLife.size());
@@ -61,12 +61,12 @@ engine::Routine SpawnDirector::SpawnEnemyy() {
     // Steps are counted from the burst's start, so frame rounding does not stretch a long burst.
     const double start = world().time().time;
     for (size_t i = 0; i < spawnpoints.size(); ++i) {
-        engine::GameObject* point = RandomPoint();
+        engine::Entity* point = RandomPoint();
         // A removal from the mix since the burst began takes its kind away with it.
         if (k >= enemy.size()) co_return;
         if (point)
-            if (engine::GameObject* go = TakeAt(enemy[k].Get(), point->transform.Position()))
-                if (auto* en = go->GetComponent<Enemy>()) {
+            if (engine::Entity* go = TakeAt(enemy[k].Get(), point->transform.Position()))
+                if (auto* en = go->Get<Enemy>()) {
                     SetUpRegular(*en);
                     ++tally.regular;
                 }
@@ -78,11 +78,11 @@ engine::Routine SpawnDirector::SpawnEnemyy() {
 
 engine::Routine SpawnDirector::AddEnemyy(float time, int32_t mob, bool clear, int32_t mobclear) {
     co_await engine::WaitSeconds{time * 60};
-    if (engine::GameObject* tpl = Entry(mobs, mob, "mobs")) enemy.emplace_back(tpl);
+    if (engine::Entity* tpl = Entry(mobs, mob, "mobs")) enemy.emplace_back(tpl);
     if (clear) RemoveFromMix(Entry(mobs, mobclear, "mobs"));
 }
 
-void SpawnDirector::RemoveFromMix(engine::GameObject* tpl) {
+void SpawnDirector::RemoveFromMix(engine::Entity* tpl) {
     if (!tpl) return;
     auto it = std::find_if(enemy.begin(), enemy.end(), [tpl](const Obj& o) { return o.Get() == tpl; });
     if (it != enemy.end()) enemy.erase(it);
@@ -96,7 +96,7 @@ engine::Routine SpawnDirector::twentyminutes() {
 
 engine::Routine SpawnDirector::SpawnPoint(float time, int32_t point) {
     co_await engine::WaitSeconds{time * 60};
-    if (engine::GameObject* p = Entry(spawnPoint, point, "spawnPoint")) spawnpoints.emplace_back(p);
+    if (engine::Entity* p = Entry(spawnPoint, point, "spawnPoint")) spawnpoints.emplace_back(p);
 }
 
 engine::Routine SpawnDirector::SpawnEnemyEvent() {
@@ -105,16 +105,16 @@ engine::Routine SpawnDirector::SpawnEnemyEvent() {
 }
 
 void SpawnDirector::EnemyEvents() {
-    engine::GameObject* tpl = Entry(events, 0, "events");
-    engine::GameObject* first = spawnpoints.empty() ? nullptr : spawnpoints.front().Get();
+    engine::Entity* tpl = Entry(events, 0, "events");
+    engine::Entity* first = spawnpoints.empty() ? nullptr : spawnpoints.front().Get();
     if (!tpl || !first) return;
     for (int i = 0; i < kEventCount; ++i)
         if (world().pool().Take(tpl, first->transform.Position(), engine::Quat::Identity())) ++tally.special;
 }
 
-engine::GameObject* SpawnDirector::Entry(const std::vector<Obj>& list, int32_t index, const char* what) {
+engine::Entity* SpawnDirector::Entry(const std::vector<Obj>& list, int32_t index, const char* what) {
     if (index >= 0 && static_cast<size_t>(index) < list.size())
-        if (engine::GameObject* go = list[static_cast<size_t>(index)].Get()) return go;
+        if (engine::Entity* go = list[static_cast<size_t>(index)].Get()) return go;
     const std::string key = std::string(what) + " " + std::to_string(index);
     engine::log::WarnOnce(key, "spawn director: no template at " + key);
     return nullptr;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ struct SpawnTally {
 
 class SpawnDirector : public engine::Component {
 public:
-    using Obj = engine::Ref<engine::GameObject>;
+    using Obj = engine::Ref<engine::Entity>;
 
     /// Seconds to the next burst; starts at its scene value.
     float timeSpawn = 0;
@@ -99,18 +99,18 @@ protected:
     /// Resolves the hero and the run when the scene left them empty; reserves the count's room.
     void FindRun();
     /// Removes the first occurrence of `tpl` from the mix.
-    void RemoveFromMix(engine::GameObject* tpl);
+    void RemoveFromMix(engine::Entity* tpl);
     /// Entry `index` of `list`, or null (with a warning) when the list is too short.
-    static engine::GameObject* Entry(const std::vector<Obj>& list, int32_t index, const char* what);
+    static engine::Entity* Entry(const std::vector<Obj>& list, int32_t index, const char* what);
 
     // ---- SpawnDirectorSetUp.cpp ----
     /// A uniformly drawn entry of `spawnpoints`; a switched-off point gives way to the next one that
     /// is on. Null when no point is usable.
-    engine::GameObject* RandomPoint();
+    engine::Entity* RandomPoint();
     /// Takes `tpl` from the pool at `position`, no rotation, depth 0. Null when `tpl` is.
-    engine::GameObject* TakeAt(engine::GameObject* tpl, engine::Vec3 position);
+    engine::Entity* TakeAt(engine::Entity* tpl, engine::Vec3 position);
     /// Takes `tpl` at a random active point; null when there is none.
-    engine::GameObject* TakeAtRandomPoint(engine::GameObject* tpl);
+    engine::Entity* TakeAtRandomPoint(engine::Entity* tpl);
     /// The hero, its transform and the run.
     void Chase(Enemy& enemy) const;
     /// Chase, and the hero's luck and the gold-chest flag (regular enemies).
@@ -125,7 +125,7 @@ protected:
     std::optional<engine::Vec2> OpenSpotToward(engine::Vec2 spot, engine::Vec2 centre) const;
 
 private:
-    std::vector<engine::GameObject*> m_found;
+    std::vector<engine::Entity*> m_found;
 };
 
 } // namespace game

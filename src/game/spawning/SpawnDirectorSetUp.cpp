@@ -18,35 +18,35 @@ constexpr float kRingSlideStep = 0.5f;
 constexpr float kRingSlideMax = 8;
 constexpr float kRingClearance = 0.5f;
 
-bool Usable(const engine::GameObject* point) { return point && point->ActiveInHierarchy(); }
+bool Usable(const engine::Entity* point) { return point && point->IsActiveInTree(); }
 } // namespace
 
-engine::GameObject* SpawnDirector::RandomPoint() {
+engine::Entity* SpawnDirector::RandomPoint() {
     const int n = static_cast<int>(spawnpoints.size());
     if (n == 0) return nullptr;
     const int first = world().random().Range(0, n);
     for (int step = 0; step < n; ++step) {
-        engine::GameObject* p = spawnpoints[static_cast<size_t>((first + step) % n)].Get();
+        engine::Entity* p = spawnpoints[static_cast<size_t>((first + step) % n)].Get();
         if (Usable(p)) return p;
     }
     return nullptr;
 }
 
-engine::GameObject* SpawnDirector::TakeAt(engine::GameObject* tpl, engine::Vec3 position) {
+engine::Entity* SpawnDirector::TakeAt(engine::Entity* tpl, engine::Vec3 position) {
     if (!tpl) return nullptr;
     position.z = 0;
     return world().pool().Take(tpl, position, engine::Quat::Identity());
 }
 
-engine::GameObject* SpawnDirector::TakeAtRandomPoint(engine::GameObject* tpl) {
-    engine::GameObject* point = tpl ? RandomPoint() : nullptr;
+engine::Entity* SpawnDirector::TakeAtRandomPoint(engine::Entity* tpl) {
+    engine::Entity* point = tpl ? RandomPoint() : nullptr;
     return point ? TakeAt(tpl, point->transform.Position()) : nullptr;
 }
 
 void SpawnDirector::Chase(Enemy& en) const {
     en.gm = gm;
     en._Warrior = warrior;
-    en.target = warrior ? &warrior->gameObject() : nullptr;
+    en.target = warrior ? &warrior->entity() : nullptr;
     engine::Transform& t = en.transform();
     engine::Vec3 p = t.Position();
     p.z = 0;
@@ -68,18 +68,18 @@ int32_t SpawnDirector::HeroLevel() const {
 engine::Routine SpawnDirector::BossRoutine(float time, int32_t bossnumber, Obj point, bool fixSpeed, float sp,
                                           float hp, std::optional<int32_t> damage) {
     co_await engine::WaitSeconds{time * 60};
-    engine::GameObject* tpl = Entry(boss, bossnumber, "boss");
+    engine::Entity* tpl = Entry(boss, bossnumber, "boss");
     if (!tpl) co_return;
-    engine::GameObject* at = Usable(point.Get()) ? point.Get() : RandomPoint();
+    engine::Entity* at = Usable(point.Get()) ? point.Get() : RandomPoint();
     engine::Vec3 pos;
     if (at) pos = at->transform.Position();
     else if (point) pos = point->transform.Position();
     else if (warrior) pos = warrior->transform().Position() + engine::Vec3{kBossFallbackOffset, 0, 0};
     pos.z = 0;
-    engine::GameObject* go = world().Instantiate(tpl, pos, engine::Quat::Identity());
+    engine::Entity* go = world().Clone(tpl, pos, engine::Quat::Identity());
     ++tally.bossesMet;
     if (!fixSpeed || !go) co_return;
-    Enemy* b = go->GetComponent<Enemy>();
+    Enemy* b = go->Get<Enemy>();
     if (!b) co_return;
     e = b;
     const float heroSpeed = warrior ? warrior->speed : b->maxSpeed + sp;

@@ -14,23 +14,23 @@ constexpr int kMinPoints = 12;
 constexpr float kPi = 3.14159265358979f;
 } // namespace
 
-void SpawnRing::Awake() { EnsurePoints(); }
+void SpawnRing::OnCreate() { EnsurePoints(); }
 
 void SpawnRing::EnsurePoints() {
     if (!points.empty()) return;
     const int count = std::max(pointCount, kMinPoints);
     points.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        points.emplace_back(world().CreateObject("SpawnPoint" + std::to_string(i), &gameObject()));
+        points.emplace_back(world().CreateObject("SpawnPoint" + std::to_string(i), &entity()));
 }
 
 void SpawnRing::Start() {
-    if (!target) target = world().FindWithTag("Player");
-    if (!map) map = gameObject().GetComponentInParent<MapGround>();
-    LateUpdate();
+    if (!target) target = world().FindByTag("Player");
+    if (!map) map = entity().FindInParents<MapGround>();
+    AfterFrame();
 }
 
-void SpawnRing::LateUpdate() {
+void SpawnRing::AfterFrame() {
     const engine::Vec2 centre = target ? target->transform.Position().xy() : transform().Position().xy();
     Place(centre);
 }
@@ -40,7 +40,7 @@ void SpawnRing::Place(engine::Vec2 centre) {
     const size_t count = points.size();
     m_valid.assign(count, false);
     for (size_t i = 0; i < count; ++i) {
-        engine::GameObject* point = points[i].Get();
+        engine::Entity* point = points[i].Get();
         if (!point) continue;
         const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
         const engine::Vec2 dir{std::cos(angle), std::sin(angle)};
@@ -48,7 +48,7 @@ void SpawnRing::Place(engine::Vec2 centre) {
         m_valid[i] = FindSpot(centre, dir, spot);
         if (m_valid[i]) point->transform.SetPosition({spot.x, spot.y, 0});
         else point->transform.SetPosition({centre.x + dir.x * radius, centre.y + dir.y * radius, 0});
-        if (point->ActiveSelf() != m_valid[i]) point->SetActive(m_valid[i]);
+        if (point->IsSelfActive() != m_valid[i]) point->Activate(m_valid[i]);
     }
 }
 
@@ -82,7 +82,7 @@ bool SpawnRing::IsValid(int index) const {
            points[static_cast<size_t>(index)];
 }
 
-int SpawnRing::ValidPoints(std::vector<engine::Ref<engine::GameObject>>& out) const {
+int SpawnRing::ValidPoints(std::vector<engine::Ref<engine::Entity>>& out) const {
     int added = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         if (!IsValid(static_cast<int>(i))) continue;

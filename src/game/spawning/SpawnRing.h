@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Handle.h"
 
 namespace game {
@@ -15,10 +15,10 @@ class MapGround;
 class SpawnRing : public engine::Behaviour<SpawnRing> {
 public:
     /// The followed object (the hero); empty: the object tagged "Player" is taken before the first frame.
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     /// The map whose walls the points avoid; empty: the MapGround above this object, if any.
     engine::Ref<MapGround> map;
-    /// Points made in Awake when `points` is still empty (at least 12 are made).
+    /// Points made in OnCreate when `points` is still empty (at least 12 are made).
     int pointCount = 16;
     /// World units from the target to each point; outside the view of an orthographic size of 10-12.
     float radius = 17.0f;
@@ -31,23 +31,23 @@ public:
     float clearance = 0.6f;
 
     /// Child point objects, one per ray, in angle order from +x counter-clockwise.
-    std::vector<engine::Ref<engine::GameObject>> points;
+    std::vector<engine::Ref<engine::Entity>> points;
 
-    void Awake() override;
+    void OnCreate() override;
     /// Makes the point objects now when `points` is empty, so that a spawner built while the map is
     /// still hidden can hold them before the ring first wakes.
     void EnsurePoints();
     void Start() override;
     /// Moves to the target and places every point (after the frame's movement).
-    void LateUpdate() override;
+    void AfterFrame() override;
 
     /// Places the points around `centre` now.
     void Place(engine::Vec2 centre);
-    const std::vector<engine::Ref<engine::GameObject>>& Points() const { return points; }
+    const std::vector<engine::Ref<engine::Entity>>& Points() const { return points; }
     /// Whether point `index` has an open spot on its ray.
     bool IsValid(int index) const;
     /// Appends the usable points to `out`; returns how many it added.
-    int ValidPoints(std::vector<engine::Ref<engine::GameObject>>& out) const;
+    int ValidPoints(std::vector<engine::Ref<engine::Entity>>& out) const;
 
 private:
     bool FindSpot(engine::Vec2 centre, engine::Vec2 dir, engine::Vec2& spot) const;

@@ -42,20 +42,20 @@ constexpr float kCountInterval = 0.1f, kRangedInterval = 0.5f;
 
 void Spawn_Map_Forest::Start() {
     FindRun();
-    if (engine::GameObject* first = Entry(mobs, 0, "mobs")) enemy.emplace_back(first);
-    InvokeRepeating(&Spawn_Map_Forest::CheckEnemy, 0.0f, kCountInterval);
-    InvokeRepeating(&Spawn_Map_Forest::SpawnEnemyRange, 0.0f, kRangedInterval);
+    if (engine::Entity* first = Entry(mobs, 0, "mobs")) enemy.emplace_back(first);
+    Every(&Spawn_Map_Forest::CheckEnemy, 0.0f, kCountInterval);
+    Every(&Spawn_Map_Forest::SpawnEnemyRange, 0.0f, kRangedInterval);
     SpawnBoss();
     SpawnEnemyBoss();
     AddEnemy();
-    StartCoroutine(twentyminutes());
-    StartCoroutine(EnemyRange());
+    StartRoutine(twentyminutes());
+    StartRoutine(EnemyRange());
 }
 
 void Spawn_Map_Forest::SpawnEnemyRange() {
     if (!(world().random().Value() < kRangedChance && canSpawnEnemyRange)) return;
-    engine::GameObject* go = TakeAtRandomPoint(mobrange.Get());
-    Enemy* en = go ? go->GetComponent<Enemy>() : nullptr;
+    engine::Entity* go = TakeAtRandomPoint(mobrange.Get());
+    Enemy* en = go ? go->Get<Enemy>() : nullptr;
     if (!en) return;
     en->rangeRigi = kRangedRangeRigi;
     Chase(*en);
@@ -63,8 +63,8 @@ void Spawn_Map_Forest::SpawnEnemyRange() {
 }
 
 void Spawn_Map_Forest::AddEnemy() {
-    for (const MixStep& s : kAdded) StartCoroutine(AddEnemyy(s.minute, s.mob, false, 0));
-    for (const MixStep& s : kRemoved) StartCoroutine(DeleteEnemyy(s.minute, s.mob));
+    for (const MixStep& s : kAdded) StartRoutine(AddEnemyy(s.minute, s.mob, false, 0));
+    for (const MixStep& s : kRemoved) StartRoutine(DeleteEnemyy(s.minute, s.mob));
 }
 
 engine::Routine Spawn_Map_Forest::DeleteEnemyy(float time, int32_t mob) {
@@ -76,7 +76,7 @@ void Spawn_Map_Forest::SpawnBoss() {
     for (const BossStep& b : kBosses) {
         const int n = static_cast<int>(spawnpoints.size());
         Obj point = n > 0 ? spawnpoints[static_cast<size_t>(world().random().Range(0, n))] : Obj{};
-        StartCoroutine(SpawnBosss(b.minute, b.boss, point, true, b.sp, b.hp, b.damage));
+        StartRoutine(SpawnBosss(b.minute, b.boss, point, true, b.sp, b.hp, b.damage));
     }
 }
 
@@ -86,7 +86,7 @@ engine::Routine Spawn_Map_Forest::SpawnBosss(float time, int32_t bossnumber, Obj
 }
 
 void Spawn_Map_Forest::SpawnEnemyBoss() {
-    for (const BossStep& b : kBosses) StartCoroutine(SpawnEnemyBoss(b.minute, b.escorts));
+    for (const BossStep& b : kBosses) StartRoutine(SpawnEnemyBoss(b.minute, b.escorts));
 }
 
 engine::Routine Spawn_Map_Forest::SpawnEnemyBoss(float time, int32_t count) {
@@ -94,8 +94,8 @@ engine::Routine Spawn_Map_Forest::SpawnEnemyBoss(float time, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         if (!Multi.empty()) {
             const int pick = world().random().Range(0, static_cast<int>(Multi.size()));
-            engine::GameObject* go = TakeAtRandomPoint(Multi[static_cast<size_t>(pick)].Get());
-            if (Enemy* en = go ? go->GetComponent<Enemy>() : nullptr) {
+            engine::Entity* go = TakeAtRandomPoint(Multi[static_cast<size_t>(pick)].Get());
+            if (Enemy* en = go ? go->Get<Enemy>() : nullptr) {
                 Chase(*en);
                 ++tally.special;
             }

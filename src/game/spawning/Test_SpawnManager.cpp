@@ -56,24 +56,24 @@ constexpr float kCountInterval = 0.1f, kRangedInterval = 0.5f, kExplodeInterval 
 
 void Test_SpawnManager::Start() {
     for (int32_t p : kFirstPoints)
-        if (engine::GameObject* point = Entry(spawnPoint, p, "spawnPoint")) spawnpoints.emplace_back(point);
+        if (engine::Entity* point = Entry(spawnPoint, p, "spawnPoint")) spawnpoints.emplace_back(point);
     FindRun();
-    if (engine::GameObject* first = Entry(mobs, 0, "mobs")) enemy.emplace_back(first);
-    InvokeRepeating(&Test_SpawnManager::CheckEnemy, 0.0f, kCountInterval);
-    InvokeRepeating(&Test_SpawnManager::SpawnEnemyExplode, 0.0f, kExplodeInterval);
-    InvokeRepeating(&Test_SpawnManager::SpawnEnemyRange, 0.0f, kRangedInterval);
+    if (engine::Entity* first = Entry(mobs, 0, "mobs")) enemy.emplace_back(first);
+    Every(&Test_SpawnManager::CheckEnemy, 0.0f, kCountInterval);
+    Every(&Test_SpawnManager::SpawnEnemyExplode, 0.0f, kExplodeInterval);
+    Every(&Test_SpawnManager::SpawnEnemyRange, 0.0f, kRangedInterval);
     SpawnEnemyMulti();
     SpawnBoss();
     AddEnemy();
     AddSpawnPoint();
-    StartCoroutine(twentyminutes());
-    StartCoroutine(EnemyRange());
+    StartRoutine(twentyminutes());
+    StartRoutine(EnemyRange());
 }
 
 void Test_SpawnManager::SpawnEnemyRange() {
     if (!(world().random().Value() < kRangedChance && canSpawnEnemyRange)) return;
-    engine::GameObject* go = TakeAtRandomPoint(mobsRange.empty() ? nullptr : mobsRange.front().Get());
-    if (Enemy* en = go ? go->GetComponent<Enemy>() : nullptr) {
+    engine::Entity* go = TakeAtRandomPoint(mobsRange.empty() ? nullptr : mobsRange.front().Get());
+    if (Enemy* en = go ? go->Get<Enemy>() : nullptr) {
         Chase(*en);
         ++tally.ranged;
     }
@@ -82,22 +82,22 @@ void Test_SpawnManager::SpawnEnemyRange() {
 void Test_SpawnManager::SpawnEnemyExplode() {
     const float runTime = gm ? gm->time : static_cast<float>(world().time().time);
     if (!(runTime > kExplodeAfter && world().random().Value() < kExplodeChance)) return;
-    engine::GameObject* go = TakeAtRandomPoint(Explode.Get());
-    if (Enemy* en = go ? go->GetComponent<Enemy>() : nullptr) {
+    engine::Entity* go = TakeAtRandomPoint(Explode.Get());
+    if (Enemy* en = go ? go->Get<Enemy>() : nullptr) {
         Chase(*en);
         ++tally.special;
     }
 }
 
 void Test_SpawnManager::AddEnemy() {
-    for (const MixStep& s : kMix) StartCoroutine(AddEnemyy(s.minute, s.added, s.removed >= 0, s.removed));
+    for (const MixStep& s : kMix) StartRoutine(AddEnemyy(s.minute, s.added, s.removed >= 0, s.removed));
 }
 
 void Test_SpawnManager::SpawnBoss() {
     for (const BossStep& b : kBosses) {
         const int n = static_cast<int>(spawnpoints.size());
         Obj point = n > 0 ? spawnpoints[static_cast<size_t>(world().random().Range(0, n))] : Obj{};
-        StartCoroutine(SpawnBosss(b.minute, b.boss, point, true, b.sp, b.hp));
+        StartRoutine(SpawnBosss(b.minute, b.boss, point, true, b.sp, b.hp));
     }
 }
 
@@ -107,11 +107,11 @@ engine::Routine Test_SpawnManager::SpawnBosss(float time, int32_t bossnumber, Ob
 }
 
 void Test_SpawnManager::AddSpawnPoint() {
-    for (const PointStep& s : kPoints) StartCoroutine(SpawnPoint(s.minute, s.point));
+    for (const PointStep& s : kPoints) StartRoutine(SpawnPoint(s.minute, s.point));
 }
 
 void Test_SpawnManager::SpawnEnemyMulti() {
-    for (const RingStep& r : kRings) StartCoroutine(SpawnMultiEnemy(multi_1, r.rings, r.minute));
+    for (const RingStep& r : kRings) StartRoutine(SpawnMultiEnemy(multi_1, r.rings, r.minute));
 }
 
 engine::Routine Test_SpawnManager::SpawnMultiEnemy(Obj tpl, int32_t countCricle, float time) {
@@ -125,8 +125,8 @@ engine::Routine Test_SpawnManager::SpawnMultiEnemy(Obj tpl, int32_t countCricle,
             const engine::Vec2 spot = centre + engine::Vec2{std::cos(angle), std::sin(angle)} * kRingRadius;
             const std::optional<engine::Vec2> open = OpenSpotToward(spot, centre);
             if (!open) continue;
-            engine::GameObject* go = TakeAt(tpl.Get(), {open->x, open->y, 0});
-            if (Enemy* en = go ? go->GetComponent<Enemy>() : nullptr) {
+            engine::Entity* go = TakeAt(tpl.Get(), {open->x, open->y, 0});
+            if (Enemy* en = go ? go->Get<Enemy>() : nullptr) {
                 Chase(*en);
                 ++tally.special;
             }
@@ -143,8 +143,8 @@ engine::Routine Test_SpawnManager::EnemyRange() {
 }
 
 void Test_SpawnManager::DebugEnemy() {
-    engine::GameObject* first = spawnpoints.empty() ? nullptr : spawnpoints.front().Get();
-    if (engine::GameObject* tpl = debug.Get(); tpl && first)
+    engine::Entity* first = spawnpoints.empty() ? nullptr : spawnpoints.front().Get();
+    if (engine::Entity* tpl = debug.Get(); tpl && first)
         world().pool().Take(tpl, first->transform.Position(), engine::Quat::Identity());
 }
 

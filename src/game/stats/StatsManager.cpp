@@ -23,8 +23,8 @@ void Write(const engine::Ref<engine::UiText>& label, std::string text) {
 void StatsManager::Start() {
     Warrior* hero = warrior.Get();
     if (!hero) return;
-    levelSystem = hero->GetComponent<LevelSystem>();
-    _regenSystem = hero->GetComponent<RegenSystem>();
+    levelSystem = hero->Get<LevelSystem>();
+    _regenSystem = hero->Get<RegenSystem>();
 }
 
 void StatsManager::Update() {
@@ -38,7 +38,7 @@ void StatsManager::Update() {
         Write(armor, StatsText::Whole(w->armor));
         if (const RegenSystem* r = _regenSystem.Get())
             Write(regen, StatsText::Regen(w->maxHealth, r->healthRegen));
-        if (const SkillManager* sk = w->GetComponent<SkillManager>())
+        if (const SkillManager* sk = w->Get<SkillManager>())
             Write(godHand, StatsText::Magnet(sk->rangeMagnet));
     }
     if (const LevelSystem* l = levelSystem.Get()) Write(expGain, StatsText::ExpGain(l->expReceived));

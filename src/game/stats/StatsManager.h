@@ -1,7 +1,7 @@
 #pragma once
 // The in-run stats table: rewrites its labels every frame while its panel is shown, so the numbers
 // follow every card, item and power-up at once. It sits on the panel's own object.
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 bool HasState(const engine::AnimatorController& c, std::string_view state) { return c.StateIndex(state) >= 0; }
 
@@ -42,8 +42,8 @@ protected:
     }
     ~EnemyRoster() override { world.DestroyAllObjects(); }
 
-    static bool AllBuilt(const std::vector<GameObject*>& list) {
-        for (GameObject* t : list)
+    static bool AllBuilt(const std::vector<Entity*>& list) {
+        for (Entity* t : list)
             if (!t) return false;
         return true;
     }
@@ -69,7 +69,7 @@ TEST_F(EnemyRoster, EachMapHasItsFullCast) {
     EXPECT_EQ(dungeon.mobsRange.size(), 1u);
     EXPECT_TRUE(AllBuilt(dungeon.mobsRange));
     ASSERT_NE(dungeon.Explode, nullptr);
-    EXPECT_TRUE(dungeon.Explode->GetComponent<game::Enemy>()->Suicidal);
+    EXPECT_TRUE(dungeon.Explode->Get<game::Enemy>()->Suicidal);
     EXPECT_NE(dungeon.multi_1, nullptr) << "the ring enemy";
     EXPECT_EQ(dungeon.events.size(), 1u);
     EXPECT_NE(dungeon.debug, nullptr);
@@ -79,7 +79,7 @@ TEST_F(EnemyRoster, RegularKindsGrowTougherAlongTheSchedule) {
     for (const content::EnemyRoster& r : {content::JungleRoster(world), content::DungeonRoster(world)}) {
         float first = 0, last = 0;
         for (size_t i = 0; i < r.mobs.size(); ++i) {
-            const auto* e = r.mobs[i]->GetComponent<game::Enemy>();
+            const auto* e = r.mobs[i]->Get<game::Enemy>();
             const float toughness = e->maxHealth + e->maxArmor;
             if (i < 3) first += toughness;
             if (i + 3 >= r.mobs.size()) last += toughness;
@@ -94,12 +94,12 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
     auto check = [&](const content::EnemyDef& d) {
         SCOPED_TRACE(d.name);
         EXPECT_TRUE(names.insert(d.name).second) << "template names are unique";
-        GameObject* t = world.FindTemplate(d.name);
+        Entity* t = world.FindTemplate(d.name);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Tag(), "Enemy");
         EXPECT_EQ(t->transform.LocalScale(), (engine::Vec3{-1, 1, 1}));
-        auto* e = t->GetComponent<game::Enemy>();
-        auto* ef = t->GetComponent<game::Enemy_Effect>();
+        auto* e = t->Get<game::Enemy>();
+        auto* ef = t->Get<game::Enemy_Effect>();
         ASSERT_NE(e, nullptr);
         ASSERT_NE(ef, nullptr);
         EXPECT_GT(ef->startTimeDamage_Poison, 0);
@@ -107,19 +107,19 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
         EXPECT_NE(ef->stun, ef->startColor);
         EXPECT_NE(ef->Poisoned, ef->startColor);
         ASSERT_TRUE(ef->statikkMark);
-        EXPECT_FALSE(ef->statikkMark->ActiveSelf());
+        EXPECT_FALSE(ef->statikkMark->IsSelfActive());
         EXPECT_GT(e->maxHealth, 0);
         EXPECT_GT(e->speed, 0);
         EXPECT_GE(e->timeDestroy, content::kDeathClipSeconds) << "the death clip must finish";
         EXPECT_TRUE(e->expDrop && e->expDropMedium && e->expDropBig && e->meat) << "drops by name";
         EXPECT_TRUE(e->chest && e->chest_Gold && e->chestBoss);
         EXPECT_TRUE(e->FloatingText_Damage);
-        auto* animator = t->GetComponent<engine::Animator>();
+        auto* animator = t->Get<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         const auto& c = *animator->Controller();
         for (const char* state : {"Walk", "Attack", "Die"}) EXPECT_TRUE(HasState(c, state)) << state;
         if (e->attackRange) {
-            EXPECT_NE(t->GetComponent<game::Enemy_Range>(), nullptr);
+            EXPECT_NE(t->Get<game::Enemy_Range>(), nullptr);
             EXPECT_GT(e->distanceAttackRange, e->stopDistance);
             EXPECT_TRUE(e->projectile || e->projectile2) << "a ranged kind needs a shot";
             EXPECT_TRUE(e->atp) << "shots leave from the fire point";
@@ -127,11 +127,11 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
         if (HasEvent(c, "AddRigibody")) {
             EXPECT_GE(e->rangeRigi, 30) << "or the body is shed next to the hero";
         }
-        if (GameObject* shot = e->projectile2.Get()) {
-            EXPECT_NE(shot->GetComponent<game::BulletFlight>(), nullptr) << "a copied shot must fly itself";
+        if (Entity* shot = e->projectile2.Get()) {
+            EXPECT_NE(shot->Get<game::BulletFlight>(), nullptr) << "a copied shot must fly itself";
         }
-        if (GameObject* shot = e->projectile.Get()) {
-            auto* b = shot->GetComponent<game::Bullet_enemy>();
+        if (Entity* shot = e->projectile.Get()) {
+            auto* b = shot->Get<game::Bullet_enemy>();
             ASSERT_NE(b, nullptr);
             EXPECT_TRUE(b->rb) << "AttackRange launches it through its body";
             EXPECT_GT(b->timeDestroy, 0);
@@ -158,9 +158,9 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
 }
 
 TEST_F(EnemyRoster, TheShadowShotBlinds) {
-    GameObject* shadow = world.FindTemplate("EnemyBullet_Shadow");
+    Entity* shadow = world.FindTemplate("EnemyBullet_Shadow");
     ASSERT_NE(shadow, nullptr);
-    auto* b = shadow->GetComponent<game::Bullet_enemy>();
+    auto* b = shadow->Get<game::Bullet_enemy>();
     EXPECT_TRUE(b->isShadow);
     EXPECT_GT(b->TimeBlinded, 0);
 }
@@ -168,32 +168,32 @@ TEST_F(EnemyRoster, TheShadowShotBlinds) {
 // Out of reach the frame step keeps raising "Attack" (only an attack in reach restarts the timer),
 // so the clip must hold shooters to their interval.
 TEST_F(EnemyRoster, ShootersKeepTheirPaceInAndOutOfReach) {
-    GameObject* hero = world.CreateObject("Character");
+    Entity* hero = world.CreateObject("Character");
     hero->SetTag("Player");
     const content::EnemyRoster jungle = content::JungleRoster(world);
-    for (GameObject* tpl : jungle.mobsRange) {
-        const auto* kind = tpl->GetComponent<game::Enemy>();
+    for (Entity* tpl : jungle.mobsRange) {
+        const auto* kind = tpl->Get<game::Enemy>();
         SCOPED_TRACE(tpl->name);
         for (float gap : {kind->distanceAttackRange - 2, kind->distanceAttackRange + 5}) {
-            GameObject* go = world.pool().Take(tpl, {gap, 0, 0}, engine::Quat::Identity());
-            auto* e = go->GetComponent<game::Enemy>();
+            Entity* go = world.pool().Take(tpl, {gap, 0, 0}, engine::Quat::Identity());
+            auto* e = go->Get<game::Enemy>();
             e->target = hero;
             e->canmove = false;
-            std::set<GameObject*> flying, before;
+            std::set<Entity*> flying, before;
             int shots = 0;
             const float seconds = 4 * e->startTimeAttack;
             for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
                 world.Tick(0.02f);
                 flying.clear();
-                for (GameObject* root : world.Roots())
-                    if (root->ActiveSelf() && root->GetComponent<game::Bullet_enemy>()) flying.insert(root);
-                for (GameObject* shot : flying) shots += before.count(shot) ? 0 : 1;
+                for (Entity* root : world.Roots())
+                    if (root->IsSelfActive() && root->Get<game::Bullet_enemy>()) flying.insert(root);
+                for (Entity* shot : flying) shots += before.count(shot) ? 0 : 1;
                 before = flying;
             }
             EXPECT_GE(shots, 3) << "at " << gap;
             EXPECT_LE(shots, 5) << "at " << gap << ": one shot per " << e->startTimeAttack << " s";
             world.pool().Return(go);
-            for (GameObject* shot : flying) world.pool().Return(shot);
+            for (Entity* shot : flying) world.pool().Return(shot);
         }
     }
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 double RunMinutes() {
     const char* env = std::getenv("HB_RUN_MINUTES");
@@ -55,35 +55,35 @@ public:
 private:
     // A life that was seen alive and then shows the "Die" tag is one death.
     void Watch(Tally& t) {
-        m_world.FindGameObjectsWithTag("Enemy", m_found);
+        m_world.FindAllByTag("Enemy", m_found);
         t.enemyPeak = std::max(t.enemyPeak, static_cast<int>(m_found.size()));
-        for (GameObject* go : m_found) m_alive[go] = true;
-        m_world.FindGameObjectsWithTag("Die", m_found);
-        for (GameObject* go : m_found) {
+        for (Entity* go : m_found) m_alive[go] = true;
+        m_world.FindAllByTag("Die", m_found);
+        for (Entity* go : m_found) {
             auto it = m_alive.find(go);
             if (it == m_alive.end() || !it->second) continue;
             it->second = false;
             ++t.deaths;
         }
-        m_world.FindGameObjectsWithTag("EXP", m_found);
+        m_world.FindAllByTag("EXP", m_found);
         t.gemsSeen = std::max(t.gemsSeen, static_cast<int>(m_found.size()));
     }
 
     void Strike(Tally& t) {
-        GameObject* hero = m_world.FindWithTag("Player");
+        Entity* hero = m_world.FindByTag("Player");
         if (!hero) return;
         const engine::Vec2 at = hero->transform.Position().xy();
         const float minutes = static_cast<float>(m_world.time().time / 60.0);
         const float hit = 12 + 25 * minutes;
         engine::Random& rng = m_world.random();
-        m_world.FindGameObjectsWithTag("Enemy", m_found);
-        for (GameObject* go : m_found) {
+        m_world.FindAllByTag("Enemy", m_found);
+        for (Entity* go : m_found) {
             // Straight-line chasers get stuck behind walls where a wandering hero leaves them: now
             // and then the reaper reaches those too, so the crowd keeps turning over.
             const bool near = (go->transform.Position().xy() - at).Length() <= 7;
             if (!near && rng.Value() > 0.03f) continue;
-            auto* e = go->GetComponent<game::Enemy>();
-            auto* ef = go->GetComponent<game::Enemy_Effect>();
+            auto* e = go->Get<game::Enemy>();
+            auto* ef = go->Get<game::Enemy_Effect>();
             if (!e || !ef) continue;
             const float r = rng.Value();
             if (r < 0.1f) {
@@ -102,7 +102,7 @@ private:
         }
         // An area that keeps its own list hits the fallen too.
         for (auto& fallen : m_dead)
-            if (game::Enemy* e = fallen.Get(); e && e->isDead && e->gameObject().ActiveSelf()) {
+            if (game::Enemy* e = fallen.Get(); e && e->isDead && e->entity().IsSelfActive()) {
                 e->TakeDamge(hit);
                 ++t.lateHits;
             }
@@ -111,14 +111,14 @@ private:
 
     engine::World& m_world;
     float m_timer = 0;
-    std::vector<GameObject*> m_found;
-    std::unordered_map<GameObject*, bool> m_alive;
+    std::vector<Entity*> m_found;
+    std::unordered_map<Entity*, bool> m_alive;
     std::vector<engine::Ref<game::Enemy>> m_dead;
 };
 
 size_t LooseRoots(const engine::World& world) {
     return static_cast<size_t>(
-        std::count_if(world.Roots().begin(), world.Roots().end(), [](GameObject* go) { return !go->IsPooled(); }));
+        std::count_if(world.Roots().begin(), world.Roots().end(), [](Entity* go) { return !go->IsPooled(); }));
 }
 
 class EnemyRun : public ::testing::TestWithParam<int> {};
@@ -144,8 +144,8 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     // The stand-in spawner instead of the map's director: a steady crowd of the regular kinds, no
     // bosses (a boss is gone within its death frame, before any watcher could see it).
     world.Tick(1.0f / 60);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-    ASSERT_NE(content::AddTestSpawner(world, world.FindWithTag("Player"), game::GameManager::gm.Get(), map), nullptr);
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+    ASSERT_NE(content::AddTestSpawner(world, world.FindByTag("Player"), game::GameManager::gm.Get(), map), nullptr);
     Tally tally;
     Reaper reaper(world);
     const double seconds = RunMinutes() * 60;

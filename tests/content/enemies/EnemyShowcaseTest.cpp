@@ -24,7 +24,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 constexpr int kColumns = 7;
 constexpr float kSpacingX = 2.5f, kSpacingY = 2.3f;
@@ -68,8 +68,8 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     engine::World& world = platform.world();
     Advance(world, 0.2f);
     // The line-up is placed by hand.
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-    GameObject* hero = world.FindWithTag("Player");
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+    Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* gm = game::GameManager::gm.Get();
 
@@ -77,10 +77,10 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     const std::vector<engine::Vec2> cells = Cells(defs.size(), hero->transform.Position().xy());
     std::vector<game::Enemy*> shown;
     for (size_t i = 0; i < defs.size(); ++i) {
-        GameObject* tpl = world.FindTemplate(defs[i].name);
+        Entity* tpl = world.FindTemplate(defs[i].name);
         ASSERT_NE(tpl, nullptr) << defs[i].name;
-        GameObject* go = world.pool().Take(tpl, {cells[i].x, cells[i].y, 0}, engine::Quat::Identity());
-        auto* e = go->GetComponent<game::Enemy>();
+        Entity* go = world.pool().Take(tpl, {cells[i].x, cells[i].y, 0}, engine::Quat::Identity());
+        auto* e = go->Get<game::Enemy>();
         e->target = hero;
         e->gm = gm;
         e->canmove = false;
@@ -90,7 +90,7 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     }
     Advance(world, 1.0f);
     for (size_t i = 0; i < shown.size(); ++i) {
-        auto* ef = shown[i]->GetComponent<game::Enemy_Effect>();
+        auto* ef = shown[i]->Get<game::Enemy_Effect>();
         switch (i % 6) {
         case 1: ef->TakeEffectSlow(0, 10, true); break;
         case 3: ef->TakeEffectStun(10, 0); break;
@@ -111,8 +111,8 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     for (size_t i : {2u, 5u, 8u}) shown[i]->TakeDamge(17);
     Advance(world, 0.1f);
 
-    if (GameObject* cam = world.Find("Main Camera"))
-        if (auto* follow = cam->GetComponent<engine::CameraFollow>()) follow->orthographicSize = 6.5f;
+    if (Entity* cam = world.Find("Main Camera"))
+        if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 6.5f;
     engine::Renderer* r = platform.renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());

@@ -26,16 +26,16 @@ struct InFlight {
 };
 InFlight Look(engine::World& w, const std::vector<const char*>& shots, float reach, const char* state) {
     InFlight out;
-    engine::GameObject* hero = w.Find("Character");
+    engine::Entity* hero = w.Find("Character");
     if (!hero) return out;
-    for (engine::GameObject* go : w.Roots()) {
-        if (!go->ActiveInHierarchy()) continue;
+    for (engine::Entity* go : w.Roots()) {
+        if (!go->IsActiveInTree()) continue;
         for (const char* shot : shots) {
-            if (go->name != std::string(shot) + "(Clone)") continue;
+            if (go->name != std::string(shot) + " (copy)") continue;
             // Far enough to read as a shot, near enough to be on the screen.
             const float d = engine::Vec3::Distance(go->transform.Position(), hero->transform.Position());
             if (d >= reach && d <= 9) ++out.away;
-            if (auto* a = go->GetComponent<engine::Animator>(); a && state && a->IsInState(state)) out.inState = true;
+            if (auto* a = go->Get<engine::Animator>(); a && state && a->IsInState(state)) out.inState = true;
         }
     }
     return out;

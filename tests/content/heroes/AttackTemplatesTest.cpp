@@ -11,7 +11,7 @@
 #include "content/heroes/HeroAttacks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -35,8 +35,8 @@ protected:
     }
     ~AttackTemplates() override { world.DestroyAllObjects(); }
 
-    std::vector<GameObject*> All() const {
-        std::vector<GameObject*> out;
+    std::vector<Entity*> All() const {
+        std::vector<Entity*> out;
         for (const auto& t : templates.projectiles) out.push_back(t.Get());
         for (const auto& t : templates.projectilesMage) out.push_back(t.Get());
         return out;
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(AttackTemplates, EveryShotCarriesThePoisonRiderFirst) {
-    for (GameObject* t : All()) {
+    for (Entity* t : All()) {
         ASSERT_NE(t, nullptr);
         SCOPED_TRACE(t->name);
         ASSERT_FALSE(t->Components().empty());
@@ -72,13 +72,13 @@ TEST_F(AttackTemplates, EachShotHasItsOwnLookFlashAndVoice) {
             << clip.name << " lost to an older clip of the same name";
     }
     const auto known = [&](const std::string& clip) { return bank.Has(clip) || clips.count(clip) > 0; };
-    for (GameObject* t : All()) {
+    for (Entity* t : All()) {
         SCOPED_TRACE(t->name);
-        auto* sprite = t->GetComponentInChildren<SpriteRenderer>(true);
+        auto* sprite = t->FindInChildren<SpriteRenderer>(true);
         ASSERT_NE(sprite, nullptr);
         EXPECT_NE(sprite->look, kNoLook);
         looks.insert(sprite->look);
-        auto* voice = t->GetComponent<game::PlaysoundOnStart>();
+        auto* voice = t->Get<game::PlaysoundOnStart>();
         ASSERT_NE(voice, nullptr);
         EXPECT_TRUE(known(voice->_audioClip)) << voice->_audioClip;
         voices.insert(voice->_audioClip);
@@ -92,16 +92,16 @@ TEST_F(AttackTemplates, EachShotHasItsOwnLookFlashAndVoice) {
                              content::attack_names::kRedBoltSpark, content::attack_names::kBlueBoltSpark,
                              content::attack_names::kYellowBoltSpark, content::attack_names::kSwordIceSpark,
                              content::attack_names::kBottleSpark}) {
-        GameObject* fx = world.FindTemplate(name);
+        Entity* fx = world.FindTemplate(name);
         ASSERT_NE(fx, nullptr) << name;
-        EXPECT_TRUE(known(fx->GetComponent<game::PlaysoundOnStart>()->_audioClip)) << name;
-        flashes.insert(fx->GetComponent<game::PlaysoundOnStart>()->_audioClip);
+        EXPECT_TRUE(known(fx->Get<game::PlaysoundOnStart>()->_audioClip)) << name;
+        flashes.insert(fx->Get<game::PlaysoundOnStart>()->_audioClip);
     }
     EXPECT_GE(flashes.size(), 6u);
 }
 
 TEST_F(AttackTemplates, ShotsWithoutTheirOwnHitEffectFlashBeforeTheirRulesRun) {
-    for (GameObject* t : {templates.projectiles[2].Get(), templates.projectiles[3].Get(), templates.projectiles[5].Get(),
+    for (Entity* t : {templates.projectiles[2].Get(), templates.projectiles[3].Get(), templates.projectiles[5].Get(),
                           templates.projectilesMage[0].Get(), templates.projectilesMage[1].Get(),
                           templates.projectilesMage[2].Get()}) {
         SCOPED_TRACE(t->name);
@@ -120,12 +120,12 @@ TEST_F(AttackTemplates, ShotsWithoutTheirOwnHitEffectFlashBeforeTheirRulesRun) {
 TEST_F(AttackTemplates, MageBoltsAreOneKindEachAndTheRedOneCanBurst) {
     int red = 0, blue = 0, yellow = 0;
     for (const auto& ref : templates.projectilesMage) {
-        auto* bolt = ref->GetComponent<game::Bullet_Mage>();
+        auto* bolt = ref->Get<game::Bullet_Mage>();
         ASSERT_NE(bolt, nullptr);
         EXPECT_EQ(bolt->isRed + bolt->isBlue + bolt->isYellow, 1) << ref->name;
         red += bolt->isRed, blue += bolt->isBlue, yellow += bolt->isYellow;
         if (bolt->isRed) {
-            ASSERT_TRUE(bolt->circleCollider2D);
+            ASSERT_TRUE(bolt->circleShape);
             ASSERT_TRUE(bolt->_animator);
             EXPECT_GE(bolt->_animator->Controller()->StateIndex("Boom"), 0);
         }
@@ -136,15 +136,15 @@ TEST_F(AttackTemplates, MageBoltsAreOneKindEachAndTheRedOneCanBurst) {
 }
 
 TEST_F(AttackTemplates, BombHasASolidBodyAndABlastTheBoomStateOpens) {
-    GameObject* bomb = templates.projectiles[1].Get();
-    auto* boom = bomb->GetComponent<game::Boom>();
+    Entity* bomb = templates.projectiles[1].Get();
+    auto* boom = bomb->Get<game::Boom>();
     ASSERT_NE(boom, nullptr);
     EXPECT_GT(boom->damage, 0) << "a flat bonus on every bomb";
     EXPECT_GT(boom->timeboom, 0);
     EXPECT_GT(boom->timeDestroy, boom->timeboom);
     int solid = 0, blast = 0;
     for (Component* c : bomb->Components())
-        if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) circle->isTrigger ? ++blast : ++solid;
+        if (auto* circle = dynamic_cast<CircleShape*>(c)) circle->isSensor ? ++blast : ++solid;
     EXPECT_EQ(solid, 1);
     EXPECT_EQ(blast, 1);
     ASSERT_TRUE(boom->_animator);

@@ -60,9 +60,9 @@ private:
 
 /// Live copies of the template called `name`.
 inline int LiveCopies(engine::World& w, const std::string& name) {
-    const std::string copy = name + "(Clone)";
+    const std::string copy = name + " (copy)";
     int n = 0;
-    for (engine::GameObject* go : w.Roots()) n += go->name == copy && go->ActiveInHierarchy();
+    for (engine::Entity* go : w.Roots()) n += go->name == copy && go->IsActiveInTree();
     return n;
 }
 

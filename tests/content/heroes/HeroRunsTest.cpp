@@ -37,9 +37,9 @@ TEST_P(HeroRuns, ItsOwnAttackKillsEnemies) {
     const ClassRun& c = GetParam();
     hero_run::HeroRun run(c.hero, c.name);
     ASSERT_TRUE(run.opened);
-    engine::GameObject* hero = run.world().Find("Character");
+    engine::Entity* hero = run.world().Find("Character");
     ASSERT_NE(hero, nullptr);
-    auto* w = hero->GetComponent<game::Warrior>();
+    auto* w = hero->Get<game::Warrior>();
     ASSERT_EQ(w->IDChar, c.hero);
     int seen = 0;
     for (int second = 0; second < 45; ++second) {

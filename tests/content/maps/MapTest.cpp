@@ -9,12 +9,12 @@
 #include "content/art/Art.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapLayout.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -69,25 +69,25 @@ TEST_P(Maps, RootIsInactiveAndWallsAreTaggedCollidersOnFewBodies) {
     content::MapBuild map = content::BuildMap(world, Def());
     ASSERT_TRUE(map.root);
     EXPECT_EQ(map.root->name, GetParam().rootName);
-    EXPECT_FALSE(map.root->ActiveSelf());
-    EXPECT_EQ(world.FindWithTag("Wall"), nullptr) << "nothing of an inactive map is found";
+    EXPECT_FALSE(map.root->IsSelfActive());
+    EXPECT_EQ(world.FindByTag("Wall"), nullptr) << "nothing of an inactive map is found";
     EXPECT_FALSE(map.walls.empty());
     EXPECT_FALSE(map.obstacles.empty());
     EXPECT_LT(map.walls.size(), 400u) << "wall cells are merged into runs";
     for (const auto& w : map.walls) {
-        EXPECT_TRUE(w->CompareTag("Wall"));
-        EXPECT_NE(w->GetComponent<engine::BoxCollider2D>(), nullptr);
+        EXPECT_TRUE(w->HasTag("Wall"));
+        EXPECT_NE(w->Get<engine::BoxShape>(), nullptr);
     }
     for (const auto& o : map.obstacles) {
-        EXPECT_TRUE(o->CompareTag("Wall"));
-        EXPECT_NE(o->GetComponent<engine::Collider2D>(), nullptr);
+        EXPECT_TRUE(o->HasTag("Wall"));
+        EXPECT_NE(o->Get<engine::Shape>(), nullptr);
     }
 
-    map.root->SetActive(true);
+    map.root->Activate(true);
     world.Tick(0.02f);
     EXPECT_LE(physics.BodyCount(), 2) << "every wall and obstacle rides on the map's static bodies";
-    std::vector<engine::GameObject*> tagged;
-    world.FindGameObjectsWithTag("Wall", tagged);
+    std::vector<engine::Entity*> tagged;
+    world.FindAllByTag("Wall", tagged);
     EXPECT_EQ(tagged.size(), map.walls.size() + map.obstacles.size());
 }
 
@@ -108,14 +108,14 @@ TEST_P(Maps, CollidersAndTheSpawnGridMatchTheLayoutCellForCell) {
     };
     for (const auto& w : map.walls) {
         const engine::Vec3 p = w->transform.Position();
-        const engine::Vec2 s = w->GetComponent<engine::BoxCollider2D>()->size;
+        const engine::Vec2 s = w->Get<engine::BoxShape>()->size;
         mark(p.x, p.y, s.x, s.y);
     }
     for (const auto& o : map.obstacles) {
-        const engine::Collider2D* c = o->GetComponent<engine::Collider2D>();
+        const engine::Shape* c = o->Get<engine::Shape>();
         const engine::Vec2 centre = o->transform.Position().xy() + c->offset;
-        const engine::ColliderGeometry g = c->Geometry();
-        const engine::Vec2 size = g.shape == engine::ColliderShape::Box ? g.size : engine::Vec2{2 * g.radius, 2 * g.radius};
+        const engine::ShapeGeometry g = c->Geometry();
+        const engine::Vec2 size = g.shape == engine::ShapeForm::Box ? g.size : engine::Vec2{2 * g.radius, 2 * g.radius};
         EXPECT_TRUE(size.x > 0.3f && size.y > 0.3f) << o->name;
         mark(centre.x, centre.y, size.x, size.y);
     }
@@ -166,14 +166,14 @@ TEST_P(Maps, ABodyRunningIntoWallsStopsOutsideThem) {
     world.AddSystem(&physics);
     world.SetService(&physics);
     content::MapBuild map = content::BuildMap(world, Def());
-    map.root->SetActive(true);
+    map.root->Activate(true);
     const engine::Vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}};
     for (engine::Vec2 dir : dirs) {
-        engine::GameObject* runner = world.CreateObject("Runner");
-        auto* rb = runner->AddComponent<engine::Rigidbody2D>();
+        engine::Entity* runner = world.CreateObject("Runner");
+        auto* rb = runner->Add<engine::Body>();
         rb->gravityScale = 0;
         rb->freezeRotation = true;
-        runner->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+        runner->Add<engine::CircleShape>()->radius = 0.4f;
         for (int i = 0; i < 400; ++i) {
             rb->SetVelocity(dir * 20.0f);
             world.Tick(0.02f);
@@ -212,12 +212,12 @@ TEST(MapGround, TheShownMapPutsUpItsGroundAndTakesItDownWhenHidden) {
     content::MapBuild dungeon = content::BuildMap(world, content::DungeonMap());
     content::MapBuild jungle = content::BuildMap(world, content::JungleMap());
     EXPECT_FALSE(groundDrawn()) << "both maps start hidden";
-    dungeon.root->SetActive(true);
+    dungeon.root->Activate(true);
     EXPECT_TRUE(groundDrawn());
-    jungle.root->SetActive(true);
-    dungeon.root->SetActive(false);
+    jungle.root->Activate(true);
+    dungeon.root->Activate(false);
     EXPECT_TRUE(groundDrawn()) << "the jungle's ground stays up";
-    jungle.root->SetActive(false);
+    jungle.root->Activate(false);
     EXPECT_FALSE(groundDrawn());
     world.DestroyAllObjects();
 }

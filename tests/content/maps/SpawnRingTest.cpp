@@ -6,27 +6,27 @@
 #include <vector>
 
 #include "content/maps/MapBuilder.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "game/run/MapGround.h"
 #include "game/spawning/SpawnRing.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Ref;
 using engine::Vec2;
 
 struct RingFixture {
     engine::World world;
     content::MapBuild map;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
 
     explicit RingFixture(const content::MapDef& def) {
         hero = world.CreateObject("Character");
         hero->SetTag("Player");
         map = content::BuildMap(world, def);
-        map.root->SetActive(true);
+        map.root->Activate(true);
         world.Tick(0.02f);
     }
     game::SpawnRing& Ring() { return *map.spawnRing; }
@@ -45,21 +45,21 @@ TEST(SpawnRing, UsablePointsStayOpenInsideTheArenaAlongTheEdges) {
         for (float y = -hy; y <= hy; y += 1.5f) path.push_back({hx, y}), path.push_back({-hx, y});
         for (float x = -hx; x <= hx; x += 3.0f) path.push_back({x, 0.3f * x});
         int usable = 0, frames = 0;
-        std::vector<Ref<GameObject>> valid;
+        std::vector<Ref<Entity>> valid;
         for (Vec2 p : path) {
             f.hero->transform.SetPosition({p.x, p.y, 0});
             f.world.Tick(0.02f);
             ++frames;
             valid.clear();
             usable += ring.ValidPoints(valid);
-            for (const Ref<GameObject>& point : valid) {
+            for (const Ref<Entity>& point : valid) {
                 const Vec2 q = point->transform.Position().xy();
                 ASSERT_TRUE(f.map.ground->IsOpen(q, ring.clearance))
                     << def->title << " hero at " << p.x << "," << p.y << " point at " << q.x << "," << q.y;
-                EXPECT_TRUE(point->ActiveSelf());
+                EXPECT_TRUE(point->IsSelfActive());
             }
             for (size_t i = 0; i < ring.Points().size(); ++i)
-                EXPECT_EQ(ring.Points()[i]->ActiveSelf(), ring.IsValid(static_cast<int>(i)));
+                EXPECT_EQ(ring.Points()[i]->IsSelfActive(), ring.IsValid(static_cast<int>(i)));
         }
         EXPECT_GT(usable, frames * 4) << def->title << ": even in a corner some points remain";
     }

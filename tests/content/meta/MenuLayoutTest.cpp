@@ -11,20 +11,20 @@
 
 namespace {
 
-const engine::Canvas* CanvasOf(const engine::GameObject* go) {
-    return go ? go->GetComponentInParent<engine::Canvas>() : nullptr;
+const engine::Canvas* CanvasOf(const engine::Entity* go) {
+    return go ? go->FindInParents<engine::Canvas>() : nullptr;
 }
 
 TEST(MenuLayout, ModalsSitOnTheirOwnCanvasesAndStartHidden) {
     engine::World world;
     const content::MenuRefs menu = content::BuildMenuHud(world);
-    EXPECT_TRUE(menu.mainPanel->ActiveSelf());
-    EXPECT_FALSE(menu.heroPanel->ActiveSelf());
+    EXPECT_TRUE(menu.mainPanel->IsSelfActive());
+    EXPECT_FALSE(menu.heroPanel->IsSelfActive());
     std::set<const engine::Canvas*> canvases{menu.canvas.Get()};
-    for (const engine::Ref<engine::GameObject>& modal :
+    for (const engine::Ref<engine::Entity>& modal :
          {menu.mapPanel, menu.powerUpPanel, menu.statsPanel, menu.settingsPanel, menu.noticePanel}) {
         ASSERT_TRUE(modal);
-        EXPECT_FALSE(modal->ActiveSelf()) << modal->name;
+        EXPECT_FALSE(modal->IsSelfActive()) << modal->name;
         const engine::Canvas* c = CanvasOf(modal.Get());
         ASSERT_NE(c, nullptr);
         EXPECT_GT(c->sortingOrder, menu.canvas->sortingOrder) << modal->name;
@@ -40,8 +40,8 @@ TEST(MenuLayout, ShopAndSettingsHoldEveryControl) {
     for (size_t i = 0; i < content::kPowerUpCount; ++i) {
         const content::PowerUpCardRefs& card = menu.powerUps[i];
         ASSERT_TRUE(card.root && card.name && card.level && card.effect && card.buy && card.price && card.maxed);
-        EXPECT_TRUE(card.buy->gameObject().transform.IsChildOf(&menu.powerUpPanel->transform));
-        EXPECT_FALSE(card.maxed->ActiveSelf());
+        EXPECT_TRUE(card.buy->entity().transform.IsChildOf(&menu.powerUpPanel->transform));
+        EXPECT_FALSE(card.maxed->IsSelfActive());
         names.insert(card.name->text);
     }
     EXPECT_EQ(names.size(), content::kPowerUpCount);
@@ -52,11 +52,11 @@ TEST(MenuLayout, ShopAndSettingsHoldEveryControl) {
     for (const engine::Ref<engine::UiToggle>& t :
          {menu.fullScreenToggle, menu.floatingTextToggle, menu.musicToggle, menu.effectsToggle}) {
         ASSERT_TRUE(t);
-        EXPECT_TRUE(t->gameObject().transform.IsChildOf(&menu.settingsPanel->transform));
+        EXPECT_TRUE(t->entity().transform.IsChildOf(&menu.settingsPanel->transform));
     }
     for (const content::HeroPortraitRefs& hero : menu.heroes) {
         ASSERT_TRUE(hero.stats.root);
-        EXPECT_FALSE(hero.stats.root->ActiveSelf());
+        EXPECT_FALSE(hero.stats.root->IsSelfActive());
         EXPECT_EQ(hero.stats.name->text, hero.name->text);
     }
 }

@@ -20,12 +20,12 @@ TEST(HeroCards, ShowTheNumbersEachClassStartsWith) {
         engine::Preferences prefs;
         prefs.SetInt("IDChar", id);
         world.SetService(&prefs);
-        engine::GameObject* go = world.CreateObject("Character");
-        go->SetActive(false);
-        auto* hero = go->AddComponent<game::Warrior>();
+        engine::Entity* go = world.CreateObject("Character");
+        go->Activate(false);
+        auto* hero = go->Add<game::Warrior>();
         hero->speed = content::kHero.speed;
         hero->maxHealth = content::kHero.maxHealth;
-        go->SetActive(true);
+        go->Activate(true);
         const content::HeroCard& card = content::kHeroCards[static_cast<size_t>(id)];
         EXPECT_FLOAT_EQ(card.damage, hero->baseDamage) << card.name;
         EXPECT_FLOAT_EQ(card.maxHealth, hero->maxHealth) << card.name;

@@ -31,7 +31,7 @@ using hudtest::Key;
 using hudtest::Pad;
 
 namespace fs = std::filesystem;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 
 
@@ -74,8 +74,8 @@ class LevelUpFlow : public ::testing::Test {
         in.EndFrame();
     }
     game::LevelSystem* Levels() {
-        GameObject* hero = platform->world().FindWithTag("Player");
-        return hero ? hero->GetComponent<game::LevelSystem>() : nullptr;
+        Entity* hero = platform->world().FindByTag("Player");
+        return hero ? hero->Get<game::LevelSystem>() : nullptr;
     }
     /// Fills the bar and waits for the menu.
     void LevelUpNow() {
@@ -86,12 +86,12 @@ class LevelUpFlow : public ::testing::Test {
         ASSERT_TRUE(l->IsChoosing());
         Frame(); // laid out
     }
-    static Vec2 Centre(const GameObject* go) {
-        const auto* rt = go->GetComponent<engine::RectTransform>();
+    static Vec2 Centre(const Entity* go) {
+        const auto* rt = go->Get<engine::RectTransform>();
         const engine::RectF r = rt->ScreenRect();
         return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     }
-    static int Level(const GameObject* card) { return card->GetComponent<game::LevelSkillManager>()->_lv; }
+    static int Level(const Entity* card) { return card->Get<game::LevelSkillManager>()->_lv; }
 
     fs::path dir;
     std::unique_ptr<engine::Platform> platform;
@@ -103,8 +103,8 @@ TEST_F(LevelUpFlow, ThreeCardsStandSideBySideInsideTheScreen) {
     const auto offered = Levels()->OfferedCards();
     ASSERT_EQ(offered.size(), 3u);
     float lastRight = -1;
-    for (GameObject* card : offered) {
-        const engine::RectF r = card->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (Entity* card : offered) {
+        const engine::RectF r = card->Get<engine::RectTransform>()->ScreenRect();
         EXPECT_GE(r.x, 0);
         EXPECT_LE(r.x + r.w, 1280);
         EXPECT_GE(r.y, 0);
@@ -123,7 +123,7 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
     LevelUpNow();
     const auto offered = Levels()->OfferedCards();
     ASSERT_GE(offered.size(), 2u);
-    GameObject* chosen = nullptr;
+    Entity* chosen = nullptr;
     switch (GetParam()) {
     case Device::Mouse: {
         chosen = offered[1];
@@ -148,7 +148,7 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
                    : Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
         auto* focused = platform->ui().Focused();
         ASSERT_NE(focused, nullptr) << "a direction puts the focus on a card";
-        chosen = &focused->gameObject();
+        chosen = &focused->entity();
         Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)
                    : Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
         Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)
@@ -160,7 +160,7 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
     EXPECT_EQ(Level(chosen), 1) << chosen->name;
     EXPECT_FALSE(Levels()->IsChoosing());
     EXPECT_GE(platform->world().time().timeScale, 1.0f);
-    EXPECT_FALSE(chosen->ActiveSelf());
+    EXPECT_FALSE(chosen->IsSelfActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ChooseBy,
@@ -170,12 +170,12 @@ TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
     Start({}, 2);
     LevelUpNow();
     game::LevelSystem* l = Levels();
-    GameObject* reroll = l->BT_Reroll.Get();
-    ASSERT_TRUE(reroll && reroll->ActiveInHierarchy());
+    Entity* reroll = l->BT_Reroll.Get();
+    ASSERT_TRUE(reroll && reroll->IsActiveInTree());
     EXPECT_EQ(l->t_rerollCount->text, "2 left");
-    auto* button = reroll->GetComponentInChildren<engine::UiButton>();
+    auto* button = reroll->FindInChildren<engine::UiButton>();
     ASSERT_NE(button, nullptr);
-    const Vec2 at = Centre(&button->gameObject());
+    const Vec2 at = Centre(&button->entity());
     Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
     Frame({hudtest::MouseButton(at, false)});
     EXPECT_EQ(l->rerollCount, 1);
@@ -190,7 +190,7 @@ TEST_F(LevelUpFlow, TheBuiltInPlayerTakesEveryMenuOverManyLevels) {
     boot.autoplay = true;
     Start(boot);
     game::LevelSystem* l = Levels();
-    auto* player = platform->world().Find("AutoPlayer")->GetComponent<content::AutoPlayer>();
+    auto* player = platform->world().Find("AutoPlayer")->Get<content::AutoPlayer>();
     int pausedFrames = 0, longestPause = 0;
     for (int frame = 0; frame < 60 * 240 && l->level < 25; ++frame) {
         // Gems as a steady stream of kills would bring them.
@@ -228,9 +228,9 @@ TEST_F(LevelUpFlow, Shot) {
     game::LevelSystem* l = Levels();
     // Some levels in, with skills learnt (icons in the row) and a learnt one on offer above level 1.
     const auto showsALevelledSkill = [l] {
-        for (GameObject* card : l->OfferedCards())
+        for (Entity* card : l->OfferedCards())
             if (Level(card) >= 2 && card->name != "Card_Magnet" && card->name.find("Card_") == 0 &&
-                card->GetComponent<game::LevelSkillManager>()->lv.size() == 10)
+                card->Get<game::LevelSkillManager>()->lv.size() == 10)
                 return true;
         return false;
     };

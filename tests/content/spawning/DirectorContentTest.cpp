@@ -25,7 +25,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class DirectorContent : public ::testing::Test {
 protected:
@@ -35,21 +35,21 @@ protected:
         world.SetService(&phys);
         content::BuildEnemyTemplates(world, nullptr);
         content::BuildBossTemplates(world, nullptr);
-        GameObject* ringObject = world.CreateObject("Ring");
-        ringObject->SetActive(false); // as under a hidden map
-        ring = ringObject->AddComponent<game::SpawnRing>();
+        Entity* ringObject = world.CreateObject("Ring");
+        ringObject->Activate(false); // as under a hidden map
+        ring = ringObject->Add<game::SpawnRing>();
         links.ring = ring;
     }
     ~DirectorContent() override { world.DestroyAllObjects(); }
 
-    static void ExpectAllSet(const std::vector<engine::Ref<GameObject>>& list, size_t size, const char* what) {
+    static void ExpectAllSet(const std::vector<engine::Ref<Entity>>& list, size_t size, const char* what) {
         ASSERT_EQ(list.size(), size) << what;
         for (size_t i = 0; i < list.size(); ++i) EXPECT_NE(list[i].Get(), nullptr) << what << " " << i;
     }
-    static void ExpectBosses(const std::vector<engine::Ref<GameObject>>& bosses) {
+    static void ExpectBosses(const std::vector<engine::Ref<Entity>>& bosses) {
         std::set<std::string> names;
         for (size_t i = 0; i < bosses.size(); ++i) {
-            const auto* e = bosses[i]->GetComponent<game::Enemy>();
+            const auto* e = bosses[i]->Get<game::Enemy>();
             ASSERT_NE(e, nullptr);
             EXPECT_TRUE(e->isBoss);
             EXPECT_EQ(e->isFinalBoss, i + 1 == bosses.size()) << "only the last of the schedule ends the run";
@@ -93,12 +93,12 @@ TEST_F(DirectorContent, DungeonDirectorHasTwelveDistinctSparePointsAndItsSpecial
     ExpectAllSet(d->boss, 6, "boss");
     EXPECT_FALSE(d->mobsRange.empty());
     ExpectAllSet(d->spawnPoint, 12, "spawnPoint");
-    std::set<GameObject*> distinct;
+    std::set<Entity*> distinct;
     for (const auto& p : d->spawnPoint) distinct.insert(p.Get());
     EXPECT_EQ(distinct.size(), 12u);
     EXPECT_TRUE(d->spawnpoints.empty()) << "start-up adds its six";
     ASSERT_NE(d->Explode.Get(), nullptr);
-    EXPECT_TRUE(d->Explode->GetComponent<game::Enemy>()->Suicidal);
+    EXPECT_TRUE(d->Explode->Get<game::Enemy>()->Suicidal);
     EXPECT_NE(d->multi_1.Get(), nullptr);
     EXPECT_NE(d->debug.Get(), nullptr);
     ExpectBosses(d->boss);
@@ -106,24 +106,24 @@ TEST_F(DirectorContent, DungeonDirectorHasTwelveDistinctSparePointsAndItsSpecial
 
 TEST_F(DirectorContent, BossCopyTakesTheSharedBarWithItsName) {
     content::RunHudRefs hud;
-    GameObject* bar = world.CreateObject("BossBar");
+    Entity* bar = world.CreateObject("BossBar");
     bar->SetTag("HealthBar_Boss");
     hud.bossBar = bar;
-    hud.bossSlider = world.CreateObject("Slider", bar)->AddComponent<engine::UiSlider>();
-    hud.bossName = world.CreateObject("Name", bar)->AddComponent<engine::UiText>();
-    GameObject* part = world.CreateObject("Frame", bar);
-    part->SetActive(false);
+    hud.bossSlider = world.CreateObject("Slider", bar)->Add<engine::UiSlider>();
+    hud.bossName = world.CreateObject("Name", bar)->Add<engine::UiText>();
+    Entity* part = world.CreateObject("Frame", bar);
+    part->Activate(false);
     hud.bossChill = {part};
     content::WireBossBar(hud);
-    GameObject* tpl = content::JungleBosses(world).front();
-    GameObject* boss = world.Instantiate(tpl, {4, 0, 0}, engine::Quat::Identity());
+    Entity* tpl = content::JungleBosses(world).front();
+    Entity* boss = world.Clone(tpl, {4, 0, 0}, engine::Quat::Identity());
     world.Tick(0.02f);
-    auto* healthBar = bar->GetComponent<game::HealthBar>();
+    auto* healthBar = bar->Get<game::HealthBar>();
     ASSERT_NE(healthBar, nullptr);
     EXPECT_TRUE(healthBar->isboss);
-    EXPECT_TRUE(part->ActiveSelf());
-    EXPECT_EQ(hud.bossName->text, boss->GetComponent<game::Enemy>()->EnemyName);
-    EXPECT_FLOAT_EQ(hud.bossSlider->maxValue, boss->GetComponent<game::Enemy>()->maxHealth);
+    EXPECT_TRUE(part->IsSelfActive());
+    EXPECT_EQ(hud.bossName->text, boss->Get<game::Enemy>()->EnemyName);
+    EXPECT_FLOAT_EQ(hud.bossSlider->maxValue, boss->Get<game::Enemy>()->maxHealth);
 }
 
 } // namespace

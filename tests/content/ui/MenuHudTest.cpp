@@ -16,8 +16,8 @@ TEST_F(MenuHud, BuildsTheMenuWithSevenHeroesAndAHiddenMapChoice) {
                                                     menu.quitButton, menu.dungeonButton, menu.jungleButton,
                                                     menu.mapCloseButton})
         ASSERT_TRUE(b);
-    EXPECT_EQ(menu.dungeonButton->gameObject().GetComponentInChildren<engine::UiText>(true)->text, "Dungeon");
-    EXPECT_EQ(menu.jungleButton->gameObject().GetComponentInChildren<engine::UiText>(true)->text, "Jungle");
+    EXPECT_EQ(menu.dungeonButton->entity().FindInChildren<engine::UiText>(true)->text, "Dungeon");
+    EXPECT_EQ(menu.jungleButton->entity().FindInChildren<engine::UiText>(true)->text, "Jungle");
     EXPECT_TRUE(menu.goldText && menu.killsText && menu.timeText);
 
     const char* looks[] = {"hero_warrior", "hero_boomman", "hero_archer", "hero_rogue",
@@ -34,24 +34,24 @@ TEST_F(MenuHud, BuildsTheMenuWithSevenHeroesAndAHiddenMapChoice) {
         EXPECT_EQ(bool(h.buyByAds), locked);
         EXPECT_EQ(bool(h.owned), locked);
         if (locked) {
-            EXPECT_FALSE(h.owned->ActiveSelf());
+            EXPECT_FALSE(h.owned->IsSelfActive());
         }
         const float x = h.button->ScreenRect().x;
         EXPECT_GT(x, lastX) << "left to right in id order";
         lastX = x;
     }
 
-    EXPECT_FALSE(menu.mapPanel->ActiveSelf());
-    EXPECT_FALSE(menu.powerUpPanel->ActiveSelf());
-    EXPECT_FALSE(menu.settingsPanel->ActiveSelf());
+    EXPECT_FALSE(menu.mapPanel->IsSelfActive());
+    EXPECT_FALSE(menu.powerUpPanel->IsSelfActive());
+    EXPECT_FALSE(menu.settingsPanel->IsSelfActive());
     Frame();
     const engine::RectF play = menu.playButton->ScreenRect();
     const engine::Vec2 centre{play.x + play.w / 2, play.y + play.h / 2};
     EXPECT_EQ(ui.Raycast(centre), menu.playButton.Get());
-    menu.mapPanel->SetActive(true);
+    menu.mapPanel->Activate(true);
     engine::UiElement* hit = ui.Raycast(centre);
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit->gameObject().transform.IsChildOf(&menu.mapPanel->transform)) << "the map choice covers the menu";
+    EXPECT_TRUE(hit->entity().transform.IsChildOf(&menu.mapPanel->transform)) << "the map choice covers the menu";
 }
 
 } // namespace

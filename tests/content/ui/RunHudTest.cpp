@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Ref;
 
 class RunHud : public hudtest::UiWorld {};
@@ -49,21 +49,21 @@ TEST_F(RunHud, EveryWidgetIsBuiltAndOnlyTheHudShowsAtStart) {
     EXPECT_EQ(hud.speedButton->targetGraphic.Get(), hud.speedImage.Get()) << "BT_Speed colours the face";
     EXPECT_EQ(hud.speedImage->color, options.def.speedExit);
 
-    EXPECT_TRUE(hud.hud->ActiveInHierarchy());
-    EXPECT_TRUE(hud.debugPanel->ActiveInHierarchy());
-    EXPECT_FALSE(hud.joystick->ActiveSelf()) << "keyboard play hides the joystick";
-    for (const Ref<GameObject>& panel : {hud.pause.root, hud.lose.root, hud.complete.root, hud.stats.root,
+    EXPECT_TRUE(hud.hud->IsActiveInTree());
+    EXPECT_TRUE(hud.debugPanel->IsActiveInTree());
+    EXPECT_FALSE(hud.joystick->IsSelfActive()) << "keyboard play hides the joystick";
+    for (const Ref<Entity>& panel : {hud.pause.root, hud.lose.root, hud.complete.root, hud.stats.root,
                                          hud.inventory.root, hud.magicBook.root, hud.settings.root})
-        EXPECT_FALSE(panel->ActiveSelf()) << panel->name;
+        EXPECT_FALSE(panel->IsSelfActive()) << panel->name;
 
     // Every button says what it does.
     std::vector<engine::UiButton*> buttons;
     for (const engine::Canvas* c : {hud.hudCanvas.Get(), hud.panelCanvas.Get()})
-        c->gameObject().GetComponentsInChildren(buttons, true);
+        c->entity().FindAllInChildren(buttons, true);
     EXPECT_EQ(buttons.size(), 16u);
     for (engine::UiButton* b : buttons)
-        EXPECT_TRUE(!b->label.empty() || b->gameObject().GetComponentInChildren<engine::UiText>(true))
-            << b->gameObject().name;
+        EXPECT_TRUE(!b->label.empty() || b->entity().FindInChildren<engine::UiText>(true))
+            << b->entity().name;
 }
 
 TEST_F(RunHud, DebugPanelOnlyInDebugAndJoystickOnlyInTouchPlay) {
@@ -72,25 +72,25 @@ TEST_F(RunHud, DebugPanelOnlyInDebugAndJoystickOnlyInTouchPlay) {
     const content::RunHudRefs hud = content::BuildRunHud(world, options);
     EXPECT_FALSE(hud.debugPanel);
     EXPECT_FALSE(hud.debugGold);
-    EXPECT_TRUE(hud.joystick->ActiveSelf());
+    EXPECT_TRUE(hud.joystick->IsSelfActive());
 }
 
 TEST_F(RunHud, BossBarIsFoundByTagWhileItsPartsAreHidden) {
     const content::RunHudRefs hud = content::BuildRunHud(world);
-    GameObject* bar = world.FindWithTag("HealthBar_Boss");
+    Entity* bar = world.FindByTag("HealthBar_Boss");
     ASSERT_EQ(bar, hud.bossBar.Get());
-    EXPECT_TRUE(bar->ActiveInHierarchy());
+    EXPECT_TRUE(bar->IsActiveInTree());
     ASSERT_GE(hud.bossChill.size(), 3u);
     bool hasSlider = false, hasName = false, hasHealth = false;
-    for (const Ref<GameObject>& part : hud.bossChill) {
-        EXPECT_FALSE(part->ActiveSelf()) << part->name;
+    for (const Ref<Entity>& part : hud.bossChill) {
+        EXPECT_FALSE(part->IsSelfActive()) << part->name;
         EXPECT_TRUE(part->transform.IsChildOf(&bar->transform));
-        hasSlider |= part.Get() == &hud.bossSlider->gameObject();
-        hasName |= part.Get() == &hud.bossName->gameObject();
-        hasHealth |= part.Get() == &hud.bossHealth->gameObject();
+        hasSlider |= part.Get() == &hud.bossSlider->entity();
+        hasName |= part.Get() == &hud.bossName->entity();
+        hasHealth |= part.Get() == &hud.bossHealth->entity();
     }
     EXPECT_TRUE(hasSlider && hasName && hasHealth);
-    for (const Ref<GameObject>& part : hud.bossChill) part->SetActive(true);
+    for (const Ref<Entity>& part : hud.bossChill) part->Activate(true);
     EXPECT_TRUE(hud.bossSlider->IsRegistered()) << "shown parts draw";
 }
 
@@ -103,27 +103,27 @@ TEST_F(RunHud, ModalPanelsBlockTheHudBehindThemSidePanelsDoNot) {
     const engine::Vec2 speed = Centre(hud.speedButton->ScreenRect());
     auto hitsSpeed = [&] {
         engine::UiElement* hit = ui.Raycast(speed);
-        return hit && &hit->gameObject() == hud.speedButtonObject.Get();
+        return hit && &hit->entity() == hud.speedButtonObject.Get();
     };
     ASSERT_TRUE(hitsSpeed());
     Click(speed);
     ASSERT_EQ(clicks, 1);
 
-    for (const Ref<GameObject>& side : {hud.stats.root, hud.inventory.root, hud.magicBook.root, hud.settings.root}) {
-        side->SetActive(true);
+    for (const Ref<Entity>& side : {hud.stats.root, hud.inventory.root, hud.magicBook.root, hud.settings.root}) {
+        side->Activate(true);
         EXPECT_TRUE(hitsSpeed()) << side->name << " does not block";
-        side->SetActive(false);
+        side->Activate(false);
     }
     struct Modal {
         const content::ModalRefs& refs;
         const char* name;
     };
     for (const Modal& m : {Modal{hud.pause, "pause"}, Modal{hud.lose, "lose"}, Modal{hud.complete, "complete"}}) {
-        m.refs.root->SetActive(true);
+        m.refs.root->Activate(true);
         EXPECT_EQ(ui.Raycast(speed), m.refs.blocker.Get()) << m.name;
         Click(speed);
         EXPECT_EQ(clicks, 1) << m.name << ": the click stays on the dim";
-        m.refs.root->SetActive(false);
+        m.refs.root->Activate(false);
     }
     Click(speed);
     EXPECT_EQ(clicks, 2);
@@ -131,18 +131,18 @@ TEST_F(RunHud, ModalPanelsBlockTheHudBehindThemSidePanelsDoNot) {
 
 TEST_F(RunHud, PauseButtonsStayUsableOverTheirOwnDim) {
     const content::RunHudRefs hud = content::BuildRunHud(world);
-    hud.pause.root->SetActive(true);
-    hud.stats.root->SetActive(true);
+    hud.pause.root->Activate(true);
+    hud.stats.root->Activate(true);
     Frame();
     for (const Ref<engine::UiButton>& b : {hud.pauseContinue, hud.pauseRestart, hud.pauseExit, hud.statsButton,
                                             hud.inventoryButton, hud.magicBookButton, hud.settingsButton}) {
         engine::UiElement* hit = ui.Raycast(Centre(b->ScreenRect()));
-        EXPECT_TRUE(hit && &hit->gameObject() == &b->gameObject()) << b->gameObject().name;
+        EXPECT_TRUE(hit && &hit->entity() == &b->entity()) << b->entity().name;
     }
-    const engine::Vec2 statsCentre = Centre(hud.stats.root->GetComponent<engine::RectTransform>()->ScreenRect());
+    const engine::Vec2 statsCentre = Centre(hud.stats.root->Get<engine::RectTransform>()->ScreenRect());
     engine::UiElement* hit = ui.Raycast(statsCentre);
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(&hit->gameObject() == hud.stats.root.Get() || hit->gameObject().transform.IsChildOf(&hud.stats.root->transform))
+    EXPECT_TRUE(&hit->entity() == hud.stats.root.Get() || hit->entity().transform.IsChildOf(&hud.stats.root->transform))
         << "an open side panel is drawn over the pause dim";
 }
 
@@ -166,11 +166,11 @@ TEST_F(RunHud, JoystickFollowsADragButLeavesPressesOnButtonsAlone) {
     EXPECT_NEAR(knob.x + knob.w / 2, start.x + view.radius, 1.0f) << "the knob stops at its travel";
     EXPECT_NEAR(hud.joystickBase->color.a, view.activeAlpha, 1e-4f);
 
-    hud.joystick->SetActive(false); // pause
+    hud.joystick->Activate(false); // pause
     EXPECT_FALSE(stick.joystick.Visible());
     EXPECT_EQ(stick.Horizontal(), 0.0f);
     Frame({hudtest::MouseButton({start.x + 200, start.y}, false)});
-    hud.joystick->SetActive(true);
+    hud.joystick->Activate(true);
 
     const engine::Vec2 pause = Centre(hud.pauseButton->ScreenRect());
     Frame({hudtest::MouseMove(pause), hudtest::MouseButton(pause, true)});

@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 
 std::string ShotPath(const std::string& name) {
@@ -70,15 +70,15 @@ public:
         render.reset();
     }
 
-    GameObject* Actor(const char* look, Vec2 pos, bool flip = false, const char* shadow = "shadow") {
-        GameObject* go = world.CreateObject(look);
+    Entity* Actor(const char* look, Vec2 pos, bool flip = false, const char* shadow = "shadow") {
+        Entity* go = world.CreateObject(look);
         go->transform.SetPosition({pos.x, pos.y, 0});
-        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        auto* sr = go->Add<engine::SpriteRenderer>();
         sr->look = atlas.Find(look);
         sr->flipX = flip;
         sr->sortingOrder = static_cast<int>(-pos.y * 10);
         if (shadow) {
-            auto* s = world.CreateObject("Shadow", go)->AddComponent<engine::SpriteRenderer>();
+            auto* s = world.CreateObject("Shadow", go)->Add<engine::SpriteRenderer>();
             s->look = atlas.Find(shadow);
             s->sortingOrder = -20000;
             s->transform().SetLocalPosition({0, -0.45f, 0});
@@ -89,19 +89,19 @@ public:
     // The map around a hero with a few enemies and pickups, seen as in keyboard play.
     void Stage(const content::MapDef& def, Vec2 hero, float orthoSize, bool actors = true) {
         content::MapBuild map = content::BuildMap(world, def);
-        map.root->SetActive(true);
-        auto* light = world.CreateObject("Light 2D", world.CreateObject("System"))->AddComponent<engine::Light2D>();
+        map.root->Activate(true);
+        auto* light = world.CreateObject("Light 2D", world.CreateObject("System"))->Add<engine::Light2D>();
         light->lightType = engine::Light2DType::Global;
         light->color = def.ambient;
-        GameObject* h = Actor("hero_warrior", hero, true);
-        auto* glow = h->AddComponent<engine::Light2D>();
+        Entity* h = Actor("hero_warrior", hero, true);
+        auto* glow = h->Add<engine::Light2D>();
         glow->radius = 7;
         glow->color = {1.0f, 0.9f, 0.75f};
-        auto* cam = world.CreateObject("Main Camera")->AddComponent<engine::CameraFollow>();
+        auto* cam = world.CreateObject("Main Camera")->Add<engine::CameraFollow>();
         cam->target = h;
         cam->orthographicSize = orthoSize;
         if (!actors) {
-            h->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+            h->Get<engine::SpriteRenderer>()->SetEnabled(false);
             return;
         }
         const bool dungeon = def.style == content::MapStyle::Dungeon;
@@ -123,7 +123,7 @@ public:
         hud.killsText->text = "318";
         hud.goldText->text = "1250";
         hud.expSlider->value = 0.62f;
-        for (const auto& part : hud.bossChill) part->SetActive(true);
+        for (const auto& part : hud.bossChill) part->Activate(true);
         hud.bossName->text = "Bone Tyrant";
         hud.bossHealth->text = "2150";
         hud.bossSlider->value = 0.68f;
@@ -172,17 +172,17 @@ TEST(Shots, MapsHudPanelsAndMenu) {
         s.Stage(content::DungeonMap(), {-46, 24}, 12);
         content::RunHudRefs hud = content::BuildRunHud(s.world);
         s.Fill(hud);
-        hud.pause.root->SetActive(true);
-        hud.stats.root->SetActive(true);
-        hud.settings.root->SetActive(true);
+        hud.pause.root->Activate(true);
+        hud.stats.root->Activate(true);
+        hud.settings.root->Activate(true);
         s.Save("pause.png");
-        hud.pause.root->SetActive(false);
-        hud.stats.root->SetActive(false);
-        hud.settings.root->SetActive(false);
-        hud.lose.root->SetActive(true);
+        hud.pause.root->Activate(false);
+        hud.stats.root->Activate(false);
+        hud.settings.root->Activate(false);
+        hud.lose.root->Activate(true);
         s.Save("lose.png");
-        hud.lose.root->SetActive(false);
-        hud.complete.root->SetActive(true);
+        hud.lose.root->Activate(false);
+        hud.complete.root->Activate(true);
         hud.completeTime->text = "Time: 21:7";
         s.Save("complete.png");
     }
@@ -199,7 +199,7 @@ TEST(Shots, MapsHudPanelsAndMenu) {
         menu.killsText->text = "Kills: 1204";
         menu.timeText->text = "Time: 21:7";
         s.Save("menu.png");
-        menu.mapPanel->SetActive(true);
+        menu.mapPanel->Activate(true);
         s.Save("menu_maps.png");
     }
 }

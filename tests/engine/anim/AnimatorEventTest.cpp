@@ -73,10 +73,10 @@ TEST_F(AnimatorFixture, FirstComponentTakingTheOperationWins) {
     ctrl->AddState("Swing", 0.25f);
     ctrl->AddEvent("Swing", 0.5f, "Hit");
     std::vector<std::string> second, third;
-    go->AddComponent<Receiver>(&log)->handle = [](std::string_view) { return false; };
-    go->AddComponent<Receiver>(&second);
-    go->AddComponent<Receiver>(&third);
-    go->AddComponent<Animator>(ctrl);
+    go->Add<Receiver>(&log)->handle = [](std::string_view) { return false; };
+    go->Add<Receiver>(&second);
+    go->Add<Receiver>(&third);
+    go->Add<Animator>(ctrl);
     Run(20);
     EXPECT_EQ(log, Strings{"Hit@8"});
     EXPECT_EQ(second, Strings{"Hit@8"});
@@ -104,7 +104,7 @@ TEST_P(AnimatorSideEffectTest, EventMayChangeTheObjectUnderTheAnimator) {
     int effect = GetParam().effect;
     receiver->handle = [&](std::string_view op) {
         if (op != "Act") return true;
-        if (effect == 0) go->SetActive(false);
+        if (effect == 0) go->Activate(false);
         if (effect == 1) world.Destroy(go);
         if (effect == 2) anim->SetController(other);
         if (effect == 3) anim->Play("Other");

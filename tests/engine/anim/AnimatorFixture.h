@@ -29,10 +29,10 @@ class Receiver : public engine::Behaviour<Receiver> {
 
 class AnimatorFixture : public ::testing::Test {
   protected:
-    engine::Animator* Attach(engine::GameObject* obj = nullptr) {
+    engine::Animator* Attach(engine::Entity* obj = nullptr) {
         obj = obj ? obj : go;
-        receiver = obj->AddComponent<Receiver>(&log);
-        return obj->AddComponent<engine::Animator>(ctrl);
+        receiver = obj->Add<Receiver>(&log);
+        return obj->Add<engine::Animator>(ctrl);
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -49,7 +49,7 @@ class AnimatorFixture : public ::testing::Test {
     engine::World world;
     engine::AnimatorSystem animators{world};
     std::shared_ptr<engine::AnimatorController> ctrl = std::make_shared<engine::AnimatorController>("Test");
-    engine::GameObject* go = world.CreateObject("Animated");
+    engine::Entity* go = world.CreateObject("Animated");
     Receiver* receiver = nullptr;
 };
 

@@ -23,8 +23,8 @@ class AnimatorStateTest : public AnimatorFixture {
         ctrl->AddAnyStateTransition("Hurt").WhenTrigger("Hit").CanTransitionToSelf(hurtMayRestart);
         for (const char* s : {"Idle", "Attack", "Hurt"}) {
             std::string name = s;
-            ctrl->SetOnEnter(name, [this, name](GameObject&) { log.push_back("enter " + name); });
-            ctrl->SetOnExit(name, [this, name](GameObject&) { log.push_back("exit " + name); });
+            ctrl->SetOnEnter(name, [this, name](Entity&) { log.push_back("enter " + name); });
+            ctrl->SetOnExit(name, [this, name](Entity&) { log.push_back("exit " + name); });
         }
     }
 };
@@ -177,8 +177,8 @@ TEST_F(AnimatorStateTest, TracksGetTheNormalizedTimeEveryFrame) {
     std::vector<float> fade, spin;
     ctrl->AddState("Fade", 0.5f);
     ctrl->AddState("Spin", 0.25f, true);
-    ctrl->SetTrack("Fade", [&](GameObject&, float t) { fade.push_back(t); });
-    ctrl->SetTrack("Spin", [&](GameObject& obj, float t) {
+    ctrl->SetTrack("Fade", [&](Entity&, float t) { fade.push_back(t); });
+    ctrl->SetTrack("Spin", [&](Entity& obj, float t) {
         spin.push_back(t);
         obj.transform.SetLocalEulerAngles({0, 0, 360 * t});
     });
@@ -224,8 +224,8 @@ TEST_F(AnimatorStateTest, CopiesShareTheControllerAndCopyParametersAndState) {
     anim->SetTrigger("Attack");
     Run(9);
     ASSERT_EQ(anim->CurrentStateName(), "Attack");
-    GameObject* copy = world.Instantiate(go);
-    Animator* copied = copy->GetComponent<Animator>();
+    Entity* copy = world.Clone(go);
+    Animator* copied = copy->Get<Animator>();
     EXPECT_EQ(copied->Controller(), anim->Controller());
     EXPECT_EQ(copied->CurrentStateName(), "Attack");
     EXPECT_TRUE(copied->GetBool("Ready"));
@@ -246,34 +246,34 @@ TEST_F(AnimatorStateTest, DeactivationStartsOverUnlessTheStateIsKept) {
     anim->SetTrigger("Attack");
     Run(4);
     log.clear();
-    go->SetActive(false);
+    go->Activate(false);
     EXPECT_EQ(log, Strings{"exit Attack"});
-    go->SetActive(true);
+    go->Activate(true);
     EXPECT_EQ(anim->CurrentStateName(), "Idle");
     EXPECT_FALSE(anim->GetBool("Ready"));
     Run(1);
     EXPECT_EQ(log, (Strings{"exit Attack", "enter Idle"})) << "entered at the next advance";
 
-    anim->keepStateOnDisable = true;
+    anim->keepStateOnDeactivate = true;
     anim->Play("Hurt");
     anim->SetBool("Ready", true);
-    go->SetActive(false);
+    go->Activate(false);
     Run(5);
-    go->SetActive(true);
+    go->Activate(true);
     EXPECT_EQ(anim->CurrentStateName(), "Hurt");
     EXPECT_TRUE(anim->GetBool("Ready"));
 }
 
 TEST_F(AnimatorStateTest, PooledCopiesStartInTheDefaultStateEachLife) {
     BuildCombat();
-    GameObject* tmpl = world.CreateTemplate("Enemy");
-    tmpl->AddComponent<Animator>(ctrl);
-    GameObject* a = world.pool().Take(tmpl, {0, 0, 0});
-    Animator* anim = a->GetComponent<Animator>();
+    Entity* tmpl = world.CreateTemplate("Enemy");
+    tmpl->Add<Animator>(ctrl);
+    Entity* a = world.pool().Take(tmpl, {0, 0, 0});
+    Animator* anim = a->Get<Animator>();
     Run(2);
     anim->Play("Hurt");
     world.pool().Return(a);
-    GameObject* b = world.pool().Take(tmpl, {1, 0, 0});
+    Entity* b = world.pool().Take(tmpl, {1, 0, 0});
     ASSERT_EQ(a, b);
     EXPECT_EQ(anim->CurrentStateName(), "Idle");
     EXPECT_EQ(animators.Count(), 1u);

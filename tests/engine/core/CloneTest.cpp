@@ -7,21 +7,21 @@ using namespace engine;
 namespace {
 struct Linker : Behaviour<Linker> {
     int value = 0;
-    Ref<GameObject> inside;
+    Ref<Entity> inside;
     Ref<Linker> insideComp;
-    Ref<GameObject> outside;
-    std::vector<Ref<GameObject>> list;
+    Ref<Entity> outside;
+    std::vector<Ref<Entity>> list;
 };
 } // namespace
 
 TEST(CloneTest, InternalReferencesRemapExternalOnesStay) {
     World world;
-    GameObject* external = world.CreateObject("External");
-    GameObject* root = world.CreateTemplate("Hero");
-    GameObject* child = world.CreateObject("Magnet", root);
+    Entity* external = world.CreateObject("External");
+    Entity* root = world.CreateTemplate("Hero");
+    Entity* child = world.CreateObject("Magnet", root);
     child->SetTag("Magnet");
-    auto* rootLink = root->AddComponent<Linker>();
-    auto* childLink = child->AddComponent<Linker>();
+    auto* rootLink = root->Add<Linker>();
+    auto* childLink = child->Add<Linker>();
     rootLink->value = 42;
     rootLink->inside = child;
     rootLink->insideComp = childLink;
@@ -29,23 +29,23 @@ TEST(CloneTest, InternalReferencesRemapExternalOnesStay) {
     rootLink->list = {child, external};
     childLink->inside = root;
 
-    GameObject* copy = world.Instantiate(root, {5, 0, 0}, Quat::Identity());
-    auto* copyLink = copy->GetComponent<Linker>();
-    GameObject* copyChild = &copy->transform.GetChild(0)->gameObject();
+    Entity* copy = world.Clone(root, {5, 0, 0}, Quat::Identity());
+    auto* copyLink = copy->Get<Linker>();
+    Entity* copyChild = &copy->transform.GetChild(0)->entity();
 
-    EXPECT_EQ(copy->name, "Hero(Clone)");
+    EXPECT_EQ(copy->name, "Hero (copy)");
     EXPECT_EQ(copyChild->name, "Magnet");
     EXPECT_EQ(copyChild->Tag(), "Magnet");
     EXPECT_EQ(copyLink->value, 42);
     EXPECT_EQ(copyLink->inside.Get(), copyChild);
-    EXPECT_EQ(copyLink->insideComp.Get(), copyChild->GetComponent<Linker>());
+    EXPECT_EQ(copyLink->insideComp.Get(), copyChild->Get<Linker>());
     EXPECT_EQ(copyLink->outside.Get(), external);
     EXPECT_EQ(copyLink->list[0].Get(), copyChild);
     EXPECT_EQ(copyLink->list[1].Get(), external);
-    EXPECT_EQ(copyChild->GetComponent<Linker>()->inside.Get(), copy);
+    EXPECT_EQ(copyChild->Get<Linker>()->inside.Get(), copy);
     EXPECT_EQ(rootLink->inside.Get(), child) << "the original is untouched";
-    EXPECT_TRUE(copy->ActiveInHierarchy());
-    EXPECT_FALSE(root->ActiveInHierarchy());
+    EXPECT_TRUE(copy->IsActiveInTree());
+    EXPECT_FALSE(root->IsActiveInTree());
 }
 
 TEST(CloneTest, CopyOfLiveObjectTakesCurrentStateButNoCalls) {
@@ -54,13 +54,13 @@ TEST(CloneTest, CopyOfLiveObjectTakesCurrentStateButNoCalls) {
         int ticks = 0;
         void Update() override { ++ticks; }
     };
-    GameObject* live = world.CreateObject("Character");
-    auto* c = live->AddComponent<Counter>();
-    c->InvokeRepeating([c] { c->ticks += 100; }, 1.0f, 1.0f);
+    Entity* live = world.CreateObject("Character");
+    auto* c = live->Add<Counter>();
+    c->Every([c] { c->ticks += 100; }, 1.0f, 1.0f);
     for (int i = 0; i < 3; ++i) world.Tick(0.1f);
-    GameObject* copy = world.Instantiate(live);
-    EXPECT_EQ(copy->GetComponent<Counter>()->ticks, 3);
+    Entity* copy = world.Clone(live);
+    EXPECT_EQ(copy->Get<Counter>()->ticks, 3);
     EXPECT_EQ(world.Find("Character"), live) << "the name lookup keeps finding the original";
     for (int i = 0; i < 12; ++i) world.Tick(0.1f);
-    EXPECT_EQ(copy->GetComponent<Counter>()->ticks, 15) << "repeating calls are not copied";
+    EXPECT_EQ(copy->Get<Counter>()->ticks, 15) << "repeating calls are not copied";
 }

@@ -19,47 +19,47 @@ protected:
 } // namespace
 
 TEST_F(LifecycleTest, CreateActivateDeactivateDestroyOrderWithChildren) {
-    GameObject* parent = MakeRecorded(world, "P");
+    Entity* parent = MakeRecorded(world, "P");
     MakeRecorded(world, "C", parent);
-    EXPECT_EQ(Log(), (Strings{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+    EXPECT_EQ(Log(), (Strings{"P.OnCreate", "P.OnActivate", "C.OnCreate", "C.OnActivate"}));
 
     Log().clear();
     world.Tick(kFrame);
     EXPECT_EQ(Log(), (Strings{"P.Start", "C.Start", "P.Update", "C.Update"}));
 
     Log().clear();
-    parent->SetActive(false);
-    EXPECT_EQ(Log(), (Strings{"P.OnDisable", "C.OnDisable"}));
+    parent->Activate(false);
+    EXPECT_EQ(Log(), (Strings{"P.OnDeactivate", "C.OnDeactivate"}));
     world.Tick(kFrame);
     EXPECT_EQ(Log().size(), 2u) << "inactive objects get no frame calls";
 
     Log().clear();
-    parent->SetActive(true);
+    parent->Activate(true);
     world.Tick(kFrame);
-    EXPECT_EQ(Log(), (Strings{"P.OnEnable", "C.OnEnable", "P.Update", "C.Update"})) << "Awake and Start run once";
+    EXPECT_EQ(Log(), (Strings{"P.OnActivate", "C.OnActivate", "P.Update", "C.Update"})) << "OnCreate and Start run once";
 
     Log().clear();
     world.Destroy(parent);
     EXPECT_TRUE(Log().empty()) << "destruction waits for the end of the frame";
     world.Tick(kFrame);
-    EXPECT_EQ(Log(), (Strings{"P.Update", "C.Update", "P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+    EXPECT_EQ(Log(), (Strings{"P.Update", "C.Update", "P.OnDeactivate", "C.OnDeactivate", "C.OnDestroy", "P.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ChildInactiveSelfStaysAsleepUntilActivated) {
-    GameObject* parent = MakeRecorded(world, "P");
-    GameObject* child = world.CreateObject("C", parent);
-    child->SetActive(false);
-    child->AddComponent<Recorder>("C");
-    parent->SetActive(false);
-    parent->SetActive(true);
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "C.Awake"), 0);
-    child->SetActive(true);
-    EXPECT_EQ(Log().back(), "C.OnEnable");
+    Entity* parent = MakeRecorded(world, "P");
+    Entity* child = world.CreateObject("C", parent);
+    child->Activate(false);
+    child->Add<Recorder>("C");
+    parent->Activate(false);
+    parent->Activate(true);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "C.OnCreate"), 0);
+    child->Activate(true);
+    EXPECT_EQ(Log().back(), "C.OnActivate");
 }
 
 TEST_F(LifecycleTest, ComponentDisabledBeforeFirstFrameGetsNoStartUntilEnabled) {
-    GameObject* go = world.CreateObject("A");
-    auto* r = go->AddComponent<Recorder>("A");
+    Entity* go = world.CreateObject("A");
+    auto* r = go->Add<Recorder>("A");
     r->SetEnabled(false);
     world.Tick(kFrame);
     EXPECT_EQ(r->starts, 0);
@@ -77,18 +77,18 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateJoinsNextFrame) {
             MakeRecorded(world(), "New");
         }
     };
-    world.CreateObject("S")->AddComponent<Spawner>();
+    world.CreateObject("S")->Add<Spawner>();
     world.Tick(kFrame);
-    EXPECT_EQ(Log(), (Strings{"New.Awake", "New.OnEnable"}));
+    EXPECT_EQ(Log(), (Strings{"New.OnCreate", "New.OnActivate"}));
     Log().clear();
     world.Tick(kFrame);
     EXPECT_EQ(Log(), (Strings{"New.Start", "New.Update"}));
 }
 
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestruction) {
-    GameObject* go = MakeRecorded(world, "A");
-    Ref<GameObject> ref = go;
-    Ref<Recorder> comp = go->GetComponent<Recorder>();
+    Entity* go = MakeRecorded(world, "A");
+    Ref<Entity> ref = go;
+    Ref<Recorder> comp = go->Get<Recorder>();
     world.Destroy(go);
     EXPECT_TRUE(ref);
     world.Tick(kFrame);
@@ -98,8 +98,8 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestruction) {
 }
 
 TEST_F(LifecycleTest, DelayedDestroyKeepsEarliestDeadline) {
-    GameObject* go = MakeRecorded(world, "A");
-    Ref<GameObject> ref = go;
+    Entity* go = MakeRecorded(world, "A");
+    Ref<Entity> ref = go;
     world.Destroy(go, 1.0f);
     world.Destroy(go, 0.5f);
     world.Destroy(go, 2.0f);

@@ -14,13 +14,13 @@ protected:
     void SetUp() override {
         Log().clear();
         tmpl = world.CreateTemplate("Bullet");
-        tmpl->AddComponent<Recorder>("B");
+        tmpl->Add<Recorder>("B");
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
     World world;
-    GameObject* tmpl = nullptr;
+    Entity* tmpl = nullptr;
 };
 } // namespace
 
@@ -28,52 +28,52 @@ TEST_F(PoolTest, TemplatesNeverWakeAndTakeRunsEnableInsideWithPoseSet) {
     EXPECT_TRUE(Log().empty());
     struct PoseReader : Behaviour<PoseReader> {
         Vec3 seen;
-        void Awake() override { seen = transform().Position(); }
+        void OnCreate() override { seen = transform().Position(); }
     };
-    tmpl->AddComponent<PoseReader>();
-    GameObject* a = world.pool().Take(tmpl, {3, 4, 0}, Quat::Identity());
-    EXPECT_EQ(Log(), (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
-    EXPECT_EQ(a->GetComponent<PoseReader>()->seen, Vec3(3, 4, 0));
-    EXPECT_EQ(a->name, "Bullet(Clone)");
+    tmpl->Add<PoseReader>();
+    Entity* a = world.pool().Take(tmpl, {3, 4, 0}, Quat::Identity());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"B.OnCreate", "B.OnActivate"}));
+    EXPECT_EQ(a->Get<PoseReader>()->seen, Vec3(3, 4, 0));
+    EXPECT_EQ(a->name, "Bullet (copy)");
     EXPECT_EQ(world.FindTemplate("Bullet"), tmpl);
-    EXPECT_EQ(world.FindTemplate("Bullet(Clone)"), nullptr);
+    EXPECT_EQ(world.FindTemplate("Bullet (copy)"), nullptr);
 }
 
 TEST_F(PoolTest, ReuseResetsPerLifeStateAndStartsOncePerInstance) {
-    GameObject* a = world.pool().Take(tmpl, {});
-    a->GetComponent<Recorder>()->perLife = 7;
+    Entity* a = world.pool().Take(tmpl, {});
+    a->Get<Recorder>()->perLife = 7;
     Run(1);
     world.pool().Return(a);
-    GameObject* b = world.pool().Take(tmpl, {1, 0, 0});
+    Entity* b = world.pool().Take(tmpl, {1, 0, 0});
     EXPECT_EQ(a, b) << "a free copy is reused";
-    EXPECT_EQ(b->GetComponent<Recorder>()->perLife, 0);
+    EXPECT_EQ(b->Get<Recorder>()->perLife, 0);
     Run(2);
-    EXPECT_EQ(b->GetComponent<Recorder>()->starts, 1);
+    EXPECT_EQ(b->Get<Recorder>()->starts, 1);
     EXPECT_EQ(world.pool().CreatedCount(), 1u);
 }
 
 TEST_F(PoolTest, DelayedReturnEarliestWinsAndReturnClearsPendingOfThatLife) {
-    GameObject* a = world.pool().Take(tmpl, {});
+    Entity* a = world.pool().Take(tmpl, {});
     world.pool().Return(a, 0.5f);
     world.pool().Return(a, 0.25f);
     world.pool().Return(a, 0.9f);
     Run(2);
-    EXPECT_TRUE(a->ActiveSelf());
+    EXPECT_TRUE(a->IsSelfActive());
     Run(1);
-    EXPECT_FALSE(a->ActiveSelf()) << "returned at the earliest deadline";
+    EXPECT_FALSE(a->IsSelfActive()) << "returned at the earliest deadline";
 
-    GameObject* b = world.pool().Take(tmpl, {});
+    Entity* b = world.pool().Take(tmpl, {});
     ASSERT_EQ(a, b);
     world.pool().Return(b, 0.3f);
     world.pool().Return(b); // now: the 0.3 s deadline belongs to a finished life
     b = world.pool().Take(tmpl, {});
     Run(5);
-    EXPECT_TRUE(b->ActiveSelf()) << "a stale deadline must not cut the next life short";
+    EXPECT_TRUE(b->IsSelfActive()) << "a stale deadline must not cut the next life short";
 }
 
 TEST_F(PoolTest, ReturningForeignObjectDestroysItAtEndOfFrame) {
-    GameObject* plain = world.Instantiate(tmpl);
-    Ref<GameObject> ref = plain;
+    Entity* plain = world.Clone(tmpl);
+    Ref<Entity> ref = plain;
     world.pool().Return(plain, 10.0f);
     EXPECT_TRUE(ref);
     Run(1);
@@ -81,23 +81,23 @@ TEST_F(PoolTest, ReturningForeignObjectDestroysItAtEndOfFrame) {
 }
 
 TEST_F(PoolTest, DestroyedCopyIsForgottenAndReplaced) {
-    GameObject* a = world.pool().Take(tmpl, {});
+    Entity* a = world.pool().Take(tmpl, {});
     world.pool().Return(a);
     world.Destroy(a);
     Run(1);
-    GameObject* b = world.pool().Take(tmpl, {});
+    Entity* b = world.pool().Take(tmpl, {});
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->ActiveInHierarchy());
+    EXPECT_TRUE(b->IsActiveInTree());
     EXPECT_EQ(world.pool().CreatedCount(), 2u);
 }
 
 TEST_F(PoolTest, TakeDetachesFromPreviousParent) {
-    GameObject* holder = world.CreateObject("Holder");
+    Entity* holder = world.CreateObject("Holder");
     holder->transform.SetPosition({10, 0, 0});
-    GameObject* a = world.pool().Take(tmpl, {});
+    Entity* a = world.pool().Take(tmpl, {});
     a->transform.SetParent(&holder->transform);
     world.pool().Return(a);
-    GameObject* b = world.pool().Take(tmpl, {1, 2, 0});
+    Entity* b = world.pool().Take(tmpl, {1, 2, 0});
     ASSERT_EQ(a, b);
     EXPECT_EQ(b->transform.Parent(), nullptr);
     EXPECT_EQ(b->transform.Position(), Vec3(1, 2, 0));

@@ -18,23 +18,23 @@ public:
     std::string label;
     int perLife = 0; // reset on every enable, as pooled objects do
     int starts = 0;
-    void Awake() override { Log().push_back(label + ".Awake"); }
-    void OnEnable() override {
+    void OnCreate() override { Log().push_back(label + ".OnCreate"); }
+    void OnActivate() override {
         perLife = 0;
-        Log().push_back(label + ".OnEnable");
+        Log().push_back(label + ".OnActivate");
     }
     void Start() override {
         ++starts;
         Log().push_back(label + ".Start");
     }
     void Update() override { Log().push_back(label + ".Update"); }
-    void OnDisable() override { Log().push_back(label + ".OnDisable"); }
+    void OnDeactivate() override { Log().push_back(label + ".OnDeactivate"); }
     void OnDestroy() override { Log().push_back(label + ".OnDestroy"); }
 };
 
-inline engine::GameObject* MakeRecorded(engine::World& w, const std::string& label, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = w.CreateObject(label, parent);
-    go->AddComponent<Recorder>(label);
+inline engine::Entity* MakeRecorded(engine::World& w, const std::string& label, engine::Entity* parent = nullptr) {
+    engine::Entity* go = w.CreateObject(label, parent);
+    go->Add<Recorder>(label);
     return go;
 }
 

@@ -8,37 +8,37 @@ using testing_support::Recorder;
 
 TEST(TagLookupTest, AllWithTagSkipsInactiveAndKeepsTagOrder) {
     World world;
-    GameObject* a = world.CreateObject("a");
-    GameObject* b = world.CreateObject("b");
-    GameObject* c = world.CreateObject("c");
+    Entity* a = world.CreateObject("a");
+    Entity* b = world.CreateObject("b");
+    Entity* c = world.CreateObject("c");
     c->SetTag("Enemy");
     a->SetTag("Enemy");
     b->SetTag("Enemy");
-    std::vector<GameObject*> out;
-    world.FindGameObjectsWithTag("Enemy", out);
-    EXPECT_EQ(out, (std::vector<GameObject*>{c, a, b}));
-    a->SetActive(false);
+    std::vector<Entity*> out;
+    world.FindAllByTag("Enemy", out);
+    EXPECT_EQ(out, (std::vector<Entity*>{c, a, b}));
+    a->Activate(false);
     c->SetTag("Die");
-    world.FindGameObjectsWithTag("Enemy", out);
-    EXPECT_EQ(out, (std::vector<GameObject*>{b}));
-    EXPECT_EQ(world.FindWithTag("Die"), c);
-    a->SetActive(true);
-    world.FindGameObjectsWithTag("Enemy", out);
-    EXPECT_EQ(out, (std::vector<GameObject*>{a, b})) << "reactivation keeps the tag's original place";
+    world.FindAllByTag("Enemy", out);
+    EXPECT_EQ(out, (std::vector<Entity*>{b}));
+    EXPECT_EQ(world.FindByTag("Die"), c);
+    a->Activate(true);
+    world.FindAllByTag("Enemy", out);
+    EXPECT_EQ(out, (std::vector<Entity*>{a, b})) << "reactivation keeps the tag's original place";
 }
 
 TEST(TagLookupTest, NamePathsFindOnlyActiveObjects) {
     World world;
-    GameObject* system = world.CreateObject("System");
-    GameObject* light = world.CreateObject("Light 2D", system);
+    Entity* system = world.CreateObject("System");
+    Entity* light = world.CreateObject("Light 2D", system);
     EXPECT_EQ(world.Find("System/Light 2D"), light);
     EXPECT_EQ(world.Find("System/Nope"), nullptr);
-    light->SetActive(false);
+    light->Activate(false);
     EXPECT_EQ(world.Find("System/Light 2D"), nullptr);
     EXPECT_EQ(system->transform.Find("Light 2D"), &light->transform) << "child lookup sees inactive children";
-    GameObject* tmpl = world.CreateTemplate("System");
+    Entity* tmpl = world.CreateTemplate("System");
     (void)tmpl;
-    system->SetActive(false);
+    system->Activate(false);
     EXPECT_EQ(world.Find("System"), nullptr) << "templates are never found";
 }
 
@@ -46,34 +46,34 @@ TEST(TagLookupTest, ComponentLookupsSelfChildrenParents) {
     World world;
     struct A : Behaviour<A> {};
     struct B : Behaviour<B> {};
-    GameObject* root = world.CreateObject("root");
-    GameObject* mid = world.CreateObject("mid", root);
-    GameObject* leaf = world.CreateObject("leaf", mid);
-    auto* a = root->AddComponent<A>();
-    auto* b = leaf->AddComponent<B>();
-    EXPECT_EQ(leaf->GetComponentInParent<A>(), a);
-    EXPECT_EQ(root->GetComponentInChildren<B>(), b);
-    leaf->SetActive(false);
-    EXPECT_EQ(root->GetComponentInChildren<B>(), nullptr);
-    EXPECT_EQ(root->GetComponentInChildren<B>(true), b);
-    EXPECT_EQ(mid->GetComponent<A>(), nullptr);
+    Entity* root = world.CreateObject("root");
+    Entity* mid = world.CreateObject("mid", root);
+    Entity* leaf = world.CreateObject("leaf", mid);
+    auto* a = root->Add<A>();
+    auto* b = leaf->Add<B>();
+    EXPECT_EQ(leaf->FindInParents<A>(), a);
+    EXPECT_EQ(root->FindInChildren<B>(), b);
+    leaf->Activate(false);
+    EXPECT_EQ(root->FindInChildren<B>(), nullptr);
+    EXPECT_EQ(root->FindInChildren<B>(true), b);
+    EXPECT_EQ(mid->Get<A>(), nullptr);
 }
 
 TEST(SceneTest, LoadKeepsPersistentObjectsAndWakesAllBeforeAnyStart) {
     World world;
     Log().clear();
     struct Persist : Behaviour<Persist> {
-        void Awake() override { world().DontDestroyOnLoad(&gameObject()); }
+        void OnCreate() override { world().KeepAcrossScenes(&entity()); }
     };
     world.RegisterScene(0, "Menu", [](World& w) {
-        w.CreateObject("MenuManager")->AddComponent<Persist>();
+        w.CreateObject("MenuManager")->Add<Persist>();
         w.CreateObject("MenuOnly");
     });
     world.RegisterScene(1, "Run", [](World& w) {
-        GameObject* a = w.CreateObject("A");
-        a->AddComponent<Recorder>("A");
-        GameObject* b = w.CreateObject("B");
-        b->AddComponent<Recorder>("B");
+        Entity* a = w.CreateObject("A");
+        a->Add<Recorder>("A");
+        Entity* b = w.CreateObject("B");
+        b->Add<Recorder>("B");
     });
     world.LoadSceneNow(0);
     EXPECT_NE(world.Find("MenuOnly"), nullptr);
@@ -82,7 +82,7 @@ TEST(SceneTest, LoadKeepsPersistentObjectsAndWakesAllBeforeAnyStart) {
     EXPECT_NE(world.Find("MenuManager"), nullptr);
     EXPECT_EQ(world.Find("MenuOnly"), nullptr);
     EXPECT_EQ(world.ActiveSceneIndex(), 1);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"A.OnCreate", "A.OnActivate", "B.OnCreate", "B.OnActivate"}));
     world.Tick(0.1f);
     EXPECT_EQ(Log()[4], "A.Start");
     world.LoadScene(1);

@@ -29,31 +29,31 @@ protected:
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
     World world;
-    GameObject* go = world.CreateObject("T");
-    Ticker* t = go->AddComponent<Ticker>();
+    Entity* go = world.CreateObject("T");
+    Ticker* t = go->Add<Ticker>();
 };
 } // namespace
 
 TEST_F(SchedulerTest, RoutinesStopOnDeactivationWhileRepeatingCallsGoOn) {
-    t->InvokeRepeating([this] { ++t->repeats; }, 0.0f, 0.2f);
-    t->StartCoroutine(t->Steps(0.2f));
+    t->Every([this] { ++t->repeats; }, 0.0f, 0.2f);
+    t->StartRoutine(t->Steps(0.2f));
     EXPECT_EQ(t->repeats, 1) << "a first delay of 0 calls at once";
     EXPECT_EQ(t->routineSteps, 1) << "a routine runs at once up to its first wait";
     Run(4);
     EXPECT_EQ(t->repeats, 3);
     EXPECT_EQ(t->routineSteps, 3);
-    go->SetActive(false);
+    go->Activate(false);
     Run(4);
     EXPECT_EQ(t->repeats, 5);
     EXPECT_EQ(t->routineSteps, 3);
-    go->SetActive(true);
+    go->Activate(true);
     Run(4);
     EXPECT_EQ(t->routineSteps, 3) << "a stopped routine does not come back";
 }
 
 TEST_F(SchedulerTest, StartingRoutineOnInactiveObjectDoesNothing) {
-    go->SetActive(false);
-    RoutineId id = t->StartCoroutine(t->Steps(0.1f));
+    go->Activate(false);
+    RoutineId id = t->StartRoutine(t->Steps(0.1f));
     EXPECT_EQ(t->routineSteps, 0);
     EXPECT_FALSE(world.scheduler().IsAlive(id));
 }
@@ -66,9 +66,9 @@ TEST_F(SchedulerTest, TimeScaleFreezesAndSpeedsEverythingGameTimed) {
     };
     for (Case c : {Case{0.0f, 20, 0}, Case{1.0f, 10, 5}, Case{2.0f, 10, 10}}) {
         World w;
-        auto* tick = w.CreateObject("T")->AddComponent<Ticker>();
-        tick->InvokeRepeating([tick] { ++tick->repeats; }, 0.2f, 0.2f);
-        tick->StartCoroutine(tick->Steps(0.2f));
+        auto* tick = w.CreateObject("T")->Add<Ticker>();
+        tick->Every([tick] { ++tick->repeats; }, 0.2f, 0.2f);
+        tick->StartRoutine(tick->Steps(0.2f));
         tick->routineSteps = 0;
         w.time().timeScale = c.scale;
         for (int i = 0; i < c.frames; ++i) w.Tick(kFrame);
@@ -80,9 +80,9 @@ TEST_F(SchedulerTest, TimeScaleFreezesAndSpeedsEverythingGameTimed) {
 TEST_F(SchedulerTest, EqualDeadlinesResumeInStartOrderSameFrame) {
     std::vector<std::string> order;
     t->order = &order;
-    t->StartCoroutine(t->Tagged("a", 0.25f));
-    t->StartCoroutine(t->Tagged("b", 0.25f));
-    t->Invoke([&] { order.push_back("c"); }, 0.25f);
+    t->StartRoutine(t->Tagged("a", 0.25f));
+    t->StartRoutine(t->Tagged("b", 0.25f));
+    t->After([&] { order.push_back("c"); }, 0.25f);
     Run(2);
     EXPECT_TRUE(order.empty());
     Run(1);
@@ -90,15 +90,15 @@ TEST_F(SchedulerTest, EqualDeadlinesResumeInStartOrderSameFrame) {
 }
 
 TEST_F(SchedulerTest, CancelAndDestroyEndCalls) {
-    InvokeId id = t->InvokeRepeating([this] { ++t->repeats; }, 0.1f, 0.1f);
+    TimedId id = t->Every([this] { ++t->repeats; }, 0.1f, 0.1f);
     Run(2);
-    t->CancelInvoke(id);
+    t->CancelTimed(id);
     Run(3);
     EXPECT_EQ(t->repeats, 2);
-    t->InvokeRepeating([this] { ++t->repeats; }, 0.1f, 0.1f);
+    t->Every([this] { ++t->repeats; }, 0.1f, 0.1f);
     world.Destroy(go);
     Run(3);
-    EXPECT_EQ(world.scheduler().LiveInvokes(), 0u);
+    EXPECT_EQ(world.scheduler().LiveTimed(), 0u);
     EXPECT_EQ(world.scheduler().LiveRoutines(), 0u);
 }
 
@@ -117,10 +117,10 @@ TEST_F(SchedulerTest, FrameAndRealTimeWaits) {
             realDone = true;
         }
     };
-    auto* w = go->AddComponent<Waiter>();
+    auto* w = go->Add<Waiter>();
     world.time().timeScale = 0; // neither wait depends on game time
-    w->StartCoroutine(w->Frames());
-    w->StartCoroutine(w->Real());
+    w->StartRoutine(w->Frames());
+    w->StartRoutine(w->Real());
     Run(2);
     EXPECT_EQ(w->frames, 3);
     EXPECT_FALSE(w->realDone);

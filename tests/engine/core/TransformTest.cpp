@@ -14,8 +14,8 @@ void ExpectNear(Vec3 a, Vec3 b, const char* what) {
 
 TEST(TransformTest, ChildFollowsParentRotationAndScale) {
     World world;
-    GameObject* p = world.CreateObject("p");
-    GameObject* c = world.CreateObject("c", p);
+    Entity* p = world.CreateObject("p");
+    Entity* c = world.CreateObject("c", p);
     p->transform.SetPosition({10, 0, 0});
     p->transform.SetEulerAngles({0, 0, 90});
     p->transform.SetLocalScale({2, 2, 1});
@@ -28,13 +28,13 @@ TEST(TransformTest, ChildFollowsParentRotationAndScale) {
 
 TEST(TransformTest, TurningAboutYMirrorsXAndZeroZScaleIsSafe) {
     World world;
-    GameObject* go = world.CreateObject("enemy");
+    Entity* go = world.CreateObject("enemy");
     go->transform.SetLocalScale({1, 1, 0});
     go->transform.Rotate({0, 180, 0});
     Affine2D m = go->transform.World2D();
     EXPECT_LT(m.Determinant(), 0) << "a half turn about y mirrors the sprite";
     ExpectNear(go->transform.Right(), {-1, 0, 0}, "faces the other way");
-    GameObject* child = world.CreateObject("child", go);
+    Entity* child = world.CreateObject("child", go);
     child->transform.SetPosition({2, 3, 0});
     ExpectNear(child->transform.Position(), {2, 3, 0}, "world set under zero z scale");
     EXPECT_TRUE(std::isfinite(child->transform.LocalPosition().z));
@@ -42,12 +42,12 @@ TEST(TransformTest, TurningAboutYMirrorsXAndZeroZScaleIsSafe) {
 
 TEST(TransformTest, RotateAroundAndReparentKeepsWorldPose) {
     World world;
-    GameObject* orbit = world.CreateObject("ball");
+    Entity* orbit = world.CreateObject("ball");
     orbit->transform.SetPosition({2, 0, 0});
     orbit->transform.RotateAround({0, 0, 0}, {0, 0, 1}, 90);
     ExpectNear(orbit->transform.Position(), {0, 2, 0}, "orbit position");
     EXPECT_NEAR(orbit->transform.EulerAngles().z, 90, 1e-3f);
-    GameObject* holder = world.CreateObject("holder");
+    Entity* holder = world.CreateObject("holder");
     holder->transform.SetPosition({5, 5, 0});
     holder->transform.SetEulerAngles({0, 0, 45});
     orbit->transform.SetParent(&holder->transform);

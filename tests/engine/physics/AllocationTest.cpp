@@ -31,12 +31,12 @@ namespace {
 class Tally : public Behaviour<Tally> {
 public:
     long calls = 0;
-    void OnTriggerEnter2D(Collider2D&) override { ++calls; }
-    void OnTriggerStay2D(Collider2D&) override { ++calls; }
-    void OnTriggerExit2D(Collider2D&) override { ++calls; }
-    void OnCollisionEnter2D(Collision2D& c) override { calls += c.Normal().x != 2; }
-    void OnCollisionStay2D(Collision2D&) override { ++calls; }
-    void OnCollisionExit2D(Collision2D&) override { ++calls; }
+    void OnSensorBegin(Shape&) override { ++calls; }
+    void OnSensorStay(Shape&) override { ++calls; }
+    void OnSensorEnd(Shape&) override { ++calls; }
+    void OnContactBegin(Contact& c) override { calls += c.Normal().x != 2; }
+    void OnContactStay(Contact&) override { ++calls; }
+    void OnContactEnd(Contact&) override { ++calls; }
 };
 
 // Follows a fixed loop with MovePosition, so every lap touches the same things in the same order.
@@ -45,9 +45,9 @@ public:
     Vec2 center;
     float reach = 3, phase = 0;
     int step = 0;
-    void FixedUpdate() override {
+    void PhysicsStep() override {
         float t = 2 * kPi * float(step++ % 50) / 50 + phase;
-        GetComponent<Rigidbody2D>()->MovePosition(center + Vec2{reach * std::cos(t), 0.5f * std::sin(t)});
+        Get<Body>()->MovePosition(center + Vec2{reach * std::cos(t), 0.5f * std::sin(t)});
     }
 };
 
@@ -56,28 +56,28 @@ class Allocation : public PhysicsFixture {};
 } // namespace
 
 TEST_F(Allocation, SteadyContactsAllocateNothing) {
-    GameObject* area = Object("Area", {0, 0});
+    Entity* area = Object("Area", {0, 0});
     Circle(area, 1, true);
-    area->AddComponent<Tally>();
-    GameObject* wall = Object("Wall", {3.2f, 0});
+    area->Add<Tally>();
+    Entity* wall = Object("Wall", {3.2f, 0});
     Box(wall, {0.5f, 3});
-    wall->AddComponent<Tally>();
+    wall->Add<Tally>();
     for (int i = 0; i < 20; ++i) {
-        GameObject* go = Object("Runner", {0, 0});
-        Body(go);
+        Entity* go = Object("Runner", {0, 0});
+        GiveBody(go);
         Circle(go, 0.3f, i != 0); // one solid runner pushes into the wall each lap
-        auto* lap = go->AddComponent<Lap>();
+        auto* lap = go->Add<Lap>();
         lap->center = {0, 0.1f * float(i % 5)};
         lap->phase = 0.3f * float(i);
-        go->AddComponent<Tally>();
+        go->Add<Tally>();
     }
     Step(100); // two laps: every buffer reaches its size
-    long before = area->GetComponent<Tally>()->calls + wall->GetComponent<Tally>()->calls;
+    long before = area->Get<Tally>()->calls + wall->Get<Tally>()->calls;
     g_allocations = 0;
     g_counting = true;
     Step(50);
     g_counting = false;
-    long after = area->GetComponent<Tally>()->calls + wall->GetComponent<Tally>()->calls;
+    long after = area->Get<Tally>()->calls + wall->Get<Tally>()->calls;
     EXPECT_GT(after - before, 100) << "contacts were reported during the lap";
     EXPECT_EQ(g_allocations, 0);
 }

@@ -8,10 +8,10 @@ class Bodies : public PhysicsFixture {};
 } // namespace
 
 TEST_F(Bodies, VelocitySetEachStepMovesExactlySpeedTimesStep) {
-    GameObject* go = Object("Runner", {1, 2});
-    Body(go);
+    Entity* go = Object("Runner", {1, 2});
+    GiveBody(go);
     Circle(go, 0.3f);
-    go->AddComponent<Driver>()->velocity = {3, -2};
+    go->Add<Driver>()->velocity = {3, -2};
     for (int n = 1; n <= 10; ++n) {
         Step();
         EXPECT_NEAR(go->transform.Position().x, 1 + 3 * kStep * n, 1e-5) << "step " << n;
@@ -20,8 +20,8 @@ TEST_F(Bodies, VelocitySetEachStepMovesExactlySpeedTimesStep) {
 }
 
 TEST_F(Bodies, ForceActsForOneStepAndImpulseAtOnce) {
-    GameObject* go = Object("Box", {0, 0});
-    Rigidbody2D* rb = Body(go);
+    Entity* go = Object("Box", {0, 0});
+    Body* rb = GiveBody(go);
     rb->mass = 2;
     Circle(go, 0.5f);
     Step();
@@ -35,8 +35,8 @@ TEST_F(Bodies, ForceActsForOneStepAndImpulseAtOnce) {
 }
 
 TEST_F(Bodies, ForceOnABodyNotBuiltYetCountsAtItsFirstStep) {
-    GameObject* go = Object("Fresh", {0, 0});
-    Rigidbody2D* rb = Body(go);
+    Entity* go = Object("Fresh", {0, 0});
+    Body* rb = GiveBody(go);
     rb->mass = 1;
     rb->AddForce({50, 0});
     Step();
@@ -44,8 +44,8 @@ TEST_F(Bodies, ForceOnABodyNotBuiltYetCountsAtItsFirstStep) {
 }
 
 TEST_F(Bodies, MovePositionArrivesInOneStepAndLeavesTheVelocityAlone) {
-    GameObject* go = Object("Mover", {0, 0});
-    Rigidbody2D* rb = Body(go);
+    Entity* go = Object("Mover", {0, 0});
+    Body* rb = GiveBody(go);
     Circle(go, 0.25f);
     rb->MovePosition({0.3f, 0.1f});
     Step();
@@ -57,29 +57,29 @@ TEST_F(Bodies, MovePositionArrivesInOneStepAndLeavesTheVelocityAlone) {
 }
 
 TEST_F(Bodies, MovePositionMeetsWhatIsOnTheWay) {
-    GameObject* wall = Object("Wall", {1, 0});
+    Entity* wall = Object("Wall", {1, 0});
     Box(wall, {0.5f, 4});
     Probed(wall);
-    GameObject* go = Object("Mover", {0, 0});
-    Rigidbody2D* rb = Body(go);
+    Entity* go = Object("Mover", {0, 0});
+    Body* rb = GiveBody(go);
     Circle(go, 0.25f);
     for (int i = 1; i <= 20; ++i) {
         rb->MovePosition({0.1f * i, 0});
         Step();
     }
     EXPECT_LT(go->transform.Position().x, 0.51f) << "stopped at the wall face";
-    EXPECT_EQ(log.Count("Wall:CollisionEnter:Mover"), 1);
+    EXPECT_EQ(log.Count("Wall:ContactBegin:Mover"), 1);
 }
 
 TEST_F(Bodies, KinematicPushesDynamicPassesWallsAndReportsBoth) {
-    GameObject* wall = Object("Wall", {2, 0});
+    Entity* wall = Object("Wall", {2, 0});
     Box(wall, {0.5f, 4});
     Probed(wall);
-    GameObject* crate = Object("Crate", {5, 0});
-    Body(crate);
+    Entity* crate = Object("Crate", {5, 0});
+    GiveBody(crate);
     Circle(crate, 0.25f);
-    GameObject* ram = Object("Ram", {0, 0});
-    Rigidbody2D* ramBody = Body(ram, BodyType2D::Kinematic);
+    Entity* ram = Object("Ram", {0, 0});
+    Body* ramBody = GiveBody(ram, BodyType::Kinematic);
     Circle(ram, 0.25f);
     Probed(ram);
     ramBody->SetVelocity({5, 0});
@@ -87,16 +87,16 @@ TEST_F(Bodies, KinematicPushesDynamicPassesWallsAndReportsBoth) {
     EXPECT_NEAR(ram->transform.Position().x, 5 * 80 * kStep, 1e-3) << "never slowed";
     EXPECT_NEAR(ram->transform.Position().y, 0, 1e-4);
     EXPECT_GT(crate->transform.Position().x, 8.4f) << "pushed ahead";
-    EXPECT_EQ(log.Count("Ram:CollisionEnter:Wall"), 1) << "kinematic-vs-static pairs report";
-    EXPECT_EQ(log.Count("Wall:CollisionExit:Ram"), 1);
-    EXPECT_EQ(log.Count("Ram:CollisionEnter:Crate"), 1);
+    EXPECT_EQ(log.Count("Ram:ContactBegin:Wall"), 1) << "kinematic-vs-static pairs report";
+    EXPECT_EQ(log.Count("Wall:ContactEnd:Ram"), 1);
+    EXPECT_EQ(log.Count("Ram:ContactBegin:Crate"), 1);
 }
 
 TEST_F(Bodies, TeleportByTransformMovesTheBody) {
-    GameObject* go = Object("Hopper", {0, 0});
-    Rigidbody2D* rb = Body(go);
+    Entity* go = Object("Hopper", {0, 0});
+    Body* rb = GiveBody(go);
     Circle(go, 0.25f);
-    go->AddComponent<Driver>()->velocity = {1, 0};
+    go->Add<Driver>()->velocity = {1, 0};
     Step(5);
     go->transform.SetPosition({10, 10});
     Step();
@@ -105,8 +105,8 @@ TEST_F(Bodies, TeleportByTransformMovesTheBody) {
 }
 
 TEST_F(Bodies, RotationIsWrittenBackUnlessFrozen) {
-    GameObject* spinner = Object("Spinner", {0, 0});
-    Rigidbody2D* rb = Body(spinner);
+    Entity* spinner = Object("Spinner", {0, 0});
+    Body* rb = GiveBody(spinner);
     rb->freezeRotation = false;
     rb->angularDrag = 0;
     Circle(spinner, 0.5f);
@@ -121,9 +121,9 @@ TEST_F(Bodies, RotationIsWrittenBackUnlessFrozen) {
 }
 
 TEST_F(Bodies, RotationWriteBackKeepsAMirroredFacing) {
-    GameObject* go = Object("Facing", {0, 0});
+    Entity* go = Object("Facing", {0, 0});
     go->transform.SetEulerAngles({0, 180, 0});
-    Rigidbody2D* rb = Body(go);
+    Body* rb = GiveBody(go);
     rb->freezeRotation = false;
     rb->angularDrag = 0;
     Circle(go, 0.5f);
@@ -137,22 +137,22 @@ TEST_F(Bodies, RotationWriteBackKeepsAMirroredFacing) {
 
 TEST_F(Bodies, GravityPullsByScale) {
     physics.SetGravity({0, -10});
-    GameObject* light = Object("Falls", {0, 0});
-    Body(light)->gravityScale = 1;
-    GameObject* still = Object("Floats", {5, 0});
-    Body(still)->gravityScale = 0;
+    Entity* light = Object("Falls", {0, 0});
+    GiveBody(light)->gravityScale = 1;
+    Entity* still = Object("Floats", {5, 0});
+    GiveBody(still)->gravityScale = 0;
     Step(50);
     EXPECT_NEAR(light->transform.Position().y, -5, 0.2);
     EXPECT_NEAR(still->transform.Position().y, 0, 1e-6);
 }
 
-TEST_F(Bodies, MassComesFromTheFieldOrFromTheColliders) {
-    GameObject* fixed = Object("Fixed", {0, 0});
-    Rigidbody2D* a = Body(fixed);
+TEST_F(Bodies, MassComesFromTheFieldOrFromTheShapes) {
+    Entity* fixed = Object("Fixed", {0, 0});
+    Body* a = GiveBody(fixed);
     a->mass = 3;
     Circle(fixed, 1);
-    GameObject* autoMass = Object("Auto", {5, 0});
-    Rigidbody2D* b = Body(autoMass);
+    Entity* autoMass = Object("Auto", {5, 0});
+    Body* b = GiveBody(autoMass);
     b->mass = 0;
     Circle(autoMass, 1)->density = 2;
     Step();

@@ -1,5 +1,5 @@
-// Whatever takes a collider out of a touching pair ends the contact: the sides still active hear one
-// exit, and nothing is reported about the ended collider afterwards.
+// Whatever takes a shape out of a touching pair ends the contact: the sides still active hear one
+// exit, and nothing is reported about the ended shape afterwards.
 #include "PhysicsTestSupport.h"
 
 using namespace physics_test;
@@ -9,11 +9,11 @@ namespace {
 enum class Action {
     Deactivate,
     Destroy,
-    DisableCollider,
-    DestroyCollider,
+    DisableShape,
+    DestroyShape,
     DestroyBody,
     RemoveBodyNow,
-    TriggerToSolid,
+    SensorToSolid,
 };
 
 struct EndCase {
@@ -28,29 +28,29 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 const EndCase kCases[] = {
     {"Deactivate", Action::Deactivate, true, false},
     {"Destroy", Action::Destroy, false, false},
-    {"DisableCollider", Action::DisableCollider, true, true},
-    {"DestroyCollider", Action::DestroyCollider, false, true},
+    {"DisableShape", Action::DisableShape, true, true},
+    {"DestroyShape", Action::DestroyShape, false, true},
     {"DestroyBody", Action::DestroyBody, false, true},
     {"RemoveBodyNow", Action::RemoveBodyNow, true, true},
-    {"TriggerToSolid", Action::TriggerToSolid, false, true},
+    {"SensorToSolid", Action::SensorToSolid, false, true},
 };
 
 class ContactEnd : public PhysicsFixture, public ::testing::WithParamInterface<EndCase> {
 protected:
     void Act(Action a) {
         switch (a) {
-        case Action::Deactivate: mover->SetActive(false); break;
+        case Action::Deactivate: mover->Activate(false); break;
         case Action::Destroy: world.Destroy(mover); break;
-        case Action::DisableCollider: moverCollider->SetEnabled(false); break;
-        case Action::DestroyCollider: world.Destroy(moverCollider); break;
+        case Action::DisableShape: moverShape->SetEnabled(false); break;
+        case Action::DestroyShape: world.Destroy(moverShape); break;
         case Action::DestroyBody: world.Destroy(moverBody); break;
         case Action::RemoveBodyNow: moverBody->RemoveBody(); break;
-        case Action::TriggerToSolid: moverCollider->isTrigger = false; break;
+        case Action::SensorToSolid: moverShape->isSensor = false; break;
         }
     }
-    GameObject* mover = nullptr;
-    Rigidbody2D* moverBody = nullptr;
-    CircleCollider2D* moverCollider = nullptr;
+    Entity* mover = nullptr;
+    Body* moverBody = nullptr;
+    CircleShape* moverShape = nullptr;
 };
 
 } // namespace
@@ -58,32 +58,32 @@ protected:
 TEST_P(ContactEnd, SidesStillActiveHearOneExitAndNothingAfter) {
     const EndCase& c = GetParam();
     mover = Object("Mover", {0, 0});
-    moverBody = Body(mover);
-    moverCollider = Circle(mover, 0.5f, true);
+    moverBody = GiveBody(mover);
+    moverShape = Circle(mover, 0.5f, true);
     Probed(mover);
-    GameObject* wall = Object("Wall", {0.5f, 0});
+    Entity* wall = Object("Wall", {0.5f, 0});
     Box(wall, {1, 1});
     Probed(wall);
     Step(3);
-    ASSERT_EQ(log.Count("Wall:TriggerEnter:Mover"), 1);
-    ASSERT_EQ(log.Count("Mover:TriggerEnter:Wall"), 1);
+    ASSERT_EQ(log.Count("Wall:SensorBegin:Mover"), 1);
+    ASSERT_EQ(log.Count("Mover:SensorBegin:Wall"), 1);
 
     Act(c.action);
     if (c.immediate) {
-        EXPECT_EQ(log.Count("Wall:TriggerExit:Mover"), 1) << "ended inside the call";
-        EXPECT_EQ(log.Count("Mover:TriggerExit:Wall"), c.moverHearsExit ? 1 : 0);
+        EXPECT_EQ(log.Count("Wall:SensorEnd:Mover"), 1) << "ended inside the call";
+        EXPECT_EQ(log.Count("Mover:SensorEnd:Wall"), c.moverHearsExit ? 1 : 0);
     }
     Step();
-    EXPECT_EQ(log.Count("Wall:TriggerExit:Mover"), 1);
-    EXPECT_EQ(log.Count("Mover:TriggerExit:Wall"), c.moverHearsExit ? 1 : 0);
+    EXPECT_EQ(log.Count("Wall:SensorEnd:Mover"), 1);
+    EXPECT_EQ(log.Count("Mover:SensorEnd:Wall"), c.moverHearsExit ? 1 : 0);
     size_t afterExit = log.entries.size();
     Step(5);
 
     for (size_t i = afterExit; i < log.entries.size(); ++i)
-        EXPECT_EQ(log.entries[i].find("Trigger"), std::string::npos) << "reported after its end: " << log.entries[i];
-    if (c.action == Action::TriggerToSolid) {
-        EXPECT_GE(log.Count("Mover:CollisionEnter:Wall"), 1) << "the solid reports as a new collision";
-        EXPECT_GE(log.Count("Wall:CollisionEnter:Mover"), 1);
+        EXPECT_EQ(log.entries[i].find("Sensor"), std::string::npos) << "reported after its end: " << log.entries[i];
+    if (c.action == Action::SensorToSolid) {
+        EXPECT_GE(log.Count("Mover:ContactBegin:Wall"), 1) << "the solid reports as a new collision";
+        EXPECT_GE(log.Count("Wall:ContactBegin:Mover"), 1);
     } else {
         EXPECT_EQ(log.entries.size(), afterExit) << "static leftovers never pair with the static wall";
     }
@@ -95,41 +95,41 @@ INSTANTIATE_TEST_SUITE_P(Endings, ContactEnd, ::testing::ValuesIn(kCases),
 class ContactEndDetails : public PhysicsFixture {};
 
 TEST_F(ContactEndDetails, ReactivatedObjectBeginsAgainAtTheNextStep) {
-    GameObject* area = Object("Area", {0, 0});
+    Entity* area = Object("Area", {0, 0});
     Circle(area, 1, true);
     Probed(area);
-    GameObject* mover = Object("Mover", {0.5f, 0});
-    Body(mover);
+    Entity* mover = Object("Mover", {0.5f, 0});
+    GiveBody(mover);
     Circle(mover, 0.25f);
     Step(2);
-    mover->SetActive(false);
+    mover->Activate(false);
     Step(2);
-    mover->SetActive(true);
-    EXPECT_EQ(log.Count("Area:TriggerEnter:Mover"), 1);
+    mover->Activate(true);
+    EXPECT_EQ(log.Count("Area:SensorBegin:Mover"), 1);
     Step();
-    EXPECT_EQ(log.Count("Area:TriggerEnter:Mover"), 2);
-    EXPECT_EQ(log.Count("Area:TriggerExit:Mover"), 1);
+    EXPECT_EQ(log.Count("Area:SensorBegin:Mover"), 2);
+    EXPECT_EQ(log.Count("Area:SensorEnd:Mover"), 1);
 }
 
 TEST_F(ContactEndDetails, BodyRemovedAndAddedAgainKeepsWorking) {
-    GameObject* area = Object("Area", {3, 0});
+    Entity* area = Object("Area", {3, 0});
     Circle(area, 0.5f, true);
     Probed(area);
-    GameObject* mover = Object("Mover", {0, 0});
-    Rigidbody2D* rb = Body(mover);
+    Entity* mover = Object("Mover", {0, 0});
+    Body* rb = GiveBody(mover);
     Circle(mover, 0.25f);
-    mover->AddComponent<Driver>()->velocity = {5, 0};
+    mover->Add<Driver>()->velocity = {5, 0};
     Step(5);
     EXPECT_NEAR(mover->transform.Position().x, 0.5f, 1e-4);
 
     world.Destroy(rb); // still simulated in this frame's step, gone at its end
     Step(5);
-    EXPECT_NEAR(mover->transform.Position().x, 0.6f, 1e-4) << "a collider without a body stays put";
-    EXPECT_EQ(mover->GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_NEAR(mover->transform.Position().x, 0.6f, 1e-4) << "a shape without a body stays put";
+    EXPECT_EQ(mover->Get<Body>(), nullptr);
 
-    Body(mover);
+    GiveBody(mover);
     Step(40);
     EXPECT_NEAR(mover->transform.Position().x, 4.6f, 1e-3) << "moves again with the new body";
-    EXPECT_EQ(log.Count("Area:TriggerEnter:Mover"), 1);
-    EXPECT_EQ(log.Count("Area:TriggerExit:Mover"), 1);
+    EXPECT_EQ(log.Count("Area:SensorBegin:Mover"), 1);
+    EXPECT_EQ(log.Count("Area:SensorEnd:Mover"), 1);
 }

@@ -14,21 +14,21 @@ std::string Named(const char* prefix, int i) {
 
 class Dispatch : public PhysicsFixture {
 protected:
-    GameObject* Area(const std::string& name, float radius) {
-        GameObject* go = Object(name, {0, 0});
+    Entity* Area(const std::string& name, float radius) {
+        Entity* go = Object(name, {0, 0});
         Circle(go, radius, true);
         return go;
     }
-    GameObject* Visitor(const std::string& name, Vec2 pos) {
-        GameObject* go = Object(name, pos);
-        Body(go);
+    Entity* Visitor(const std::string& name, Vec2 pos) {
+        Entity* go = Object(name, pos);
+        GiveBody(go);
         Circle(go, 0.2f);
         Probed(go);
         return go;
     }
     // Every enter a receiver heard about another object is matched by one exit.
     void ExpectBalanced(const std::string& receiver, const std::string& other) {
-        EXPECT_EQ(log.Count(receiver + ":TriggerEnter:" + other), log.Count(receiver + ":TriggerExit:" + other))
+        EXPECT_EQ(log.Count(receiver + ":SensorBegin:" + other), log.Count(receiver + ":SensorEnd:" + other))
             << receiver << " about " << other;
     }
 };
@@ -36,16 +36,16 @@ protected:
 } // namespace
 
 TEST_F(Dispatch, DeactivatingTheOtherInsideEnterEndsItsContactsAtOnce) {
-    GameObject* magnet = Area("Magnet", 2);
-    Probed(magnet)->onEnter = [](Probe&, GameObject& other) { other.SetActive(false); };
-    std::vector<GameObject*> gems;
+    Entity* magnet = Area("Magnet", 2);
+    Probed(magnet)->onEnter = [](Probe&, Entity& other) { other.Activate(false); };
+    std::vector<Entity*> gems;
     for (int i = 0; i < 20; ++i) gems.push_back(Visitor(Named("Gem", i), {0.1f * i - 1, 0.05f * i}));
     Step();
-    for (GameObject* g : gems) {
-        EXPECT_EQ(log.Count("Magnet:TriggerEnter:" + g->name), 1);
-        EXPECT_EQ(log.Count("Magnet:TriggerExit:" + g->name), 1) << "exit heard inside the enter";
-        EXPECT_FALSE(g->ActiveInHierarchy());
-        EXPECT_EQ(log.Count(g->name + ":TriggerExit:Magnet"), 0) << "an inactive object hears nothing";
+    for (Entity* g : gems) {
+        EXPECT_EQ(log.Count("Magnet:SensorBegin:" + g->name), 1);
+        EXPECT_EQ(log.Count("Magnet:SensorEnd:" + g->name), 1) << "exit heard inside the enter";
+        EXPECT_FALSE(g->IsActiveInTree());
+        EXPECT_EQ(log.Count(g->name + ":SensorEnd:Magnet"), 0) << "an inactive object hears nothing";
     }
     size_t before = log.entries.size();
     Step(3);
@@ -53,34 +53,34 @@ TEST_F(Dispatch, DeactivatingTheOtherInsideEnterEndsItsContactsAtOnce) {
 }
 
 TEST_F(Dispatch, DeactivatingItselfInsideEnterIsSafe) {
-    GameObject* area = Area("Area", 2);
+    Entity* area = Area("Area", 2);
     Probed(area);
-    std::vector<GameObject*> visitors;
+    std::vector<Entity*> visitors;
     for (int i = 0; i < 10; ++i) {
-        GameObject* v = Visitor(Named("V", i), {0.2f * i - 1, 0});
-        v->GetComponent<Probe>()->onEnter = [](Probe& self, GameObject&) { self.gameObject().SetActive(false); };
+        Entity* v = Visitor(Named("V", i), {0.2f * i - 1, 0});
+        v->Get<Probe>()->onEnter = [](Probe& self, Entity&) { self.entity().Activate(false); };
         visitors.push_back(v);
     }
     Step(3);
-    for (GameObject* v : visitors) {
+    for (Entity* v : visitors) {
         ExpectBalanced("Area", v->name);
-        EXPECT_LE(log.Count(v->name + ":TriggerEnter:Area"), 1);
-        EXPECT_EQ(log.Count(v->name + ":TriggerStay:Area"), 0);
+        EXPECT_LE(log.Count(v->name + ":SensorBegin:Area"), 1);
+        EXPECT_EQ(log.Count(v->name + ":SensorStay:Area"), 0);
     }
 }
 
 TEST_F(Dispatch, EventsOfObjectsDeactivatedMeanwhileAreDropped) {
-    GameObject* area = Area("Area", 2);
-    std::vector<GameObject*> visitors;
+    Entity* area = Area("Area", 2);
+    std::vector<Entity*> visitors;
     for (int i = 0; i < 8; ++i) visitors.push_back(Visitor(Named("V", i), {0.3f * i - 1, 0}));
-    Probed(area)->onEnter = [&](Probe&, GameObject&) {
-        for (GameObject* v : visitors) v->SetActive(false);
+    Probed(area)->onEnter = [&](Probe&, Entity&) {
+        for (Entity* v : visitors) v->Activate(false);
     };
     Step(2);
     int areaEnters = 0, visitorEnters = 0;
-    for (GameObject* v : visitors) {
-        areaEnters += log.Count("Area:TriggerEnter:" + v->name);
-        visitorEnters += log.Count(v->name + ":TriggerEnter:Area");
+    for (Entity* v : visitors) {
+        areaEnters += log.Count("Area:SensorBegin:" + v->name);
+        visitorEnters += log.Count(v->name + ":SensorBegin:Area");
         ExpectBalanced("Area", v->name);
     }
     EXPECT_EQ(areaEnters, 1) << "the first enter deactivated everyone; the buffered ones are dropped";
@@ -88,9 +88,9 @@ TEST_F(Dispatch, EventsOfObjectsDeactivatedMeanwhileAreDropped) {
 }
 
 TEST_F(Dispatch, DestroyingInsideACallbackEndsAtFrameEndAndNothingCallsTheDead) {
-    GameObject* area = Area("Area", 2);
-    Probed(area)->onEnter = [this](Probe&, GameObject& other) { world.Destroy(&other); };
-    std::vector<Ref<GameObject>> refs;
+    Entity* area = Area("Area", 2);
+    Probed(area)->onEnter = [this](Probe&, Entity& other) { world.Destroy(&other); };
+    std::vector<Ref<Entity>> refs;
     for (int i = 0; i < 10; ++i) refs.emplace_back(Visitor(Named("V", i), {0.2f * i - 1, 0}));
     Step();
     for (int i = 0; i < 10; ++i) {
@@ -103,29 +103,29 @@ TEST_F(Dispatch, DestroyingInsideACallbackEndsAtFrameEndAndNothingCallsTheDead) 
 }
 
 TEST_F(Dispatch, SpawningInsideACallbackJoinsAtTheNextStep) {
-    GameObject* area = Area("Area", 3);
+    Entity* area = Area("Area", 3);
     int spawned = 0;
-    Probed(area)->onEnter = [&](Probe&, GameObject& other) {
+    Probed(area)->onEnter = [&](Probe&, Entity& other) {
         if (other.name != "First") return;
         for (int i = 0; i < 100; ++i) Visitor(Named("S", spawned++), {0.02f * i - 1, 0.5f});
     };
     Visitor("First", {0, 0});
     Step();
     EXPECT_EQ(spawned, 100);
-    EXPECT_EQ(log.Count("Area:TriggerEnter:S0"), 0) << "not inside the dispatch that made it";
+    EXPECT_EQ(log.Count("Area:SensorBegin:S0"), 0) << "not inside the dispatch that made it";
     Step();
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(log.Count(Named("Area:TriggerEnter:S", i)), 1);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(log.Count(Named("Area:SensorBegin:S", i)), 1);
 }
 
 TEST_F(Dispatch, PooledPickupsCycleThroughAMagnet) {
-    GameObject* gemTemplate = world.CreateTemplate("Gem");
-    Body(gemTemplate);
+    Entity* gemTemplate = world.CreateTemplate("Gem");
+    GiveBody(gemTemplate);
     Circle(gemTemplate, 0.2f, true);
-    GameObject* hero = Object("Hero", {0, 0});
-    Body(hero);
+    Entity* hero = Object("Hero", {0, 0});
+    GiveBody(hero);
     Circle(hero, 1.5f, true);
     int collected = 0;
-    Probed(hero)->onEnter = [&](Probe&, GameObject& other) {
+    Probed(hero)->onEnter = [&](Probe&, Entity& other) {
         ++collected;
         world.pool().Return(&other);
     };
@@ -134,22 +134,22 @@ TEST_F(Dispatch, PooledPickupsCycleThroughAMagnet) {
         Step(2);
     }
     EXPECT_EQ(collected, 100);
-    EXPECT_EQ(log.Count("Hero:TriggerEnter:Gem(Clone)"), 100);
-    EXPECT_EQ(log.Count("Hero:TriggerExit:Gem(Clone)"), 100);
-    EXPECT_EQ(log.Count("Hero:TriggerStay:Gem(Clone)"), 0);
+    EXPECT_EQ(log.Count("Hero:SensorBegin:Gem (copy)"), 100);
+    EXPECT_EQ(log.Count("Hero:SensorEnd:Gem (copy)"), 100);
+    EXPECT_EQ(log.Count("Hero:SensorStay:Gem (copy)"), 0);
     EXPECT_LE(world.pool().CreatedCount(), 20u) << "copies are reused";
 }
 
 // Visitors swarm an area while stay callbacks switch each other off and on in every way there is;
 // the probes check on every call that nothing arrives out of order or for the inactive.
 TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
-    GameObject* area = Area("Area", 2);
+    Entity* area = Area("Area", 2);
     Probed(area);
-    std::vector<GameObject*> visitors;
+    std::vector<Entity*> visitors;
     for (int i = 0; i < 30; ++i) {
-        GameObject* v = Visitor(Named("V", i), {0.25f * (i % 10) - 1.2f, 0.4f * (i / 10) - 0.4f});
-        v->AddComponent<Driver>()->velocity = {i % 2 ? 1.5f : -1.5f, i % 3 ? 1.0f : -1.0f};
-        if (i % 4 == 0) v->GetComponent<CircleCollider2D>()->isTrigger = true;
+        Entity* v = Visitor(Named("V", i), {0.25f * (i % 10) - 1.2f, 0.4f * (i / 10) - 0.4f});
+        v->Add<Driver>()->velocity = {i % 2 ? 1.5f : -1.5f, i % 3 ? 1.0f : -1.0f};
+        if (i % 4 == 0) v->Get<CircleShape>()->isSensor = true;
         Probed(v); // a second listener, called after the first one has acted
         visitors.push_back(v);
     }
@@ -159,58 +159,58 @@ TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
         return (dice >> 16) % n;
     };
     bool churn = true;
-    for (GameObject* v : visitors)
-        v->GetComponent<Probe>()->onStay = [&](Probe& self, GameObject& other) {
+    for (Entity* v : visitors)
+        v->Get<Probe>()->onStay = [&](Probe& self, Entity& other) {
             if (!churn || roll(4) != 0) return;
             // Someone anywhere, the partner of this call, itself, or another neighbour of its.
-            GameObject* victim = visitors[roll(30)];
+            Entity* victim = visitors[roll(30)];
             uint32_t who = roll(4);
             if (who == 1) victim = &other;
-            if (who == 2) victim = &self.gameObject();
+            if (who == 2) victim = &self.entity();
             if (who == 3) {
-                std::vector<Collider2D*> near;
+                std::vector<Shape*> near;
                 physics.OverlapCircle(self.transform().Position().xy(), 0.6f, near);
-                if (!near.empty()) victim = &near[roll(uint32_t(near.size()))]->gameObject();
+                if (!near.empty()) victim = &near[roll(uint32_t(near.size()))]->entity();
             }
             if (victim == area) return;
             switch (roll(6)) {
-            case 0: victim->SetActive(!victim->ActiveSelf()); break;
+            case 0: victim->Activate(!victim->IsSelfActive()); break;
             case 1: {
-                auto* c = victim->GetComponent<CircleCollider2D>();
+                auto* c = victim->Get<CircleShape>();
                 c->SetEnabled(!c->Enabled());
                 break;
             }
-            case 2: victim->GetComponent<CircleCollider2D>()->isTrigger ^= true; break;
+            case 2: victim->Get<CircleShape>()->isSensor ^= true; break;
             case 3:
-                if (auto* rb = victim->GetComponent<Rigidbody2D>()) rb->RemoveBody();
-                else Body(victim);
+                if (auto* rb = victim->Get<Body>()) rb->RemoveBody();
+                else GiveBody(victim);
                 break;
             case 4: victim->transform.SetPosition({0.5f * float(roll(5)) - 1, 0.5f * float(roll(5)) - 1}); break;
-            default: victim->GetComponent<CircleCollider2D>()->radius = 0.1f + 0.1f * float(roll(4)); break;
+            default: victim->Get<CircleShape>()->radius = 0.1f + 0.1f * float(roll(4)); break;
             }
         };
     for (int frame = 0; frame < 200; ++frame) {
         Step();
-        for (GameObject* v : visitors) { // drift back toward the area
+        for (Entity* v : visitors) { // drift back toward the area
             Vec2 p = v->transform.Position().xy();
             if (p.Length() > 2.5f) v->transform.SetPosition(p * 0.5f);
         }
     }
     EXPECT_GT(log.entries.size(), 1000u) << "the swarm kept touching";
     churn = false;
-    for (GameObject* v : visitors) {
-        v->SetActive(true);
-        v->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    for (Entity* v : visitors) {
+        v->Activate(true);
+        v->Get<CircleShape>()->SetEnabled(true);
         v->transform.SetPosition(v->transform.Position() * 0.2f);
-        Rigidbody2D* rb = v->GetComponent<Rigidbody2D>();
-        if (!rb || !rb->Enabled()) Body(v); // static leftovers never meet the static area
+        Body* rb = v->Get<Body>();
+        if (!rb || !rb->Enabled()) GiveBody(v); // static leftovers never meet the static area
     }
     Step(2);
-    const Collider2D* areaCollider = area->GetComponent<CircleCollider2D>();
+    const Shape* areaShape = area->Get<CircleShape>();
     int inside = 0;
-    for (GameObject* v : visitors) inside += v->ActiveInHierarchy() && v->GetComponent<Probe>()->Inside(areaCollider);
-    area->SetActive(false);
-    for (GameObject* v : visitors) EXPECT_FALSE(v->GetComponent<Probe>()->Inside(areaCollider)) << v->name;
+    for (Entity* v : visitors) inside += v->IsActiveInTree() && v->Get<Probe>()->Inside(areaShape);
+    area->Activate(false);
+    for (Entity* v : visitors) EXPECT_FALSE(v->Get<Probe>()->Inside(areaShape)) << v->name;
     EXPECT_EQ(inside, 30) << "everyone was inside when the area went away";
     Step(2);
 }

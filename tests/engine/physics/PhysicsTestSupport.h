@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 
 namespace physics_test {
 
@@ -46,54 +46,54 @@ inline ContactLog*& CurrentLog() {
 }
 
 /// Logs its callbacks; `onEnter` lets a test act from inside dispatch. Checks on every call that it
-/// is active, that enter, stay and exit come in order for each other collider within one life, and
-/// that an enter or stay names a collider that is still live.
+/// is active, that enter, stay and exit come in order for each other shape within one life, and
+/// that an enter or stay names a shape that is still live.
 class Probe : public Behaviour<Probe> {
 public:
-    std::function<void(Probe&, GameObject& other)> onEnter;
-    std::function<void(Probe&, GameObject& other)> onStay;
+    std::function<void(Probe&, Entity& other)> onEnter;
+    std::function<void(Probe&, Entity& other)> onStay;
     Vec2 lastNormal;
     Vec2 lastRelativeVelocity;
-    Rigidbody2D* lastOtherBody = nullptr;
-    Collider2D* lastOwnCollider = nullptr;
+    Body* lastOtherBody = nullptr;
+    Shape* lastOwnShape = nullptr;
 
-    void OnEnable() override { m_inside.clear(); }
+    void OnActivate() override { m_inside.clear(); }
     /// Whether this life has heard an enter from `other` and no exit yet.
-    bool Inside(const Collider2D* other) const {
+    bool Inside(const Shape* other) const {
         return m_inside.count({true, other}) + m_inside.count({false, other}) > 0;
     }
-    void OnTriggerEnter2D(Collider2D& o) override { Check(true, 0, o), Hit("TriggerEnter", o.gameObject(), onEnter); }
-    void OnTriggerStay2D(Collider2D& o) override { Check(true, 1, o), Hit("TriggerStay", o.gameObject(), onStay); }
-    void OnTriggerExit2D(Collider2D& o) override { Check(true, 2, o), Hit("TriggerExit", o.gameObject(), nullptr); }
-    void OnCollisionEnter2D(Collision2D& c) override { Solid("CollisionEnter", 0, c, onEnter); }
-    void OnCollisionStay2D(Collision2D& c) override { Solid("CollisionStay", 1, c, onStay); }
-    void OnCollisionExit2D(Collision2D& c) override { Solid("CollisionExit", 2, c, nullptr); }
+    void OnSensorBegin(Shape& o) override { Check(true, 0, o), Hit("SensorBegin", o.entity(), onEnter); }
+    void OnSensorStay(Shape& o) override { Check(true, 1, o), Hit("SensorStay", o.entity(), onStay); }
+    void OnSensorEnd(Shape& o) override { Check(true, 2, o), Hit("SensorEnd", o.entity(), nullptr); }
+    void OnContactBegin(Contact& c) override { Solid("ContactBegin", 0, c, onEnter); }
+    void OnContactStay(Contact& c) override { Solid("ContactStay", 1, c, onStay); }
+    void OnContactEnd(Contact& c) override { Solid("ContactEnd", 2, c, nullptr); }
 
 private:
-    std::set<std::pair<bool, const Collider2D*>> m_inside;
+    std::set<std::pair<bool, const Shape*>> m_inside;
 
-    void Check(bool trigger, int phase, const Collider2D& other) {
-        const std::string me = gameObject().name;
-        if (!IsActiveAndEnabled()) ADD_FAILURE() << me << " called while inactive";
-        if (phase != 2 && !other.IsActiveAndEnabled())
-            ADD_FAILURE() << me << " told about inactive " << other.gameObject().name;
+    void Check(bool trigger, int phase, const Shape& other) {
+        const std::string me = entity().name;
+        if (!IsLive()) ADD_FAILURE() << me << " called while inactive";
+        if (phase != 2 && !other.IsLive())
+            ADD_FAILURE() << me << " told about inactive " << other.entity().name;
         auto key = std::make_pair(trigger, &other);
         if (phase == 0 && !m_inside.insert(key).second) ADD_FAILURE() << me << " entered twice";
         if (phase == 1 && !m_inside.count(key)) ADD_FAILURE() << me << " stay without enter";
         if (phase == 2 && !m_inside.erase(key)) ADD_FAILURE() << me << " exit without enter";
     }
-    void Solid(const char* what, int phase, Collision2D& c, const std::function<void(Probe&, GameObject&)>& hook) {
-        Check(false, phase, *c.collider);
+    void Solid(const char* what, int phase, Contact& c, const std::function<void(Probe&, Entity&)>& hook) {
+        Check(false, phase, *c.shape);
         lastNormal = c.Normal();
         lastRelativeVelocity = c.RelativeVelocity();
-        lastOtherBody = c.rigidbody;
-        lastOwnCollider = c.ownCollider;
-        Hit(what, *c.gameObject, hook);
+        lastOtherBody = c.bodyComponent;
+        lastOwnShape = c.ownShape;
+        Hit(what, *c.entity, hook);
     }
-    void Hit(const char* what, GameObject& other, const std::function<void(Probe&, GameObject&)>& hook) {
+    void Hit(const char* what, Entity& other, const std::function<void(Probe&, Entity&)>& hook) {
         ContactLog* log = CurrentLog();
         if (log)
-            log->entries.push_back(gameObject().name + ":" + what + ":" + other.name + "@" +
+            log->entries.push_back(entity().name + ":" + what + ":" + other.name + "@" +
                                    std::to_string(log->step));
         if (hook) hook(*this, other);
     }
@@ -103,8 +103,8 @@ private:
 class Driver : public Behaviour<Driver> {
 public:
     Vec2 velocity;
-    void FixedUpdate() override {
-        if (auto* rb = GetComponent<Rigidbody2D>()) rb->SetVelocity(velocity);
+    void PhysicsStep() override {
+        if (auto* rb = Get<Body>()) rb->SetVelocity(velocity);
     }
 };
 
@@ -124,38 +124,38 @@ protected:
         }
     }
 
-    GameObject* Object(const std::string& name, Vec2 pos, GameObject* parent = nullptr) {
-        GameObject* go = world.CreateObject(name, parent);
+    Entity* Object(const std::string& name, Vec2 pos, Entity* parent = nullptr) {
+        Entity* go = world.CreateObject(name, parent);
         go->transform.SetPosition(pos);
         return go;
     }
-    Rigidbody2D* Body(GameObject* go, BodyType2D type = BodyType2D::Dynamic) {
-        auto* rb = go->AddComponent<Rigidbody2D>();
+    Body* GiveBody(Entity* go, BodyType type = BodyType::Dynamic) {
+        auto* rb = go->Add<Body>();
         rb->bodyType = type;
         rb->gravityScale = 0;
         rb->freezeRotation = true;
         return rb;
     }
-    CircleCollider2D* Circle(GameObject* go, float radius, bool trigger = false) {
-        auto* c = go->AddComponent<CircleCollider2D>();
+    CircleShape* Circle(Entity* go, float radius, bool trigger = false) {
+        auto* c = go->Add<CircleShape>();
         c->radius = radius;
-        c->isTrigger = trigger;
+        c->isSensor = trigger;
         return c;
     }
-    BoxCollider2D* Box(GameObject* go, Vec2 size, bool trigger = false) {
-        auto* c = go->AddComponent<BoxCollider2D>();
+    BoxShape* Box(Entity* go, Vec2 size, bool trigger = false) {
+        auto* c = go->Add<BoxShape>();
         c->size = size;
-        c->isTrigger = trigger;
+        c->isSensor = trigger;
         return c;
     }
-    Probe* Probed(GameObject* go) { return go->AddComponent<Probe>(); }
-    bool Overlaps(Vec2 point, float radius, Collider2D* c) {
-        std::vector<Collider2D*> hits;
+    Probe* Probed(Entity* go) { return go->Add<Probe>(); }
+    bool Overlaps(Vec2 point, float radius, Shape* c) {
+        std::vector<Shape*> hits;
         physics.OverlapCircle(point, radius, hits);
         return std::find(hits.begin(), hits.end(), c) != hits.end();
     }
 
-    PhysicsWorld physics; // declared first: the world (and its colliders) goes first
+    PhysicsWorld physics; // declared first: the world (and its shapes) goes first
     World world;
     ContactLog log;
 };

@@ -22,7 +22,7 @@ LookDef Grid(const char* name, std::vector<std::string> rows, std::map<char, Col
     return def;
 }
 
-LookDef Canvas(const char* name, int w, int h, std::vector<Shape> shapes, Vec2 pivot = {0.5f, 0.5f}) {
+LookDef Canvas(const char* name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = {0.5f, 0.5f}) {
     LookDef def;
     def.name = name;
     def.width = w;
@@ -95,7 +95,7 @@ void Characters(TextureAtlas& atlas) {
                          ".w...w...s.."},
                         {{'w', Color::Hex(0xe6f0ff)}, {'s', Color::Hex(0xa9bbd8)}, {'k', Color::Hex(0x2a2f4a)}},
                         {0.5f, 0.1f}));
-    atlas.Register(Canvas("shadow", 16, 16, {Shape::Circle({8, 8}, 8, Color(0.05f, 0.05f, 0.1f, 0.35f))}));
+    atlas.Register(Canvas("shadow", 16, 16, {Figure::Circle({8, 8}, 8, Color(0.05f, 0.05f, 0.1f, 0.35f))}));
 }
 
 void Pickups(TextureAtlas& atlas) {
@@ -110,33 +110,33 @@ void Pickups(TextureAtlas& atlas) {
                          "...c..."},
                         {{'c', Color::Hex(0x2a6fdb)}, {'C', Color::Hex(0x4fa3ff)}, {'L', Color::Hex(0xc9f0ff)}}));
     atlas.Register(Canvas("coin", 10, 10,
-                          {Shape::Circle({5, 5}, 4, Color::Hex(0xf2b33d)).WithOutline(kInk).WithShading(0.7f),
-                           Shape::Line({5, 3}, {5, 7}, 1, Color::Hex(0xb87a1e))}));
+                          {Figure::Circle({5, 5}, 4, Color::Hex(0xf2b33d)).WithOutline(kInk).WithShading(0.7f),
+                           Figure::Line({5, 3}, {5, 7}, 1, Color::Hex(0xb87a1e))}));
     atlas.Register(Canvas("fireball", 16, 16,
-                          {Shape::Glow({8, 8}, 8, Color(1.0f, 0.45f, 0.1f, 0.9f), 1.5f),
-                           Shape::Circle({8, 8}, 4, Color::Hex(0xffb03a)), Shape::Circle({7, 7}, 2, Color::Hex(0xfff4c0))}));
+                          {Figure::Glow({8, 8}, 8, Color(1.0f, 0.45f, 0.1f, 0.9f), 1.5f),
+                           Figure::Circle({8, 8}, 4, Color::Hex(0xffb03a)), Figure::Circle({7, 7}, 2, Color::Hex(0xfff4c0))}));
     atlas.Register(Canvas("bolt", 16, 8,
-                          {Shape::Glow({8, 4}, 4, Color(0.5f, 0.8f, 1.0f, 0.8f), 1.2f),
-                           Shape::Polygon({{1, 4}, {10, 2}, {15, 4}, {10, 6}}, Color::Hex(0x9fe3ff)),
-                           Shape::Line({6, 4}, {14, 4}, 1, Color::White())}));
+                          {Figure::Glow({8, 4}, 4, Color(0.5f, 0.8f, 1.0f, 0.8f), 1.2f),
+                           Figure::Polygon({{1, 4}, {10, 2}, {15, 4}, {10, 6}}, Color::Hex(0x9fe3ff)),
+                           Figure::Line({6, 4}, {14, 4}, 1, Color::White())}));
 }
 
 void Props(TextureAtlas& atlas) {
     const Color leaf = Color::Hex(0x3f8f4a), leafDark = Color::Hex(0x2a6540), leafLight = Color::Hex(0x74c365);
     const Color bark = Color::Hex(0x7a4d33);
     atlas.Register(Canvas("tree", 30, 34,
-                          {Shape::RoundedRect({12, 22, 6, 11}, 1, bark).WithOutline(kInk).WithShading(0.5f),
-                           Shape::Circle({8, 16}, 7, leafDark).WithOutline(kInk),
-                           Shape::Circle({22, 16}, 7, leafDark).WithOutline(kInk),
-                           Shape::Circle({15, 19}, 7, leafDark).WithOutline(kInk),
-                           Shape::Circle({15, 11}, 10, leaf).WithOutline(kInk).WithShading(0.45f),
-                           Shape::Circle({10, 16}, 5, leaf).WithShading(0.35f),
-                           Shape::Circle({20, 16}, 5, leaf).WithShading(0.35f),
-                           Shape::Circle({11, 8}, 3, leafLight), Shape::Circle({18, 6}, 2, leafLight),
-                           Shape::Circle({8, 14}, 2, leafLight), Shape::Circle({16, 14}, 1.5f, leafLight)},
+                          {Figure::RoundedRect({12, 22, 6, 11}, 1, bark).WithOutline(kInk).WithShading(0.5f),
+                           Figure::Circle({8, 16}, 7, leafDark).WithOutline(kInk),
+                           Figure::Circle({22, 16}, 7, leafDark).WithOutline(kInk),
+                           Figure::Circle({15, 19}, 7, leafDark).WithOutline(kInk),
+                           Figure::Circle({15, 11}, 10, leaf).WithOutline(kInk).WithShading(0.45f),
+                           Figure::Circle({10, 16}, 5, leaf).WithShading(0.35f),
+                           Figure::Circle({20, 16}, 5, leaf).WithShading(0.35f),
+                           Figure::Circle({11, 8}, 3, leafLight), Figure::Circle({18, 6}, 2, leafLight),
+                           Figure::Circle({8, 14}, 2, leafLight), Figure::Circle({16, 14}, 1.5f, leafLight)},
                           {0.5f, 0.04f}));
     atlas.Register(Canvas("rock", 16, 12,
-                          {Shape::Polygon({{2, 10}, {1, 6}, {5, 2}, {11, 1}, {15, 5}, {14, 10}}, Color::Hex(0x7d8796))
+                          {Figure::Polygon({{2, 10}, {1, 6}, {5, 2}, {11, 1}, {15, 5}, {14, 10}}, Color::Hex(0x7d8796))
                                .WithOutline(kInk)
                                .WithShading(0.6f)},
                           {0.5f, 0.15f}));

@@ -2,7 +2,7 @@
 // Look at it after changing the renderer or the art.
 #include "DemoArt.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -47,18 +47,18 @@ class DemoScene {
     ~DemoScene() { render.reset(); }
 
     // Objects further down the screen stand in front.
-    GameObject* Actor(const char* look, Vec2 pos, bool flip = false, bool shadow = true) {
-        GameObject* go = world.CreateObject(look);
+    Entity* Actor(const char* look, Vec2 pos, bool flip = false, bool shadow = true) {
+        Entity* go = world.CreateObject(look);
         go->transform.SetPosition({pos.x, pos.y, 0});
-        auto* sr = go->AddComponent<SpriteRenderer>();
+        auto* sr = go->Add<SpriteRenderer>();
         sr->look = atlas.Find(look);
         sr->flipX = flip;
         sr->sortingOrder = static_cast<int>(-pos.y * 100);
         if (shadow) {
-            GameObject* s = world.CreateObject("shadow", go);
+            Entity* s = world.CreateObject("shadow", go);
             s->transform.SetLocalPosition({0, 0.05f, 0});
             s->transform.SetLocalScale({0.8f, 0.3f, 1});
-            auto* ssr = s->AddComponent<SpriteRenderer>();
+            auto* ssr = s->Add<SpriteRenderer>();
             ssr->look = atlas.Find("shadow");
             ssr->sortingOrder = -100000;
         }
@@ -66,28 +66,28 @@ class DemoScene {
     }
 
     void Light(Vec2 pos, float radius, Color color, float intensity) {
-        GameObject* go = world.CreateObject("light");
+        Entity* go = world.CreateObject("light");
         go->transform.SetPosition({pos.x, pos.y, 0});
-        auto* l = go->AddComponent<Light2D>();
+        auto* l = go->Add<Light2D>();
         l->radius = radius, l->color = color, l->intensity = intensity;
     }
 
     void Label(const char* text, Vec2 pos, Color color, float size) {
-        GameObject* go = world.CreateObject("damage");
+        Entity* go = world.CreateObject("damage");
         go->transform.SetPosition({pos.x, pos.y, 0});
-        auto* t = go->AddComponent<TextMesh>();
+        auto* t = go->Add<TextMesh>();
         t->text = text, t->color = color, t->characterSize = size;
     }
 
     void Build() {
-        GameObject* system = world.CreateObject("System");
-        auto* global = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
+        Entity* system = world.CreateObject("System");
+        auto* global = world.CreateObject("Light 2D", system)->Add<Light2D>();
         global->lightType = Light2DType::Global;
         global->color = Color(0.36f, 0.4f, 0.6f);
         hero = Actor("knight", {0, -0.3f}, true);
-        hero->AddComponent<Light2D>()->radius = 4.5f;
-        hero->GetComponent<Light2D>()->color = Color(1.0f, 0.85f, 0.6f);
-        auto* cam = world.CreateObject("Main Camera")->AddComponent<CameraFollow>();
+        hero->Add<Light2D>()->radius = 4.5f;
+        hero->Get<Light2D>()->color = Color(1.0f, 0.85f, 0.6f);
+        auto* cam = world.CreateObject("Main Camera")->Add<CameraFollow>();
         cam->target = hero;
         cam->orthographicSize = 5.625f;
 
@@ -119,24 +119,24 @@ class DemoScene {
         Label("57!", {3.4f, -0.9f}, Color::Hex(0xffd34d), 0.6f);
 
         fireball = Actor("fireball", {0.4f, 0.1f}, false, false);
-        auto* trail = fireball->AddComponent<TrailRenderer>();
+        auto* trail = fireball->Add<TrailRenderer>();
         trail->style.startWidth = 0.35f;
         trail->style.startColor = Color(1.0f, 0.6f, 0.2f, 0.9f);
         trail->style.endColor = Color(1.0f, 0.2f, 0.1f, 0.0f);
         Light({0, 0}, 1.6f, Color(1.0f, 0.5f, 0.2f), 1.0f);
         fireballLight = world.Roots().back();
 
-        GameObject* bolt = Actor("bolt", {-0.8f, 0.3f}, false, false);
+        Entity* bolt = Actor("bolt", {-0.8f, 0.3f}, false, false);
         bolt->transform.SetLocalEulerAngles({0, 0, 160});
         boltObj = bolt;
-        auto* boltTrail = bolt->AddComponent<TrailRenderer>();
+        auto* boltTrail = bolt->Add<TrailRenderer>();
         boltTrail->style.startWidth = 0.18f;
         boltTrail->style.startColor = Color(0.6f, 0.9f, 1.0f, 0.9f);
         boltTrail->style.endColor = Color(0.3f, 0.5f, 1.0f, 0.0f);
 
-        GameObject* hit = world.CreateObject("hit");
+        Entity* hit = world.CreateObject("hit");
         hit->transform.SetPosition({2.6f, 1.4f, 0});
-        auto* sparks = hit->AddComponent<ParticleEmitter>();
+        auto* sparks = hit->Add<ParticleEmitter>();
         sparks->burst.count = 24;
         sparks->burst.startColor = Color(1.0f, 0.9f, 0.5f, 1);
         sparks->burst.endColor = Color(1.0f, 0.3f, 0.1f, 0);
@@ -190,10 +190,10 @@ class DemoScene {
     TextureAtlas atlas;
     Renderer renderer;
     std::optional<RenderSystem> render;
-    GameObject* hero = nullptr;
-    GameObject* fireball = nullptr;
-    GameObject* fireballLight = nullptr;
-    GameObject* boltObj = nullptr;
+    Entity* hero = nullptr;
+    Entity* fireball = nullptr;
+    Entity* fireballLight = nullptr;
+    Entity* boltObj = nullptr;
     ParticleEmitter* sparksEmitter = nullptr;
     bool ok = false;
 };

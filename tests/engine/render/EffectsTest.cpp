@@ -152,7 +152,7 @@ TEST(TiledGround, CoversTheViewWithoutSeams) {
     LookDef tile;
     tile.name = "tile";
     tile.width = tile.height = 16;
-    tile.shapes = {Shape::RoundedRect({0, 0, 16, 16}, 0, Color(1, 0, 0, 1))};
+    tile.shapes = {Figure::RoundedRect({0, 0, 16, 16}, 0, Color(1, 0, 0, 1))};
     const LookId id = atlas.Register(tile);
     Renderer renderer;
     RendererConfig config;

@@ -49,29 +49,29 @@ TEST(PixelArt, EmptyLookStillHasAPixel) {
 TEST(PixelArt, ShapesCoverInsideAndOutlineOutside) {
     struct Case {
         const char* name;
-        Shape shape;
+        Figure shape;
         Vec2 inside, outline, outside;
     };
     const Color fill(0, 1, 0, 1), edge(0, 0, 0, 1);
     const Case cases[] = {
-        {"circle", Shape::Circle({8, 8}, 4, fill).WithOutline(edge, 1), {8, 8}, {12.5f, 8.5f}, {14.5f, 8.5f}},
+        {"circle", Figure::Circle({8, 8}, 4, fill).WithOutline(edge, 1), {8, 8}, {12.5f, 8.5f}, {14.5f, 8.5f}},
         {"ring",
-         Shape::Ring({8, 8}, 6, 2, fill).WithOutline(edge, 1),
+         Figure::Ring({8, 8}, 6, 2, fill).WithOutline(edge, 1),
          {13, 8},
          {11.5f, 8.5f},
          {15.5f, 15.5f}},
         {"rounded rect",
-         Shape::RoundedRect({2, 2, 8, 6}, 2, fill).WithOutline(edge, 1),
+         Figure::RoundedRect({2, 2, 8, 6}, 2, fill).WithOutline(edge, 1),
          {6, 5},
          {10.5f, 5.5f},
          {12.5f, 5.5f}},
         {"triangle",
-         Shape::Triangle({2, 14}, {14, 14}, {8, 2}, fill).WithOutline(edge, 1),
+         Figure::Triangle({2, 14}, {14, 14}, {8, 2}, fill).WithOutline(edge, 1),
          {8, 11},
          {8.5f, 14.5f},
          {1.5f, 2.5f}},
         {"line",
-         Shape::Line({2, 8}, {14, 8}, 2, fill).WithOutline(edge, 1),
+         Figure::Line({2, 8}, {14, 8}, 2, fill).WithOutline(edge, 1),
          {8, 8},
          {8.5f, 9.5f},
          {8.5f, 12.5f}},
@@ -88,7 +88,7 @@ TEST(PixelArt, ShapesCoverInsideAndOutlineOutside) {
 
 TEST(PixelArt, GlowFadesFromCentreToRim) {
     PixelImage img(32, 32);
-    PixelArt::DrawShape(img, Shape::Glow({16, 16}, 16, Color::White()));
+    PixelArt::DrawShape(img, Figure::Glow({16, 16}, 16, Color::White()));
     EXPECT_GT(img.At(16, 16).a, 0.95f);
     EXPECT_GT(img.At(16, 16).a, img.At(22, 16).a);
     EXPECT_GT(img.At(22, 16).a, img.At(28, 16).a);
@@ -98,7 +98,7 @@ TEST(PixelArt, GlowFadesFromCentreToRim) {
 TEST(PixelArt, ShadingLightsTopLeftAndDarkensBottomRight) {
     PixelImage img(32, 32);
     const Color fill(0.5f, 0.5f, 0.5f, 1);
-    PixelArt::DrawShape(img, Shape::Circle({16, 16}, 14, fill).WithShading(0.6f));
+    PixelArt::DrawShape(img, Figure::Circle({16, 16}, 14, fill).WithShading(0.6f));
     EXPECT_GT(img.At(10, 10).r, fill.r);
     EXPECT_LT(img.At(24, 24).r, fill.r);
     EXPECT_FLOAT_EQ(img.At(16, 16).r, fill.r);
@@ -108,8 +108,8 @@ TEST(PixelArt, LaterShapesCompositeOver) {
     LookDef def;
     def.name = "stack";
     def.width = def.height = 8;
-    def.shapes = {Shape::RoundedRect({0, 0, 8, 8}, 0, Color(1, 0, 0, 1)),
-                  Shape::RoundedRect({0, 0, 8, 8}, 0, Color(0, 0, 1, 0.5f))};
+    def.shapes = {Figure::RoundedRect({0, 0, 8, 8}, 0, Color(1, 0, 0, 1)),
+                  Figure::RoundedRect({0, 0, 8, 8}, 0, Color(0, 0, 1, 0.5f))};
     const PixelImage img = PixelArt::Rasterize(def);
     EXPECT_FLOAT_EQ(img.At(3, 3).r, 0.5f);
     EXPECT_FLOAT_EQ(img.At(3, 3).b, 0.5f);

@@ -1,6 +1,6 @@
 // The render pass over scene components: registries follow the lifecycle, and a frame draws them.
 #include "engine/render/RenderSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -23,7 +23,7 @@ class RenderSystemTest : public ::testing::Test {
         LookDef box;
         box.name = "box";
         box.width = box.height = 16;
-        box.shapes = {Shape::RoundedRect({0, 0, 16, 16}, 0, Color::White())};
+        box.shapes = {Figure::RoundedRect({0, 0, 16, 16}, 0, Color::White())};
         look = atlas.Register(box);
         RendererConfig config;
         config.offscreen = true;
@@ -36,10 +36,10 @@ class RenderSystemTest : public ::testing::Test {
     }
     void TearDown() override { system.reset(); }
 
-    GameObject* Sprite(const char* name, Vec3 pos, int order = 0) {
-        GameObject* go = world.CreateObject(name);
+    Entity* Sprite(const char* name, Vec3 pos, int order = 0) {
+        Entity* go = world.CreateObject(name);
         go->transform.SetPosition(pos);
-        SpriteRenderer* sr = go->AddComponent<SpriteRenderer>();
+        SpriteRenderer* sr = go->Add<SpriteRenderer>();
         sr->look = look;
         sr->sortingOrder = order;
         return go;
@@ -64,17 +64,17 @@ class RenderSystemTest : public ::testing::Test {
 };
 
 TEST_F(RenderSystemTest, DrawsOnlyLiveSpritesOfItsWorld) {
-    GameObject* a = Sprite("a", {0, 0, 0});
-    GameObject* b = Sprite("b", {1, 0, 0});
-    Sprite("c", {-1, 0, 0})->GetComponent<SpriteRenderer>()->SetEnabled(false);
-    GameObject* tmpl = world.CreateTemplate("enemy");
-    tmpl->AddComponent<SpriteRenderer>()->look = look;
+    Entity* a = Sprite("a", {0, 0, 0});
+    Entity* b = Sprite("b", {1, 0, 0});
+    Sprite("c", {-1, 0, 0})->Get<SpriteRenderer>()->SetEnabled(false);
+    Entity* tmpl = world.CreateTemplate("enemy");
+    tmpl->Add<SpriteRenderer>()->look = look;
     world.Tick(kFrame);
     system->DrawFrame();
     EXPECT_EQ(system->Stats().spritesDrawn, 2u) << "disabled renderers and templates do not draw";
 
-    b->SetActive(false);
-    world.Instantiate(tmpl, {2, 0, 0}, Quat::Identity());
+    b->Activate(false);
+    world.Clone(tmpl, {2, 0, 0}, Quat::Identity());
     world.Tick(kFrame);
     system->DrawFrame();
     EXPECT_EQ(system->Stats().spritesDrawn, 2u)
@@ -87,18 +87,18 @@ TEST_F(RenderSystemTest, DrawsOnlyLiveSpritesOfItsWorld) {
     EXPECT_EQ(system->Stats().spriteDrawCalls, 1);
     {
         World other;
-        GameObject* stranger = other.CreateObject("stranger");
-        stranger->AddComponent<SpriteRenderer>()->look = look;
+        Entity* stranger = other.CreateObject("stranger");
+        stranger->Add<SpriteRenderer>()->look = look;
         system->DrawFrame();
         EXPECT_EQ(system->Stats().spritesDrawn, 1u) << "another world's sprites stay out";
     }
 }
 
 TEST_F(RenderSystemTest, MirroredObjectsDrawMirroredAndSortingOrderWins) {
-    GameObject* front = Sprite("front", {0, 0, 0}, 5);
-    front->GetComponent<SpriteRenderer>()->color = Color(1, 0, 0, 1);
-    GameObject* back = Sprite("back", {0.25f, 0, 0}, -5);
-    back->GetComponent<SpriteRenderer>()->color = Color(0, 0, 1, 1);
+    Entity* front = Sprite("front", {0, 0, 0}, 5);
+    front->Get<SpriteRenderer>()->color = Color(1, 0, 0, 1);
+    Entity* back = Sprite("back", {0.25f, 0, 0}, -5);
+    back->Get<SpriteRenderer>()->color = Color(0, 0, 1, 1);
     back->transform.SetLocalScale({-2, 2, 1});
     world.Tick(kFrame);
     system->DrawFrame();
@@ -114,9 +114,9 @@ TEST_F(RenderSystemTest, MirroredObjectsDrawMirroredAndSortingOrderWins) {
 }
 
 TEST_F(RenderSystemTest, CameraFollowsItsTargetWithItsSize) {
-    GameObject* hero = Sprite("hero", {3, 4, 0});
-    GameObject* camObj = world.CreateObject("Main Camera");
-    CameraFollow* cam = camObj->AddComponent<CameraFollow>();
+    Entity* hero = Sprite("hero", {3, 4, 0});
+    Entity* camObj = world.CreateObject("Main Camera");
+    CameraFollow* cam = camObj->Add<CameraFollow>();
     cam->target = hero;
     cam->orthographicSize = 12;
     world.Tick(kFrame);
@@ -137,13 +137,13 @@ TEST_F(RenderSystemTest, CameraFollowsItsTargetWithItsSize) {
 }
 
 TEST_F(RenderSystemTest, GlobalLightDarkensAndTheHerosLightShowsAround) {
-    GameObject* sys = world.CreateObject("System");
-    GameObject* lightObj = world.CreateObject("Light 2D", sys);
-    Light2D* global = lightObj->AddComponent<Light2D>();
+    Entity* sys = world.CreateObject("System");
+    Entity* lightObj = world.CreateObject("Light 2D", sys);
+    Light2D* global = lightObj->Add<Light2D>();
     global->lightType = Light2DType::Global;
     global->color = Color(0.1f, 0.1f, 0.15f);
-    GameObject* hero = world.CreateObject("hero");
-    Light2D* sight = hero->AddComponent<Light2D>();
+    Entity* hero = world.CreateObject("hero");
+    Light2D* sight = hero->Add<Light2D>();
     sight->radius = 2;
     system->clearColor = Color::White();
     world.Tick(kFrame);
@@ -153,15 +153,15 @@ TEST_F(RenderSystemTest, GlobalLightDarkensAndTheHerosLightShowsAround) {
     EXPECT_GT(RedAt(80, 60), 200);
     EXPECT_LT(RedAt(5, 5), 40);
 
-    world.Find("System/Light 2D")->GetComponent<Light2D>()->color = Color::White();
+    world.Find("System/Light 2D")->Get<Light2D>()->color = Color::White();
     system->DrawFrame();
     EXPECT_FALSE(system->Stats().lightMapDrawn) << "a white global light leaves the world unlit";
     EXPECT_GT(RedAt(5, 5), 250);
 }
 
 TEST_F(RenderSystemTest, TrailsSampleInGameTimeAndClearOnReuse) {
-    GameObject* bolt = world.CreateObject("bolt");
-    TrailRenderer* trail = bolt->AddComponent<TrailRenderer>();
+    Entity* bolt = world.CreateObject("bolt");
+    TrailRenderer* trail = bolt->Add<TrailRenderer>();
     trail->style.time = 1.0f;
     for (int i = 0; i < 10; ++i) {
         bolt->transform.SetPosition({i * 0.2f, 0, 0});
@@ -173,8 +173,8 @@ TEST_F(RenderSystemTest, TrailsSampleInGameTimeAndClearOnReuse) {
     trail->Clear();
     EXPECT_EQ(trail->Points().PointCount(), 0u);
     world.Tick(kFrame);
-    bolt->SetActive(false);
-    bolt->SetActive(true);
+    bolt->Activate(false);
+    bolt->Activate(true);
     EXPECT_EQ(trail->Points().PointCount(), 0u) << "a new life starts without the old points";
     trail->emitting = false;
     bolt->transform.SetPosition({5, 5, 0});
@@ -183,23 +183,23 @@ TEST_F(RenderSystemTest, TrailsSampleInGameTimeAndClearOnReuse) {
 }
 
 TEST_F(RenderSystemTest, EmittersFeedTheSharedParticlesAndTextDraws) {
-    GameObject* fx = world.CreateObject("fx");
-    fx->SetActive(false);
-    ParticleEmitter* emitter = fx->AddComponent<ParticleEmitter>();
-    emitter->burstOnEnable = true;
+    Entity* fx = world.CreateObject("fx");
+    fx->Activate(false);
+    ParticleEmitter* emitter = fx->Add<ParticleEmitter>();
+    emitter->burstOnActivate = true;
     emitter->burst.count = 20;
     emitter->burst.lifeMin = emitter->burst.lifeMax = 1.0f;
-    fx->SetActive(true);
+    fx->Activate(true);
     EXPECT_EQ(system->Particles().AliveCount(), 20u);
     emitter->rate = 60;
     world.Tick(0.25f);
     EXPECT_NEAR(static_cast<double>(system->Particles().AliveCount()), 35.0, 1.0);
-    fx->SetActive(false);
+    fx->Activate(false);
     world.Tick(0.25f);
     EXPECT_NEAR(static_cast<double>(system->Particles().AliveCount()), 35.0, 1.0)
         << "particles outlive the emitter";
-    GameObject* label = world.CreateObject("label");
-    label->AddComponent<TextMesh>()->text = "123";
+    Entity* label = world.CreateObject("label");
+    label->Add<TextMesh>()->text = "123";
     system->DrawFrame();
     EXPECT_EQ(system->Stats().textsDrawn, 1u);
     EXPECT_GE(system->Stats().particleDrawCalls, 1);

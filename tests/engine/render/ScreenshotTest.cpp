@@ -45,7 +45,7 @@ void RegisterLooks(TextureAtlas& atlas) {
     orb.name = "orb";
     orb.width = orb.height = 12;
     orb.shapes = {
-        Shape::Circle({6, 6}, 5, Color::Hex(0xe0a030)).WithOutline(Color::Hex(0x402000)).WithShading(0.5f)};
+        Figure::Circle({6, 6}, 5, Color::Hex(0xe0a030)).WithOutline(Color::Hex(0x402000)).WithShading(0.5f)};
     orb.pixelsPerUnit = 12;
     atlas.Register(orb);
 }

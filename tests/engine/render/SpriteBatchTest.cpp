@@ -27,7 +27,7 @@ class SpriteBatchTest : public ::testing::Test {
         def.name = name;
         def.width = def.height = side;
         def.pixelsPerUnit = static_cast<float>(side);
-        def.shapes = {Shape::RoundedRect({0, 0, static_cast<float>(side), static_cast<float>(side)}, 0,
+        def.shapes = {Figure::RoundedRect({0, 0, static_cast<float>(side), static_cast<float>(side)}, 0,
                                          Color::White())};
         return def;
     }

@@ -13,7 +13,7 @@ LookDef Block(const std::string& name, int w, int h, Color color) {
     def.name = name;
     def.width = w;
     def.height = h;
-    def.shapes = {Shape::RoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, color)};
+    def.shapes = {Figure::RoundedRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, color)};
     return def;
 }
 

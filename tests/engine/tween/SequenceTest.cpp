@@ -109,7 +109,7 @@ TEST_F(SequenceTest, YoyoLoopsPlayBackwardsWithoutRefiringAndEndAtTheStartOnEven
 }
 
 TEST_F(SequenceTest, ChildDyingWithItsObjectLeavesTheRestPlaying) {
-    GameObject* other = world.CreateObject("Other");
+    Entity* other = world.CreateObject("Other");
     Sequence seq = Tweens::NewSequence()
                        .Append(Tweens::Move(other, {5, 0, 0}, 0.25f))
                        .Join(Tweens::Move(go, {1, 0, 0}, 0.25f))
@@ -124,7 +124,7 @@ TEST_F(SequenceTest, ChildDyingWithItsObjectLeavesTheRestPlaying) {
         Tweens::NewSequence().AppendInterval(1).AppendCallback([this] { log.push_back("never"); });
     linked.SetLink(go);
     Run(4);
-    go->SetActive(false);
+    go->Activate(false);
     Run(100);
     EXPECT_FALSE(linked.IsActive());
     EXPECT_EQ(log, Strings{"after"});

@@ -25,7 +25,7 @@ class TweenFixture : public ::testing::Test {
     std::vector<std::string> log;
     engine::World world;
     engine::TweenSystem tweens{world};
-    engine::GameObject* go = world.CreateObject("Mover");
+    engine::Entity* go = world.CreateObject("Mover");
 };
 
 } // namespace tween_test

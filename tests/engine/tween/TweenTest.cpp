@@ -126,25 +126,25 @@ TEST_F(TweenFixture, TheMostRecentlyStartedMovementDecides) {
 // A tween dies when its object goes away and does not come back with it.
 struct DeathCase {
     const char* name;
-    void (*kill)(World&, GameObject* mover, GameObject* parent);
+    void (*kill)(World&, Entity* mover, Entity* parent);
 };
 
 class TweenDeathTest : public TweenFixture, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(TweenDeathTest, TweenDiesWithItsObject) {
-    GameObject* parent = world.CreateObject("Parent");
+    Entity* parent = world.CreateObject("Parent");
     go->transform.SetParent(&parent->transform);
     int completed = 0;
     Tween t = Tweens::Move(go, {4, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     Run(8);
-    Ref<GameObject> mover(go);
+    Ref<Entity> mover(go);
     float before = X();
     GetParam().kill(world, go, parent);
     Run(1);
     EXPECT_FALSE(t.IsActive());
     if (mover) {
-        mover->SetActive(true);
-        parent->SetActive(true);
+        mover->Activate(true);
+        parent->Activate(true);
         Run(64);
         EXPECT_EQ(mover->transform.Position().x, before) << "does not resume on reactivation";
     }
@@ -155,9 +155,9 @@ TEST_P(TweenDeathTest, TweenDiesWithItsObject) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenDeathTest,
     ::testing::Values(
-        DeathCase{"Deactivated", [](World&, GameObject* m, GameObject*) { m->SetActive(false); }},
-        DeathCase{"ParentDeactivated", [](World&, GameObject*, GameObject* p) { p->SetActive(false); }},
-        DeathCase{"Destroyed", [](World& w, GameObject* m, GameObject*) { w.Destroy(m); }}),
+        DeathCase{"Deactivated", [](World&, Entity* m, Entity*) { m->Activate(false); }},
+        DeathCase{"ParentDeactivated", [](World&, Entity*, Entity* p) { p->Activate(false); }},
+        DeathCase{"Destroyed", [](World& w, Entity* m, Entity*) { w.Destroy(m); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenFixture, OneJumpPeaksAtMidTimeAndLandsExactlyOnTarget) {
@@ -285,7 +285,7 @@ TEST_F(TweenFixture, KillStopsSilentlyAndKillCompleteJumpsToTheEnd) {
 
 TEST_F(TweenFixture, ValueTweensFollowTheirLinkedObject) {
     Color tint = Color::White();
-    GameObject* sprite = world.CreateObject("Sprite");
+    Entity* sprite = world.CreateObject("Sprite");
     Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, Color{1, 1, 1, 0}, 0.5f)
         .SetEase(Ease::Linear)
         .SetLink(sprite);

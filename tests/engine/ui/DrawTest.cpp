@@ -54,7 +54,7 @@ protected:
     }
 
     UiImage* Solid(Component* parent, const char* name, float x, float y, float w, float h, Color c) {
-        auto* image = MakeChild(parent, name, x, y, w, h)->AddComponent<UiImage>();
+        auto* image = MakeChild(parent, name, x, y, w, h)->Add<UiImage>();
         image->color = c;
         return image;
     }
@@ -75,9 +75,9 @@ TEST_F(DrawTest, LaterSiblingsAndHigherCanvasesDrawOnTopOnlyLiveWidgetsDraw) {
     EXPECT_GT(At(250, 250).g, 0.9f);
     EXPECT_LT(At(250, 250).b, 0.1f);
     EXPECT_GT(At(600, 600).Sum(), 2.9f) << "the back canvas is under everything else";
-    back->gameObject().SetActive(false);
+    back->entity().Activate(false);
 
-    blue->gameObject().SetActive(false);
+    blue->entity().Activate(false);
     Render();
     EXPECT_GT(At(290, 290).r, 0.9f) << "hidden: the red shows through";
     red->SetEnabled(false);
@@ -100,7 +100,7 @@ TEST_F(DrawTest, RoundedPanelsHaveRoundCornersAndABorder) {
 TEST_F(DrawTest, FillAmountAndSliderFillStopAtTheValue) {
     UiImage* bar = Solid(canvas, "Bar", 100, 100, 400, 40, Color::White());
     bar->fillAmount = 0.5f;
-    auto* slider = MakeChild(canvas, "Hp", 100, 300, 400, 40)->AddComponent<UiSlider>();
+    auto* slider = MakeChild(canvas, "Hp", 100, 300, 400, 40)->Add<UiSlider>();
     slider->fillGradient = Gradient({{Color::Red(), 0}, {Color::Green(), 1}});
     slider->value = 0.25f;
     Render();
@@ -152,7 +152,7 @@ TEST_F(DrawTest, AtlasLooksDrawTintedAndKeepTheirAspect) {
     def.name = "icon";
     def.width = 8;
     def.height = 4;
-    def.shapes = {Shape::RoundedRect({0, 0, 8, 4}, 0, Color::White())};
+    def.shapes = {Figure::RoundedRect({0, 0, 8, 4}, 0, Color::White())};
     atlas.Register(def);
     renderer.AttachAtlas(&atlas);
     auto* icon = Solid(canvas, "Icon", 100, 100, 200, 200, {1, 0, 1, 1});
@@ -170,7 +170,7 @@ TEST_F(DrawTest, AtlasLooksDrawTintedAndKeepTheirAspect) {
 
 TEST_F(DrawTest, TextAlignsInsideItsRect) {
     if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
-    auto* text = MakeChild(canvas, "Label", 100, 100, 600, 60)->AddComponent<UiText>();
+    auto* text = MakeChild(canvas, "Label", 100, 100, 600, 60)->Add<UiText>();
     text->text = "HORDE";
     text->fontSize = 40;
     auto ink = [&](int x0, int x1) {
@@ -194,7 +194,7 @@ TEST_F(DrawTest, TextAlignsInsideItsRect) {
             else EXPECT_EQ(n, 0) << "third " << i << " align " << static_cast<int>(align);
         }
     }
-    text->gameObject().SetActive(false);
+    text->entity().Activate(false);
     Render();
     EXPECT_EQ(ink(100, 700), 0);
 }
@@ -208,23 +208,23 @@ protected:
     UiButton* quit = nullptr;
     UiDropdown* quality = nullptr;
 
-    UiText* Label(GameObject* parent, const std::string& text, int size, TextAlign align = TextAlign::Left) {
-        auto* t = parent->AddComponent<UiText>();
+    UiText* Label(Entity* parent, const std::string& text, int size, TextAlign align = TextAlign::Left) {
+        auto* t = parent->Add<UiText>();
         t->text = text;
         t->fontSize = size;
         t->alignment = align;
         return t;
     }
-    GameObject* Placed(Component* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-        return Placed(&parent->gameObject(), name, anchor, pos, size);
+    Entity* Placed(Component* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
+        return Placed(&parent->entity(), name, anchor, pos, size);
     }
-    GameObject* Placed(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-        GameObject* go = world.CreateObject(name, parent);
-        go->AddComponent<RectTransform>()->Place(anchor, pos, size);
+    Entity* Placed(Entity* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
+        Entity* go = world.CreateObject(name, parent);
+        go->Add<RectTransform>()->Place(anchor, pos, size);
         return go;
     }
-    UiSlider* Bar(GameObject* go, Gradient gradient, float value) {
-        auto* s = go->AddComponent<UiSlider>();
+    UiSlider* Bar(Entity* go, Gradient gradient, float value) {
+        auto* s = go->Add<UiSlider>();
         s->fillGradient = std::move(gradient);
         s->maxValue = 100;
         s->value = value;
@@ -233,18 +233,18 @@ protected:
 
     void BuildHud() {
         const Gradient health({{Color::Hex(0xE5383B), 0}, {Color::Hex(0xF4C430), 0.5f}, {Color::Hex(0x4CC26A), 1}});
-        GameObject* hp = Placed(canvas, "Hp", {0, 1}, {24, -24}, {360, 32});
+        Entity* hp = Placed(canvas, "Hp", {0, 1}, {24, -24}, {360, 32});
         Bar(hp, health, 65);
         Label(world.CreateObject("HpText", hp), "65 / 100", 18, TextAlign::Center)->bold = true;
-        GameObject* xp = Placed(canvas, "Xp", {0, 1}, {24, -64}, {360, 16});
+        Entity* xp = Placed(canvas, "Xp", {0, 1}, {24, -64}, {360, 16});
         Bar(xp, Gradient::Solid(Color::Hex(0x4FC3F7)), 40);
         Label(Placed(canvas, "Level", {0, 1}, {396, -52}, {120, 40}), "Lv 7", 24)->bold = true;
         const int seconds = 307;
         Label(Placed(canvas, "Timer", {0.5f, 1}, {0, -18}, {240, 56}),
               TextFormat::Padded(seconds / 60) + ":" + TextFormat::Padded(seconds % 60), 44, TextAlign::Center)
             ->bold = true;
-        GameObject* gold = Placed(canvas, "Gold", {1, 1}, {-24, -24}, {200, 40});
-        auto* coin = Placed(gold, "Coin", {0, 0.5f}, {0, 0}, {34, 34})->AddComponent<UiImage>();
+        Entity* gold = Placed(canvas, "Gold", {1, 1}, {-24, -24}, {200, 40});
+        auto* coin = Placed(gold, "Coin", {0, 0.5f}, {0, 0}, {34, 34})->Add<UiImage>();
         coin->color = Color::Hex(0xF2B233);
         coin->cornerRadius = 17;
         coin->borderWidth = 3;
@@ -255,21 +255,21 @@ protected:
 
     void BuildPauseMenu() {
         Canvas* menu = MakeCanvas(10, "Menu");
-        auto* dim = world.CreateObject("Dim", &menu->gameObject())->AddComponent<UiImage>();
-        dim->gameObject().AddComponent<RectTransform>()->Stretch();
+        auto* dim = world.CreateObject("Dim", &menu->entity())->Add<UiImage>();
+        dim->entity().Add<RectTransform>()->Stretch();
         dim->color = {0.02f, 0.03f, 0.06f, 0.55f};
-        GameObject* panel = Placed(menu, "Panel", {0.5f, 0.5f}, {0, 0}, {580, 500});
-        panel->AddComponent<UiImage>()->ApplyPanelStyle();
+        Entity* panel = Placed(menu, "Panel", {0.5f, 0.5f}, {0, 0}, {580, 500});
+        panel->Add<UiImage>()->ApplyPanelStyle();
 
         auto* title = Label(Placed(panel, "Title", {0.5f, 1}, {0, -22}, {440, 60}), "PAUSED", 42, TextAlign::Center);
         title->bold = true;
         title->color = kDefaultTheme.accent;
-        Placed(panel, "Rule", {0.5f, 1}, {0, -92}, {500, 2})->AddComponent<UiImage>()->color = kDefaultTheme.panelBorder;
+        Placed(panel, "Rule", {0.5f, 1}, {0, -92}, {500, 2})->Add<UiImage>()->color = kDefaultTheme.panelBorder;
 
-        auto* music = Placed(panel, "Music", {0, 1}, {50, -118}, {220, 40})->AddComponent<UiToggle>();
+        auto* music = Placed(panel, "Music", {0, 1}, {50, -118}, {220, 40})->Add<UiToggle>();
         music->label = "Music";
         music->isOn = true;
-        auto* sound = Placed(panel, "Sound", {0, 1}, {310, -118}, {220, 40})->AddComponent<UiToggle>();
+        auto* sound = Placed(panel, "Sound", {0, 1}, {310, -118}, {220, 40})->Add<UiToggle>();
         sound->label = "Sound";
 
         Label(Placed(panel, "VolumeLabel", {0, 1}, {50, -180}, {140, 36}), "Volume", 24)->color = kDefaultTheme.mutedText;
@@ -277,12 +277,12 @@ protected:
         volume->interactable = true;
 
         Label(Placed(panel, "QualityLabel", {0, 1}, {50, -236}, {140, 44}), "Quality", 24)->color = kDefaultTheme.mutedText;
-        quality = Placed(panel, "Quality", {0, 1}, {200, -236}, {330, 46})->AddComponent<UiDropdown>();
+        quality = Placed(panel, "Quality", {0, 1}, {200, -236}, {330, 46})->Add<UiDropdown>();
         quality->options = {"Low", "Medium", "High"};
         quality->value = 2;
 
         auto button = [&](const char* name, Vec2 pos, const char* text) {
-            auto* b = Placed(panel, name, {0.5f, 0}, pos, {240, 64})->AddComponent<UiButton>();
+            auto* b = Placed(panel, name, {0.5f, 0}, pos, {240, 64})->Add<UiButton>();
             b->label = text;
             return b;
         };

@@ -53,7 +53,7 @@ TEST_F(FocusTest, AHeldKeyMovesFocusOnceNotEveryFrame) {
 
 TEST_F(FocusTest, NonInteractableAndInactiveWidgetsAreSkipped) {
     grid[1]->interactable = false;
-    grid[3]->gameObject().SetActive(false);
+    grid[3]->entity().Activate(false);
     Key(SDL_SCANCODE_RIGHT);
     Key(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(ui.Focused(), grid[0]) << "nothing enabled to the right";
@@ -65,7 +65,7 @@ TEST_F(FocusTest, NonInteractableAndInactiveWidgetsAreSkipped) {
 
 TEST_F(FocusTest, FocusStaysInTheTopMostCanvasWithSelectables) {
     Canvas* empty = MakeCanvas(50, "Hud"); // on top but nothing to select
-    MakeChild(empty, "Banner", 0, 0, 1280, 80)->AddComponent<UiImage>();
+    MakeChild(empty, "Banner", 0, 0, 1280, 80)->Add<UiImage>();
     Canvas* popup = MakeCanvas(10, "Popup");
     int ok = 0;
     UiButton* okButton = MakeButton(popup, "Ok", 500, 500, 200, 80, &ok);
@@ -77,7 +77,7 @@ TEST_F(FocusTest, FocusStaysInTheTopMostCanvasWithSelectables) {
     Key(SDL_SCANCODE_KP_ENTER);
     EXPECT_EQ(ok, 1);
 
-    popup->gameObject().SetActive(false);
+    popup->entity().Activate(false);
     EXPECT_EQ(ui.Focused(), nullptr);
     Key(SDL_SCANCODE_RETURN);
     EXPECT_EQ(clicks[0], 0) << "Enter with nothing focused presses nothing";

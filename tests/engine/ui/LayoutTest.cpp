@@ -33,7 +33,7 @@ class LayoutTest : public UiTest {};
 // The same anchored layouts on the reference window and on a larger and a wider one.
 TEST_F(LayoutTest, AnchorsPivotAndOffsetsScaleWithTheWindow) {
     Canvas* canvas = MakeCanvas();
-    auto make = [&](const char* name) { return world.CreateObject(name, &canvas->gameObject())->AddComponent<RectTransform>(); };
+    auto make = [&](const char* name) { return world.CreateObject(name, &canvas->entity())->Add<RectTransform>(); };
 
     RectTransform* centred = make("Centred");
     centred->sizeDelta = {200, 100};
@@ -76,16 +76,16 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsScaleWithTheWindow) {
 
 TEST_F(LayoutTest, ParentScaleScalesChildrenAboutThePivot) {
     Canvas* canvas = MakeCanvas();
-    GameObject* panel = world.CreateObject("Panel", &canvas->gameObject());
-    auto* prt = panel->AddComponent<RectTransform>();
+    Entity* panel = world.CreateObject("Panel", &canvas->entity());
+    auto* prt = panel->Add<RectTransform>();
     prt->sizeDelta = {400, 200};
     panel->transform.SetLocalScale({2, 2, 1});
-    GameObject* child = world.CreateObject("Child", panel);
-    child->AddComponent<RectTransform>()->Place({0, 0}, {10, 10}, {50, 20});
-    GameObject* filler = world.CreateObject("Filler", panel); // no RectTransform: fills the parent
+    Entity* child = world.CreateObject("Child", panel);
+    child->Add<RectTransform>()->Place({0, 0}, {10, 10}, {50, 20});
+    Entity* filler = world.CreateObject("Filler", panel); // no RectTransform: fills the parent
 
     ExpectRect(prt->ScreenRect(), 240, 160, 800, 400, "scaled panel keeps its centre");
-    ExpectRect(child->GetComponent<RectTransform>()->ScreenRect(), 260, 500, 100, 40, "child offsets scale too");
+    ExpectRect(child->Get<RectTransform>()->ScreenRect(), 260, 500, 100, 40, "child offsets scale too");
     UiFrame frame;
     ASSERT_TRUE(RectTransform::Resolve(*filler, frame));
     ExpectRect(RectTransform::ToScreen(frame), 240, 160, 800, 400, "no rect transform");
@@ -95,8 +95,8 @@ TEST_F(LayoutTest, ParentScaleScalesChildrenAboutThePivot) {
 }
 
 TEST_F(LayoutTest, ObjectsOutsideACanvasHaveNoRect) {
-    GameObject* loose = world.CreateObject("Loose");
-    auto* rt = loose->AddComponent<RectTransform>();
+    Entity* loose = world.CreateObject("Loose");
+    auto* rt = loose->Add<RectTransform>();
     UiFrame frame;
     EXPECT_FALSE(RectTransform::Resolve(*loose, frame));
     EXPECT_EQ(rt->ScreenRect().w, 0.0f);

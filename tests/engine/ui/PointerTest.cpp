@@ -49,18 +49,18 @@ TEST_F(PointerTest, InactiveDisabledOrNonInteractableButtonsGetNoClick) {
         bool blocksClickCalls;                    // Click() from code is refused too
     };
     const Mode modes[] = {
-        {"object inactive", [](UiButton* b, bool off) { b->gameObject().SetActive(!off); }, true},
-        {"parent inactive", [](UiButton* b, bool off) { b->transform().Parent()->gameObject().SetActive(!off); }, true},
+        {"object inactive", [](UiButton* b, bool off) { b->entity().Activate(!off); }, true},
+        {"parent inactive", [](UiButton* b, bool off) { b->transform().Parent()->entity().Activate(!off); }, true},
         {"component disabled", [](UiButton* b, bool off) { b->SetEnabled(!off); }, true},
         {"not interactable", [](UiButton* b, bool off) { b->interactable = !off; }, true},
         {"canvas disabled",
-         [](UiButton* b, bool off) { b->gameObject().GetComponentInParent<Canvas>()->SetEnabled(!off); }, false},
+         [](UiButton* b, bool off) { b->entity().FindInParents<Canvas>()->SetEnabled(!off); }, false},
     };
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
         int clicks = 0;
-        GameObject* group = MakeChild(canvas, "Group", 0, 0, 1280, 720);
-        auto* button = MakeChild(group, "Button", 100, 100, 100, 100)->AddComponent<UiButton>();
+        Entity* group = MakeChild(canvas, "Group", 0, 0, 1280, 720);
+        auto* button = MakeChild(group, "Button", 100, 100, 100, 100)->Add<UiButton>();
         button->onClick = [&clicks] { ++clicks; };
         mode.set(button, true);
         Click({150, 150});
@@ -87,10 +87,10 @@ TEST_F(PointerTest, LaterSiblingsAreOnTopAndTakeThePointer) {
 
 TEST_F(PointerTest, ChildOfALaterSiblingBeatsAnEarlierSiblingsSubtree) {
     int deep = 0, top = 0;
-    GameObject* first = MakeChild(canvas, "First", 0, 0, 1280, 720);
-    GameObject* nest = MakeChild(first, "Nest", 0, 0, 1280, 720);
+    Entity* first = MakeChild(canvas, "First", 0, 0, 1280, 720);
+    Entity* nest = MakeChild(first, "Nest", 0, 0, 1280, 720);
     MakeButton(nest, "Deep", 100, 100, 100, 100, &deep);
-    GameObject* second = MakeChild(canvas, "Second", 0, 0, 1280, 720);
+    Entity* second = MakeChild(canvas, "Second", 0, 0, 1280, 720);
     MakeButton(second, "Top", 100, 100, 100, 100, &top);
     Click({150, 150});
     EXPECT_EQ(top, 1);
@@ -100,7 +100,7 @@ TEST_F(PointerTest, ChildOfALaterSiblingBeatsAnEarlierSiblingsSubtree) {
 TEST_F(PointerTest, RaycastTargetPanelBlocksWhatIsUnderIt) {
     int clicks = 0;
     MakeButton(canvas, "Button", 100, 100, 100, 100, &clicks);
-    auto* modal = MakeChild(canvas, "Modal", 0, 0, 1280, 720)->AddComponent<UiImage>();
+    auto* modal = MakeChild(canvas, "Modal", 0, 0, 1280, 720)->Add<UiImage>();
     modal->color = {0, 0, 0, 0.5f};
     Click({150, 150});
     EXPECT_EQ(clicks, 0);
@@ -115,9 +115,9 @@ TEST_F(PointerTest, RaycastTargetPanelBlocksWhatIsUnderIt) {
 TEST_F(PointerTest, HitsOnAButtonsChildrenReachTheButton) {
     int clicks = 0;
     UiButton* button = MakeButton(canvas, "Button", 100, 100, 200, 100, &clicks);
-    auto* label = MakeChild(button, "Label", 0, 0, 200, 100)->AddComponent<UiText>();
+    auto* label = MakeChild(button, "Label", 0, 0, 200, 100)->Add<UiText>();
     label->text = "Play";
-    auto* icon = MakeChild(button, "Icon", 10, 10, 40, 40)->AddComponent<UiImage>();
+    auto* icon = MakeChild(button, "Icon", 10, 10, 40, 40)->Add<UiImage>();
     Click({130, 130}); // on the icon
     Click({250, 150}); // on the label
     EXPECT_EQ(clicks, 2);
@@ -140,10 +140,10 @@ TEST_F(PointerTest, HigherCanvasSortingOrderWinsEqualOrdersStackByEnableOrder) {
     front->sortingOrder = 0;
     Click({150, 150});
     EXPECT_EQ(low, 2) << "tie: the later enabled canvas is on top";
-    back->gameObject().SetActive(false);
-    back->gameObject().SetActive(true); // re-enabled: now the latest
-    front->gameObject().SetActive(false);
-    front->gameObject().SetActive(true);
+    back->entity().Activate(false);
+    back->entity().Activate(true); // re-enabled: now the latest
+    front->entity().Activate(false);
+    front->entity().Activate(true);
     Click({150, 150});
     EXPECT_EQ(high, 2);
 }
@@ -167,7 +167,7 @@ TEST_F(PointerTest, HoverEnterAndExitFireOnceOnEachCrossing) {
     a->interactable = false;
     MoveTo({150, 150});
     EXPECT_EQ(log.back(), "A+") << "hover callbacks do not depend on interactable";
-    a->gameObject().SetActive(false);
+    a->entity().Activate(false);
     EXPECT_EQ(log.back(), "A-") << "hidden while hovered: the exit still comes";
     EXPECT_EQ(ui.Hovered(), nullptr);
 }
@@ -199,7 +199,7 @@ TEST_F(PointerTest, ClicksUseWindowPixelsOnAScaledCanvas) {
 TEST_F(PointerTest, TargetGraphicTakesTheStateTint) {
     int clicks = 0;
     UiButton* button = MakeButton(canvas, "B", 100, 100, 200, 100, &clicks);
-    auto* face = MakeChild(button, "Face", 0, 0, 200, 100)->AddComponent<UiImage>();
+    auto* face = MakeChild(button, "Face", 0, 0, 200, 100)->Add<UiImage>();
     button->targetGraphic = face;
     button->colors.highlighted = {0.5f, 0.6f, 0.7f, 1};
     MoveTo({150, 150});
@@ -222,26 +222,26 @@ struct Pinger : Behaviour<Pinger> {
 };
 
 TEST_F(PointerTest, PersistentBindingFollowsACopyOfTheHierarchy) {
-    GameObject* prefab = world.CreateTemplate("Popup");
-    prefab->AddComponent<Pinger>();
-    auto* button = world.CreateObject("Ok", prefab)->AddComponent<UiButton>();
-    TopLeft(&button->gameObject(), 100, 100, 100, 100);
-    button->target = prefab->GetComponent<Pinger>();
+    Entity* prefab = world.CreateTemplate("Popup");
+    prefab->Add<Pinger>();
+    auto* button = world.CreateObject("Ok", prefab)->Add<UiButton>();
+    TopLeft(&button->entity(), 100, 100, 100, 100);
+    button->target = prefab->Get<Pinger>();
     button->operation = "Ping";
 
-    GameObject* copy = world.Instantiate(prefab, &canvas->gameObject());
+    Entity* copy = world.Clone(prefab, &canvas->entity());
     Click({150, 150});
-    EXPECT_EQ(copy->GetComponent<Pinger>()->pings, 1);
-    EXPECT_EQ(prefab->GetComponent<Pinger>()->pings, 0);
+    EXPECT_EQ(copy->Get<Pinger>()->pings, 1);
+    EXPECT_EQ(prefab->Get<Pinger>()->pings, 0);
 }
 
 TEST_F(PointerTest, CallbacksMayHideTheirOwnPanel) {
     int clicks = 0;
-    GameObject* panel = MakeChild(canvas, "Panel", 0, 0, 1280, 720);
+    Entity* panel = MakeChild(canvas, "Panel", 0, 0, 1280, 720);
     UiButton* close = MakeButton(panel, "Close", 100, 100, 100, 100, &clicks);
     close->onClick = [&] {
         ++clicks;
-        panel->SetActive(false);
+        panel->Activate(false);
     };
     close->onPointerExit = [&] { ++clicks; };
     Click({150, 150});
@@ -257,7 +257,7 @@ TEST_F(PointerTest, CallbacksMayHideTheirOwnPanel) {
 TEST_F(PointerTest, InteractableSliderFollowsTheDragOthersLetClicksThrough) {
     int clicks = 0;
     MakeButton(canvas, "Under", 100, 100, 200, 40, &clicks);
-    auto* slider = MakeChild(canvas, "Volume", 100, 100, 200, 40)->AddComponent<UiSlider>();
+    auto* slider = MakeChild(canvas, "Volume", 100, 100, 200, 40)->Add<UiSlider>();
     slider->maxValue = 10;
     slider->value = 5;
     Click({150, 120});

@@ -11,7 +11,7 @@ protected:
         canvas = MakeCanvas();
     }
     UiDropdown* MakeDropdown(float x, float y) {
-        auto* d = MakeChild(canvas, "Quality", x, y, 300, 50)->AddComponent<UiDropdown>();
+        auto* d = MakeChild(canvas, "Quality", x, y, 300, 50)->Add<UiDropdown>();
         d->options = {"Low", "Medium", "High"};
         d->value = 1;
         return d;
@@ -19,17 +19,17 @@ protected:
 };
 
 TEST_F(ToggleDropdownTest, ToggleFlipsOnClickAndNotifiesOnlyOnChange) {
-    auto* toggle = MakeChild(canvas, "Music", 100, 100, 300, 40)->AddComponent<UiToggle>();
-    GameObject* mark = MakeChild(&toggle->gameObject(), "Check", 0, 0, 40, 40);
+    auto* toggle = MakeChild(canvas, "Music", 100, 100, 300, 40)->Add<UiToggle>();
+    Entity* mark = MakeChild(&toggle->entity(), "Check", 0, 0, 40, 40);
     toggle->checkmark = mark;
     toggle->SetIsOnWithoutNotify(false);
-    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_FALSE(mark->IsSelfActive());
     std::vector<bool> changes;
     toggle->onValueChanged = [&](bool on) { changes.push_back(on); };
 
     Click({120, 120});
     EXPECT_TRUE(toggle->isOn);
-    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(mark->IsSelfActive());
     Click({120, 120});
     toggle->SetIsOn(false); // already off
     toggle->SetIsOnWithoutNotify(true);
@@ -108,9 +108,9 @@ TEST_F(ToggleDropdownTest, HidingAnOpenDropdownClosesItsList) {
     UiDropdown* d = MakeDropdown(100, 100);
     d->Show();
     ASSERT_EQ(ui.OpenDropdown(), d);
-    d->gameObject().SetActive(false);
+    d->entity().Activate(false);
     EXPECT_EQ(ui.OpenDropdown(), nullptr);
-    d->gameObject().SetActive(true);
+    d->entity().Activate(true);
     EXPECT_FALSE(d->IsOpen());
     d->interactable = false;
     d->Show();
@@ -154,8 +154,8 @@ TEST(SliderTest, ValueClampsNormalizesAndPicksTheGradientColour) {
 }
 
 TEST_F(ToggleDropdownTest, SliderDrivesItsFillImage) {
-    auto* slider = MakeChild(canvas, "Hp", 100, 100, 300, 30)->AddComponent<UiSlider>();
-    auto* fill = MakeChild(&slider->gameObject(), "Fill", 0, 0, 300, 30)->AddComponent<UiImage>();
+    auto* slider = MakeChild(canvas, "Hp", 100, 100, 300, 30)->Add<UiSlider>();
+    auto* fill = MakeChild(&slider->entity(), "Fill", 0, 0, 300, 30)->Add<UiImage>();
     slider->fillImage = fill;
     slider->fillGradient = Gradient({{Color::Red(), 0}, {Color::Green(), 1}});
     slider->maxValue = 200;

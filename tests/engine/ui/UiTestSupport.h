@@ -87,9 +87,9 @@ inline SDL_Event PadAxis(SDL_GameControllerAxis axis, Sint16 value) {
 }
 
 /// Places a rect by its top-left corner in y-down reference pixels.
-inline RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
-    auto* rt = go->GetComponent<RectTransform>();
-    if (!rt) rt = go->AddComponent<RectTransform>();
+inline RectTransform* TopLeft(Entity* go, float x, float y, float w, float h) {
+    auto* rt = go->Get<RectTransform>();
+    if (!rt) rt = go->Add<RectTransform>();
     rt->Place({0, 1}, {x, -y}, {w, h});
     return rt;
 }
@@ -103,27 +103,27 @@ protected:
     void SetUp() override { ui.Attach(world); }
 
     Canvas* MakeCanvas(int sortingOrder = 0, const char* name = "Canvas") {
-        GameObject* go = world.CreateObject(name);
-        auto* canvas = go->AddComponent<Canvas>();
+        Entity* go = world.CreateObject(name);
+        auto* canvas = go->Add<Canvas>();
         canvas->sortingOrder = sortingOrder;
         return canvas;
     }
 
-    GameObject* MakeChild(Component* parent, const char* name, float x, float y, float w, float h) {
-        return MakeChild(&parent->gameObject(), name, x, y, w, h);
+    Entity* MakeChild(Component* parent, const char* name, float x, float y, float w, float h) {
+        return MakeChild(&parent->entity(), name, x, y, w, h);
     }
-    GameObject* MakeChild(GameObject* parent, const char* name, float x, float y, float w, float h) {
-        GameObject* go = world.CreateObject(name, parent);
+    Entity* MakeChild(Entity* parent, const char* name, float x, float y, float w, float h) {
+        Entity* go = world.CreateObject(name, parent);
         TopLeft(go, x, y, w, h);
         return go;
     }
 
     /// A button at a window rect that counts its clicks into `*clicks`.
     UiButton* MakeButton(Component* parent, const char* name, float x, float y, float w, float h, int* clicks) {
-        return MakeButton(&parent->gameObject(), name, x, y, w, h, clicks);
+        return MakeButton(&parent->entity(), name, x, y, w, h, clicks);
     }
-    UiButton* MakeButton(GameObject* parent, const char* name, float x, float y, float w, float h, int* clicks) {
-        auto* b = MakeChild(parent, name, x, y, w, h)->AddComponent<UiButton>();
+    UiButton* MakeButton(Entity* parent, const char* name, float x, float y, float w, float h, int* clicks) {
+        auto* b = MakeChild(parent, name, x, y, w, h)->Add<UiButton>();
         b->onClick = [clicks] { ++*clicks; };
         return b;
     }

@@ -74,22 +74,22 @@ protected:
         render->clearColor = kGround;
         render->SetUiHook([this](Renderer& r, const Camera2D&) { ui.Draw(r); });
         render->Attach(world);
-        camera = world.CreateObject("Main Camera")->AddComponent<CameraFollow>();
+        camera = world.CreateObject("Main Camera")->Add<CameraFollow>();
         camera->orthographicSize = 5;
     }
     void TearDown() override { render.reset(); }
 
-    GameObject* Actor(const char* name, Vec2 at, GameObject* parent = nullptr) {
-        GameObject* go = world.CreateObject(name, parent);
+    Entity* Actor(const char* name, Vec2 at, Entity* parent = nullptr) {
+        Entity* go = world.CreateObject(name, parent);
         go->transform.SetPosition({at.x, at.y, 0});
         return go;
     }
 
     /// A 100 x 14 reference px world canvas hanging one unit under `owner`.
-    Canvas* HangingCanvas(GameObject* owner, float pixelsPerUnit) {
-        GameObject* go = world.CreateObject("HealthBar", owner);
+    Canvas* HangingCanvas(Entity* owner, float pixelsPerUnit) {
+        Entity* go = world.CreateObject("HealthBar", owner);
         go->transform.SetLocalPosition({0, -1, 0});
-        auto* canvas = go->AddComponent<Canvas>();
+        auto* canvas = go->Add<Canvas>();
         canvas->renderMode = CanvasRenderMode::WorldSpace;
         canvas->referenceResolution = {100, 14};
         canvas->pixelsPerUnit = pixelsPerUnit;
@@ -98,11 +98,11 @@ protected:
     }
 
     /// A green slider filling a hanging canvas.
-    UiSlider* HangingBar(GameObject* owner, float pixelsPerUnit, float value = 1.0f) {
+    UiSlider* HangingBar(Entity* owner, float pixelsPerUnit, float value = 1.0f) {
         Canvas* canvas = HangingCanvas(owner, pixelsPerUnit);
-        GameObject* go = world.CreateObject("Fill", &canvas->gameObject());
-        go->AddComponent<RectTransform>()->Stretch();
-        auto* slider = go->AddComponent<UiSlider>();
+        Entity* go = world.CreateObject("Fill", &canvas->entity());
+        go->Add<RectTransform>()->Stretch();
+        auto* slider = go->Add<UiSlider>();
         slider->fillGradient = Gradient::Solid(Color::Green());
         slider->value = value;
         return slider;
@@ -134,10 +134,10 @@ void ExpectRect(const RectF& r, const RectF& want, const char* what) {
 }
 
 TEST_F(WorldCanvasTest, LayoutFollowsTheObjectAndTheCamera) {
-    GameObject* hero = Actor("Hero", {0, 0});
+    Entity* hero = Actor("Hero", {0, 0});
     Canvas* canvas = HangingCanvas(hero, 72); // one reference px per window px at this zoom
-    GameObject* tick = world.CreateObject("Tick", &canvas->gameObject());
-    tick->AddComponent<RectTransform>()->Place({0, 0}, {2, 2}, {50, 10});
+    Entity* tick = world.CreateObject("Tick", &canvas->entity());
+    tick->Add<RectTransform>()->Place({0, 0}, {2, 2}, {50, 10});
 
     struct Step {
         const char* what;
@@ -177,7 +177,7 @@ TEST_F(WorldCanvasTest, LayoutFollowsTheObjectAndTheCamera) {
         Frame(); // the UI reads the camera at the start of the frame
         SCOPED_TRACE(step.what);
         ExpectRect(canvas->ScreenRect(), step.bar, "canvas");
-        ExpectRect(tick->GetComponent<RectTransform>()->ScreenRect(), step.tick, "widget inside");
+        ExpectRect(tick->Get<RectTransform>()->ScreenRect(), step.tick, "widget inside");
     }
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
     const Vec2 inside = canvas->ScreenToCanvas({544, 532});
@@ -186,7 +186,7 @@ TEST_F(WorldCanvasTest, LayoutFollowsTheObjectAndTheCamera) {
 }
 
 TEST_F(WorldCanvasTest, SliderFillDrawsUnderItsObjectInEveryStyle) {
-    GameObject* hero = Actor("Hero", {-3, 1});
+    Entity* hero = Actor("Hero", {-3, 1});
     UiSlider* slider = HangingBar(hero, 36, 0.5f); // 200 x 28 px; left edge at 324 px, the fill ends near 424
     for (ShapeStyle style : {ShapeStyle::Auto, ShapeStyle::Smooth, ShapeStyle::Pixel}) {
         SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style));
@@ -207,10 +207,10 @@ TEST_F(WorldCanvasTest, SliderFillDrawsUnderItsObjectInEveryStyle) {
 }
 
 TEST_F(WorldCanvasTest, WorldCanvasesDrawUnderOverlaysWhateverTheirOrder) {
-    GameObject* hero = Actor("Hero", {0, 1});
-    HangingBar(hero, 36)->gameObject().GetComponentInParent<Canvas>()->sortingOrder = 100;
+    Entity* hero = Actor("Hero", {0, 1});
+    HangingBar(hero, 36)->entity().FindInParents<Canvas>()->sortingOrder = 100;
     Canvas* hud = MakeCanvas(-5, "Hud");
-    MakeChild(hud, "Badge", 620, 350, 40, 40)->AddComponent<UiImage>()->color = {0, 0, 1, 1};
+    MakeChild(hud, "Badge", 620, 350, 40, 40)->Add<UiImage>()->color = {0, 0, 1, 1};
     Draw();
     EXPECT_GT(At(640, 374).b, 0.9f) << "the HUD covers the bar";
     EXPECT_TRUE(IsGreenFill(At(560, 374)));
@@ -218,20 +218,20 @@ TEST_F(WorldCanvasTest, WorldCanvasesDrawUnderOverlaysWhateverTheirOrder) {
 
 TEST_F(WorldCanvasTest, DrawsOnlyWhenActiveOnScreenAndSeenByACamera) {
     int draws = 0, hudDraws = 0;
-    GameObject* hero = Actor("Hero", {0, 1});
+    Entity* hero = Actor("Hero", {0, 1});
     UiSlider* bar = HangingBar(hero, 36);
-    bar->gameObject().AddComponent<DrawCounter>()->draws = &draws;
-    MakeChild(MakeCanvas(), "HudCounter", 0, 0, 10, 10)->AddComponent<DrawCounter>()->draws = &hudDraws;
+    bar->entity().Add<DrawCounter>()->draws = &draws;
+    MakeChild(MakeCanvas(), "HudCounter", 0, 0, 10, 10)->Add<DrawCounter>()->draws = &hudDraws;
     auto drawn = [&] {
         draws = 0;
         Draw();
         return draws;
     };
     EXPECT_EQ(drawn(), 1);
-    hero->SetActive(false);
+    hero->Activate(false);
     EXPECT_EQ(drawn(), 0);
     EXPECT_TRUE(IsGround(At(560, 374)));
-    hero->SetActive(true);
+    hero->Activate(true);
     EXPECT_EQ(drawn(), 1);
     EXPECT_TRUE(IsGreenFill(At(560, 374)));
 
@@ -257,10 +257,10 @@ TEST_F(WorldCanvasTest, DrawsOnlyWhenActiveOnScreenAndSeenByACamera) {
 }
 
 TEST_F(WorldCanvasTest, PointerPassesThroughUnlessTheCanvasIsInteractable) {
-    GameObject* hero = Actor("Hero", {0, 1});
+    Entity* hero = Actor("Hero", {0, 1});
     UiSlider* slider = HangingBar(hero, 36, 1.0f); // 540..740 x 360..388 px
     slider->interactable = true;
-    Canvas* canvas = slider->gameObject().GetComponentInParent<Canvas>();
+    Canvas* canvas = slider->entity().FindInParents<Canvas>();
     Frame({MouseMove({590, 374}), MouseButton({590, 374}, true)});
     Frame({MouseButton({590, 374}, false)});
     EXPECT_EQ(ui.Raycast({590, 374}), nullptr);
@@ -275,29 +275,29 @@ TEST_F(WorldCanvasTest, PointerPassesThroughUnlessTheCanvasIsInteractable) {
 }
 
 TEST_F(WorldCanvasTest, ACopyOfTheHeroGetsItsOwnWorkingBar) {
-    GameObject* hero = world.CreateTemplate("Hero");
+    Entity* hero = world.CreateTemplate("Hero");
     Canvas* canvas = HangingCanvas(hero, 36);
     auto stretched = [&](const char* name, Color color) {
-        GameObject* go = world.CreateObject(name, &canvas->gameObject());
-        go->AddComponent<RectTransform>()->Stretch();
-        auto* image = go->AddComponent<UiImage>();
+        Entity* go = world.CreateObject(name, &canvas->entity());
+        go->Add<RectTransform>()->Stretch();
+        auto* image = go->Add<UiImage>();
         image->color = color;
         image->cornerRadius = 7; // round ends, in whole pixels on a world canvas
         return image;
     };
     stretched("Back", Color::Black());
     UiImage* fill = stretched("Fill", Color::White());
-    auto* slider = canvas->gameObject().AddComponent<UiSlider>();
+    auto* slider = canvas->entity().Add<UiSlider>();
     slider->fillGradient = Gradient::Solid(Color::Green());
     slider->fillImage = fill;
 
-    GameObject* a = world.Instantiate(hero, {-3, 1, 0}, Quat::Identity());
-    GameObject* b = world.Instantiate(hero, {3, 1, 0}, Quat::Identity());
-    auto* sliderA = a->GetComponentInChildren<UiSlider>();
-    auto* sliderB = b->GetComponentInChildren<UiSlider>();
+    Entity* a = world.Clone(hero, {-3, 1, 0}, Quat::Identity());
+    Entity* b = world.Clone(hero, {3, 1, 0}, Quat::Identity());
+    auto* sliderA = a->FindInChildren<UiSlider>();
+    auto* sliderB = b->FindInChildren<UiSlider>();
     ASSERT_TRUE(sliderA && sliderB);
     EXPECT_EQ(sliderA->fillImage.Get(),
-              a->transform.Find("HealthBar/Fill")->gameObject().GetComponent<UiImage>());
+              a->transform.Find("HealthBar/Fill")->entity().Get<UiImage>());
     sliderA->value = 0.25f;
     Draw();
     EXPECT_TRUE(IsGreenFill(At(340, 374))) << "copy A's bar, a quarter full";
@@ -314,10 +314,10 @@ TEST_F(WorldCanvasTest, ACopyOfTheHeroGetsItsOwnWorkingBar) {
 }
 
 TEST_F(WorldCanvasTest, ManyBarsDrawWithoutAllocatingPerFrame) {
-    std::vector<GameObject*> mobs;
+    std::vector<Entity*> mobs;
     for (int i = 0; i < 300; ++i) {
         // A 25 x 12 grid a little wider than the view, so some bars are culled.
-        GameObject* mob = Actor("Mob", {-12.0f + (i % 25), -5.5f + (i / 25)});
+        Entity* mob = Actor("Mob", {-12.0f + (i % 25), -5.5f + (i / 25)});
         HangingBar(mob, 100, 0.3f + 0.002f * i);
         mobs.push_back(mob);
     }
@@ -332,7 +332,7 @@ TEST_F(WorldCanvasTest, ManyBarsDrawWithoutAllocatingPerFrame) {
     ::operator delete(probeBlock);
     const long probe = g_allocations.exchange(0);
     for (int frame = 0; frame < 5; ++frame) {
-        for (GameObject* mob : mobs)
+        for (Entity* mob : mobs)
             mob->transform.Translate({0.01f, 0.02f, 0});
         camera->transform().Translate({0.05f, 0, 0});
         ui.BeginFrame(world);
@@ -418,21 +418,21 @@ TEST_F(WorldCanvasTest, Screenshot) {
     const Gradient health(
         {{Color::Hex(0xE5383B), 0}, {Color::Hex(0xF4C430), 0.5f}, {Color::Hex(0x4CC26A), 1}});
     for (const Actor2& a : actors) {
-        GameObject* go = Actor(a.name, a.at);
+        Entity* go = Actor(a.name, a.at);
         const bool boss = std::string(a.name) == "Boss";
         Canvas* canvas = HangingCanvas(go, boss ? 70 : 100);
         go->transform.Find("HealthBar")->SetLocalPosition({0, -a.radius - 0.12f, 0});
         if (boss) canvas->referenceResolution = {180, 44};
-        GameObject* bar = world.CreateObject("Bar", &canvas->gameObject());
-        bar->AddComponent<RectTransform>()->Place({0.5f, 0}, {0, 0}, {canvas->referenceResolution.x, 16});
-        auto* slider = bar->AddComponent<UiSlider>();
+        Entity* bar = world.CreateObject("Bar", &canvas->entity());
+        bar->Add<RectTransform>()->Place({0.5f, 0}, {0, 0}, {canvas->referenceResolution.x, 16});
+        auto* slider = bar->Add<UiSlider>();
         slider->fillGradient = health;
         slider->value = a.health;
         if (a.at.x > 3 && a.at.x < 4) { // this one as the HUD builds bars: images the slider fills
             auto image = [&](const char* name, Color c) {
-                GameObject* part = world.CreateObject(name, bar);
-                part->AddComponent<RectTransform>()->Stretch();
-                auto* img = part->AddComponent<UiImage>();
+                Entity* part = world.CreateObject(name, bar);
+                part->Add<RectTransform>()->Stretch();
+                auto* img = part->Add<UiImage>();
                 img->color = c;
                 img->cornerRadius = 8;
                 return img;
@@ -443,20 +443,20 @@ TEST_F(WorldCanvasTest, Screenshot) {
             slider->fillImage = fill;
         }
         if (boss) {
-            GameObject* name = world.CreateObject("Name", &canvas->gameObject());
-            name->AddComponent<RectTransform>()->Place({0.5f, 1}, {0, 0}, {150, 26});
-            name->AddComponent<UiImage>()->ApplyPanelStyle();
-            name->GetComponent<UiImage>()->cornerRadius = 8;
-            auto* text = world.CreateObject("Text", name)->AddComponent<UiText>();
+            Entity* name = world.CreateObject("Name", &canvas->entity());
+            name->Add<RectTransform>()->Place({0.5f, 1}, {0, 0}, {150, 26});
+            name->Add<UiImage>()->ApplyPanelStyle();
+            name->Get<UiImage>()->cornerRadius = 8;
+            auto* text = world.CreateObject("Text", name)->Add<UiText>();
             text->text = "Bone Tyrant";
             text->fontSize = 20;
             text->bold = true;
         }
     }
     Canvas* hud = MakeCanvas(0, "Hud");
-    GameObject* panel = MakeChild(hud, "Wave", 250, 150, 260, 110);
-    panel->AddComponent<UiImage>()->ApplyPanelStyle();
-    auto* title = MakeChild(panel, "Title", 0, 0, 260, 110)->AddComponent<UiText>();
+    Entity* panel = MakeChild(hud, "Wave", 250, 150, 260, 110);
+    panel->Add<UiImage>()->ApplyPanelStyle();
+    auto* title = MakeChild(panel, "Title", 0, 0, 260, 110)->Add<UiText>();
     title->text = "Wave 3";
     title->fontSize = 40;
     title->bold = true;

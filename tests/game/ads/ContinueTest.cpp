@@ -40,24 +40,24 @@ protected:
     ~Continue() override { world.DestroyAllObjects(); }
 
     void Build(World& w) {
-        GameObject* heroObject = w.CreateObject("Character");
+        Entity* heroObject = w.CreateObject("Character");
         heroObject->SetTag("Player");
-        hero = heroObject->AddComponent<game::Warrior>();
+        hero = heroObject->Add<game::Warrior>();
         hero->maxHealth = 100;
         hero->isMobile = mobile;
-        gm = w.CreateObject("GameManager")->AddComponent<game::GameManager>();
+        gm = w.CreateObject("GameManager")->Add<game::GameManager>();
         gm->LoseUI = w.CreateObject("LosePanel");
-        gm->LoseUI->SetActive(false);
+        gm->LoseUI->Activate(false);
         hero->gm = gm;
-        GameObject* go = w.CreateObject("AdsManager");
-        ads = go->AddComponent<game::ADSManager>();
-        ads->aDS_Video = go->AddComponent<game::ADS_Video>();
+        Entity* go = w.CreateObject("AdsManager");
+        ads = go->Add<game::ADSManager>();
+        ads->aDS_Video = go->Add<game::ADS_Video>();
         ads->war = hero;
         ads->gm = gm;
         ads->loseMenu = gm->LoseUI;
         ads->again = w.CreateObject("Continue");
         ads->joystick = w.CreateObject("Joystick");
-        ads->joystick->SetActive(false);
+        ads->joystick->Activate(false);
         gm->joystick = ads->joystick;
     }
     void StartRun() {
@@ -73,7 +73,7 @@ protected:
         hero->curHealth = 1;
         hero->TakeDamage(500);
         Tick();
-        ASSERT_TRUE(gm->LoseUI->ActiveSelf());
+        ASSERT_TRUE(gm->LoseUI->IsSelfActive());
         ASSERT_EQ(Time::TimeScale(), 0.0f);
     }
     /// Waits out the short lockout that follows every hit, then hits once.
@@ -102,18 +102,18 @@ TEST_F(Continue, RevivePowerUpAddsContinuesAndTheButtonGoesAfterTheLast) {
     EXPECT_EQ(ads->countDie, 6);
     for (int i = 0; i < 6; ++i) {
         Die();
-        EXPECT_TRUE(ads->again->ActiveSelf()) << "continue " << i + 1;
+        EXPECT_TRUE(ads->again->IsSelfActive()) << "continue " << i + 1;
         ads->ContinueGame();
         Tick();
-        EXPECT_FALSE(gm->LoseUI->ActiveSelf());
+        EXPECT_FALSE(gm->LoseUI->IsSelfActive());
         EXPECT_FLOAT_EQ(hero->curHealth, hero->maxHealth);
         TickFor(5.2f);
     }
     EXPECT_EQ(ads->countDie, 0);
-    EXPECT_FALSE(ads->again->ActiveSelf());
+    EXPECT_FALSE(ads->again->IsSelfActive());
     ads->countDie += 1; // an extra-life item
     Tick();
-    EXPECT_FALSE(ads->again->ActiveSelf()) << "once hidden, the button stays hidden";
+    EXPECT_FALSE(ads->again->IsSelfActive()) << "once hidden, the button stays hidden";
 }
 
 TEST_F(Continue, HitsDoNothingForFiveSecondsOfGameTimeAfterAContinue) {
@@ -150,7 +150,7 @@ TEST_F(Continue, KeyboardContinueLeavesTheJoystickAndPlaysNoAdvertisement) {
         StartRun();
         Die();
         ads->ContinueGame();
-        EXPECT_EQ(ads->joystick->ActiveSelf(), phone) << "phone " << phone;
+        EXPECT_EQ(ads->joystick->IsSelfActive(), phone) << "phone " << phone;
         EXPECT_EQ(network.shown, phone ? 1 : 0);
         EXPECT_FLOAT_EQ(hero->curHealth, 100);
     }

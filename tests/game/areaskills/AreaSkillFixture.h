@@ -16,15 +16,15 @@ class AreaSkillFixture : public SkillFixture {
     /// A caster whose basic attack and crits stay out of the numbers.
     Warrior* Caster(const std::function<void(SkillManager&)>& learn = {}) {
         Warrior* w = MakeCaster([&](Warrior& h) {
-            if (learn) learn(*h.GetComponent<SkillManager>());
+            if (learn) learn(*h.Get<SkillManager>());
         });
         war->CrititalRate = 0;
         return w;
     }
-    GameObject* Take(const char* tpl, Vec2 at) {
+    Entity* Take(const char* tpl, Vec2 at) {
         return world.pool().Take(world.FindTemplate(tpl), {at.x, at.y, 0}, Quat::Identity());
     }
-    static Collider2D& Body(game::Enemy* e) { return *e->GetComponent<CircleCollider2D>(); }
+    static Shape& GiveBody(game::Enemy* e) { return *e->Get<CircleShape>(); }
     static float Lost(const game::Enemy* e) { return e->maxHealth - e->curHealth; }
     /// Still enemies far from the hero and from each other, for contacts called by hand.
     std::vector<game::Enemy*> Row(int n, float health = 1000, float speed = 0) {
@@ -36,7 +36,7 @@ class AreaSkillFixture : public SkillFixture {
         }
         return out;
     }
-    std::vector<GameObject*> Live(const char* tpl) const { return Copies(tpl); }
+    std::vector<Entity*> Live(const char* tpl) const { return Copies(tpl); }
 };
 
 } // namespace area_test

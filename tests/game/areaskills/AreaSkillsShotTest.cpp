@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 namespace names = content::area_skill_names;
 
 void Advance(engine::World& world, float seconds) {
@@ -35,10 +35,10 @@ void Advance(engine::World& world, float seconds) {
 }
 
 int Live(const engine::World& world, const char* templateName) {
-    const std::string name = std::string(templateName) + "(Clone)";
+    const std::string name = std::string(templateName) + " (copy)";
     int n = 0;
-    for (GameObject* go : world.Roots())
-        n += go->name == name && go->ActiveInHierarchy() ? 1 : 0;
+    for (Entity* go : world.Roots())
+        n += go->name == name && go->IsActiveInTree() ? 1 : 0;
     return n;
 }
 
@@ -83,14 +83,14 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     engine::World& world = platform.world();
     Advance(world, 0.2f);
     if (game::SpawnDirector* director = content::FindSpawnDirector(world))
-        world.Destroy(&director->gameObject());
-    GameObject* hero = world.FindWithTag("Player");
+        world.Destroy(&director->entity());
+    Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
-    auto* skills = hero->GetComponent<game::SkillManager>();
+    auto* skills = hero->Get<game::SkillManager>();
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(skills->FireShield && skills->firebolt && skills->Tornado && skills->Ice && skills->Wisp)
         << "the hero's table carries every lingering skill's template";
-    hero->GetComponent<game::Warrior>()->timeBtwShots = 1000; // the skills alone
+    hero->Get<game::Warrior>()->timeBtwShots = 1000; // the skills alone
 
     // A loose crowd standing round the hero.
     const auto defs = content::JungleEnemyDefs();
@@ -98,11 +98,11 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     const engine::Vec2 offsets[] = {{2.5f, 1},     {-3, -1.5f}, {4, -2.5f},
                                     {-4.5f, 2.5f}, {1, 3.5f},   {-1, -3.5f}};
     for (size_t i = 0; i < std::size(offsets); ++i) {
-        GameObject* tpl = world.FindTemplate(defs[i % defs.size()].name);
+        Entity* tpl = world.FindTemplate(defs[i % defs.size()].name);
         ASSERT_NE(tpl, nullptr);
         const engine::Vec2 p = at + offsets[i];
         auto* e =
-            world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+            world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;
@@ -113,7 +113,7 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     LearnAll(*skills);
     Advance(world, 1.3f);
 
-    EXPECT_TRUE(skills->FireShield->ActiveInHierarchy()) << "shield ring lit";
+    EXPECT_TRUE(skills->FireShield->IsActiveInTree()) << "shield ring lit";
     EXPECT_EQ(Live(world, names::kFireRing), 3) << "Molotov rings";
     EXPECT_EQ(Live(world, names::kTornado), 2);
     EXPECT_EQ(Live(world, names::kIce), 1);

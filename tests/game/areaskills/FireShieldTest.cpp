@@ -8,7 +8,7 @@ namespace {
 
 class FireShield : public AreaSkillFixture {
   protected:
-    game::Skill_FireShield* Shield() { return sk->FireShield->GetComponent<game::Skill_FireShield>(); }
+    game::Skill_FireShield* Shield() { return sk->FireShield->Get<game::Skill_FireShield>(); }
 };
 
 // On while the window timer is above 0 (damage refreshed each frame), off below 0, and back on
@@ -23,20 +23,20 @@ TEST_F(FireShield, WindowSwitchesTheRingOnAndOff) {
     });
     ASSERT_TRUE(sk->FireShield);
     EXPECT_EQ(sk->FireShield->transform.Parent(), &hero->transform) << "the ring rides the hero";
-    EXPECT_FALSE(sk->FireShield->ActiveSelf());
+    EXPECT_FALSE(sk->FireShield->IsSelfActive());
     Run(0.1f);
-    EXPECT_FALSE(sk->FireShield->ActiveSelf()) << "no target, no cast";
+    EXPECT_FALSE(sk->FireShield->IsSelfActive()) << "no target, no cast";
     Enemies({{3, 0}});
     Run(0.1f);
-    ASSERT_TRUE(sk->FireShield->ActiveSelf());
+    ASSERT_TRUE(sk->FireShield->IsSelfActive());
     EXPECT_FLOAT_EQ(Shield()->damage, war->baseDamage + 7);
     war->baseDamage += 10;
     Tick();
     EXPECT_FLOAT_EQ(Shield()->damage, war->baseDamage + 7) << "written every frame";
     Run(0.45f);
-    EXPECT_FALSE(sk->FireShield->ActiveSelf()) << "off below 0";
+    EXPECT_FALSE(sk->FireShield->IsSelfActive()) << "off below 0";
     Run(0.4f);
-    EXPECT_TRUE(sk->FireShield->ActiveSelf()) << "restarted past the threshold";
+    EXPECT_TRUE(sk->FireShield->IsSelfActive()) << "restarted past the threshold";
 }
 
 // One entering enemy per rest, each for damage + baseDamage; the counter hears damage alone.
@@ -44,20 +44,20 @@ TEST_F(FireShield, WindowSwitchesTheRingOnAndOff) {
 TEST_F(FireShield, BurnsOneEnteringEnemyPerRest) {
     Caster();
     Tick();
-    GameObject* ring = sk->FireShield.Get();
-    ring->SetActive(true);
+    Entity* ring = sk->FireShield.Get();
+    ring->Activate(true);
     Tick(); // its first frame finds the hero
     game::Skill_FireShield* shield = Shield();
     shield->Damage(30);
     shield->timeDamage = 0;
     std::vector<game::Enemy*> row = Row(3);
-    shield->OnTriggerEnter2D(Body(row[0]));
-    shield->OnTriggerEnter2D(Body(row[1]));
+    shield->OnSensorBegin(GiveBody(row[0]));
+    shield->OnSensorBegin(GiveBody(row[1]));
     EXPECT_NEAR(Lost(row[0]), 30 + war->baseDamage, 0.5f);
     EXPECT_FLOAT_EQ(Lost(row[1]), 0) << "resting";
     EXPECT_FLOAT_EQ(stats->DMG_Fireshield, 30);
     Run(shield->startimeDamge + 0.05f);
-    shield->OnTriggerEnter2D(Body(row[2]));
+    shield->OnSensorBegin(GiveBody(row[2]));
     EXPECT_NEAR(Lost(row[2]), 30 + war->baseDamage, 0.5f);
     EXPECT_FLOAT_EQ(stats->DMG_Fireshield, 60);
 }

@@ -28,8 +28,8 @@ class IceField : public AreaSkillFixture {
             s.timeSkillThunder = 1e6f; // the hero's own strikes stay out of the count
         });
     }
-    static game::Skill_Ice& Circle(GameObject* field) {
-        return *field->GetComponentInChildren<game::Skill_Ice>();
+    static game::Skill_Ice& Circle(Entity* field) {
+        return *field->FindInChildren<game::Skill_Ice>();
     }
 };
 
@@ -39,9 +39,9 @@ TEST_F(IceField, CastLaysAFieldOnEachEnemyInReach) {
     LearnIce(false);
     Enemies({{3, 0}});
     Run(0.1f);
-    std::vector<GameObject*> fields = Live(names::kIce);
+    std::vector<Entity*> fields = Live(names::kIce);
     ASSERT_EQ(fields.size(), 1u) << "count 2, one enemy in reach";
-    auto* root = fields[0]->GetComponent<game::Skill_Ice_OR>();
+    auto* root = fields[0]->Get<game::Skill_Ice_OR>();
     EXPECT_EQ(root->RangeSlow, 3);
     EXPECT_FLOAT_EQ(root->TimeSlow, 2);
     EXPECT_FLOAT_EQ(root->SpeedSlow, 1);
@@ -63,21 +63,21 @@ TEST_F(IceField, WithThunderCallsStrikesInsideItsSquare) {
     LearnIce(true);
     Enemies({{3, 0}});
     Run(0.1f);
-    std::vector<GameObject*> fields = Live(names::kIce);
+    std::vector<Entity*> fields = Live(names::kIce);
     ASSERT_EQ(fields.size(), 1u);
-    auto* root = fields[0]->GetComponent<game::Skill_Ice_OR>();
+    auto* root = fields[0]->Get<game::Skill_Ice_OR>();
     EXPECT_TRUE(root->isThunder);
     EXPECT_EQ(root->countThunder, 3);
     EXPECT_FLOAT_EQ(root->Damage, war->baseDamage + 11);
-    std::vector<GameObject*> strikes = Out(skillTemplates.Thunder);
+    std::vector<Entity*> strikes = Out(skillTemplates.Thunder);
     ASSERT_EQ(strikes.size(), 3u) << "the first round comes at once";
     const Vec3 centre = fields[0]->transform.Position();
-    for (GameObject* s : strikes) {
+    for (Entity* s : strikes) {
         const Vec3 d = s->transform.Position() - centre;
         EXPECT_LE(std::abs(d.x), 3.0f);
         EXPECT_FLOAT_EQ(d.x, std::round(d.x)) << "whole-number x offsets";
         EXPECT_LE(std::abs(d.y), 2.5f);
-        EXPECT_FLOAT_EQ(s->GetComponent<game::Skill_Thunder>()->damage, war->baseDamage + 11);
+        EXPECT_FLOAT_EQ(s->Get<game::Skill_Thunder>()->damage, war->baseDamage + 11);
     }
     Run(0.6f);
     EXPECT_TRUE(Out(skillTemplates.Thunder).empty()) << "the first round is over, the next not yet due";
@@ -90,18 +90,18 @@ TEST_F(IceField, WithThunderCallsStrikesInsideItsSquare) {
 TEST_F(IceField, SlowsEnteringEnemiesOnce) {
     Caster();
     Tick();
-    GameObject* field = Take(names::kIce, {-60, 40});
-    auto* root = field->GetComponent<game::Skill_Ice_OR>();
+    Entity* field = Take(names::kIce, {-60, 40});
+    auto* root = field->Get<game::Skill_Ice_OR>();
     root->SpeedSlow = 1;
     root->TimeSlow = 2;
     Tick();
     std::vector<game::Enemy*> row = Row(3, 1000, 2.5f);
-    row[1]->GetComponent<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
+    row[1]->Get<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
     row[2]->speed = 0.6f;
     for (game::Enemy* e : row)
-        Circle(field).OnTriggerEnter2D(Body(e));
+        Circle(field).OnSensorBegin(GiveBody(e));
     EXPECT_FLOAT_EQ(row[0]->speed, 1.5f);
-    EXPECT_FLOAT_EQ(row[0]->GetComponent<game::Enemy_Effect>()->timeSlow, 2);
+    EXPECT_FLOAT_EQ(row[0]->Get<game::Enemy_Effect>()->timeSlow, 2);
     EXPECT_FLOAT_EQ(row[1]->speed, 2) << "already slowed";
     EXPECT_FLOAT_EQ(row[2]->speed, 0.6f - 1);
     EXPECT_EQ(Circle(field).e.Get(), row[2]) << "the last enemy touched is remembered";
@@ -112,12 +112,12 @@ TEST_F(IceField, SlowsEnteringEnemiesOnce) {
 TEST_F(IceField, WalkingEnemyIsSlowedByTheField) {
     Caster();
     Tick();
-    GameObject* field = Take(names::kIce, {3, 0});
-    field->GetComponent<game::Skill_Ice_OR>()->SpeedSlow = 2;
-    field->GetComponent<game::Skill_Ice_OR>()->TimeSlow = 5;
+    Entity* field = Take(names::kIce, {3, 0});
+    field->Get<game::Skill_Ice_OR>()->SpeedSlow = 2;
+    field->Get<game::Skill_Ice_OR>()->TimeSlow = 5;
     game::Enemy* e = MakeEnemy({{8, 0}, 1000, 3, true});
     Run(2);
-    EXPECT_TRUE(e->GetComponent<game::Enemy_Effect>()->isSlow);
+    EXPECT_TRUE(e->Get<game::Enemy_Effect>()->isSlow);
     EXPECT_LT(e->speed, 3);
 }
 

@@ -22,7 +22,7 @@ class Molotov : public AreaSkillFixture {
         });
     }
     game::Skill_RingOfFire* Ring(Vec2 at = {-100, 80}) {
-        return Take(names::kFireRing, at)->GetComponent<game::Skill_RingOfFire>();
+        return Take(names::kFireRing, at)->Get<game::Skill_RingOfFire>();
     }
 };
 
@@ -32,21 +32,21 @@ TEST_F(Molotov, BottlesFallAroundTheHeroAndLeaveRings) {
     LearnMolotov(2);
     Enemies({{3, 0}});
     Run(0.1f);
-    std::vector<GameObject*> bottles = Live(names::kMolotov);
+    std::vector<Entity*> bottles = Live(names::kMolotov);
     ASSERT_EQ(bottles.size(), 1u) << "the second waits 0.3 s";
-    const Vec3 landing = bottles[0]->GetComponent<game::FreeFire>()->enemy;
+    const Vec3 landing = bottles[0]->Get<game::FreeFire>()->enemy;
     EXPECT_GT(bottles[0]->transform.Position().y, landing.y + 4) << "still falling from 20 above";
     EXPECT_LE(std::abs(landing.x), 6.0f);
     EXPECT_LE(std::abs(landing.y), 6.0f);
-    EXPECT_FLOAT_EQ(bottles[0]->GetComponent<game::FreeFire>()->damage, war->baseDamage / 3 + 6);
+    EXPECT_FLOAT_EQ(bottles[0]->Get<game::FreeFire>()->damage, war->baseDamage / 3 + 6);
     Run(0.3f);
     EXPECT_EQ(Live(names::kMolotov).size(), 2u);
     Run(0.5f);
     EXPECT_TRUE(Live(names::kMolotov).empty()) << "back in the pool on landing";
-    std::vector<GameObject*> rings = Live(names::kFireRing);
+    std::vector<Entity*> rings = Live(names::kFireRing);
     ASSERT_EQ(rings.size(), 2u);
     EXPECT_NEAR(Vec3::Distance(rings[0]->transform.Position(), landing), 0, 1e-3f);
-    auto* ring = rings[0]->GetComponent<game::Skill_RingOfFire>();
+    auto* ring = rings[0]->Get<game::Skill_RingOfFire>();
     EXPECT_FLOAT_EQ(ring->damage, war->baseDamage / 3 + 6);
     EXPECT_FLOAT_EQ(ring->timeDestroy, 2);
     Run(2.1f);
@@ -73,14 +73,14 @@ TEST_F(Molotov, NewcomersHalveTheWaitForTheNextBurn) {
     game::Skill_RingOfFire* ring = Ring();
     ring->damage = 10;
     std::vector<game::Enemy*> row = Row(4);
-    ring->OnTriggerEnter2D(Body(row[0]));
+    ring->OnSensorBegin(GiveBody(row[0]));
     Tick();
     EXPECT_NEAR(Lost(row[0]), 10, 0.5f) << "a wait already run out burns the first at once";
     EXPECT_FLOAT_EQ(stats->DMG_Molotov, 10);
     const float wait = ring->WaitForBurn();
     EXPECT_NEAR(wait, 1, 1e-4f);
     for (int i = 1; i < 4; ++i)
-        ring->OnTriggerEnter2D(Body(row[static_cast<size_t>(i)]));
+        ring->OnSensorBegin(GiveBody(row[static_cast<size_t>(i)]));
     EXPECT_NEAR(ring->WaitForBurn(), wait / 8, 1e-5f);
     Run(wait / 8 + 0.01f);
     for (game::Enemy* e : row)
@@ -98,14 +98,14 @@ TEST_F(Molotov, KillInATickStillBurnsTheRest) {
     game::Enemy* strong = MakeEnemy({{104, 80}, 1000});
     game::Enemy* leaver = MakeEnemy({{108, 80}, 1000});
     for (game::Enemy* e : {weak, strong, leaver})
-        ring->OnTriggerEnter2D(Body(e));
-    ring->OnTriggerExit2D(Body(leaver));
+        ring->OnSensorBegin(GiveBody(e));
+    ring->OnSensorEnd(GiveBody(leaver));
     Tick();
     EXPECT_LE(weak->curHealth, 0);
     EXPECT_NEAR(Lost(strong), 25, 0.5f);
     EXPECT_FLOAT_EQ(Lost(leaver), 0);
     ASSERT_EQ(ring->Inside().size(), 1u);
-    EXPECT_EQ(ring->Inside()[0].Get(), &strong->gameObject());
+    EXPECT_EQ(ring->Inside()[0].Get(), &strong->entity());
 }
 
 // A ring back from the pool starts empty, with no damage until its bottle writes it.
@@ -114,8 +114,8 @@ TEST_F(Molotov, ReusedRingStartsEmpty) {
     Tick();
     game::Skill_RingOfFire* ring = Ring();
     ring->damage = 5;
-    ring->OnTriggerEnter2D(Body(Row(1)[0]));
-    world.pool().Return(&ring->gameObject());
+    ring->OnSensorBegin(GiveBody(Row(1)[0]));
+    world.pool().Return(&ring->entity());
     game::Skill_RingOfFire* again = Ring();
     EXPECT_EQ(again, ring);
     EXPECT_FLOAT_EQ(again->damage, 0);

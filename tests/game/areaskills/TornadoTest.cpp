@@ -30,8 +30,8 @@ TEST_F(Tornado, ScattersWaypointsAroundItsBirthAndDriftsAmongThem) {
     Caster();
     Tick();
     const Vec2 birth{-60, 40};
-    GameObject* go = Take(names::kTornado, birth);
-    auto* t = go->GetComponent<game::Skill_Tornado>();
+    Entity* go = Take(names::kTornado, birth);
+    auto* t = go->Get<game::Skill_Tornado>();
     ASSERT_EQ(t->targets.size(), 5u);
     for (const Vec3& p : t->targets) {
         EXPECT_LE(std::abs(p.x - birth.x), 10.0f);
@@ -51,9 +51,9 @@ TEST_F(Tornado, CastPutsOneOnEachEnemyInReach) {
     LearnTornado(3);
     Enemies({{3, 0}, {0, -3}});
     Run(0.1f);
-    std::vector<GameObject*> out = Live(names::kTornado);
+    std::vector<Entity*> out = Live(names::kTornado);
     ASSERT_EQ(out.size(), 2u);
-    auto* t = out[0]->GetComponent<game::Skill_Tornado>();
+    auto* t = out[0]->Get<game::Skill_Tornado>();
     EXPECT_FLOAT_EQ(t->damage, war->baseDamage + 9);
     EXPECT_FLOAT_EQ(t->SlowSpeed, 1.5f);
     EXPECT_FLOAT_EQ(t->timeSlow, 2);
@@ -67,18 +67,18 @@ TEST_F(Tornado, CastPutsOneOnEachEnemyInReach) {
 TEST_F(Tornado, HitSlowsOnlyEnemiesNotSlowedYet) {
     Caster();
     Tick();
-    auto* t = Take(names::kTornado, {-60, 40})->GetComponent<game::Skill_Tornado>();
+    auto* t = Take(names::kTornado, {-60, 40})->Get<game::Skill_Tornado>();
     t->damage = 12;
     t->SlowSpeed = 1;
     t->timeSlow = 3;
     std::vector<game::Enemy*> row = Row(2, 1000, 2.5f);
-    row[1]->GetComponent<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
+    row[1]->Get<game::Enemy_Effect>()->TakeEffectSlow(2, 1, true);
     for (game::Enemy* e : row)
-        t->OnTriggerEnter2D(Body(e));
+        t->OnSensorBegin(GiveBody(e));
     EXPECT_NEAR(Lost(row[0]), 12, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 12, 0.5f) << "slowed or not, it is hit";
     EXPECT_FLOAT_EQ(row[0]->speed, 1.5f);
-    EXPECT_FLOAT_EQ(row[0]->GetComponent<game::Enemy_Effect>()->timeSlow, 3);
+    EXPECT_FLOAT_EQ(row[0]->Get<game::Enemy_Effect>()->timeSlow, 3);
     EXPECT_FLOAT_EQ(row[1]->speed, 2) << "no new slow on a slowed enemy";
     EXPECT_FLOAT_EQ(stats->DMG_Tornado, 24);
 }
@@ -90,18 +90,18 @@ TEST_F(Tornado, ComboTornadoesCircleTheHero) {
     combo->isComboTornado = true;
     Enemies({{3, 0}});
     Run(0.1f);
-    std::vector<GameObject*> out = Live(names::kTornadoCombo);
+    std::vector<Entity*> out = Live(names::kTornadoCombo);
     EXPECT_TRUE(out.empty()) << "parented, so not among the roots";
     ASSERT_EQ(sk->slot_EBalls.size(), 2u);
-    GameObject* first = sk->slot_EBalls[0].Get();
+    Entity* first = sk->slot_EBalls[0].Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform.Parent(), &sk->slot_eball->transform);
-    auto* t = first->GetComponent<game::Skill_Tornado>();
+    auto* t = first->Get<game::Skill_Tornado>();
     EXPECT_TRUE(t->combo);
     EXPECT_FLOAT_EQ(t->speed, 100);
     EXPECT_EQ(t->player.Get(), hero);
     const Vec3 centre = hero->transform.Position();
-    const auto angle = [&](GameObject* go) {
+    const auto angle = [&](Entity* go) {
         const Vec3 d = go->transform.Position() - centre;
         return std::atan2(d.y, d.x) * kRad2Deg;
     };

@@ -25,15 +25,15 @@ TEST_F(Wisp, CastLeavesOneOnEachEnemyInReachThatPulsesAndEnds) {
     LearnWisp(2);
     Enemies({{3, 0}, {0, 3}, {-3, 0}});
     Run(0.1f);
-    std::vector<GameObject*> wisps = Live(names::kWisp);
+    std::vector<Entity*> wisps = Live(names::kWisp);
     ASSERT_EQ(wisps.size(), 2u);
-    auto* wisp = wisps[0]->GetComponent<game::Skill_Wisp>();
+    auto* wisp = wisps[0]->Get<game::Skill_Wisp>();
     EXPECT_FLOAT_EQ(wisp->damage, sk->damage_Wisp);
     EXPECT_GT(sk->cd_Wisp, 99);
-    GameObject* electric = wisp->electric.Get();
+    Entity* electric = wisp->electric.Get();
     ASSERT_NE(electric, nullptr);
     EXPECT_NE(electric->transform.Parent(), nullptr);
-    EXPECT_EQ(electric->transform.Parent()->gameObject().name, wisps[0]->name)
+    EXPECT_EQ(electric->transform.Parent()->entity().name, wisps[0]->name)
         << "its own child, not the template's";
     float biggest = 0;
     for (int i = 0; i < 50; ++i) {
@@ -49,15 +49,15 @@ TEST_F(Wisp, CastLeavesOneOnEachEnemyInReachThatPulsesAndEnds) {
 TEST_F(Wisp, ShocksAtTheTablesCurrentDamage) {
     Caster();
     Tick();
-    GameObject* go = Take(names::kWisp, {-60, 40});
-    auto* electric = go->GetComponentInChildren<game::Skill_wisp_electric>();
+    Entity* go = Take(names::kWisp, {-60, 40});
+    auto* electric = go->FindInChildren<game::Skill_wisp_electric>();
     ASSERT_NE(electric, nullptr);
     Tick(); // its first frame finds the hero's table
     sk->damage_Wisp = 14;
     std::vector<game::Enemy*> row = Row(2);
-    electric->OnTriggerEnter2D(Body(row[0]));
+    electric->OnSensorBegin(GiveBody(row[0]));
     sk->damage_Wisp = 30;
-    electric->OnTriggerEnter2D(Body(row[1]));
+    electric->OnSensorBegin(GiveBody(row[1]));
     EXPECT_NEAR(Lost(row[0]), 14, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 30, 0.5f);
     EXPECT_FLOAT_EQ(stats->DMG_Wisp, 44);

@@ -16,9 +16,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/enemies/Enemy.h"
@@ -62,20 +62,20 @@ protected:
     Warrior* MakeHero(int id, Vec2 at = {}, const std::function<void(Warrior&)>& configure = {}) {
         prefs.SetInt("IDChar", id);
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
         hero->transform.SetPosition(at);
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->Add<Body>();
         body->freezeRotation = true;
         body->gravityScale = 0;
-        auto* shape = hero->AddComponent<CircleCollider2D>();
+        auto* shape = hero->Add<CircleShape>();
         shape->radius = 0.4f;
         shape->layer = phys.Layers().IndexOf("Hero");
-        hero->AddComponent<SpriteRenderer>();
-        animator = hero->AddComponent<Animator>();
-        hero->AddComponent<game::SkillManager>();
-        area = content::AddCheckTargetsArea(world, hero)->GetComponent<game::CheckTargets>();
-        Warrior* w = hero->AddComponent<Warrior>();
+        hero->Add<SpriteRenderer>();
+        animator = hero->Add<Animator>();
+        hero->Add<game::SkillManager>();
+        area = content::AddCheckTargetsArea(world, hero)->Get<game::CheckTargets>();
+        Warrior* w = hero->Add<Warrior>();
         w->speed = 5;
         w->maxHealth = 100000; // the enemies' bites must not matter here
         w->countProjectile = 1;
@@ -83,15 +83,15 @@ protected:
         for (int i = 0; i < 7; ++i) w->animators.push_back(content::MakeHeroController(nullptr, "hero"));
         content::ApplyHeroAttackTemplates(*w, templates);
         if (configure) configure(*w);
-        hero->SetActive(true);
+        hero->Activate(true);
         war = w;
         return w;
     }
 
     /// A plain enemy from the pool, written after the take as the spawner does.
     game::Enemy* MakeEnemy(const EnemySetup& setup) {
-        GameObject* go = world.pool().Take(MobTemplate(), setup.at, Quat::Identity());
-        auto* e = go->GetComponent<game::Enemy>();
+        Entity* go = world.pool().Take(MobTemplate(), setup.at, Quat::Identity());
+        auto* e = go->Get<game::Enemy>();
         e->maxHealth = e->curHealth = setup.health;
         e->speed = e->maxSpeed = setup.walks ? setup.speed : 0;
         if (setup.walks && hero) e->target = hero;
@@ -99,28 +99,28 @@ protected:
         return e;
     }
 
-    GameObject* MobTemplate() {
-        if (GameObject* t = world.FindTemplate("Mob")) return t;
-        GameObject* t = world.CreateTemplate("Mob");
+    Entity* MobTemplate() {
+        if (Entity* t = world.FindTemplate("Mob")) return t;
+        Entity* t = world.CreateTemplate("Mob");
         t->SetTag("Enemy");
-        auto* body = t->AddComponent<Rigidbody2D>();
+        auto* body = t->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
-        auto* shape = t->AddComponent<CircleCollider2D>();
+        auto* shape = t->Add<CircleShape>();
         shape->radius = 0.4f;
         shape->layer = phys.Layers().IndexOf("Enemy");
-        t->AddComponent<SpriteRenderer>();
-        auto* e = t->AddComponent<game::Enemy>();
+        t->Add<SpriteRenderer>();
+        auto* e = t->Add<game::Enemy>();
         e->stopDistance = 0.6f;
         e->startTimeAttack = 1;
         e->damage = 1;
         e->timeDestroy = 0.5f;
-        t->AddComponent<game::Enemy_Effect>();
+        t->Add<game::Enemy_Effect>();
         return t;
     }
 
     /// Killed (waiting for its return, or back in the pool).
-    static bool Dead(const Ref<game::Enemy>& e) { return !e || e->isDead || !e->gameObject().ActiveInHierarchy(); }
+    static bool Dead(const Ref<game::Enemy>& e) { return !e || e->isDead || !e->entity().IsActiveInTree(); }
     int DeadCount() const {
         int n = 0;
         for (const auto& e : mobs) n += Dead(e) ? 1 : 0;
@@ -132,17 +132,17 @@ protected:
     }
     void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    /// Live copies of a template (its name + "(Clone)"), in creation order.
-    std::vector<GameObject*> Copies(const char* templateName) const {
-        std::vector<GameObject*> out;
-        const std::string name = std::string(templateName) + "(Clone)";
-        for (GameObject* go : world.Roots())
-            if (go->name == name && go->ActiveInHierarchy()) out.push_back(go);
+    /// Live copies of a template (its name + " (copy)"), in creation order.
+    std::vector<Entity*> Copies(const char* templateName) const {
+        std::vector<Entity*> out;
+        const std::string name = std::string(templateName) + " (copy)";
+        for (Entity* go : world.Roots())
+            if (go->name == name && go->IsActiveInTree()) out.push_back(go);
         return out;
     }
 
     /// Fires the hero's class volley once at `target` now.
-    void Fire(GameObject* target) {
+    void Fire(Entity* target) {
         war->target = target;
         switch (war->IDChar) {
         case kWarrior: war->Attack(); break;
@@ -163,7 +163,7 @@ protected:
     Input input;
     Preferences prefs;
     content::HeroAttackTemplates templates;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     Warrior* war = nullptr;
     Animator* animator = nullptr;
     game::CheckTargets* area = nullptr;
@@ -171,8 +171,8 @@ protected:
 };
 
 /// Blank objects tagged "Enemy" at given points: enough for the tag search.
-inline GameObject* Marker(World& world, Vec3 at, const char* tag = "Enemy") {
-    GameObject* go = world.CreateObject("Marker");
+inline Entity* Marker(World& world, Vec3 at, const char* tag = "Enemy") {
+    Entity* go = world.CreateObject("Marker");
     go->SetTag(tag);
     go->transform.SetPosition(at);
     return go;

@@ -19,10 +19,10 @@ namespace {
 class Projectiles : public AttackFixture {
 protected:
     /// A shot of the class's template taken straight from the pool, far from everything.
-    GameObject* TakeShot(size_t classIndex) {
+    Entity* TakeShot(size_t classIndex) {
         return world.pool().Take(templates.projectiles[classIndex].Get(), {0, -50, 0}, Quat::Identity());
     }
-    static Collider2D& Body(game::Enemy* e) { return *e->GetComponent<CircleCollider2D>(); }
+    static Shape& GiveBody(game::Enemy* e) { return *e->Get<CircleShape>(); }
     /// Enemies in a far row, out of everyone's way, for hits called by hand.
     std::vector<game::Enemy*> Row(int n) {
         std::vector<game::Enemy*> out;
@@ -43,19 +43,19 @@ TEST_F(Projectiles, ArrowHitsUntilItsDamageIsSpent) {
     MakeHero(kArcher);
     for (const Case c : {Case{30, 33}, Case{1.2f, 2}, Case{1, 1}, Case{0.5f, 1}}) {
         SCOPED_TRACE(c.damage);
-        GameObject* arrow = TakeShot(kArcher);
-        auto* a = arrow->GetComponent<game::Archer_Bullet>();
+        Entity* arrow = TakeShot(kArcher);
+        auto* a = arrow->Get<game::Archer_Bullet>();
         EXPECT_FLOAT_EQ(a->damage, 0) << "a pooled arrow starts empty";
         a->damage = c.damage;
         std::vector<game::Enemy*> row = Row(40);
         int hits = 0;
         for (game::Enemy* e : row) {
-            if (!arrow->ActiveInHierarchy()) break;
-            a->OnTriggerEnter2D(Body(e));
+            if (!arrow->IsActiveInTree()) break;
+            a->OnSensorBegin(GiveBody(e));
             ++hits;
         }
         EXPECT_EQ(hits, c.hits);
-        EXPECT_FALSE(arrow->ActiveInHierarchy());
+        EXPECT_FALSE(arrow->IsActiveInTree());
         if (c.damage == 30) {
             EXPECT_FLOAT_EQ(Lost(row[0]), 30);
             EXPECT_FLOAT_EQ(Lost(row[1]), 27);
@@ -63,25 +63,25 @@ TEST_F(Projectiles, ArrowHitsUntilItsDamageIsSpent) {
             EXPECT_FLOAT_EQ(Lost(row[32]), 1); // about 1.03
             EXPECT_FLOAT_EQ(Lost(row[33]), 0);
         }
-        for (game::Enemy* e : row) world.pool().Return(&e->gameObject());
+        for (game::Enemy* e : row) world.pool().Return(&e->entity());
     }
 }
 
 TEST_F(Projectiles, DaggerGoesBackAtItsSecondHit) {
     MakeHero(kRogue);
-    GameObject* dagger = TakeShot(kRogue);
-    auto* d = dagger->GetComponent<game::Bullet>();
+    Entity* dagger = TakeShot(kRogue);
+    auto* d = dagger->Get<game::Bullet>();
     d->damage = 30;
     std::vector<game::Enemy*> row = Row(3);
-    d->OnTriggerEnter2D(Body(row[0]));
-    EXPECT_TRUE(dagger->ActiveInHierarchy());
-    d->OnTriggerEnter2D(Body(row[1]));
-    EXPECT_FALSE(dagger->ActiveInHierarchy());
+    d->OnSensorBegin(GiveBody(row[0]));
+    EXPECT_TRUE(dagger->IsActiveInTree());
+    d->OnSensorBegin(GiveBody(row[1]));
+    EXPECT_FALSE(dagger->IsActiveInTree());
     EXPECT_FLOAT_EQ(Lost(row[0]), 30);
     EXPECT_FLOAT_EQ(Lost(row[1]), 30);
 
     // The next use counts from 0 again.
-    GameObject* again = TakeShot(kRogue);
+    Entity* again = TakeShot(kRogue);
     ASSERT_EQ(again, dagger);
     EXPECT_EQ(d->countE, 0);
     EXPECT_FLOAT_EQ(d->damage, 0);
@@ -89,14 +89,14 @@ TEST_F(Projectiles, DaggerGoesBackAtItsSecondHit) {
 
 TEST_F(Projectiles, OtherTagsAreNotHit) {
     MakeHero(kRogue);
-    GameObject* dagger = TakeShot(kRogue);
-    auto* d = dagger->GetComponent<game::Bullet>();
+    Entity* dagger = TakeShot(kRogue);
+    auto* d = dagger->Get<game::Bullet>();
     d->damage = 30;
     game::Enemy* dead = Row(1)[0];
-    dead->gameObject().SetTag("Die");
-    d->OnTriggerEnter2D(Body(dead));
-    d->OnTriggerEnter2D(Body(dead));
-    EXPECT_TRUE(dagger->ActiveInHierarchy());
+    dead->entity().SetTag("Die");
+    d->OnSensorBegin(GiveBody(dead));
+    d->OnSensorBegin(GiveBody(dead));
+    EXPECT_TRUE(dagger->IsActiveInTree());
     EXPECT_FLOAT_EQ(Lost(dead), 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(Bolts, YellowStunsItsTargetForASecond) {
     game::Enemy* e = FireBolt(names::kBoltYellow);
     e->speed = e->maxSpeed = 2;
     Run(0.3f);
-    auto* effect = e->GetComponent<game::Enemy_Effect>();
+    auto* effect = e->Get<game::Enemy_Effect>();
     ASSERT_TRUE(effect->isStun);
     EXPECT_NEAR(effect->timeStun, 1, 0.3f);
     EXPECT_FLOAT_EQ(e->speed, 0.5f); // stunned to 0, raised to a crawl by the enemy itself
@@ -127,7 +127,7 @@ TEST_F(Bolts, BlueHitsOnceAndIsGone) {
     game::Enemy* e = FireBolt(names::kBoltBlue);
     Run(0.3f);
     EXPECT_FLOAT_EQ(Lost(e), 20);
-    EXPECT_FALSE(e->GetComponent<game::Enemy_Effect>()->isStun);
+    EXPECT_FALSE(e->Get<game::Enemy_Effect>()->isStun);
     EXPECT_TRUE(Copies(names::kBoltBlue).empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(Bolts, RedBurstsAndHitsWhatTouchesItForAQuarterSecond) {
     int frames = 0;
     while (Lost(first) == 0 && frames++ < 30) Tick();
     ASSERT_FLOAT_EQ(Lost(first), 20);
-    const std::vector<GameObject*> bolts = Copies(names::kBoltRed);
+    const std::vector<Entity*> bolts = Copies(names::kBoltRed);
     ASSERT_EQ(bolts.size(), 1u);
     const Vec3 burst = bolts[0]->transform.Position();
     game::Enemy* second = MakeEnemy({{burst.x, burst.y + 1.0f}});
@@ -146,17 +146,17 @@ TEST_F(Bolts, RedBurstsAndHitsWhatTouchesItForAQuarterSecond) {
     Run(0.3f);
     EXPECT_TRUE(Copies(names::kBoltRed).empty());
     // The next red bolt is a small bolt again.
-    GameObject* again = world.pool().Take(world.FindTemplate(names::kBoltRed), {0, -50, 0}, Quat::Identity());
-    EXPECT_FLOAT_EQ(again->GetComponent<game::Bullet_Mage>()->circleCollider2D->radius, content::kBolt.radius);
+    Entity* again = world.pool().Take(world.FindTemplate(names::kBoltRed), {0, -50, 0}, Quat::Identity());
+    EXPECT_FLOAT_EQ(again->Get<game::Bullet_Mage>()->circleShape->radius, content::kBolt.radius);
 }
 
 // A bomb left to its fuse: nothing until the fuse runs out, then the blast hurts what is near.
 TEST_F(Projectiles, BombGoesOffWhenItsFuseRunsOut) {
-    game::Stat_Skill_Manager* stats = world.CreateObject("Stats")->AddComponent<game::Stat_Skill_Manager>();
+    game::Stat_Skill_Manager* stats = world.CreateObject("Stats")->Add<game::Stat_Skill_Manager>();
     MakeHero(-1); // a hero that fires nothing of its own
     game::Enemy* near = MakeEnemy({{1.5f, 0}}); // clear of the bomb's body, inside its blast
-    GameObject* bomb = world.Instantiate(templates.projectiles[kBoomMan].Get(), {0, 0, 0}, Quat::Identity());
-    auto* boom = bomb->GetComponent<game::Boom>();
+    Entity* bomb = world.Clone(templates.projectiles[kBoomMan].Get(), {0, 0, 0}, Quat::Identity());
+    auto* boom = bomb->Get<game::Boom>();
     boom->target = {0, 0, 0}; // it drifts to a third of this: it stays put
     Run(content::kBomb.timeboom - 0.1f);
     EXPECT_FLOAT_EQ(Lost(near), 0);
@@ -168,14 +168,14 @@ TEST_F(Projectiles, BombGoesOffWhenItsFuseRunsOut) {
     EXPECT_FLOAT_EQ(stats->DMG_Boom, content::kBomb.damage);
     Run(content::kBomb.timeDestroy);
     EXPECT_TRUE(Copies(names::kBomb).empty()) << "destroyed at the end of its life";
-    world.Destroy(&stats->gameObject());
+    world.Destroy(&stats->entity());
 }
 
 TEST_F(Projectiles, BombBumpingIntoAnEnemyGoesOffAtOnce) {
     MakeHero(-1);
     game::Enemy* touching = MakeEnemy({{0.6f, 0}});
-    GameObject* bomb = world.Instantiate(templates.projectiles[kBoomMan].Get(), {0, 0, 0}, Quat::Identity());
-    auto* boom = bomb->GetComponent<game::Boom>();
+    Entity* bomb = world.Clone(templates.projectiles[kBoomMan].Get(), {0, 0, 0}, Quat::Identity());
+    auto* boom = bomb->Get<game::Boom>();
     boom->target = {0, 0, 0};
     Run(0.1f);
     EXPECT_TRUE(boom->_animator->IsInState("Boom"));
@@ -197,9 +197,9 @@ TEST_F(Projectiles, SlashHitsEachEnteringEnemyOncePerEntry) {
     Tick(3);
     EXPECT_FLOAT_EQ(Lost(a), 30) << "staying inside is no new entry";
 
-    a->gameObject().transform.SetPosition({20, 20, 0});
+    a->entity().transform.SetPosition({20, 20, 0});
     Tick(2);
-    a->gameObject().transform.SetPosition({reach, 0.5f, 0});
+    a->entity().transform.SetPosition({reach, 0.5f, 0});
     Tick(2);
     EXPECT_FLOAT_EQ(Lost(a), 60);
     EXPECT_FLOAT_EQ(Lost(b), 30);
@@ -214,7 +214,7 @@ TEST_F(Projectiles, PoisonRiderPoisonsForThreeSeconds) {
     w->damagePoison = 4;
     game::Enemy* e = MakeEnemy({{3, 0}});
     Run(0.3f);
-    auto* effect = e->GetComponent<game::Enemy_Effect>();
+    auto* effect = e->Get<game::Enemy_Effect>();
     ASSERT_GT(Lost(e), 0);
     EXPECT_TRUE(effect->isPoisoned);
     EXPECT_NEAR(effect->timePoisoned, 3, 0.3f);
@@ -226,7 +226,7 @@ TEST_F(Projectiles, UnarmedRiderPoisonsNobody) {
     game::Enemy* e = MakeEnemy({{3, 0}});
     Run(0.3f);
     ASSERT_GT(Lost(e), 0);
-    EXPECT_FALSE(e->GetComponent<game::Enemy_Effect>()->isPoisoned);
+    EXPECT_FALSE(e->Get<game::Enemy_Effect>()->isPoisoned);
 }
 
 // The ice sword freezes what it hits for its `timeSlow` (0 for the basic attack) and ends early.
@@ -235,13 +235,13 @@ TEST_F(Projectiles, IceSwordHitsAndFreezes) {
     w->baseDamage = 30;
     game::Enemy* e = MakeEnemy({{3, 0}});
     Tick();
-    const std::vector<GameObject*> swords = Copies(names::kSwordIce);
+    const std::vector<Entity*> swords = Copies(names::kSwordIce);
     ASSERT_EQ(swords.size(), 1u);
-    auto* sword = swords[0]->GetComponent<game::BL_SwordIce>();
+    auto* sword = swords[0]->Get<game::BL_SwordIce>();
     sword->timeSlow = 2; // as the Sword Ice skill would set it
     Tick(4);
     EXPECT_FLOAT_EQ(Lost(e), 30);
-    EXPECT_TRUE(e->GetComponent<game::Enemy_Effect>()->isSlow);
+    EXPECT_TRUE(e->Get<game::Enemy_Effect>()->isSlow);
     Run(0.3f);
     EXPECT_TRUE(Copies(names::kSwordIce).empty()) << "gone after 0.2 / 1.2 s";
 }
@@ -252,18 +252,18 @@ TEST_F(Projectiles, ToxicBottleBreaksOnItsFirstEnemyAndPoisonsTheCloud) {
     w->baseDamage = 30;
     game::Enemy* first = MakeEnemy({{3, 0}});
     Tick();
-    const std::vector<GameObject*> bottles = Copies(names::kToxicBottle);
+    const std::vector<Entity*> bottles = Copies(names::kToxicBottle);
     ASSERT_EQ(bottles.size(), 1u);
-    GameObject* bottle = bottles[0];
-    auto* toxic = bottle->GetComponent<game::Toxic_Bottle>();
+    Entity* bottle = bottles[0];
+    auto* toxic = bottle->Get<game::Toxic_Bottle>();
     int frames = 0;
     while (toxic->Enemies.empty() && frames++ < 30) Tick();
     ASSERT_EQ(toxic->Enemies.size(), 1u);
     Tick();
-    EXPECT_EQ(bottle->GetComponent<Rigidbody2D>(), nullptr) << "it stops where it broke";
+    EXPECT_EQ(bottle->Get<Body>(), nullptr) << "it stops where it broke";
     EXPECT_TRUE(toxic->anim->IsInState("Exploded"));
 
-    auto* poison = first->GetComponent<game::Enemy_Effect>();
+    auto* poison = first->Get<game::Enemy_Effect>();
     EXPECT_TRUE(poison->isPoisoned);
     EXPECT_FLOAT_EQ(poison->poisonDamage, 20);
     EXPECT_NEAR(poison->timePoisoned, content::kToxicBottle.TimePoisonous, 1e-4f);
@@ -275,23 +275,23 @@ TEST_F(Projectiles, ToxicBottleBreaksOnItsFirstEnemyAndPoisonsTheCloud) {
     const Vec3 cloud = bottle->transform.Position();
     game::Enemy* second = MakeEnemy({{cloud.x, cloud.y + 1}});
     Tick(2);
-    EXPECT_TRUE(second->GetComponent<game::Enemy_Effect>()->isPoisoned);
+    EXPECT_TRUE(second->Get<game::Enemy_Effect>()->isPoisoned);
     for (int visit = 0; visit < 3; ++visit) {
-        first->gameObject().transform.SetPosition({cloud.x + 20, cloud.y, 0});
+        first->entity().transform.SetPosition({cloud.x + 20, cloud.y, 0});
         Tick(2);
-        first->gameObject().transform.SetPosition({cloud.x, cloud.y - 0.5f, 0});
+        first->entity().transform.SetPosition({cloud.x, cloud.y - 0.5f, 0});
         Tick(2);
     }
     EXPECT_EQ(poison->poisonStack, content::kToxicBottle.poisonLimit);
     EXPECT_EQ(toxic->Enemies.size(), 2u);
 
     Run(content::kToxicBottle.timeDestroy);
-    EXPECT_FALSE(bottle->ActiveInHierarchy()) << "the cloud is gone after its time";
+    EXPECT_FALSE(bottle->IsActiveInTree()) << "the cloud is gone after its time";
 
     // Thrown again: a bottle with its body back and no enemies of the old cloud.
-    GameObject* again = world.pool().Take(templates.projectiles[kPlagueDoctor].Get(), {0, -50, 0}, Quat::Identity());
+    Entity* again = world.pool().Take(templates.projectiles[kPlagueDoctor].Get(), {0, -50, 0}, Quat::Identity());
     ASSERT_EQ(again, bottle);
     EXPECT_TRUE(toxic->Enemies.empty());
-    EXPECT_NE(bottle->GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_NE(bottle->Get<Body>(), nullptr);
     EXPECT_TRUE(toxic->anim->IsInState("Fly"));
 }

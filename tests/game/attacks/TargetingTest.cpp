@@ -34,12 +34,12 @@ TEST_F(Targeting, NearestTaggedEnemyWithinRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Warrior* w = Searcher();
-        std::vector<GameObject*> marks;
+        std::vector<Entity*> marks;
         for (Vec3 p : c.enemies) marks.push_back(Marker(world, p));
         w->UpdateTarget();
         EXPECT_EQ(w->target.Get(), c.expected < 0 ? nullptr : marks[static_cast<size_t>(c.expected)]);
         EXPECT_EQ(w->enemies.size(), c.enemies.size());
-        for (GameObject* m : marks) world.Destroy(m);
+        for (Entity* m : marks) world.Destroy(m);
         world.Destroy(hero);
         Tick();
     }
@@ -48,15 +48,15 @@ TEST_F(Targeting, NearestTaggedEnemyWithinRange) {
 TEST_F(Targeting, OtherTagsAndInactiveObjectsAreNotFound) {
     Warrior* w = Searcher();
     Marker(world, {1, 0, 0}, "Die");
-    Marker(world, {2, 0, 0})->SetActive(false);
-    GameObject* live = Marker(world, {5, 0, 0});
+    Marker(world, {2, 0, 0})->Activate(false);
+    Entity* live = Marker(world, {5, 0, 0});
     w->UpdateTarget();
     EXPECT_EQ(w->target.Get(), live);
 }
 
 TEST_F(Targeting, WithNoTaggedEnemyTheOldTargetStays) {
     Warrior* w = Searcher();
-    GameObject* e = Marker(world, {3, 0, 0});
+    Entity* e = Marker(world, {3, 0, 0});
     w->UpdateTarget();
     ASSERT_EQ(w->target.Get(), e);
     e->SetTag("Die"); // died: the index has no "Enemy" left
@@ -71,7 +71,7 @@ TEST_F(Targeting, WithNoTaggedEnemyTheOldTargetStays) {
 
 TEST_F(Targeting, SearchRunsEveryTenthOfASecond) {
     Warrior* w = Searcher();
-    GameObject* e = Marker(world, {3, 0, 0});
+    Entity* e = Marker(world, {3, 0, 0});
     EXPECT_EQ(w->target.Get(), nullptr); // the first search ran before the enemy existed
     Tick(4);                             // 0.08 s
     EXPECT_EQ(w->target.Get(), nullptr);
@@ -96,18 +96,18 @@ TEST_F(Targeting, DeadTargetIsStillAttackedWhileInRange) {
     Warrior* w = MakeHero(kArcher, {}, [](Warrior& h) { h.range = 10; });
     game::Enemy* e = MakeEnemy({{4, 0}, 10}); // the first arrow kills it
     Tick();                                   // search and first volley
-    ASSERT_EQ(w->target.Get(), &e->gameObject());
+    ASSERT_EQ(w->target.Get(), &e->entity());
     Run(1.0f);
     ASSERT_TRUE(e->isDead);
-    ASSERT_FALSE(e->gameObject().ActiveInHierarchy());
+    ASSERT_FALSE(e->entity().IsActiveInTree());
     Run(1.5f); // t = 2.52: volleys at 0.02, 1.22 and 2.42, none back in the pool yet
-    EXPECT_EQ(w->target.Get(), &e->gameObject());
-    const std::vector<GameObject*> shots = Copies(arrow);
+    EXPECT_EQ(w->target.Get(), &e->entity());
+    const std::vector<Entity*> shots = Copies(arrow);
     ASSERT_EQ(shots.size(), 3u);
-    EXPECT_NEAR(shots.back()->GetComponent<Rigidbody2D>()->Velocity().x, 15, 1e-3f);
+    EXPECT_NEAR(shots.back()->Get<Body>()->Velocity().x, 15, 1e-3f);
 
     // Out of range: no more shots, and the timer runs on below zero.
-    e->gameObject().transform.SetPosition({11, 0, 0});
+    e->entity().transform.SetPosition({11, 0, 0});
     Run(1.5f);
     EXPECT_EQ(Copies(arrow).size(), 3u);
     EXPECT_LT(w->timeBtwShots, -0.2f);
@@ -116,7 +116,7 @@ TEST_F(Targeting, DeadTargetIsStillAttackedWhileInRange) {
 TEST_F(Targeting, FirstVolleyInTheFirstFrameTheTargetIsInReach) {
     Warrior* w = MakeHero(kArcher, {}, [](Warrior& h) { h.range = 10; });
     // A target the search keeps although it is out of reach: dead, with no other enemy tagged.
-    GameObject* far = Marker(world, {14, 0, 0}, "Die");
+    Entity* far = Marker(world, {14, 0, 0}, "Die");
     Tick();
     w->target = far;
     Run(3);
@@ -140,7 +140,7 @@ TEST_F(Targeting, WithoutTargetTheAttackFrameDoesNothing) {
 
 TEST_F(Targeting, NoClassFlagFiresNothingButKeepsTheTarget) {
     Warrior* w = Searcher();
-    GameObject* e = Marker(world, {2, 0, 0});
+    Entity* e = Marker(world, {2, 0, 0});
     Tick(6);
     EXPECT_EQ(w->target.Get(), e);
     EXPECT_EQ(world.pool().CreatedCount(), 0u);
@@ -156,19 +156,19 @@ TEST_F(Targeting, AreaListsEnemiesOnEntryAndDropsThemOnExit) {
     MakeEnemy({{20, 0}});
     Tick(2);
     ASSERT_EQ(area->Enemies.size(), 2u);
-    EXPECT_EQ(area->Enemies[0].Get(), &a->gameObject());
-    EXPECT_EQ(area->Enemies[1].Get(), &b->gameObject());
+    EXPECT_EQ(area->Enemies[0].Get(), &a->entity());
+    EXPECT_EQ(area->Enemies[1].Get(), &b->entity());
     EXPECT_EQ(war->TargetTemp(5, 0), 2);
     EXPECT_EQ(war->TargetTemp(1, 0), 1);
 
     // A death inside the area: re-tagged, then back to the pool, which ends its contact.
     a->TakeDamge(5000);
-    ASSERT_TRUE(a->gameObject().CompareTag("Die"));
+    ASSERT_TRUE(a->entity().HasTag("Die"));
     Run(0.6f);
     ASSERT_EQ(area->Enemies.size(), 1u);
-    EXPECT_EQ(area->Enemies[0].Get(), &b->gameObject());
+    EXPECT_EQ(area->Enemies[0].Get(), &b->entity());
 
-    b->gameObject().transform.SetPosition({30, 0, 0});
+    b->entity().transform.SetPosition({30, 0, 0});
     Tick(2);
     EXPECT_TRUE(area->Enemies.empty());
     EXPECT_EQ(war->TargetTemp(3, 0), 0);
@@ -177,12 +177,12 @@ TEST_F(Targeting, AreaListsEnemiesOnEntryAndDropsThemOnExit) {
 TEST_F(Targeting, AreaIgnoresOtherTagsAndPrunesDestroyedEntries) {
     MakeHero(-1);
     game::Enemy* dead = MakeEnemy({{2, 0}});
-    dead->gameObject().SetTag("Die");
+    dead->entity().SetTag("Die");
     Tick(2);
     EXPECT_TRUE(area->Enemies.empty());
 
     // Entries are appended without a check; destroyed ones go at the next pruning.
-    GameObject* ghost = world.CreateObject("Gone");
+    Entity* ghost = world.CreateObject("Gone");
     area->Enemies.emplace_back(ghost);
     area->Enemies.emplace_back(ghost);
     world.Destroy(ghost);

@@ -17,14 +17,14 @@ namespace names = content::attack_names;
 namespace {
 
 /// The damage a shot carries, whatever its kind.
-float DamageOf(GameObject& shot) {
-    if (auto* c = shot.GetComponent<game::Bullet_Slash>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::Boom>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::Archer_Bullet>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::Bullet>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::Bullet_Mage>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::BL_SwordIce>()) return c->damage;
-    if (auto* c = shot.GetComponent<game::Toxic_Bottle>()) return c->damage;
+float DamageOf(Entity& shot) {
+    if (auto* c = shot.Get<game::Bullet_Slash>()) return c->damage;
+    if (auto* c = shot.Get<game::Boom>()) return c->damage;
+    if (auto* c = shot.Get<game::Archer_Bullet>()) return c->damage;
+    if (auto* c = shot.Get<game::Bullet>()) return c->damage;
+    if (auto* c = shot.Get<game::Bullet_Mage>()) return c->damage;
+    if (auto* c = shot.Get<game::BL_SwordIce>()) return c->damage;
+    if (auto* c = shot.Get<game::Toxic_Bottle>()) return c->damage;
     ADD_FAILURE() << shot.name << " is no attack projectile";
     return -1;
 }
@@ -45,12 +45,12 @@ void PrintTo(const VolleyCase& c, std::ostream* os) { *os << c.what; }
 class Volley : public AttackFixture, public ::testing::WithParamInterface<VolleyCase> {
 protected:
     /// Shots of the volley in the order they were made.
-    std::vector<GameObject*> Shots(const std::vector<const char*>& templateNames) const {
-        std::vector<GameObject*> out;
-        for (GameObject* go : world.Roots()) {
-            if (!go->ActiveInHierarchy()) continue;
+    std::vector<Entity*> Shots(const std::vector<const char*>& templateNames) const {
+        std::vector<Entity*> out;
+        for (Entity* go : world.Roots()) {
+            if (!go->IsActiveInTree()) continue;
             for (const char* n : templateNames)
-                if (go->name == std::string(n) + "(Clone)") out.push_back(go);
+                if (go->name == std::string(n) + " (copy)") out.push_back(go);
         }
         return out;
     }
@@ -82,11 +82,11 @@ TEST_P(Volley, ThreeShotsFanOutWithTheirClassDamage) {
     const Vec3 from{1, 2, 0}, at{6, 2, 0};
     Fire(Marker(world, at));
 
-    const std::vector<GameObject*> shots = Shots(c.templates);
+    const std::vector<Entity*> shots = Shots(c.templates);
     ASSERT_EQ(shots.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        GameObject& shot = *shots[static_cast<size_t>(i)];
+        Entity& shot = *shots[static_cast<size_t>(i)];
         const auto d = static_cast<float>(i);
         const Vec3 aim{at.x + d, at.y + d, 0};
         EXPECT_NEAR(DamageOf(shot), c.damage[i], 1e-4f);
@@ -94,7 +94,7 @@ TEST_P(Volley, ThreeShotsFanOutWithTheirClassDamage) {
         switch (c.motion) {
         case Motion::Velocity: {
             const Vec2 dir = (aim - from).xy().Normalized();
-            const Vec2 v = shot.GetComponent<Rigidbody2D>()->Velocity();
+            const Vec2 v = shot.Get<Body>()->Velocity();
             EXPECT_NEAR(v.x, dir.x * c.speed, 1e-3f);
             EXPECT_NEAR(v.y, dir.y * c.speed, 1e-3f);
             // Turned to face its flight (every template is made unrotated).
@@ -104,12 +104,12 @@ TEST_P(Volley, ThreeShotsFanOutWithTheirClassDamage) {
             break;
         }
         case Motion::SlashPoint: {
-            const Vec3 p = shot.GetComponent<game::Bullet_Slash>()->target;
+            const Vec3 p = shot.Get<game::Bullet_Slash>()->target;
             EXPECT_NEAR(Vec3::Distance(p, at + Vec3{d, d, d}), 0, 1e-4f);
             break;
         }
         case Motion::BombPoint: {
-            const Vec3 p = shot.GetComponent<game::Boom>()->target;
+            const Vec3 p = shot.Get<game::Boom>()->target;
             EXPECT_NEAR(Vec3::Distance(p, aim), 0, 1e-4f);
             break;
         }
@@ -124,8 +124,8 @@ TEST_P(Volley, PoisonOptionArmsEveryShotButTheBottles) {
     w->damagePoison = 4;
     Fire(Marker(world, {5, 0, 0}));
     const bool armed = c.hero != kPlagueDoctor;
-    for (GameObject* shot : Shots(c.templates)) {
-        auto* poison = shot->GetComponent<game::Bullet_Poison>();
+    for (Entity* shot : Shots(c.templates)) {
+        auto* poison = shot->Get<game::Bullet_Poison>();
         ASSERT_NE(poison, nullptr) << shot->name << " carries the poison rider";
         EXPECT_EQ(poison->canBulletPoison, armed);
         EXPECT_FLOAT_EQ(poison->damage, armed ? 4.0f : 0.0f);
@@ -137,9 +137,9 @@ TEST_F(VolleyRules, SwordLifetimeFollowsTheAttackInterval) {
     Warrior* w = MakeHero(kArbelist);
     w->startTimeBtwShots = 0.5f;
     Fire(Marker(world, {5, 0, 0}));
-    const std::vector<GameObject*> swords = Copies(names::kSwordIce);
+    const std::vector<Entity*> swords = Copies(names::kSwordIce);
     ASSERT_EQ(swords.size(), 1u);
-    EXPECT_FLOAT_EQ(swords[0]->GetComponent<game::BL_SwordIce>()->timeDestroy, 0.4f);
+    EXPECT_FLOAT_EQ(swords[0]->Get<game::BL_SwordIce>()->timeDestroy, 0.4f);
 }
 
 // Every bolt is one of the three kinds, drawn at random per bolt; all hit for the full baseDamage.
@@ -148,8 +148,8 @@ TEST_F(VolleyRules, MageDrawsEachBoltKindAtRandom) {
     Warrior* w = MakeHero(kMage, {}, [](Warrior& h) { h.countProjectile = 30; });
     Fire(Marker(world, {5, 0, 0}));
     int red = 0, blue = 0, yellow = 0;
-    for (GameObject* go : world.Roots()) {
-        auto* bolt = go->ActiveInHierarchy() ? go->GetComponent<game::Bullet_Mage>() : nullptr;
+    for (Entity* go : world.Roots()) {
+        auto* bolt = go->IsActiveInTree() ? go->Get<game::Bullet_Mage>() : nullptr;
         if (!bolt) continue;
         EXPECT_FLOAT_EQ(bolt->damage, w->baseDamage);
         red += bolt->isRed;

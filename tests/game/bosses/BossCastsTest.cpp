@@ -24,18 +24,18 @@ protected:
     }
     template <class B>
     B* SpawnWith(Vec2 at, const std::function<void(B&)>& configure = {}) {
-        GameObject* tpl = BossTemplate(15);
-        B* b = tpl->AddComponent<B>();
+        Entity* tpl = BossTemplate(15);
+        B* b = tpl->Add<B>();
         if (configure) configure(*b);
         Enemy* e = Spawn(tpl, at);
         Tick();
-        return e->gameObject().GetComponent<B>();
+        return e->entity().Get<B>();
     }
-    static Enemy& BossOf(Component& c) { return *c.gameObject().GetComponent<Enemy>(); }
+    static Enemy& BossOf(Component& c) { return *c.entity().Get<Enemy>(); }
 };
 
 TEST_F(BossCasts, GhostSwordsAtFortyPercentComeTenLaunchFasterAndTheAttackSpeedsUp) {
-    GameObject* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
+    Entity* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
     auto* v = SpawnWith<game::Boss_Vengeful>({6, 0}, [&](game::Boss_Vengeful& b) { b.projectile = sword; });
     Enemy& boss = BossOf(*v);
     boss.curHealth = 400;
@@ -69,14 +69,14 @@ TEST_F(BossCasts, GhostSwordsAtFortyPercentComeTenLaunchFasterAndTheAttackSpeeds
 }
 
 TEST_F(BossCasts, AboveHalfFiveSwordsCircleHarmlesslyThenFlyToTheHerosSpot) {
-    GameObject* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
+    Entity* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
     auto* v = SpawnWith<game::Boss_Vengeful>({6, 0}, [&](game::Boss_Vengeful& b) { b.projectile = sword; });
     v->SKill_Boss_Vengeful();
     Run(0.12f);
     auto swords = Live<game::Skill_Boss_Vengeful>();
     ASSERT_EQ(swords.size(), 3u);
     for (auto* s : swords) {
-        auto* col = s->gameObject().GetComponent<CircleCollider2D>();
+        auto* col = s->entity().Get<CircleShape>();
         EXPECT_TRUE(s->col.Get() == nullptr || !col->Enabled()) << "circling swords do not hurt";
         EXPECT_NEAR((s->transform().Position() - Vec3{6, 0, 0}).Length(), 1.5f, 0.05f);
     }
@@ -95,13 +95,13 @@ TEST_F(BossCasts, AboveHalfFiveSwordsCircleHarmlesslyThenFlyToTheHerosSpot) {
 }
 
 TEST_F(BossCasts, ABossGoneMidCastTakesItsCirclingSwordsWithIt) {
-    GameObject* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
+    Entity* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
     auto* v = SpawnWith<game::Boss_Vengeful>({6, 0}, [&](game::Boss_Vengeful& b) { b.projectile = sword; });
     v->SKill_Boss_Vengeful();
     Run(0.5f);
     ASSERT_EQ(Live<game::Skill_Boss_Vengeful>().size(), 5u);
     for (int i = 0; i < 40 && Live<game::Skill_Boss_Vengeful>()[0]->canmove; ++i) Tick();
-    world.pool().Return(&v->gameObject());
+    world.pool().Return(&v->entity());
     Tick();
     const auto left = Live<game::Skill_Boss_Vengeful>();
     for (auto* s : left) EXPECT_TRUE(s->canattack) << "only launched swords fly on";
@@ -118,9 +118,9 @@ TEST_F(BossCasts, TheSwordTimerRaisesAttackAndRestarts) {
 }
 
 TEST_F(BossCasts, RootsBurstHalfASecondAfterTheirMarkersNearTheHero) {
-    GameObject* marker = world.CreateTemplate("Marker");
+    Entity* marker = world.CreateTemplate("Marker");
     marker->SetTag(kSkillTag);
-    GameObject* roots = SkillTemplate<game::Boss_Leaf_Skill_Roots>(0.8f);
+    Entity* roots = SkillTemplate<game::Boss_Leaf_Skill_Roots>(0.8f);
     world.random().Seed(7);
     auto* leaf = SpawnWith<game::Boss_Leaf>({5, 0}, [&](game::Boss_Leaf& b) {
         b.rangeSkill = marker;
@@ -159,23 +159,23 @@ TEST_F(BossCasts, RootsAreCastOnlyAtAHeroInReach) {
         bool cast;
     } cases[] = {{14, true}, {16, false}};
     for (const auto& c : cases) {
-        GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; }, controller);
-        tpl->AddComponent<game::Boss_Leaf>()->timeSkill1 = 0;
+        Entity* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; }, controller);
+        tpl->Add<game::Boss_Leaf>()->timeSkill1 = 0;
         Enemy* e = Spawn(tpl, {c.x, 0});
         Tick(2);
-        EXPECT_EQ(e->GetComponent<Animator>()->IsTriggerSet("Skill1"), c.cast) << "x " << c.x;
+        EXPECT_EQ(e->Get<Animator>()->IsTriggerSet("Skill1"), c.cast) << "x " << c.x;
     }
 }
 
 TEST_F(BossCasts, TheGoblinKingHealsAQuarterOnceBelowAQuarterAndAfterItsCoolDown) {
     auto controller = BasicController();
     controller->AddBool("Regen");
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.maxHealth = e.curHealth = 1000; e.speed = e.maxSpeed = 0.01f; }, controller);
-    tpl->AddComponent<game::Boss_GoblinKing>()->starttime_regen = 10;
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.maxHealth = e.curHealth = 1000; e.speed = e.maxSpeed = 0.01f; }, controller);
+    tpl->Add<game::Boss_GoblinKing>()->starttime_regen = 10;
     Enemy* boss = Spawn(tpl, {20, 0});
     Tick();
-    auto* king = boss->GetComponent<game::Boss_GoblinKing>();
-    auto* animator = boss->GetComponent<Animator>();
+    auto* king = boss->Get<game::Boss_GoblinKing>();
+    auto* animator = boss->Get<Animator>();
     boss->curHealth = 300;
     Tick();
     EXPECT_FALSE(animator->GetBool("Regen")) << "25% or more: no drink";
@@ -193,20 +193,20 @@ TEST_F(BossCasts, TheGoblinKingHealsAQuarterOnceBelowAQuarterAndAfterItsCoolDown
 }
 
 TEST_F(BossCasts, TheRedDeathSummonsOneOrTwoThatGoForTheHero) {
-    GameObject* minion = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 3; });
+    Entity* minion = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 3; });
     minion->SetTag(kSkillTag);
-    minion->AddComponent<game::BossSummon>();
+    minion->Add<game::BossSummon>();
     auto* red = SpawnWith<game::Skill_Red_Death>({10, 0}, [&](game::Skill_Red_Death& s) {
         s.enemy = minion;
         s.startTimeSkill = s.timeSkill = 100;
     });
     Enemy& boss = BossOf(*red);
     auto summoned = [&] {
-        std::vector<GameObject*> all;
-        world.FindGameObjectsWithTag("Enemy", all);
+        std::vector<Entity*> all;
+        world.FindAllByTag("Enemy", all);
         int n = 0;
-        for (GameObject* go : all)
-            if (go->ActiveInHierarchy() && go->GetComponent<game::BossSummon>()) ++n;
+        for (Entity* go : all)
+            if (go->IsActiveInTree() && go->Get<game::BossSummon>()) ++n;
         return n;
     };
     const struct {
@@ -222,11 +222,11 @@ TEST_F(BossCasts, TheRedDeathSummonsOneOrTwoThatGoForTheHero) {
         EXPECT_EQ(red->countEnemy, c.count) << "health " << c.health;
         EXPECT_EQ(summoned(), total) << "health " << c.health;
     }
-    std::vector<GameObject*> all;
-    world.FindGameObjectsWithTag("Enemy", all);
-    for (GameObject* go : all)
-        if (go->GetComponent<game::BossSummon>()) {
-            EXPECT_EQ(go->GetComponent<Enemy>()->target.Get(), hero);
+    std::vector<Entity*> all;
+    world.FindAllByTag("Enemy", all);
+    for (Entity* go : all)
+        if (go->Get<game::BossSummon>()) {
+            EXPECT_EQ(go->Get<Enemy>()->target.Get(), hero);
         }
 }
 
@@ -240,21 +240,21 @@ protected:
     }
     game::Boss_Death* SpawnDeath(Vec2 at) {
         tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; }, TeleController());
-        auto* d = tpl->AddComponent<game::Boss_Death>();
+        auto* d = tpl->Add<game::Boss_Death>();
         d->startTimeTele = 5;
         Enemy* e = Spawn(tpl, at);
-        e->GetComponent<game::Boss_Death>()->timeTele = 0; // the tests want it at once
+        e->Get<game::Boss_Death>()->timeTele = 0; // the tests want it at once
         Tick();
-        return e->GetComponent<game::Boss_Death>();
+        return e->Get<game::Boss_Death>();
     }
-    GameObject* tpl = nullptr; ///< of the last SpawnDeath
+    Entity* tpl = nullptr; ///< of the last SpawnDeath
 };
 
 TEST_F(DeathTeleport, OnlyFromFarAwayAndItLandsNineOrOneOffOnEachAxis) {
     game::Boss_Death* near = SpawnDeath({7.5f, 0});
     Run(1.5f);
     EXPECT_NEAR(near->transform().Position().x, 7.5f, 0.1f) << "within 8 units it walks";
-    world.pool().Return(&near->gameObject());
+    world.pool().Return(&near->entity());
 
     std::set<std::pair<int, int>> offsets;
     for (int seed = 1; seed <= 24; ++seed) {
@@ -272,7 +272,7 @@ TEST_F(DeathTeleport, OnlyFromFarAwayAndItLandsNineOrOneOffOnEachAxis) {
         EXPECT_TRUE(boss.canmove);
         EXPECT_TRUE(boss.canattack);
         EXPECT_NEAR(d->timeTele, 5, 0.1f);
-        world.pool().Return(&d->gameObject());
+        world.pool().Return(&d->entity());
     }
     EXPECT_EQ(offsets, (std::set<std::pair<int, int>>{{9, 9}, {9, -1}, {-1, 9}, {-1, -1}}));
 }
@@ -282,10 +282,10 @@ TEST_F(DeathTeleport, ABossGoneMidTeleportComesBackFreeToMoveAndWaitsItsInterval
     Enemy& boss = BossOf(*d);
     Tick();
     ASSERT_FALSE(boss.canmove);
-    GameObject* go = &d->gameObject();
+    Entity* go = &d->entity();
     world.pool().Return(go);
     world.pool().Take(tpl, {20, 0, 0}, Quat::Identity());
-    ASSERT_TRUE(go->ActiveInHierarchy()) << "the same copy again";
+    ASSERT_TRUE(go->IsActiveInTree()) << "the same copy again";
     EXPECT_TRUE(boss.canmove);
     EXPECT_TRUE(boss.canattack);
     EXPECT_FLOAT_EQ(d->timeTele, 5);
@@ -293,7 +293,7 @@ TEST_F(DeathTeleport, ABossGoneMidTeleportComesBackFreeToMoveAndWaitsItsInterval
 
 TEST_F(DeathTeleport, RaisesTheVanishAndAppearTriggers) {
     game::Boss_Death* d = SpawnDeath({20, 0});
-    auto* animator = d->gameObject().GetComponent<Animator>();
+    auto* animator = d->entity().Get<Animator>();
     Tick();
     EXPECT_TRUE(animator->IsTriggerSet("Tele_In"));
     Run(1.35f);
@@ -301,13 +301,13 @@ TEST_F(DeathTeleport, RaisesTheVanishAndAppearTriggers) {
 }
 
 TEST_F(BossCasts, TheBodyHitboxPassesTheBossDamageAndRestartsItsAttack) {
-    GameObject* tpl = BossTemplate(15);
-    GameObject* box = world.CreateObject("Hitbox", tpl);
-    auto* c = box->AddComponent<CircleCollider2D>();
-    c->isTrigger = true;
+    Entity* tpl = BossTemplate(15);
+    Entity* box = world.CreateObject("Hitbox", tpl);
+    auto* c = box->Add<CircleShape>();
+    c->isSensor = true;
     c->radius = 1.5f;
     c->layer = Layer("EnemyProjectile");
-    box->AddComponent<game::Skil_Boss>();
+    box->Add<game::Skil_Boss>();
     Enemy* boss = nullptr;
     const float lost = Lost([&] {
         boss = Spawn(tpl, {1, 0});
@@ -317,7 +317,7 @@ TEST_F(BossCasts, TheBodyHitboxPassesTheBossDamageAndRestartsItsAttack) {
         EXPECT_GT(boss->timeAttack, 1.9f);
     });
     EXPECT_FLOAT_EQ(lost, 15);
-    EXPECT_EQ(boss->gameObject().GetComponentInChildren<game::Skil_Boss>()->war.Get(), war);
+    EXPECT_EQ(boss->entity().FindInChildren<game::Skil_Boss>()->war.Get(), war);
 }
 
 } // namespace

@@ -13,14 +13,14 @@ using enemy_test::kFrame;
 using game::Enemy;
 
 /// The world z angle in [0, 360).
-inline float AngleZ(const GameObject& go) { return std::fmod(go.transform.EulerAngles().z + 360.0f, 360.0f); }
+inline float AngleZ(const Entity& go) { return std::fmod(go.transform.EulerAngles().z + 360.0f, 360.0f); }
 
 inline constexpr const char* kSkillTag = "T_BossSkill";
 
 class BossFixture : public enemy_test::EnemyFixture {
 protected:
     /// A boss template with `health` of `maxHealth` left and contact damage `damage`.
-    GameObject* BossTemplate(int damage = 15) {
+    Entity* BossTemplate(int damage = 15) {
         return EnemyTemplate([damage](Enemy& e) {
             e.maxHealth = e.curHealth = 1000;
             e.damage = damage;
@@ -31,29 +31,29 @@ protected:
 
     /// A trigger on "EnemyProjectile" with a kinematic body and component T.
     template <class T>
-    GameObject* SkillTemplate(float radius = 0.3f) {
-        GameObject* t = world.CreateTemplate("Skill" + std::to_string(++m_skills));
+    Entity* SkillTemplate(float radius = 0.3f) {
+        Entity* t = world.CreateTemplate("Skill" + std::to_string(++m_skills));
         t->SetTag(kSkillTag);
-        auto* c = t->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
+        auto* c = t->Add<CircleShape>();
+        c->isSensor = true;
         c->radius = radius;
         c->layer = Layer("EnemyProjectile");
-        auto* body = t->AddComponent<Rigidbody2D>();
-        body->bodyType = BodyType2D::Kinematic;
+        auto* body = t->Add<Body>();
+        body->bodyType = BodyType::Kinematic;
         body->gravityScale = 0;
-        t->AddComponent<T>();
+        t->Add<T>();
         return t;
     }
 
     /// The live skill objects carrying T, in the order they appeared.
     template <class T>
     std::vector<T*> Live() {
-        std::vector<GameObject*> found;
-        world.FindGameObjectsWithTag(kSkillTag, found);
+        std::vector<Entity*> found;
+        world.FindAllByTag(kSkillTag, found);
         std::vector<T*> out;
-        for (GameObject* go : found)
-            if (go->ActiveInHierarchy() && !go->IsTemplate())
-                if (T* c = go->GetComponent<T>()) out.push_back(c);
+        for (Entity* go : found)
+            if (go->IsActiveInTree() && !go->IsTemplate())
+                if (T* c = go->Get<T>()) out.push_back(c);
         return out;
     }
 

@@ -12,16 +12,16 @@
 namespace boss_test {
 namespace {
 
-std::multiset<int> Angles(const std::vector<GameObject*>& objects) {
+std::multiset<int> Angles(const std::vector<Entity*>& objects) {
     std::multiset<int> out;
-    for (GameObject* go : objects) out.insert(static_cast<int>(std::lround(AngleZ(*go))) % 360);
+    for (Entity* go : objects) out.insert(static_cast<int>(std::lround(AngleZ(*go))) % 360);
     return out;
 }
 
 template <class T>
-std::vector<GameObject*> Objects(const std::vector<T*>& cs) {
-    std::vector<GameObject*> out;
-    for (T* c : cs) out.push_back(&c->gameObject());
+std::vector<Entity*> Objects(const std::vector<T*>& cs) {
+    std::vector<Entity*> out;
+    for (T* c : cs) out.push_back(&c->entity());
     return out;
 }
 
@@ -31,15 +31,15 @@ protected:
         MakeHero({30, 30}); // out of the way of the slashes
         MakeRun();
         slash = SkillTemplate<game::Boss_Wedingo_Slash_Skill>();
-        GameObject* tpl = BossTemplate(15);
-        auto* w = tpl->AddComponent<game::Boss_Wedingo>();
+        Entity* tpl = BossTemplate(15);
+        auto* w = tpl->Add<game::Boss_Wedingo>();
         w->projectile = slash;
         w->cd_Skill = w->cd_Start_Skill = 100; // the tests cast by hand
         boss = Spawn(tpl, {0, 0});
-        wedingo = boss->GetComponent<game::Boss_Wedingo>();
+        wedingo = boss->Get<game::Boss_Wedingo>();
         Tick();
     }
-    GameObject* slash = nullptr;
+    Entity* slash = nullptr;
     Enemy* boss = nullptr;
     game::Boss_Wedingo* wedingo = nullptr;
 };
@@ -57,7 +57,7 @@ TEST_F(WedingoRings, SixSlashesAboveHalfTwelveAtHalfEachWithHalfTheDamage) {
         for (int a = 0; a < 360; a += c.step) expected.insert(a);
         EXPECT_EQ(Angles(Objects(slashes)), expected) << "health " << c.health;
         for (auto* s : slashes) EXPECT_EQ(s->damage, 7) << "15 / 2";
-        for (auto* s : slashes) world.pool().Return(&s->gameObject());
+        for (auto* s : slashes) world.pool().Return(&s->entity());
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(WedingoRings, WavesComeApartAndSlashesFlyOutAndExpire) {
 }
 
 TEST_F(WedingoRings, TheTimerRaisesTheSkillTrigger) {
-    auto* animator = boss->GetComponent<Animator>();
+    auto* animator = boss->Get<Animator>();
     auto c = std::make_shared<AnimatorController>(*animator->Controller());
     c->AddTrigger("Skill");
     animator->SetController(c);
@@ -97,13 +97,13 @@ TEST_F(WedingoRings, TheTimerRaisesTheSkillTrigger) {
 TEST_F(WedingoRings, ASlashHurtsTheHeroOnceAndGoesBack) {
     game::Boss_Wedingo_Slash_Skill* s = nullptr;
     const float lost = Lost([&] {
-        GameObject* go = world.pool().Take(slash, hero->transform.Position() + Vec3{-3, 0, 0}, Quat::Identity());
-        s = go->GetComponent<game::Boss_Wedingo_Slash_Skill>();
+        Entity* go = world.pool().Take(slash, hero->transform.Position() + Vec3{-3, 0, 0}, Quat::Identity());
+        s = go->Get<game::Boss_Wedingo_Slash_Skill>();
         s->damage = 7;
         Run(0.4f);
     });
     EXPECT_FLOAT_EQ(lost, 7);
-    EXPECT_FALSE(s->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(s->entity().IsActiveInTree());
 }
 
 class DeathScythes : public BossFixture {
@@ -112,16 +112,16 @@ protected:
         MakeHero({30, 30});
         MakeRun();
         scythe = SkillTemplate<game::Skill_Boss_LuoiHai>();
-        GameObject* tpl = BossTemplate(15);
-        auto* d = tpl->AddComponent<game::Skill_Boss_Death>();
+        Entity* tpl = BossTemplate(15);
+        auto* d = tpl->Add<game::Skill_Boss_Death>();
         d->projectile = scythe;
         d->cd_Skill = d->cd_Start_Skill = 100;
         d->rangeCirle = 90;
         boss = Spawn(tpl, {0, 0});
-        death = boss->GetComponent<game::Skill_Boss_Death>();
+        death = boss->Get<game::Skill_Boss_Death>();
         Tick();
     }
-    GameObject* scythe = nullptr;
+    Entity* scythe = nullptr;
     Enemy* boss = nullptr;
     game::Skill_Boss_Death* death = nullptr;
 };
@@ -151,7 +151,7 @@ TEST_F(DeathScythes, AtHalfHealthTheRingTightensForGood) {
     EXPECT_EQ(Live<game::Skill_Boss_LuoiHai>().size(), 12u);
     EXPECT_EQ(death->rangeCirle, 30);
     boss->curHealth = 1000;
-    for (auto* s : Live<game::Skill_Boss_LuoiHai>()) world.pool().Return(&s->gameObject());
+    for (auto* s : Live<game::Skill_Boss_LuoiHai>()) world.pool().Return(&s->entity());
     death->Skill1();
     Run(2.5f);
     EXPECT_EQ(Live<game::Skill_Boss_LuoiHai>().size(), 12u) << "healed, it keeps the tight ring";
@@ -159,8 +159,8 @@ TEST_F(DeathScythes, AtHalfHealthTheRingTightensForGood) {
 
 TEST_F(DeathScythes, StraightForThreeSecondsThenSpinsAndExpiresEachLife) {
     for (int life = 0; life < 2; ++life) {
-        GameObject* go = world.pool().Take(scythe, {0, 0, 0}, Quat::Identity());
-        auto* s = go->GetComponent<game::Skill_Boss_LuoiHai>();
+        Entity* go = world.pool().Take(scythe, {0, 0, 0}, Quat::Identity());
+        auto* s = go->Get<game::Skill_Boss_LuoiHai>();
         Run(2.9f);
         EXPECT_FALSE(s->canattack) << "life " << life;
         EXPECT_NEAR(go->transform.Position().x, 29, 0.3f) << "10 units a second along +x";
@@ -171,21 +171,21 @@ TEST_F(DeathScythes, StraightForThreeSecondsThenSpinsAndExpiresEachLife) {
         Run(0.9f); // 360 degrees of spin: a tight loop back near where it started spinning
         EXPECT_LT((go->transform.Position() - a).Length(), 1.5f);
         Run(27);
-        EXPECT_FALSE(go->ActiveInHierarchy()) << "back in the pool after 30 s, life " << life;
+        EXPECT_FALSE(go->IsActiveInTree()) << "back in the pool after 30 s, life " << life;
         EXPECT_FALSE(s->canattack);
     }
 }
 
 TEST_F(DeathScythes, AScytheHurtsTheHeroAndGoesBackAtOnce) {
-    GameObject* go = nullptr;
+    Entity* go = nullptr;
     const float lost = Lost([&] {
         go = world.pool().Take(scythe, hero->transform.Position() + Vec3{-2, 0, 0}, Quat::Identity());
-        go->GetComponent<game::Skill_Boss_LuoiHai>()->damage = 7;
+        go->Get<game::Skill_Boss_LuoiHai>()->damage = 7;
         Run(0.4f);
     });
     EXPECT_FLOAT_EQ(lost, 7);
-    EXPECT_FALSE(go->ActiveInHierarchy());
-    EXPECT_EQ(world.pool().Take(scythe, {0, 0, 0}, Quat::Identity())->GetComponent<game::Skill_Boss_LuoiHai>()->damage, 0)
+    EXPECT_FALSE(go->IsActiveInTree());
+    EXPECT_EQ(world.pool().Take(scythe, {0, 0, 0}, Quat::Identity())->Get<game::Skill_Boss_LuoiHai>()->damage, 0)
         << "a new life starts harmless until the boss sets it";
 }
 

@@ -34,7 +34,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec3;
 
 void Advance(engine::World& world, float seconds) {
@@ -60,19 +60,19 @@ protected:
         content::StartGame(*platform, boot);
         engine::World& world = platform->world();
         Advance(world, 0.2f);
-        if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-        hero = world.FindWithTag("Player");
+        if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+        hero = world.FindByTag("Player");
         ASSERT_NE(hero, nullptr);
-        hero->GetComponent<game::Warrior>()->range = 0; // the hero watches
+        hero->Get<game::Warrior>()->range = 0; // the hero watches
     }
 
     game::Enemy* Bring(const char* name, Vec3 offset) {
         engine::World& world = platform->world();
-        GameObject* tpl = world.FindTemplate(name);
+        Entity* tpl = world.FindTemplate(name);
         if (!tpl) return nullptr;
-        GameObject* go = world.pool().Take(tpl, hero->transform.Position() + offset, engine::Quat::Identity());
-        auto* e = go->GetComponent<game::Enemy>();
-        e->_Warrior = hero->GetComponent<game::Warrior>();
+        Entity* go = world.pool().Take(tpl, hero->transform.Position() + offset, engine::Quat::Identity());
+        auto* e = go->Get<game::Enemy>();
+        e->_Warrior = hero->Get<game::Warrior>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         return e;
@@ -80,8 +80,8 @@ protected:
 
     void Shoot(const char* file) {
         engine::World& world = platform->world();
-        if (GameObject* cam = world.Find("Main Camera"))
-            if (auto* follow = cam->GetComponent<engine::CameraFollow>()) follow->orthographicSize = 6.5f;
+        if (Entity* cam = world.Find("Main Camera"))
+            if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 6.5f;
         engine::Renderer* r = platform->renderer();
         ASSERT_NE(r, nullptr);
         r->BeginFrame(engine::Color::Black());
@@ -94,7 +94,7 @@ protected:
     }
 
     std::unique_ptr<engine::Platform> platform;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
 };
 
 TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
@@ -113,20 +113,20 @@ TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
     };
     content::AttachBossSkills(world, nullptr); // a second call adds nothing
     for (const auto& c : cases) {
-        GameObject* t = world.FindTemplate(c.boss);
+        Entity* t = world.FindTemplate(c.boss);
         ASSERT_NE(t, nullptr) << c.boss;
         std::vector<game::Boss_Wedingo*> rings;
-        t->GetComponents<game::Boss_Wedingo>(rings);
+        t->GetAll<game::Boss_Wedingo>(rings);
         EXPECT_LE(rings.size(), 1u) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Boss_Death>() != nullptr, c.death) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Skill_Boss_Death>() != nullptr, c.scythes) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Skill_Red_Death>() != nullptr, c.summons) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Boss_GoblinKing>() != nullptr, c.heal) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Boss_Leaf>() != nullptr, c.roots) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Boss_Vengeful>() != nullptr, c.swords) << c.boss;
-        EXPECT_EQ(t->GetComponent<game::Boss_Wedingo>() != nullptr, c.slashes) << c.boss;
+        EXPECT_EQ(t->Get<game::Boss_Death>() != nullptr, c.death) << c.boss;
+        EXPECT_EQ(t->Get<game::Skill_Boss_Death>() != nullptr, c.scythes) << c.boss;
+        EXPECT_EQ(t->Get<game::Skill_Red_Death>() != nullptr, c.summons) << c.boss;
+        EXPECT_EQ(t->Get<game::Boss_GoblinKing>() != nullptr, c.heal) << c.boss;
+        EXPECT_EQ(t->Get<game::Boss_Leaf>() != nullptr, c.roots) << c.boss;
+        EXPECT_EQ(t->Get<game::Boss_Vengeful>() != nullptr, c.swords) << c.boss;
+        EXPECT_EQ(t->Get<game::Boss_Wedingo>() != nullptr, c.slashes) << c.boss;
         // Every skill that waits for a clip finds its clip.
-        auto* animator = t->GetComponent<engine::Animator>();
+        auto* animator = t->Get<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         const auto& controller = *animator->Controller();
         if (c.death) {
@@ -142,11 +142,11 @@ TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
             EXPECT_GE(controller.StateIndex("Regen"), 0) << c.boss;
         }
         if (c.summons) {
-            EXPECT_NE(t->GetComponent<game::Skill_Red_Death>()->enemy.Get(), nullptr);
+            EXPECT_NE(t->Get<game::Skill_Red_Death>()->enemy.Get(), nullptr);
         }
     }
-    EXPECT_TRUE(world.FindTemplate("Boss_Death")->GetComponent<game::Enemy>()->isFinalBoss);
-    EXPECT_TRUE(world.FindTemplate("Boss_Wedingo")->GetComponent<game::Enemy>()->isFinalBoss);
+    EXPECT_TRUE(world.FindTemplate("Boss_Death")->Get<game::Enemy>()->isFinalBoss);
+    EXPECT_TRUE(world.FindTemplate("Boss_Wedingo")->Get<game::Enemy>()->isFinalBoss);
 }
 
 TEST_F(BossRun, DeathTeleportsNextToTheHeroAndCastsItsScythes) {
@@ -154,18 +154,18 @@ TEST_F(BossRun, DeathTeleportsNextToTheHeroAndCastsItsScythes) {
     engine::World& world = platform->world();
     game::Enemy* death = Bring("Boss_Death", {11, 3, 0});
     ASSERT_NE(death, nullptr);
-    auto* tele = death->gameObject().GetComponent<game::Boss_Death>();
+    auto* tele = death->entity().Get<game::Boss_Death>();
     tele->timeTele = 0.1f;
     Advance(world, 1.6f);
     const Vec3 off = death->transform().Position() - hero->transform.Position();
     EXPECT_LT(off.xy().Length(), 13.0f) << "landed by the hero";
     EXPECT_TRUE(death->canmove);
     death->curHealth = death->maxHealth * 0.4f; // the tight ring
-    death->gameObject().GetComponent<game::Skill_Boss_Death>()->cd_Skill = 0;
+    death->entity().Get<game::Skill_Boss_Death>()->cd_Skill = 0;
     Advance(world, 2.3f);
     int live = 0;
-    for (GameObject* root : world.Roots())
-        if (root->ActiveInHierarchy() && root->name.rfind("BossSkill_Scythe", 0) == 0) ++live;
+    for (Entity* root : world.Roots())
+        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Scythe", 0) == 0) ++live;
     EXPECT_GE(live, 6);
     Shoot("boss_death.png");
 }
@@ -177,11 +177,11 @@ TEST_F(BossRun, TheWedingoSendsOutItsSlashRings) {
     ASSERT_NE(wedingo, nullptr);
     Advance(world, 0.05f); // past the first frame, which fills the health
     wedingo->curHealth = wedingo->maxHealth * 0.45f;
-    wedingo->gameObject().GetComponent<game::Boss_Wedingo>()->cd_Skill = 0;
+    wedingo->entity().Get<game::Boss_Wedingo>()->cd_Skill = 0;
     Advance(world, 1.05f);
     int live = 0;
-    for (GameObject* root : world.Roots())
-        if (root->ActiveInHierarchy() && root->name.rfind("BossSkill_Slash", 0) == 0) ++live;
+    for (Entity* root : world.Roots())
+        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Slash", 0) == 0) ++live;
     EXPECT_GE(live, 14) << "two waves of twelve at half health, less what hit the hero";
     Shoot("boss_wedingo.png");
 }
@@ -193,11 +193,11 @@ TEST_F(BossRun, TheBossClipsCastTheHealTheRootsAndTheSwords) {
     game::Enemy* king = Bring("Boss_GoblinKing", {6, 0, 0});
     ASSERT_NE(king, nullptr);
     Advance(world, 0.05f); // past the first frame, which fills the health
-    king->gameObject().GetComponent<game::Boss_GoblinKing>()->time_regen = 0;
+    king->entity().Get<game::Boss_GoblinKing>()->time_regen = 0;
     king->curHealth = king->maxHealth * 0.2f;
     game::Enemy* leaf = Bring("Boss_Leaf", {-6, 0, 0});
     ASSERT_NE(leaf, nullptr);
-    auto* roots = leaf->gameObject().GetComponent<game::Boss_Leaf>();
+    auto* roots = leaf->entity().Get<game::Boss_Leaf>();
     roots->timeSkill1 = 0;
     game::Enemy* spirit = Bring("Boss_Vengeful", {0, 6, 0});
     ASSERT_NE(spirit, nullptr);
@@ -206,13 +206,13 @@ TEST_F(BossRun, TheBossClipsCastTheHealTheRootsAndTheSwords) {
     EXPECT_NEAR(king->curHealth, king->maxHealth * 0.45f, 1) << "healed a quarter once";
     EXPECT_GT(roots->timeSkill1, 1) << "cast, timer restarted";
     int roots_out = 0, swords = 0;
-    for (GameObject* root : world.Roots()) {
-        if (!root->ActiveInHierarchy()) continue;
+    for (Entity* root : world.Roots()) {
+        if (!root->IsActiveInTree()) continue;
         if (root->name.rfind("BossSkill_Roots", 0) == 0) ++roots_out;
         if (root->name.rfind("BossSkill_GhostSword", 0) == 0) ++swords;
     }
     EXPECT_GT(roots_out, 0);
-    const auto* holder = spirit->gameObject().GetComponent<game::Boss_Vengeful>()->slot_sword.Get();
+    const auto* holder = spirit->entity().Get<game::Boss_Vengeful>()->slot_sword.Get();
     ASSERT_NE(holder, nullptr);
     EXPECT_GT(swords + holder->transform.ChildCount(), 0) << "swords raised";
 }
@@ -228,16 +228,16 @@ TEST_F(BossRun, KillingTheFinalBossMidSkillCompletesTheRun) {
         engine::World& world = platform->world();
         game::Enemy* boss = Bring(c.boss, {3, 0, 0});
         ASSERT_NE(boss, nullptr) << c.boss;
-        if (auto* ring = boss->gameObject().GetComponent<game::Skill_Boss_Death>()) ring->cd_Skill = 0;
-        if (auto* ring = boss->gameObject().GetComponent<game::Boss_Wedingo>()) ring->cd_Skill = 0;
+        if (auto* ring = boss->entity().Get<game::Skill_Boss_Death>()) ring->cd_Skill = 0;
+        if (auto* ring = boss->entity().Get<game::Boss_Wedingo>()) ring->cd_Skill = 0;
         Advance(world, 1.0f);
         game::MenuComplete* complete = game::MenuComplete::_menuComplete.Get();
         ASSERT_NE(complete, nullptr);
         ASSERT_FALSE(complete->child.empty());
-        EXPECT_FALSE(complete->child[0]->ActiveSelf()) << c.boss;
+        EXPECT_FALSE(complete->child[0]->IsSelfActive()) << c.boss;
         boss->TakeDamge(boss->curHealth * 10);
         EXPECT_TRUE(boss->isDead) << c.boss;
-        EXPECT_TRUE(complete->child[0]->ActiveSelf()) << c.boss;
+        EXPECT_TRUE(complete->child[0]->IsSelfActive()) << c.boss;
         EXPECT_EQ(engine::Time::TimeScale(), 0) << c.boss;
         platform.reset();
     }

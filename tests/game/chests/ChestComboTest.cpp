@@ -11,13 +11,13 @@ class ChestCombos : public ChestFixture {
   protected:
     /// Gives the "chest" template (or `name`) a stand-in pickup in each combo field.
     game::Chest* WithComboPickups(const char* name = "chest") {
-        auto* chest = world.FindTemplate(name)->GetComponent<game::Chest>();
-        Ref<GameObject>* fields[] = {&chest->combo_Molotov, &chest->combo_Shuriken, &chest->combo_SwordIce,
+        auto* chest = world.FindTemplate(name)->Get<game::Chest>();
+        Ref<Entity>* fields[] = {&chest->combo_Molotov, &chest->combo_Shuriken, &chest->combo_SwordIce,
                                      &chest->combo_EletricSword, &chest->combo_EBall, &chest->combo_Slash,
                                      &chest->combo_Tornado, &chest->combo_Spear};
         for (size_t i = 0; i < 8; ++i) {
             const std::string id = "combo_" + std::to_string(i);
-            GameObject* t = world.FindTemplate(id);
+            Entity* t = world.FindTemplate(id);
             if (!t) t = world.CreateTemplate(id);
             *fields[i] = t;
         }
@@ -30,15 +30,15 @@ class ChestCombos : public ChestFixture {
     /// The combo entries of a copy's list, as template indices 0-7 in list order.
     std::vector<int> Combos(const game::Chest& chest) {
         std::vector<int> out;
-        for (const Ref<GameObject>& e : chest.itemInChest)
+        for (const Ref<Entity>& e : chest.itemInChest)
             for (int i = 0; i < 8; ++i)
                 if (e.Get() == world.FindTemplate("combo_" + std::to_string(i))) out.push_back(i);
         return out;
     }
     game::Chest* Touch(const char* name = "chest") {
-        GameObject* go = Drop(name, {0.6f, 0});
+        Entity* go = Drop(name, {0.6f, 0});
         Tick(2);
-        return go->GetComponent<game::Chest>();
+        return go->Get<game::Chest>();
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(ChestCombos, EveryLearntSkillWithoutItsComboIsOfferedInTableOrder) {
     Start();
     WithComboPickups();
     LearnAll();
-    const size_t base = world.FindTemplate("chest")->GetComponent<game::Chest>()->itemInChest.size();
+    const size_t base = world.FindTemplate("chest")->Get<game::Chest>()->itemInChest.size();
     game::Chest* chest = Touch();
     EXPECT_EQ(Combos(*chest), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(chest->itemInChest.size(), base + 8) << "after the scene's own list";
@@ -83,9 +83,9 @@ TEST_F(ChestCombos, AComboWithoutAPickupIsSkippedAndEveryNewTouchAddsAgain) {
     tpl->combo_Shuriken = nullptr; // not built
     sk->isSkillShuriken = true;
     sk->isSpear = true;
-    GameObject* go = Drop("chest", {0.6f, 0});
+    Entity* go = Drop("chest", {0.6f, 0});
     Tick(2);
-    auto* chest = go->GetComponent<game::Chest>();
+    auto* chest = go->Get<game::Chest>();
     EXPECT_EQ(Combos(*chest), (std::vector<int>{7}));
     hero->transform.SetPosition({10, 0, 0});
     Tick(2);

@@ -13,9 +13,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/storage/Preferences.h"
 #include "game/chests/Chest.h"
 #include "game/hero/Warrior.h"
@@ -49,36 +49,36 @@ class ChestFixture : public ::testing::Test {
     void Start(float heroRadius = 0.4f) {
         content::BuildPickupTemplates(world, nullptr);
         content::BuildChestTemplates(world, nullptr);
-        gm = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+        gm = world.CreateObject("GameManager")->Add<game::GameManager>();
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
-        auto* own = hero->AddComponent<CircleCollider2D>();
+        auto* own = hero->Add<CircleShape>();
         own->radius = heroRadius;
         own->layer = Layer("Hero");
-        war = hero->AddComponent<game::Warrior>();
+        war = hero->Add<game::Warrior>();
         war->maxHealth = war->curHealth = 100;
-        levels = hero->AddComponent<game::LevelSystem>();
+        levels = hero->Add<game::LevelSystem>();
         levels->targetExp = 100;
-        sk = hero->AddComponent<game::SkillManager>();
+        sk = hero->Add<game::SkillManager>();
         content::ApplySkillTable(*sk);
-        combo = hero->AddComponent<game::Skill_Combo>();
-        GameObject* magnet = world.CreateObject("Magnet", hero);
+        combo = hero->Add<game::Skill_Combo>();
+        Entity* magnet = world.CreateObject("Magnet", hero);
         magnet->SetTag("Magnet");
-        auto* area = magnet->AddComponent<CircleCollider2D>();
-        area->isTrigger = true;
+        auto* area = magnet->Add<CircleShape>();
+        area->isSensor = true;
         area->layer = Layer("HeroSensor");
         sk->Magnet = magnet;
-        hero->SetActive(true);
+        hero->Activate(true);
         Tick();
     }
 
     /// A copy of template `name` from the pool, as an enemy drops it.
-    GameObject* Drop(const char* name, Vec2 at = {0, 0}) {
-        GameObject* t = world.FindTemplate(name);
+    Entity* Drop(const char* name, Vec2 at = {0, 0}) {
+        Entity* t = world.FindTemplate(name);
         EXPECT_NE(t, nullptr) << name;
         return t ? world.pool().Take(t, {at.x, at.y, 0}) : nullptr;
     }
@@ -86,9 +86,9 @@ class ChestFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
     /// The colliders of the items a chest shows now (its set places only).
-    static std::vector<Collider2D*> OnShow(const game::Chest& chest) {
-        std::vector<Collider2D*> out;
-        for (Collider2D* c : chest.ItemsOnShow())
+    static std::vector<Shape*> OnShow(const game::Chest& chest) {
+        std::vector<Shape*> out;
+        for (Shape* c : chest.ItemsOnShow())
             if (c) out.push_back(c);
         return out;
     }
@@ -103,9 +103,9 @@ class ChestFixture : public ::testing::Test {
     /// Ticks until every item on show is collectable (the roll has ended).
     bool TickUntilSettled(const game::Chest& chest, int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
-            const std::vector<Collider2D*> shown = OnShow(chest);
+            const std::vector<Shape*> shown = OnShow(chest);
             bool all = !shown.empty();
-            for (Collider2D* c : shown) all = all && c->Enabled();
+            for (Shape* c : shown) all = all && c->Enabled();
             if (all) return true;
             Tick();
         }
@@ -118,7 +118,7 @@ class ChestFixture : public ::testing::Test {
     Input input;
     Preferences prefs;
     game::GameManager* gm = nullptr;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     game::Warrior* war = nullptr;
     game::LevelSystem* levels = nullptr;
     game::SkillManager* sk = nullptr;

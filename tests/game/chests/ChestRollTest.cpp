@@ -4,7 +4,7 @@
 #include "ChestFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxShape.h"
 
 namespace chest_test {
 namespace {
@@ -60,16 +60,16 @@ class ChestRoll : public ChestFixture {
         def.Have3 = have3;
         def.Have5 = have5;
         def.loot = loot;
-        return content::BuildChestTemplate(world, nullptr, def)->GetComponent<game::Chest>();
+        return content::BuildChestTemplate(world, nullptr, def)->Get<game::Chest>();
     }
 };
 
 TEST_F(ChestRoll, TheTouchOpensTheChestAndTheLidStartsTheRoll) {
     Start();
     war->luck = 0.9f; // five items
-    GameObject* go = Drop("chest", {0.6f, 0});
-    auto* chest = go->GetComponent<game::Chest>();
-    auto* ani = go->GetComponent<Animator>();
+    Entity* go = Drop("chest", {0.6f, 0});
+    auto* chest = go->Get<game::Chest>();
+    auto* ani = go->Get<Animator>();
     Tick(2);
     EXPECT_EQ(chest->Opener(), war);
     EXPECT_EQ(ani->CurrentStateName(), "Open");
@@ -83,23 +83,23 @@ TEST_F(ChestRoll, ItemsFlashUncollectableThenStayAtTheirPlacesAndCanBeTaken) {
     Start();
     war->luck = 0.9f;
     game::Chest* tpl = Kind("two_kinds", {{{"Item_Gold", 1}, {"Item_GoldBag", 1}}});
-    GameObject* go = Drop("two_kinds", {0.6f, 0});
-    auto* chest = go->GetComponent<game::Chest>();
+    Entity* go = Drop("two_kinds", {0.6f, 0});
+    auto* chest = go->Get<game::Chest>();
     ASSERT_EQ(tpl->itemInChest.size(), 2u);
     ASSERT_TRUE(TickUntilRolling(*chest));
     // Each flash is a new copy; a seen one is marked (addresses of destroyed copies come back).
     int flashes = 0;
-    const auto count = [&](Collider2D* c) {
-        if (c->gameObject().CompareTag("Seen")) return;
-        c->gameObject().SetTag("Seen");
+    const auto count = [&](Shape* c) {
+        if (c->entity().HasTag("Seen")) return;
+        c->entity().SetTag("Seen");
         ++flashes;
     };
     int frames = 0;
     while (frames++ < 100) {
-        const std::vector<Collider2D*> shown = OnShow(*chest);
+        const std::vector<Shape*> shown = OnShow(*chest);
         ASSERT_EQ(shown.size(), 5u);
         if (shown[0]->Enabled()) break;
-        for (Collider2D* c : shown) EXPECT_FALSE(c->Enabled()) << "an item flashing by cannot be taken";
+        for (Shape* c : shown) EXPECT_FALSE(c->Enabled()) << "an item flashing by cannot be taken";
         count(shown[0]);
         Tick();
     }
@@ -108,16 +108,16 @@ TEST_F(ChestRoll, ItemsFlashUncollectableThenStayAtTheirPlacesAndCanBeTaken) {
 
     const std::vector<Vec2> places = game::Chest::Places(5, false);
     const Vec3 at = go->transform.Position();
-    std::vector<GameObject*> items;
+    std::vector<Entity*> items;
     for (size_t i = 0; i < 5; ++i) {
-        GameObject* item = &OnShow(*chest)[i]->gameObject();
+        Entity* item = &OnShow(*chest)[i]->entity();
         EXPECT_NEAR(item->transform.Position().x, at.x + places[i].x, 1e-4);
         EXPECT_NEAR(item->transform.Position().y, at.y + places[i].y, 1e-4);
         items.push_back(item);
     }
     Tick(2);
     EXPECT_EQ(gm->gold, 0) << "the hero stands on none of them";
-    for (GameObject* item : items) {
+    for (Entity* item : items) {
         hero->transform.SetPosition(item->transform.Position());
         Tick(3);
     }
@@ -126,47 +126,47 @@ TEST_F(ChestRoll, ItemsFlashUncollectableThenStayAtTheirPlacesAndCanBeTaken) {
 
 TEST_F(ChestRoll, TheChestGoesOneAndAHalfSecondsAfterTheFirstFlashWhileItsItemsStay) {
     Start();
-    GameObject* go = Drop("chest", {0.6f, 0});
-    auto* chest = go->GetComponent<game::Chest>();
-    Ref<GameObject> ref = go;
+    Entity* go = Drop("chest", {0.6f, 0});
+    auto* chest = go->Get<game::Chest>();
+    Ref<Entity> ref = go;
     ASSERT_TRUE(TickUntilRolling(*chest));
     const double first = Time::GameTime();
     ASSERT_TRUE(TickUntilSettled(*chest));
-    std::vector<Ref<GameObject>> items;
-    for (Collider2D* c : OnShow(*chest)) items.push_back(&c->gameObject());
+    std::vector<Ref<Entity>> items;
+    for (Shape* c : OnShow(*chest)) items.push_back(&c->entity());
     while (ref && Time::GameTime() - first < 1.45) Tick();
     EXPECT_TRUE(ref) << "still there at 1.45 s";
     Tick(5);
     EXPECT_FALSE(ref) << "gone by 1.55 s";
-    for (const Ref<GameObject>& item : items) EXPECT_TRUE(item) << "the items are separate objects";
+    for (const Ref<Entity>& item : items) EXPECT_TRUE(item) << "the items are separate objects";
 }
 
 TEST_F(ChestRoll, ALongListStillEndsBeforeTheChestIsGone) {
     Start();
     war->luck = 0.9f;
     Kind("long", {{{"Item_Gold", 30}}});
-    GameObject* go = Drop("long", {0.6f, 0});
-    auto* chest = go->GetComponent<game::Chest>();
-    Ref<GameObject> ref = go;
+    Entity* go = Drop("long", {0.6f, 0});
+    auto* chest = go->Get<game::Chest>();
+    Ref<Entity> ref = go;
     ASSERT_TRUE(TickUntilRolling(*chest));
     ASSERT_TRUE(TickUntilSettled(*chest, 75)) << "settled within 1.5 s";
-    std::vector<Ref<GameObject>> items;
-    for (Collider2D* c : OnShow(*chest)) items.push_back(&c->gameObject());
+    std::vector<Ref<Entity>> items;
+    for (Shape* c : OnShow(*chest)) items.push_back(&c->entity());
     EXPECT_EQ(items.size(), 5u);
     Tick(100);
     EXPECT_FALSE(ref);
-    for (const Ref<GameObject>& item : items) {
+    for (const Ref<Entity>& item : items) {
         ASSERT_TRUE(item);
-        EXPECT_TRUE(item->GetComponent<Collider2D>()->Enabled());
+        EXPECT_TRUE(item->Get<Shape>()->Enabled());
     }
 }
 
 TEST_F(ChestRoll, AnEmptyChestGivesNothingAndStays) {
     Start();
     Kind("empty", {});
-    GameObject* go = Drop("empty", {0.6f, 0});
-    auto* chest = go->GetComponent<game::Chest>();
-    Ref<GameObject> ref = go;
+    Entity* go = Drop("empty", {0.6f, 0});
+    auto* chest = go->Get<game::Chest>();
+    Ref<Entity> ref = go;
     Tick(120);
     EXPECT_TRUE(chest->itemInChest.empty()) << "no combo-able skill learnt";
     EXPECT_TRUE(OnShow(*chest).empty());
@@ -179,8 +179,8 @@ TEST_F(ChestRoll, TheGoldChestPaysOutAndCannotBeTakenWhileFlashing) {
     int paid = 0;
     for (int i = 0; i < 8; ++i) {
         const int before = gm->gold;
-        GameObject* go = Drop("chest_Gold", {0, 0});
-        auto* chest = go->GetComponent<game::Chest>();
+        Entity* go = Drop("chest_Gold", {0, 0});
+        auto* chest = go->Get<game::Chest>();
         ASSERT_TRUE(TickUntilRolling(*chest));
         while (!OnShow(*chest).front()->Enabled()) {
             EXPECT_EQ(gm->gold, before) << "nothing paid during the roll";
@@ -197,8 +197,8 @@ TEST_F(ChestRoll, TheGoldChestPaysOutAndCannotBeTakenWhileFlashing) {
 TEST_F(ChestRoll, TheBossChestAlwaysGivesFive) {
     Start();
     for (int i = 0; i < 5; ++i) {
-        GameObject* go = Drop("chestBoss", {0.6f, 0});
-        auto* chest = go->GetComponent<game::Chest>();
+        Entity* go = Drop("chestBoss", {0.6f, 0});
+        auto* chest = go->Get<game::Chest>();
         ASSERT_TRUE(TickUntilRolling(*chest));
         EXPECT_EQ(OnShow(*chest).size(), 5u);
         Tick(120);
@@ -207,13 +207,13 @@ TEST_F(ChestRoll, TheBossChestAlwaysGivesFive) {
 
 TEST_F(ChestRoll, AChestInAWallJumpsToOpenGround) {
     Start();
-    GameObject* wall = world.CreateObject("Wall");
+    Entity* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
     wall->transform.SetPosition({20, 0, 0});
-    auto* box = wall->AddComponent<BoxCollider2D>();
+    auto* box = wall->Add<BoxShape>();
     box->size = {4, 4};
     box->layer = Layer("Wall");
-    GameObject* go = Drop("chest", {20, 0});
+    Entity* go = Drop("chest", {20, 0});
     Tick(3);
     const Vec3 p = go->transform.Position();
     EXPECT_FLOAT_EQ(p.y, 10);

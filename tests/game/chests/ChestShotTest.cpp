@@ -42,16 +42,16 @@ TEST(ChestShot, AChestMidRollInTheRun) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     Advance(world, 0.2f);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-    engine::GameObject* hero = world.FindWithTag("Player");
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+    engine::Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
-    hero->GetComponent<game::Warrior>()->luck = 0.9f; // five items
+    hero->Get<game::Warrior>()->luck = 0.9f; // five items
 
-    engine::GameObject* tpl = world.FindTemplate("chestBoss");
+    engine::Entity* tpl = world.FindTemplate("chestBoss");
     ASSERT_NE(tpl, nullptr);
     const engine::Vec3 at = hero->transform.Position();
-    engine::GameObject* go = world.pool().Take(tpl, at, engine::Quat::Identity());
-    auto* chest = go->GetComponent<game::Chest>();
+    engine::Entity* go = world.pool().Take(tpl, at, engine::Quat::Identity());
+    auto* chest = go->Get<game::Chest>();
     ASSERT_NE(chest, nullptr);
     for (int i = 0; i < 10 && !chest->Opener(); ++i) Advance(world, 1.0f / 60);
     ASSERT_NE(chest->Opener(), nullptr) << "the hero touched it";
@@ -65,8 +65,8 @@ TEST(ChestShot, AChestMidRollInTheRun) {
     Advance(world, 0.15f);
     EXPECT_FALSE(chest->ItemsOnShow()[0]->Enabled()) << "still rolling";
 
-    if (engine::GameObject* cam = world.Find("Main Camera"))
-        if (auto* follow = cam->GetComponent<engine::CameraFollow>()) follow->orthographicSize = 4.5f;
+    if (engine::Entity* cam = world.Find("Main Camera"))
+        if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 4.5f;
     engine::Renderer* r = platform.renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());

@@ -21,12 +21,12 @@ TEST_F(Food, HealsAFifthOfMaximumHealthEvenAtFull) {
     for (const HealCase& c : cases) {
         war->maxHealth = c.maxHealth;
         war->curHealth = c.curHealth;
-        GameObject* meat = Drop("meat", {0, 0});
+        Entity* meat = Drop("meat", {0, 0});
         Tick(2);
-        EXPECT_FALSE(meat->ActiveSelf()) << "back to the pool";
-        GameObject* label = world.Find("FloatingText_Gold(Clone)");
+        EXPECT_FALSE(meat->IsSelfActive()) << "back to the pool";
+        Entity* label = world.Find("FloatingText_Gold (copy)");
         ASSERT_NE(label, nullptr);
-        auto* mesh = label->GetComponent<TextMesh>();
+        auto* mesh = label->Get<TextMesh>();
         EXPECT_EQ(mesh->text, c.label);
         EXPECT_FLOAT_EQ(mesh->color.g, 1);
         EXPECT_FLOAT_EQ(mesh->color.r, 0);
@@ -41,29 +41,29 @@ TEST_F(Food, TheMagnetPullsItAtFortyUnitsASecond) {
     prefs.SetInt("PW_Godhand", 8);
     Start();
     war->curHealth = 10;
-    GameObject* meat = Drop("meat", {6, 0});
+    Entity* meat = Drop("meat", {6, 0});
     Tick(2);
     const float before = (meat->transform.Position() - hero->transform.Position()).xy().Length();
     Tick(3);
     const float after = (meat->transform.Position() - hero->transform.Position()).xy().Length();
     EXPECT_NEAR(before - after, game::RegenItem::kPullSpeed * 3 * kFrame, 1e-3);
     Tick(10);
-    EXPECT_FALSE(meat->ActiveSelf());
+    EXPECT_FALSE(meat->IsSelfActive());
     EXPECT_GT(war->curHealth, 10);
 }
 
 TEST_F(Food, NothingButTheHeroEatsIt) {
     Start();
     war->curHealth = 50;
-    GameObject* other = world.CreateObject("Pet");
+    Entity* other = world.CreateObject("Pet");
     other->transform.SetPosition({8, 0, 0});
-    other->AddComponent<Rigidbody2D>()->gravityScale = 0;
-    auto* c = other->AddComponent<CircleCollider2D>();
+    other->Add<Body>()->gravityScale = 0;
+    auto* c = other->Add<CircleShape>();
     c->radius = 0.5f;
     c->layer = Layer("HeroSensor");
-    GameObject* meat = Drop("meat", {8, 0});
+    Entity* meat = Drop("meat", {8, 0});
     Tick(5);
-    EXPECT_TRUE(meat->ActiveSelf());
+    EXPECT_TRUE(meat->IsSelfActive());
     EXPECT_FLOAT_EQ(war->curHealth, 50);
 }
 

@@ -19,14 +19,14 @@ class Wheel : public ::testing::Test {
   protected:
     explicit Wheel(int count = 6) {
         world.random().Seed(11);
-        GameObject* root = world.CreateObject("Gacha");
-        root->SetActive(false);
+        Entity* root = world.CreateObject("Gacha");
+        root->Activate(false);
         root->transform.SetPosition({3, 1, 0});
-        gacha = root->AddComponent<game::Gacha>();
+        gacha = root->Add<game::Gacha>();
         for (int i = 0; i < count; ++i) {
-            GameObject* card = world.CreateObject("Card");
-            card->SetActive(false);
-            card->AddComponent<game::CardGacha>();
+            Entity* card = world.CreateObject("Card");
+            card->Activate(false);
+            card->Add<game::CardGacha>();
             gacha->cards.push_back(card);
         }
     }
@@ -35,10 +35,10 @@ class Wheel : public ::testing::Test {
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
-    GameObject* Card(size_t i) { return gacha->cards[i].Get(); }
+    Entity* Card(size_t i) { return gacha->cards[i].Get(); }
     int Shown() {
         int n = 0;
-        for (auto& c : gacha->cards) n += c->ActiveSelf() ? 1 : 0;
+        for (auto& c : gacha->cards) n += c->IsSelfActive() ? 1 : 0;
         return n;
     }
 
@@ -47,7 +47,7 @@ class Wheel : public ::testing::Test {
 };
 
 TEST_F(Wheel, CardsComeOutOneEveryTenthOfASecondOnACircleOfEight) {
-    gacha->gameObject().SetActive(true);
+    gacha->entity().Activate(true);
     Tick();
     EXPECT_EQ(Shown(), 1);
     Tick(7); // past 0.1 s
@@ -63,9 +63,9 @@ TEST_F(Wheel, CardsComeOutOneEveryTenthOfASecondOnACircleOfEight) {
 }
 
 TEST_F(Wheel, LetGoTheCardsCircleTheOriginUprightAndASecondLaterTheSlotIsPicked) {
-    gacha->gameObject().SetActive(true);
+    gacha->entity().Activate(true);
     Tick(45); // every card out, the last wait over
-    auto* spin = Card(0)->GetComponent<game::CardGacha>();
+    auto* spin = Card(0)->Get<game::CardGacha>();
     ASSERT_TRUE(spin->canmove);
     EXPECT_FALSE(gacha->canmove);
     const float r0 = Card(0)->transform.Position().xy().Length();
@@ -80,7 +80,7 @@ TEST_F(Wheel, LetGoTheCardsCircleTheOriginUprightAndASecondLaterTheSlotIsPicked)
     EXPECT_TRUE(gacha->canmove);
     EXPECT_FALSE(gacha->canslot);
     ASSERT_EQ(gacha->slotVa.size(), 2u) << "6 / 2 - 1";
-    for (auto& c : gacha->slotVa) EXPECT_FALSE(c->ActiveSelf()) << "slot cards stay hidden";
+    for (auto& c : gacha->slotVa) EXPECT_FALSE(c->IsSelfActive()) << "slot cards stay hidden";
 }
 
 class TinyWheel : public Wheel {
@@ -89,11 +89,11 @@ class TinyWheel : public Wheel {
 };
 
 TEST_F(TinyWheel, AWheelOfOneCardPicksNothingForTheSlot) {
-    gacha->gameObject().SetActive(true);
+    gacha->entity().Activate(true);
     Tick(80);
     EXPECT_TRUE(gacha->canmove);
     EXPECT_TRUE(gacha->slotVa.empty());
-    EXPECT_TRUE(Card(0)->ActiveSelf());
+    EXPECT_TRUE(Card(0)->IsSelfActive());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ class ComboCasts : public ComboFixture {
         return false;
     }
     /// Ticks until a copy of `tpl` is out (the cast began); false after `maxFrames`.
-    bool TickUntilCast(const Ref<GameObject>& tpl, int maxFrames = 30) {
+    bool TickUntilCast(const Ref<Entity>& tpl, int maxFrames = 30) {
         for (int i = 0; i < maxFrames; ++i) {
             if (!Out(tpl).empty()) return true;
             Tick();
@@ -61,7 +61,7 @@ TEST_F(ComboCasts, ElectricBallPickupSwapsTheBallsForComboBallsAtOnce) {
 // Two more slashes on the next cast, all of them 1.5 times larger and red, still alternating sides.
 TEST_F(ComboCasts, SlashPickupAddsTwoLargerRedSlashes) {
     MakeCaster([](Warrior& w) {
-        auto& s = *w.GetComponent<SkillManager>();
+        auto& s = *w.Get<SkillManager>();
         s.isSkillSlash = true;
         s.countSlash = 1;
         s.cd_StartSlash = 50;
@@ -77,15 +77,15 @@ TEST_F(ComboCasts, SlashPickupAddsTwoLargerRedSlashes) {
         engine::Color color;
     };
     std::vector<Seen> seen;
-    std::vector<const GameObject*> before;
+    std::vector<const Entity*> before;
     for (int frame = 0; frame < 60; ++frame) {
         Tick();
-        std::vector<const GameObject*> now;
+        std::vector<const Entity*> now;
         for (Transform* t : sk->objectchill->transform.Children()) {
-            GameObject* go = &t->gameObject();
+            Entity* go = &t->entity();
             now.push_back(go);
             if (std::find(before.begin(), before.end(), go) != before.end()) continue;
-            auto* sprite = go->GetComponentInChildren<engine::SpriteRenderer>(true);
+            auto* sprite = go->FindInChildren<engine::SpriteRenderer>(true);
             if (sprite) seen.push_back({t->LocalScale(), sprite->color});
         }
         before = now;
@@ -103,7 +103,7 @@ TEST_F(ComboCasts, SlashPickupAddsTwoLargerRedSlashes) {
 // Three stars for each enemy, 0.3 s apart instead of one every 0.2 s.
 TEST_F(ComboCasts, ShurikenPickupThrowsThreeAtEachEnemy) {
     MakeCaster([](Warrior& w) {
-        auto& s = *w.GetComponent<SkillManager>();
+        auto& s = *w.Get<SkillManager>();
         s.isSkillShuriken = true;
         s.countShuirken = 2;
         s.startTimeShuriken = 50;
@@ -124,7 +124,7 @@ TEST_F(ComboCasts, ShurikenPickupThrowsThreeAtEachEnemy) {
 // After the wave from the left, a second wave of as many spears rises from 30 below the hero.
 TEST_F(ComboCasts, SpearPickupAddsARisingWave) {
     MakeCaster([](Warrior& w) {
-        auto& s = *w.GetComponent<SkillManager>();
+        auto& s = *w.Get<SkillManager>();
         s.isSpear = true;
         s.count_Giao = 2;
         s.cd_Start_Giao = 50;
@@ -137,9 +137,9 @@ TEST_F(ComboCasts, SpearPickupAddsARisingWave) {
     EXPECT_EQ(Out(skillTemplates.Giao).size(), 2u);
     EXPECT_TRUE(Out(skillTemplates.Spear_Combo).empty()) << "the rising wave follows the first";
     Run(0.25f);
-    const std::vector<GameObject*> rising = Out(skillTemplates.Spear_Combo);
+    const std::vector<Entity*> rising = Out(skillTemplates.Spear_Combo);
     ASSERT_EQ(rising.size(), 2u);
-    for (GameObject* s : rising) {
+    for (Entity* s : rising) {
         const Vec3 p = s->transform.Position();
         EXPECT_LT(p.y, -20) << "on its way up from 30 below";
         EXPECT_LE(std::fabs(p.x), 20.01f);

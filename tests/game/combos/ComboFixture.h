@@ -17,17 +17,17 @@ class ComboFixture : public OrbitFixture {
 
     /// A copy of pickup template `name` at `at` (the hero's spot by default); it touches the hero at
     /// the next physics step.
-    GameObject* DropPickup(const std::string& name, Vec2 at = {}) {
-        GameObject* t = world.FindTemplate(name);
+    Entity* DropPickup(const std::string& name, Vec2 at = {}) {
+        Entity* t = world.FindTemplate(name);
         EXPECT_NE(t, nullptr) << name;
-        return t ? world.Instantiate(t, {at.x, at.y, 0}, Quat::Identity()) : nullptr;
+        return t ? world.Clone(t, {at.x, at.y, 0}, Quat::Identity()) : nullptr;
     }
 
     /// Past the 0.2 s an item lies inert after it lands, and the touch that follows.
     void UntilArmed() { Run(0.26f); }
 
     /// Whether a pickup copy is still about (not destroyed, active).
-    bool Lying(const Ref<GameObject>& pickup) const { return pickup && pickup->ActiveInHierarchy(); }
+    bool Lying(const Ref<Entity>& pickup) const { return pickup && pickup->IsActiveInTree(); }
 };
 
 } // namespace combo_test

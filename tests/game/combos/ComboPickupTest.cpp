@@ -5,8 +5,8 @@
 
 #include "ComboFixture.h"
 #include "content/chests/ChestTemplates.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "game/chests/Chest.h"
 #include "game/skills/ComboPickup.h"
 
@@ -51,7 +51,7 @@ class ComboPickups : public ComboFixture {};
 // and is gone by the end of the frame it was touched in.
 TEST_F(ComboPickups, EachSetsItsFlagAddsItsBonusOnceAndLeaves) {
     MakeCaster([](Warrior& w) {
-        auto& s = *w.GetComponent<SkillManager>();
+        auto& s = *w.Get<SkillManager>();
         s.countTargetStatikk = 3;
         s.countSlash = 1;
         s.countTornado = 1;
@@ -60,7 +60,7 @@ TEST_F(ComboPickups, EachSetsItsFlagAddsItsBonusOnceAndLeaves) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.pickup);
         const int32_t before = row.bonusOn ? sk->*row.bonusOn : 0;
-        Ref<GameObject> pickup = DropPickup(row.pickup);
+        Ref<Entity> pickup = DropPickup(row.pickup);
         UntilArmed();
         EXPECT_TRUE(combo->*row.flag);
         EXPECT_EQ(FlagsSet(*combo), ++owned) << "no other flag changes";
@@ -79,15 +79,15 @@ TEST_F(ComboPickups, EachSetsItsFlagAddsItsBonusOnceAndLeaves) {
 TEST_F(ComboPickups, OnlyTheHeroTakesThem) {
     MakeCaster();
     hero->transform.SetPosition({20, 0, 0});
-    GameObject* clone = world.CreateObject("Clone");
+    Entity* clone = world.CreateObject("Clone");
     clone->SetTag("FakePlayer");
-    auto* body = clone->AddComponent<Rigidbody2D>();
+    auto* body = clone->Add<Body>();
     body->gravityScale = 0;
-    auto* shape = clone->AddComponent<CircleCollider2D>();
+    auto* shape = clone->Add<CircleShape>();
     shape->radius = 0.4f;
     shape->layer = phys.Layers().IndexOf("Hero");
-    auto* cloneFlags = clone->AddComponent<game::Skill_Combo>();
-    Ref<GameObject> pickup = DropPickup("combo_Slash");
+    auto* cloneFlags = clone->Add<game::Skill_Combo>();
+    Ref<Entity> pickup = DropPickup("combo_Slash");
     UntilArmed();
     EXPECT_FALSE(cloneFlags->isComboSlash);
     EXPECT_FALSE(combo->isComboSlash);
@@ -102,14 +102,14 @@ TEST_F(ComboPickups, OnlyTheHeroTakesThem) {
 // The combo component alone does not remove its object: every new touch adds the bonus again while
 // the flag simply stays set.
 TEST_F(ComboPickups, APickupLeftInPlaceGrantsAgainOnEveryTouch) {
-    MakeCaster([](Warrior& w) { w.GetComponent<SkillManager>()->countSlash = 1; });
-    GameObject* bare = world.CreateObject("BareSlashCombo");
-    bare->AddComponent<Rigidbody2D>()->gravityScale = 0;
-    auto* circle = bare->AddComponent<CircleCollider2D>();
-    circle->isTrigger = true;
+    MakeCaster([](Warrior& w) { w.Get<SkillManager>()->countSlash = 1; });
+    Entity* bare = world.CreateObject("BareSlashCombo");
+    bare->Add<Body>()->gravityScale = 0;
+    auto* circle = bare->Add<CircleShape>();
+    circle->isSensor = true;
     circle->radius = 0.5f;
     circle->layer = phys.Layers().IndexOf("Pickup");
-    bare->AddComponent<game::Item_Slash_Combo>();
+    bare->Add<game::Item_Slash_Combo>();
     for (int touch = 1; touch <= 3; ++touch) {
         hero->transform.SetPosition({0, 0, 0});
         Tick(3);
@@ -126,10 +126,10 @@ TEST_F(ComboPickups, ChestsCarryTheEightPickups) {
     content::BuildChestTemplates(world, nullptr);
     for (const char* name : {"chest", "chest_Gold", "chestBoss"}) {
         SCOPED_TRACE(name);
-        GameObject* t = world.FindTemplate(name);
+        Entity* t = world.FindTemplate(name);
         ASSERT_NE(t, nullptr);
-        const auto* chest = t->GetComponent<game::Chest>();
-        const Ref<GameObject>* fields[] = {
+        const auto* chest = t->Get<game::Chest>();
+        const Ref<Entity>* fields[] = {
             &chest->combo_Molotov, &chest->combo_Shuriken, &chest->combo_SwordIce, &chest->combo_EletricSword,
             &chest->combo_EBall,   &chest->combo_Slash,    &chest->combo_Tornado,  &chest->combo_Spear};
         for (size_t i = 0; i < content::kComboPickups.size(); ++i)
@@ -141,26 +141,26 @@ TEST_F(ComboPickups, ChestsCarryTheEightPickups) {
 // one of the items it leaves grants it.
 TEST_F(ComboPickups, AChestRollsTheComboAndTheHeroWalksOntoIt) {
     MakeCaster([](Warrior& w) {
-        auto& s = *w.GetComponent<SkillManager>();
+        auto& s = *w.Get<SkillManager>();
         s.isSkillSlash = true;
         s.countSlash = 1;
     });
     content::BuildChestTemplates(world, nullptr);
-    world.FindTemplate("chest")->GetComponent<game::Chest>()->itemInChest.clear(); // combos only
-    GameObject* go = world.Instantiate(world.FindTemplate("chest"), {0.7f, 0, 0}, Quat::Identity());
-    auto* chest = go->GetComponent<game::Chest>();
-    GameObject* item = nullptr;
+    world.FindTemplate("chest")->Get<game::Chest>()->itemInChest.clear(); // combos only
+    Entity* go = world.Clone(world.FindTemplate("chest"), {0.7f, 0, 0}, Quat::Identity());
+    auto* chest = go->Get<game::Chest>();
+    Entity* item = nullptr;
     for (int i = 0; i < 200 && !item; ++i) {
         Tick();
-        engine::Collider2D* first = chest->ItemsOnShow()[0];
-        if (first && first->Enabled()) item = &first->gameObject();
+        engine::Shape* first = chest->ItemsOnShow()[0];
+        if (first && first->Enabled()) item = &first->entity();
     }
     ASSERT_NE(item, nullptr) << "the roll ended with the combo on show";
     ASSERT_EQ(chest->itemInChest.size(), 1u);
     EXPECT_EQ(chest->itemInChest[0].Get(), world.FindTemplate("combo_Slash"));
     EXPECT_FALSE(combo->isComboSlash) << "not before the hero touches it";
 
-    Ref<GameObject> taken = item;
+    Ref<Entity> taken = item;
     hero->transform.SetPosition(item->transform.Position());
     Tick(2);
     EXPECT_TRUE(combo->isComboSlash);
@@ -172,13 +172,13 @@ TEST_F(ComboPickups, AChestRollsTheComboAndTheHeroWalksOntoIt) {
 TEST_F(ComboPickups, OneInAWallJumpsBackToOpenGround) {
     MakeCaster();
     hero->transform.SetPosition({-30, -30, 0});
-    GameObject* wall = world.CreateObject("Wall");
+    Entity* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
     wall->transform.SetPosition({5, 5, 0});
-    auto* box = wall->AddComponent<engine::BoxCollider2D>();
+    auto* box = wall->Add<engine::BoxShape>();
     box->size = {3, 3};
     box->layer = phys.Layers().IndexOf("Wall");
-    GameObject* pickup = DropPickup("combo_Spear", {5, 5});
+    Entity* pickup = DropPickup("combo_Spear", {5, 5});
     UntilArmed();
     const Vec3 p = pickup->transform.Position();
     EXPECT_FLOAT_EQ(p.y, 10);

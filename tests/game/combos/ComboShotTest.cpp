@@ -44,8 +44,8 @@ TEST(ComboShot, TheEightPickupsRoundTheHero) {
     engine::World& world = platform.world();
     Advance(world, 0.2f);
     if (game::SpawnDirector* director = content::FindSpawnDirector(world))
-        world.Destroy(&director->gameObject());
-    engine::GameObject* hero = world.FindWithTag("Player");
+        world.Destroy(&director->entity());
+    engine::Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
     const engine::Vec3 at = hero->transform.Position();
 
@@ -53,24 +53,24 @@ TEST(ComboShot, TheEightPickupsRoundTheHero) {
     unsigned placed = 0;
     for (size_t i = 0; i < content::kComboPickups.size(); ++i) {
         const content::ComboPickupDef& def = content::kComboPickups[i];
-        engine::GameObject* tpl = world.FindTemplate(def.name);
+        engine::Entity* tpl = world.FindTemplate(def.name);
         if (!tpl) continue; // the Molotov's comes with the items' Item_007
-        auto* sprite = tpl->GetComponent<engine::SpriteRenderer>();
+        auto* sprite = tpl->Get<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
         EXPECT_NE(sprite->look, engine::kNoLook) << def.name << " has its own look";
         const float x = -2.7f + 1.8f * static_cast<float>(i % 4);
         const float y = i < 4 ? 1.9f : -1.9f;
-        world.Instantiate(tpl, at + engine::Vec3{x, y, 0}, engine::Quat::Identity());
+        world.Clone(tpl, at + engine::Vec3{x, y, 0}, engine::Quat::Identity());
         ++placed;
     }
     EXPECT_GE(placed, 7u);
-    world.Instantiate(world.FindTemplate("combo_Slash"), at, engine::Quat::Identity());
+    world.Clone(world.FindTemplate("combo_Slash"), at, engine::Quat::Identity());
     Advance(world, 0.3f);
-    EXPECT_TRUE(hero->GetComponent<game::Skill_Combo>()->isComboSlash)
+    EXPECT_TRUE(hero->Get<game::Skill_Combo>()->isComboSlash)
         << "the one at the hero's feet is taken";
 
-    if (engine::GameObject* cam = world.Find("Main Camera"))
-        if (auto* follow = cam->GetComponent<engine::CameraFollow>()) follow->orthographicSize = 4;
+    if (engine::Entity* cam = world.Find("Main Camera"))
+        if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 4;
     engine::Renderer* r = platform.renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());

@@ -42,20 +42,20 @@ TEST_F(EnemyDamage, RoundsHalvesToEvenAndNegativeHeals) {
     const struct {
         float hit, lost;
     } cases[] = {{2.5f, 2}, {3.5f, 4}, {2.4f, 2}, {2.6f, 3}, {0.5f, 0}, {-2.5f, -2}, {-4, -4}};
-    GameObject* tpl = EnemyTemplate();
+    Entity* tpl = EnemyTemplate();
     for (const auto& c : cases) {
         Enemy* e = Spawn(tpl, {8, 0});
         Tick();
         e->TakeDamge(c.hit);
         EXPECT_FLOAT_EQ(e->curHealth, 50 - c.lost) << "hit " << c.hit;
-        world.pool().Return(&e->gameObject());
+        world.pool().Return(&e->entity());
     }
 }
 
 // The intake rolls the hero's rate: at 0.3 hits only ever double, at 1 they double or triple.
 TEST_F(EnemyDamage, CriticalHitsFollowTheHerosRate) {
     // Small enough that a float still resolves a 10-point hit.
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.maxHealth = e.curHealth = 1e6f; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.maxHealth = e.curHealth = 1e6f; });
     Enemy* e = Spawn(tpl, {8, 0});
     Tick();
     auto tally = [&](float rate, int hits) -> std::vector<int> {
@@ -80,15 +80,15 @@ TEST_F(EnemyDamage, CriticalHitsFollowTheHerosRate) {
 }
 
 TEST_F(EnemyDamage, ShieldTakesWholeHitsThenBreaksOnTheNextFrame) {
-    GameObject* tpl = EnemyTemplate([this](Enemy& e) {
+    Entity* tpl = EnemyTemplate([this](Enemy& e) {
         e.maxArmor = 10;
-        GameObject* bubble = world.CreateObject("Shield", &e.gameObject());
+        Entity* bubble = world.CreateObject("Shield", &e.entity());
         auto c = std::make_shared<AnimatorController>("Bubble");
         c->AddTrigger("Destroy");
         c->AddState("Idle", 1, true);
         c->AddState("Break", 0.5f);
         c->AddTransition("Idle", "Break").WhenTrigger("Destroy");
-        bubble->AddComponent<Animator>(c);
+        bubble->Add<Animator>(c);
         e.shield = bubble;
     });
     Enemy* e = Spawn(tpl, {8, 0});
@@ -97,10 +97,10 @@ TEST_F(EnemyDamage, ShieldTakesWholeHitsThenBreaksOnTheNextFrame) {
     e->TakeDamge(30);
     EXPECT_FLOAT_EQ(e->curArmor, -20);
     EXPECT_FLOAT_EQ(e->curHealth, 50);
-    GameObject* bubble = e->shield.Get();
+    Entity* bubble = e->shield.Get();
     ASSERT_NE(bubble, nullptr);
     Tick();
-    EXPECT_TRUE(bubble->GetComponent<Animator>()->IsInState("Break"));
+    EXPECT_TRUE(bubble->Get<Animator>()->IsInState("Break"));
     ASSERT_TRUE(e->shield);
     Run(0.4f);
     EXPECT_TRUE(e->shield) << "gone 0.5 s after the break";
@@ -111,7 +111,7 @@ TEST_F(EnemyDamage, ShieldTakesWholeHitsThenBreaksOnTheNextFrame) {
 }
 
 TEST_F(EnemyDamage, ShowsTheNumberAndFlashesRed) {
-    GameObject* tpl = EnemyTemplate();
+    Entity* tpl = EnemyTemplate();
     Enemy* e = Spawn(tpl, {8, 0});
     Tick();
     e->TakeDamge(7);
@@ -119,34 +119,34 @@ TEST_F(EnemyDamage, ShowsTheNumberAndFlashesRed) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(e->isTakaDamage);
     EXPECT_EQ(sprite->color, Color::Red());
-    EXPECT_EQ(numbers->GetComponent<TextMesh>()->text, "-7");
-    EXPECT_EQ(numbers->GetComponent<TextMesh>()->color, Color::White());
+    EXPECT_EQ(numbers->Get<TextMesh>()->text, "-7");
+    EXPECT_EQ(numbers->Get<TextMesh>()->color, Color::White());
     Run(0.2f);
     EXPECT_FALSE(e->isTakaDamage);
     EXPECT_EQ(sprite->color, Color::White());
 }
 
 TEST_F(EnemyDamage, NumbersFollowThePlayersSetting) {
-    auto* settings = world.CreateObject("Settings")->AddComponent<game::SettingManager>();
+    auto* settings = world.CreateObject("Settings")->Add<game::SettingManager>();
     Tick();
     Enemy* e = Spawn(EnemyTemplate(), {8, 0});
     Tick();
     settings->isShowFloatingText = false;
     e->TakeDamge(7);
-    EXPECT_EQ(numbers->GetComponent<TextMesh>()->text, "") << "switched off: no number";
+    EXPECT_EQ(numbers->Get<TextMesh>()->text, "") << "switched off: no number";
     EXPECT_FLOAT_EQ(e->curHealth, e->maxHealth - 7) << "the hit itself still lands";
     settings->isShowFloatingText = true;
     e->TakeDamge(3);
-    EXPECT_EQ(numbers->GetComponent<TextMesh>()->text, "-3");
+    EXPECT_EQ(numbers->Get<TextMesh>()->text, "-3");
 }
 
 TEST_F(EnemyDamage, KillCountsOnceAndLateHitsAreIgnored) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.luck = 0; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.luck = 0; });
     Enemy* e = Spawn(tpl, {8, 0});
     Tick();
     e->TakeDamge(60);
     EXPECT_TRUE(e->isDead);
-    EXPECT_EQ(e->gameObject().Tag(), "Die");
+    EXPECT_EQ(e->entity().Tag(), "Die");
     EXPECT_FALSE(e->target);
     EXPECT_EQ(e->speed, 0);
     EXPECT_EQ(e->curHealth, 0);
@@ -159,9 +159,9 @@ TEST_F(EnemyDamage, KillCountsOnceAndLateHitsAreIgnored) {
     EXPECT_EQ(DropCount(), dropped);
     EXPECT_EQ(e->curHealth, 0);
     Run(0.45f);
-    EXPECT_TRUE(e->gameObject().ActiveSelf());
+    EXPECT_TRUE(e->entity().IsSelfActive());
     Run(0.1f);
-    EXPECT_FALSE(e->gameObject().ActiveSelf()) << "back in the pool after timeDestroy";
+    EXPECT_FALSE(e->entity().IsSelfActive()) << "back in the pool after timeDestroy";
 }
 
 } // namespace

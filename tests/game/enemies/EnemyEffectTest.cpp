@@ -15,11 +15,11 @@ protected:
             e.speed = e.maxSpeed = 3;
         });
         e = Spawn(tpl, {12, 0});
-        ef = e->GetComponent<Enemy_Effect>();
+        ef = e->Get<Enemy_Effect>();
         sprite = e->spriteRenderer.Get();
         Tick();
     }
-    GameObject* tpl = nullptr;
+    Entity* tpl = nullptr;
     Enemy* e = nullptr;
     Enemy_Effect* ef = nullptr;
     SpriteRenderer* sprite = nullptr;
@@ -117,17 +117,17 @@ TEST_F(EnemyEffects, AffectedEnemiesShowTheirTintInsteadOfTheRedFlash) {
 }
 
 TEST_F(EnemyEffects, StatikkClearsTwoSecondsAfterEachMark) {
-    GameObject* mark = world.CreateObject("Spark", &e->gameObject());
-    mark->SetActive(false);
+    Entity* mark = world.CreateObject("Spark", &e->entity());
+    mark->Activate(false);
     ef->statikkMark = mark;
     ef->TakeEffectStatikk();
-    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(mark->IsSelfActive());
     Run(1.0f);
     ef->TakeEffectStatikk();
     EXPECT_TRUE(ef->isStatikk);
     Run(1.04f);
     EXPECT_FALSE(ef->isStatikk) << "the first mark's routine clears it, whatever came since";
-    EXPECT_FALSE(mark->ActiveSelf()) << "the picture goes with the mark";
+    EXPECT_FALSE(mark->IsSelfActive()) << "the picture goes with the mark";
 }
 
 TEST_F(EnemyEffects, EveryPoolLifeStartsClean) {
@@ -137,7 +137,7 @@ TEST_F(EnemyEffects, EveryPoolLifeStartsClean) {
     ef->poisonStack = 4;
     ef->poisonLimit = 5;
     ef->TakeEffectStatikk();
-    world.pool().Return(&e->gameObject());
+    world.pool().Return(&e->entity());
     Enemy* again = Spawn(tpl, {12, 0});
     ASSERT_EQ(again, e);
     EXPECT_FALSE(ef->isSlow || ef->isStun || ef->isPoisoned || ef->isStatikk);

@@ -15,9 +15,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
@@ -51,10 +51,10 @@ protected:
         world.SetService(&prefs);
         world.SetService(&input);
         numbers = world.CreateTemplate("Numbers");
-        numbers->AddComponent<TextMesh>();
-        numbers->AddComponent<game::FloatingText>()->timeDestroy = 0.5f;
+        numbers->Add<TextMesh>();
+        numbers->Add<game::FloatingText>()->timeDestroy = 0.5f;
         for (const char* tag : kDropTags) {
-            GameObject* t = world.CreateTemplate(tag);
+            Entity* t = world.CreateTemplate(tag);
             t->SetTag(tag);
             drops.push_back(t);
         }
@@ -66,26 +66,26 @@ protected:
     /// The hero at `at`, with a body on "Hero", its effects, and no attack (range 0).
     game::Warrior* MakeHero(Vec2 at = {0, 0}) {
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
         hero->transform.SetPosition({at.x, at.y, 0});
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
-        auto* c = hero->AddComponent<CircleCollider2D>();
+        auto* c = hero->Add<CircleShape>();
         c->radius = 0.4f;
         c->layer = Layer("Hero");
-        heroEffect = hero->AddComponent<game::Warrior_Effect>();
-        war = hero->AddComponent<game::Warrior>();
+        heroEffect = hero->Add<game::Warrior_Effect>();
+        war = hero->Add<game::Warrior>();
         war->maxHealth = kHeroHealth;
         war->range = 0;
         war->CrititalRate = 0;
-        hero->SetActive(true);
+        hero->Activate(true);
         return war;
     }
 
     game::GameManager* MakeRun() {
-        gm = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+        gm = world.CreateObject("GameManager")->Add<game::GameManager>();
         return gm;
     }
 
@@ -105,26 +105,26 @@ protected:
 
     /// A plain enemy template (scale (-1, 1, 1), body, circle on "Enemy", sprite child, animator,
     /// Enemy and Enemy_Effect) with every drop and the number template set; `configure` edits it.
-    GameObject* EnemyTemplate(const std::function<void(Enemy&)>& configure = {},
+    Entity* EnemyTemplate(const std::function<void(Enemy&)>& configure = {},
                               std::shared_ptr<AnimatorController> controller = nullptr) {
-        GameObject* t = world.CreateTemplate("TestEnemy" + std::to_string(++m_templates));
+        Entity* t = world.CreateTemplate("TestEnemy" + std::to_string(++m_templates));
         t->SetTag("Enemy");
         t->transform.SetLocalScale({-1, 1, 1});
-        auto* body = t->AddComponent<Rigidbody2D>();
+        auto* body = t->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
-        auto* c = t->AddComponent<CircleCollider2D>();
+        auto* c = t->Add<CircleShape>();
         c->radius = 0.4f;
         c->layer = Layer("Enemy");
-        t->AddComponent<Animator>(controller ? controller : BasicController());
-        auto* e = t->AddComponent<Enemy>();
-        auto* ef = t->AddComponent<Enemy_Effect>();
+        t->Add<Animator>(controller ? controller : BasicController());
+        auto* e = t->Add<Enemy>();
+        auto* ef = t->Add<Enemy_Effect>();
         ef->slow = kSlow;
         ef->stun = kStun;
         ef->Poisoned = kPoison;
         ef->startTimeDamage_Poison = 1;
-        GameObject* look = world.CreateObject("Body", t);
-        look->AddComponent<SpriteRenderer>();
+        Entity* look = world.CreateObject("Body", t);
+        look->Add<SpriteRenderer>();
         e->maxHealth = e->curHealth = 50;
         e->startTimeAttack = 1;
         e->timeDestroy = 0.5f;
@@ -141,15 +141,15 @@ protected:
     }
 
     /// A pooled trigger shot on "EnemyProjectile" with a gravity-free body.
-    GameObject* ShotTemplate(bool shadow = false, float blind = 0) {
-        GameObject* t = world.CreateTemplate("Shot" + std::to_string(++m_shots));
-        auto* body = t->AddComponent<Rigidbody2D>();
+    Entity* ShotTemplate(bool shadow = false, float blind = 0) {
+        Entity* t = world.CreateTemplate("Shot" + std::to_string(++m_shots));
+        auto* body = t->Add<Body>();
         body->gravityScale = 0;
-        auto* c = t->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
+        auto* c = t->Add<CircleShape>();
+        c->isSensor = true;
         c->radius = 0.1f;
         c->layer = Layer("EnemyProjectile");
-        auto* b = t->AddComponent<game::Bullet_enemy>();
+        auto* b = t->Add<game::Bullet_enemy>();
         b->rb = body;
         b->isShadow = shadow;
         b->TimeBlinded = blind;
@@ -158,9 +158,9 @@ protected:
     }
 
     /// Takes an enemy from the pool at `at` and hands it what the spawner hands it.
-    Enemy* Spawn(GameObject* tpl, Vec2 at, bool withTarget = true) {
-        GameObject* go = world.pool().Take(tpl, {at.x, at.y, 0}, Quat::Identity());
-        auto* e = go->GetComponent<Enemy>();
+    Enemy* Spawn(Entity* tpl, Vec2 at, bool withTarget = true) {
+        Entity* go = world.pool().Take(tpl, {at.x, at.y, 0}, Quat::Identity());
+        auto* e = go->Get<Enemy>();
         if (withTarget) {
             e->target = hero;
             e->_Warrior = war;
@@ -171,8 +171,8 @@ protected:
     }
 
     int Count(const char* tag) {
-        std::vector<GameObject*> found;
-        world.FindGameObjectsWithTag(tag, found);
+        std::vector<Entity*> found;
+        world.FindAllByTag(tag, found);
         return static_cast<int>(found.size());
     }
     int DropCount() {
@@ -196,9 +196,9 @@ protected:
     PhysicsWorld phys;
     Preferences prefs;
     Input input;
-    GameObject* numbers = nullptr;
-    std::vector<GameObject*> drops;
-    GameObject* hero = nullptr;
+    Entity* numbers = nullptr;
+    std::vector<Entity*> drops;
+    Entity* hero = nullptr;
     game::Warrior* war = nullptr;
     game::Warrior_Effect* heroEffect = nullptr;
     game::GameManager* gm = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "EnemyFixture.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "game/enemies/Bullet_enemy.h"
 #include "game/run/HealthBar.h"
 #include "game/run/MenuComplete.h"
@@ -37,7 +37,7 @@ TEST(DropTable, BandsAtLuckZeroAndShiftedByLuck) {
 }
 
 TEST_F(EnemyLife, KillsDropAtMostOneGemAndBossesAlwaysTheirChest) {
-    GameObject* mob = EnemyTemplate([](Enemy& e) { e.canDropChest = false; });
+    Entity* mob = EnemyTemplate([](Enemy& e) { e.canDropChest = false; });
     for (int i = 0; i < 40; ++i) {
         Enemy* e = Spawn(mob, {8, static_cast<float>(i)});
         const int before = DropCount();
@@ -47,10 +47,10 @@ TEST_F(EnemyLife, KillsDropAtMostOneGemAndBossesAlwaysTheirChest) {
     EXPECT_GT(Count("T_Exp"), 0);
     EXPECT_EQ(Count("T_ChestBoss"), 0);
 
-    GameObject* boss = EnemyTemplate([](Enemy& e) { e.isBoss = true; });
+    Entity* boss = EnemyTemplate([](Enemy& e) { e.isBoss = true; });
     for (int i = 0; i < 10; ++i) {
-        GameObject* copy = world.Instantiate(boss, {-8, static_cast<float>(i), 0}, Quat::Identity());
-        auto* e = copy->GetComponent<Enemy>();
+        Entity* copy = world.Clone(boss, {-8, static_cast<float>(i), 0}, Quat::Identity());
+        auto* e = copy->Get<Enemy>();
         e->target = hero;
         e->gm = gm;
         Tick();
@@ -62,58 +62,58 @@ TEST_F(EnemyLife, KillsDropAtMostOneGemAndBossesAlwaysTheirChest) {
 }
 
 TEST_F(EnemyLife, BossTakesTheSharedBarAndIsGoneAtTheEndOfItsDeathFrame) {
-    GameObject* barObj = world.CreateObject("BossBar");
+    Entity* barObj = world.CreateObject("BossBar");
     barObj->SetTag("HealthBar_Boss");
-    auto* bar = barObj->AddComponent<game::HealthBar>();
-    bar->slider = barObj->AddComponent<UiSlider>();
-    GameObject* part = world.CreateObject("BarFrame");
-    part->SetActive(false);
+    auto* bar = barObj->Add<game::HealthBar>();
+    bar->slider = barObj->Add<UiSlider>();
+    Entity* part = world.CreateObject("BarFrame");
+    part->Activate(false);
     bar->chill.push_back(part);
-    GameObject* boss = EnemyTemplate([](Enemy& e) {
+    Entity* boss = EnemyTemplate([](Enemy& e) {
         e.isBoss = true;
         e.EnemyName = "Bone Tyrant";
     });
-    GameObject* copy = world.Instantiate(boss, {6, 0, 0}, Quat::Identity());
-    auto* e = copy->GetComponent<Enemy>();
+    Entity* copy = world.Clone(boss, {6, 0, 0}, Quat::Identity());
+    auto* e = copy->Get<Enemy>();
     e->maxHealth = e->curHealth = 300;
     e->target = hero;
     e->gm = gm;
     Tick();
     EXPECT_EQ(e->healthBar.Get(), bar);
     EXPECT_TRUE(bar->isboss);
-    EXPECT_TRUE(part->ActiveSelf());
+    EXPECT_TRUE(part->IsSelfActive());
     EXPECT_FLOAT_EQ(bar->slider->maxValue, 300);
     e->TakeDamge(100);
     EXPECT_FLOAT_EQ(bar->slider->value, 200);
-    Ref<GameObject> alive = copy;
+    Ref<Entity> alive = copy;
     e->TakeDamge(250);
-    EXPECT_FALSE(part->ActiveSelf()) << "the bar hides on death";
+    EXPECT_FALSE(part->IsSelfActive()) << "the bar hides on death";
     EXPECT_EQ(Count("T_ChestBoss"), 1);
     Tick();
     EXPECT_FALSE(alive) << "a boss copy is destroyed at the end of the frame it dies in";
 }
 
 TEST_F(EnemyLife, FinalBossOpensTheStageCompletePanel) {
-    GameObject* menuObj = world.CreateObject("MenuComplete");
-    auto* menu = menuObj->AddComponent<game::MenuComplete>();
-    GameObject* panel = world.CreateObject("CompletePanel");
-    panel->SetActive(false);
+    Entity* menuObj = world.CreateObject("MenuComplete");
+    auto* menu = menuObj->Add<game::MenuComplete>();
+    Entity* panel = world.CreateObject("CompletePanel");
+    panel->Activate(false);
     menu->child.push_back(panel);
     menu->gm = gm;
-    GameObject* boss = EnemyTemplate([](Enemy& e) {
+    Entity* boss = EnemyTemplate([](Enemy& e) {
         e.isBoss = true;
         e.isFinalBoss = true;
     });
-    auto* e = world.Instantiate(boss, {6, 0, 0}, Quat::Identity())->GetComponent<Enemy>();
+    auto* e = world.Clone(boss, {6, 0, 0}, Quat::Identity())->Get<Enemy>();
     e->gm = gm;
     Tick();
     e->TakeDamge(1000);
-    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(panel->IsSelfActive());
     EXPECT_EQ(Time::TimeScale(), 0);
 }
 
 TEST_F(EnemyLife, ReusedEnemyStartsFullWithoutItsBrokenShield) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.maxArmor = 10; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.maxArmor = 10; });
     Enemy* e = Spawn(tpl, {-6, 0});
     Run(0.6f); // it has turned to face the hero by now
     ASSERT_TRUE(e->isFlipped);
@@ -121,7 +121,7 @@ TEST_F(EnemyLife, ReusedEnemyStartsFullWithoutItsBrokenShield) {
     e->TakeDamge(80);
     ASSERT_TRUE(e->isDead);
     Run(0.6f);
-    ASSERT_FALSE(e->gameObject().ActiveSelf());
+    ASSERT_FALSE(e->entity().IsSelfActive());
     EXPECT_EQ(e->transform().LocalScale(), (Vec3{-1, 1, 1}));
     EXPECT_EQ(e->transform().LocalRotation(), Quat::Identity());
 
@@ -129,7 +129,7 @@ TEST_F(EnemyLife, ReusedEnemyStartsFullWithoutItsBrokenShield) {
     ASSERT_EQ(again, e) << "the pool hands the same copy out again";
     EXPECT_FLOAT_EQ(e->curHealth, 50);
     EXPECT_LE(e->curArmor, 0);
-    EXPECT_EQ(e->gameObject().Tag(), "Enemy");
+    EXPECT_EQ(e->entity().Tag(), "Enemy");
     EXPECT_FALSE(e->isDead);
     EXPECT_FALSE(e->isFlipped);
     Tick();
@@ -138,12 +138,12 @@ TEST_F(EnemyLife, ReusedEnemyStartsFullWithoutItsBrokenShield) {
 }
 
 TEST_F(EnemyLife, AddsItselfAFrozenBodyWhenItHasNone) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.mass = 3; });
-    world.Destroy(tpl->GetComponent<Rigidbody2D>());
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.mass = 3; });
+    world.Destroy(tpl->Get<Body>());
     Tick();
-    ASSERT_EQ(tpl->GetComponent<Rigidbody2D>(), nullptr);
+    ASSERT_EQ(tpl->Get<Body>(), nullptr);
     Enemy* e = Spawn(tpl, {8, 0});
-    Rigidbody2D* body = e->rb.Get();
+    Body* body = e->rb.Get();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->freezeRotation) << "or collisions set enemies spinning";
     EXPECT_EQ(body->gravityScale, 0);
@@ -151,7 +151,7 @@ TEST_F(EnemyLife, AddsItselfAFrozenBodyWhenItHasNone) {
 }
 
 TEST_F(EnemyLife, ChasesAtItsSpeedAndStopsAtItsStopDistance) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) {
+    Entity* tpl = EnemyTemplate([](Enemy& e) {
         e.speed = e.maxSpeed = 2;
         e.stopDistance = 1.5f;
     });
@@ -164,7 +164,7 @@ TEST_F(EnemyLife, ChasesAtItsSpeedAndStopsAtItsStopDistance) {
 }
 
 TEST_F(EnemyLife, AnySpeedAtOrBelowZeroBecomesHalfAUnit) {
-    GameObject* tpl = EnemyTemplate();
+    Entity* tpl = EnemyTemplate();
     Enemy* e = Spawn(tpl, {10, 0});
     Tick();
     for (float s : {0.0f, -1.0f}) {
@@ -175,7 +175,7 @@ TEST_F(EnemyLife, AnySpeedAtOrBelowZeroBecomesHalfAUnit) {
 }
 
 TEST_F(EnemyLife, TurnsToFaceTheHeroEveryHalfSecond) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.01f; });
     Enemy* left = Spawn(tpl, {-5, 0});
     Enemy* right = Spawn(tpl, {5, 0});
     Tick();
@@ -192,7 +192,7 @@ TEST_F(EnemyLife, TurnsToFaceTheHeroEveryHalfSecond) {
 }
 
 TEST_F(EnemyLife, ContactHurtsTheHeroOncePerTouch) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) {
+    Entity* tpl = EnemyTemplate([](Enemy& e) {
         e.damage = 7;
         e.stopDistance = 0.1f;
         e.speed = e.maxSpeed = 3;
@@ -203,7 +203,7 @@ TEST_F(EnemyLife, ContactHurtsTheHeroOncePerTouch) {
 }
 
 TEST_F(EnemyLife, MeleeAttackTriggersOnlyInReachAndRestartsTheTimer) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) {
+    Entity* tpl = EnemyTemplate([](Enemy& e) {
         e.speed = e.maxSpeed = 0.01f;
         e.stopDistance = 2;
         e.startTimeAttack = 1;
@@ -218,8 +218,8 @@ TEST_F(EnemyLife, MeleeAttackTriggersOnlyInReachAndRestartsTheTimer) {
 }
 
 TEST_F(EnemyLife, AttackRangeLaunchesAPooledShotAtTheHero) {
-    GameObject* shotTpl = ShotTemplate();
-    GameObject* tpl = EnemyTemplate([&](Enemy& e) {
+    Entity* shotTpl = ShotTemplate();
+    Entity* tpl = EnemyTemplate([&](Enemy& e) {
         e.damage = 9;
         e.attackRange = true;
         e.projectile = shotTpl;
@@ -227,11 +227,11 @@ TEST_F(EnemyLife, AttackRangeLaunchesAPooledShotAtTheHero) {
     Enemy* e = Spawn(tpl, {0, 6});
     Tick();
     e->AttackRange();
-    GameObject* shot = nullptr;
-    for (GameObject* root : world.Roots())
-        if (root->GetComponent<game::Bullet_enemy>() && root->ActiveSelf()) shot = root;
+    Entity* shot = nullptr;
+    for (Entity* root : world.Roots())
+        if (root->Get<game::Bullet_enemy>() && root->IsSelfActive()) shot = root;
     ASSERT_NE(shot, nullptr);
-    auto* b = shot->GetComponent<game::Bullet_enemy>();
+    auto* b = shot->Get<game::Bullet_enemy>();
     EXPECT_EQ(b->damage, 9);
     const Vec2 v = b->rb->Velocity();
     EXPECT_NEAR(v.x, 0, 1e-4f);
@@ -241,13 +241,13 @@ TEST_F(EnemyLife, AttackRangeLaunchesAPooledShotAtTheHero) {
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth) << "3 of the 5.5 units to the hero's edge";
     Run(0.4f);
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 9);
-    EXPECT_FALSE(shot->ActiveSelf()) << "back in the pool on impact";
+    EXPECT_FALSE(shot->IsSelfActive()) << "back in the pool on impact";
 }
 
 TEST_F(EnemyLife, SpawnBulletCopiesAShotAimedAtTheHerosPositionAndRestartsTheTimer) {
-    GameObject* shotTpl = world.CreateTemplate("Arrow");
-    shotTpl->AddComponent<game::Bullet_enemy>();
-    GameObject* tpl = EnemyTemplate([&](Enemy& e) {
+    Entity* shotTpl = world.CreateTemplate("Arrow");
+    shotTpl->Add<game::Bullet_enemy>();
+    Entity* tpl = EnemyTemplate([&](Enemy& e) {
         e.damage = 4;
         e.projectile2 = shotTpl;
         e.startTimeAttack = 2.5f;
@@ -258,10 +258,10 @@ TEST_F(EnemyLife, SpawnBulletCopiesAShotAimedAtTheHerosPositionAndRestartsTheTim
     e->SpawnBullet();
     EXPECT_FLOAT_EQ(e->timeAttack, 2.5f);
     game::Bullet_enemy* b = nullptr;
-    for (GameObject* root : world.Roots())
-        if (auto* c = root->GetComponent<game::Bullet_enemy>()) b = c;
+    for (Entity* root : world.Roots())
+        if (auto* c = root->Get<game::Bullet_enemy>()) b = c;
     ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->gameObject().IsPooled());
+    EXPECT_FALSE(b->entity().IsPooled());
     EXPECT_EQ(b->damage, 4);
     EXPECT_EQ(b->target, (Vec3{1, 2, 0}));
 }

@@ -2,7 +2,7 @@
 // homing shot, the body switches, and the exploding enemy.
 #include "EnemyFixture.h"
 #include "content/enemies/EnemyAnimations.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "game/enemies/Bullet_NoTarget.h"
 #include "game/enemies/Bullet_enemy.h"
 #include "game/enemies/Enemy_Range.h"
@@ -20,9 +20,9 @@ protected:
     }
 
     /// Launches a shot of `tpl` from `from` straight at the hero, as AttackRange does.
-    game::Bullet_enemy* Fire(GameObject* tpl, Vec2 from, int32_t damage) {
-        GameObject* shot = world.pool().Take(tpl, {from.x, from.y, 0}, Quat::Identity());
-        auto* b = shot->GetComponent<game::Bullet_enemy>();
+    game::Bullet_enemy* Fire(Entity* tpl, Vec2 from, int32_t damage) {
+        Entity* shot = world.pool().Take(tpl, {from.x, from.y, 0}, Quat::Identity());
+        auto* b = shot->Get<game::Bullet_enemy>();
         b->Damage(damage);
         b->rb->SetVelocity((hero->transform.Position().xy() - from).Normalized() * b->speed);
         return b;
@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(EnemyVariants, ReusedShotCarriesOnlyItsNewShootersDamage) {
-    GameObject* tpl = ShotTemplate();
+    Entity* tpl = ShotTemplate();
     game::Bullet_enemy* first = Fire(tpl, {0, 5}, 12);
     Run(0.6f);
-    ASSERT_FALSE(first->gameObject().ActiveSelf());
+    ASSERT_FALSE(first->entity().IsSelfActive());
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 12);
     game::Bullet_enemy* again = Fire(tpl, {5, 0}, 3);
     ASSERT_EQ(again, first) << "the pool hands the same shot out again";
@@ -44,7 +44,7 @@ TEST_F(EnemyVariants, ReusedShotCarriesOnlyItsNewShootersDamage) {
 
 // Both shots land near 0.46 s; the blindness has counted down since.
 TEST_F(EnemyVariants, ShadowShotBlindsOnEveryHit) {
-    GameObject* tpl = ShotTemplate(true, 3);
+    Entity* tpl = ShotTemplate(true, 3);
     Fire(tpl, {0, 5}, 1);
     Fire(tpl, {0, -5}, 1);
     Run(0.6f);
@@ -53,47 +53,47 @@ TEST_F(EnemyVariants, ShadowShotBlindsOnEveryHit) {
 }
 
 TEST_F(EnemyVariants, ShotIgnoresEverythingButTheHero) {
-    GameObject* tpl = ShotTemplate();
-    GameObject* crate = world.CreateObject("Crate");
+    Entity* tpl = ShotTemplate();
+    Entity* crate = world.CreateObject("Crate");
     crate->transform.SetPosition({0, 2.5f, 0});
-    auto* c = crate->AddComponent<CircleCollider2D>();
+    auto* c = crate->Add<CircleShape>();
     c->radius = 0.5f;
     c->layer = Layer("Enemy");
     game::Bullet_enemy* b = Fire(tpl, {0, 5}, 4);
     Run(0.3f);
-    EXPECT_TRUE(b->gameObject().ActiveSelf());
+    EXPECT_TRUE(b->entity().IsSelfActive());
     Run(0.3f);
-    EXPECT_FALSE(b->gameObject().ActiveSelf());
+    EXPECT_FALSE(b->entity().IsSelfActive());
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 4);
 }
 
 TEST_F(EnemyVariants, RangedMobWalksOnlyBeyondItsStopDistance) {
     auto controller = BasicController();
     controller->AddState("Idle", 1, true);
-    GameObject* tpl = EnemyTemplate(
+    Entity* tpl = EnemyTemplate(
         [](Enemy& e) {
             e.attackRange = true;
             e.stopDistance = 6;
             e.speed = e.maxSpeed = 0.001f;
         },
         controller);
-    tpl->AddComponent<game::Enemy_Range>();
+    tpl->Add<game::Enemy_Range>();
     for (const auto& [x, walks] : {std::pair{5.9f, false}, {6.0f, false}, {6.1f, true}, {12.0f, true}}) {
         Enemy* e = Spawn(tpl, {x, 0});
         Tick();
         EXPECT_EQ(e->ani->GetBool("Walk"), walks) << "at " << x;
-        world.pool().Return(&e->gameObject());
+        world.pool().Return(&e->entity());
     }
 }
 
 TEST_F(EnemyVariants, BoardMobSwingsWithinFourUnits) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) {
+    Entity* tpl = EnemyTemplate([](Enemy& e) {
         e.speed = e.maxSpeed = 0.001f;
         e.startTimeAttack = 100; // keeps the enemy's own attack decision out of it
         e.stopDistance = 0.5f;
         e.timeAttack = 100;
     });
-    tpl->AddComponent<game::Mob_Board>();
+    tpl->Add<game::Mob_Board>();
     Enemy* near = Spawn(tpl, {3.9f, 0});
     Enemy* far = Spawn(tpl, {4.2f, 0});
     near->timeAttack = far->timeAttack = 100;
@@ -103,18 +103,18 @@ TEST_F(EnemyVariants, BoardMobSwingsWithinFourUnits) {
 }
 
 TEST_F(EnemyVariants, FairyShotHomesThenFliesStraightOnceItsTargetIsGone) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
     Enemy* prey = Spawn(tpl, {0, 20}, false);
-    GameObject* shotObj = world.CreateObject("FairyShot");
-    auto* shot = shotObj->AddComponent<game::Bullet_NoTarget>();
+    Entity* shotObj = world.CreateObject("FairyShot");
+    auto* shot = shotObj->Add<game::Bullet_NoTarget>();
     shot->speed = 5;
     shot->timeDestroy = 3;
-    shot->Seek(&prey->gameObject());
-    Ref<GameObject> alive = shotObj;
+    shot->Seek(&prey->entity());
+    Ref<Entity> alive = shotObj;
     Run(0.5f);
     EXPECT_NEAR(shotObj->transform.Position().y, 2.5f, 0.1f);
     EXPECT_NEAR(shotObj->transform.EulerAngles().z, 90, 0.01f) << "points at its target";
-    world.Destroy(&prey->gameObject());
+    world.Destroy(&prey->entity());
     Run(1.0f);
     EXPECT_NEAR(shotObj->transform.Position().y, 7.5f, 0.1f) << "straight on along its own x axis";
     EXPECT_NEAR(shotObj->transform.Position().x, 0, 0.01f);
@@ -123,28 +123,28 @@ TEST_F(EnemyVariants, FairyShotHomesThenFliesStraightOnceItsTargetIsGone) {
 }
 
 TEST_F(EnemyVariants, FairyShotHurtsTheEnemyItTouchesOnce) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.speed = e.maxSpeed = 0.001f; });
     Enemy* prey = Spawn(tpl, {0, 4});
-    GameObject* shotObj = world.CreateObject("FairyShot");
+    Entity* shotObj = world.CreateObject("FairyShot");
     shotObj->transform.SetPosition({0, 8, 0});
-    auto* body = shotObj->AddComponent<Rigidbody2D>();
+    auto* body = shotObj->Add<Body>();
     body->gravityScale = 0;
-    body->bodyType = BodyType2D::Kinematic;
-    auto* c = shotObj->AddComponent<CircleCollider2D>();
-    c->isTrigger = true;
+    body->bodyType = BodyType::Kinematic;
+    auto* c = shotObj->Add<CircleShape>();
+    c->isSensor = true;
     c->radius = 0.2f;
     c->layer = Layer("HeroProjectile");
-    auto* shot = shotObj->AddComponent<game::Bullet_NoTarget>();
+    auto* shot = shotObj->Add<game::Bullet_NoTarget>();
     shot->Damage(6.0f);
-    shot->Seek(&prey->gameObject());
-    Ref<GameObject> alive = shotObj;
+    shot->Seek(&prey->entity());
+    Ref<Entity> alive = shotObj;
     Run(1.0f);
     EXPECT_FALSE(alive);
     EXPECT_FLOAT_EQ(prey->curHealth, 44);
 }
 
 TEST_F(EnemyVariants, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
-    GameObject* tpl = EnemyTemplate([](Enemy& e) {
+    Entity* tpl = EnemyTemplate([](Enemy& e) {
         e.rangeRigi = 30;
         e.mass = 2;
     });
@@ -153,7 +153,7 @@ TEST_F(EnemyVariants, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
     e->AddRigibody();
     EXPECT_FALSE(e->rb);
     Tick();
-    EXPECT_EQ(e->GetComponent<Rigidbody2D>(), nullptr) << "the component goes at the end of the frame";
+    EXPECT_EQ(e->Get<Body>(), nullptr) << "the component goes at the end of the frame";
     const float x = e->transform().Position().x;
     Run(0.2f);
     EXPECT_FLOAT_EQ(e->transform().Position().x, x) << "no body, no movement";
@@ -168,7 +168,7 @@ TEST_F(EnemyVariants, BodyIsShedBeyondRangeRigiAndComesBackFrozenWithin) {
 }
 
 TEST_F(EnemyVariants, GravitySwitchesOfTheBoardClip) {
-    GameObject* tpl = EnemyTemplate();
+    Entity* tpl = EnemyTemplate();
     Enemy* e = Spawn(tpl, {8, 0});
     Tick();
     e->Rigi();
@@ -181,11 +181,11 @@ TEST_F(EnemyVariants, GravitySwitchesOfTheBoardClip) {
 
 class SuicidalEnemy : public EnemyVariants {
 protected:
-    GameObject* BomberTemplate() {
+    Entity* BomberTemplate() {
         content::EnemyMotion motion;
         motion.attack = content::EnemyAttack::Blast;
         auto controller = content::MakeEnemyController(motion);
-        GameObject* tpl = EnemyTemplate(
+        Entity* tpl = EnemyTemplate(
             [](Enemy& e) {
                 e.Suicidal = true;
                 e.stopDistance = 1.5f;
@@ -193,36 +193,36 @@ protected:
                 e.speed = e.maxSpeed = 2;
             },
             std::const_pointer_cast<AnimatorController>(controller));
-        auto* blast = tpl->AddComponent<CircleCollider2D>();
-        blast->isTrigger = true;
+        auto* blast = tpl->Add<CircleShape>();
+        blast->isSensor = true;
         blast->radius = 0;
         blast->layer = Layer("EnemySensor");
-        tpl->GetComponent<Enemy>()->circleCollider2d = blast;
+        tpl->Get<Enemy>()->circleCollider2d = blast;
         return tpl;
     }
 };
 
 TEST_F(SuicidalEnemy, ExplodesWithinItsStopDistanceAndNeverLeavesForAnAttack) {
-    GameObject* tpl = BomberTemplate();
+    Entity* tpl = BomberTemplate();
     Enemy* e = Spawn(tpl, {4, 0});
     Tick();
     EXPECT_FALSE(e->ani->GetBool("Boom"));
     bool attacked = false, boomed = false;
-    for (int i = 0; i < 150 && e->gameObject().ActiveSelf(); ++i) {
+    for (int i = 0; i < 150 && e->entity().IsSelfActive(); ++i) {
         Tick();
         boomed = boomed || e->ani->IsInState("Boom");
         attacked = attacked || (boomed && e->ani->IsInState("Attack"));
     }
     EXPECT_TRUE(boomed);
     EXPECT_FALSE(attacked) << "the frame step's \"Attack\" must not pull it out of the explosion";
-    EXPECT_FALSE(e->gameObject().ActiveSelf()) << "the explosion clip ends by returning it to the pool";
+    EXPECT_FALSE(e->entity().IsSelfActive()) << "the explosion clip ends by returning it to the pool";
     EXPECT_FLOAT_EQ(war->curHealth, kHeroHealth - 25) << "the blast hurts once";
     EXPECT_EQ(gm->enemyDie, 0) << "blowing up is no kill";
     EXPECT_EQ(e->circleCollider2d->radius, 0) << "the blast closes with the return to the pool";
 }
 
 TEST_F(SuicidalEnemy, BoomRaisedAtTheStopDistanceExactly) {
-    GameObject* tpl = BomberTemplate();
+    Entity* tpl = BomberTemplate();
     const struct {
         float x;
         bool boom;
@@ -232,7 +232,7 @@ TEST_F(SuicidalEnemy, BoomRaisedAtTheStopDistanceExactly) {
         e->canmove = false;
         Tick();
         EXPECT_EQ(e->ani->GetBool("Boom"), c.boom) << "at " << c.x;
-        world.pool().Return(&e->gameObject());
+        world.pool().Return(&e->entity());
     }
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
@@ -82,10 +82,10 @@ TEST(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     Advance(world, 0.2f);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
-    GameObject* hero = world.FindWithTag("Player");
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+    Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
-    auto* effect = hero->GetComponent<game::Warrior_Effect>();
+    auto* effect = hero->Get<game::Warrior_Effect>();
     ASSERT_NE(effect, nullptr);
 
     // A few enemies inside and beyond the hero's light, standing still.
@@ -93,10 +93,10 @@ TEST(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
     const engine::Vec2 at = hero->transform.Position().xy();
     const engine::Vec2 offsets[] = {{2.2f, 0.8f}, {-3.5f, -1.5f}, {7.5f, 3}, {-8, 3.5f}, {4, -3.8f}};
     for (size_t i = 0; i < std::size(offsets) && i < defs.size(); ++i) {
-        GameObject* tpl = world.FindTemplate(defs[i].name);
+        Entity* tpl = world.FindTemplate(defs[i].name);
         ASSERT_NE(tpl, nullptr) << defs[i].name;
         const engine::Vec2 p = at + offsets[i];
-        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;
@@ -108,10 +108,10 @@ TEST(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
 
     effect->TakeEffectBlind(10, true);
     Advance(world, 0.5f);
-    GameObject* system = world.Find("System/Light 2D");
+    Entity* system = world.Find("System/Light 2D");
     ASSERT_NE(system, nullptr);
-    EXPECT_EQ(system->GetComponent<engine::Light2D>()->color, content::kHeroEffect.worldColor);
-    EXPECT_EQ(hero->GetComponent<engine::Light2D>()->color, content::kHeroEffect.playerSightColor);
+    EXPECT_EQ(system->Get<engine::Light2D>()->color, content::kHeroEffect.worldColor);
+    EXPECT_EQ(hero->Get<engine::Light2D>()->color, content::kHeroEffect.playerSightColor);
     const Sample blind = DrawAndSample(platform);
     EXPECT_LT(blind.corner, seeing.corner * 0.35f) << "the world beyond the light goes dark";
     EXPECT_GT(blind.centre, blind.corner * 3) << "the hero's light still shows the ground near it";

@@ -10,7 +10,7 @@ namespace {
 /// Counts how often the loss panel is opened.
 struct OpenCounter : Behaviour<OpenCounter> {
     int opened = 0;
-    void OnEnable() override { ++opened; }
+    void OnActivate() override { ++opened; }
 };
 
 class Damage : public HeroFixture {
@@ -22,15 +22,15 @@ protected:
     }
     /// The text of the most recent damage number in the world.
     std::string LastNumber() {
-        GameObject* n = world.Find("DamageText(Clone)");
-        return n ? n->GetComponent<TextMesh>()->text : "";
+        Entity* n = world.Find("DamageText (copy)");
+        return n ? n->Get<TextMesh>()->text : "";
     }
     game::GameManager* MakeRun() {
-        GameObject* go = world.CreateObject("GameManager");
-        run = go->AddComponent<game::GameManager>();
-        GameObject* lose = world.CreateObject("LoseUI");
-        lose->SetActive(false);
-        counter = lose->AddComponent<OpenCounter>();
+        Entity* go = world.CreateObject("GameManager");
+        run = go->Add<game::GameManager>();
+        Entity* lose = world.CreateObject("LoseUI");
+        lose->Activate(false);
+        counter = lose->Add<OpenCounter>();
         run->LoseUI = lose;
         run->joystick = world.CreateObject("Joystick");
         return run;
@@ -79,12 +79,12 @@ TEST_F(Damage, NumberIsPooledAboveTheHeroAndGoesBack) {
     hero->transform.SetPosition({2, 3, 0});
     Tick();
     w->TakeDamage(4);
-    GameObject* n = world.Find("DamageText(Clone)");
+    Entity* n = world.Find("DamageText (copy)");
     ASSERT_NE(n, nullptr);
     EXPECT_NEAR(n->transform.Position().y, hero->transform.Position().y + 0.5f, 1e-5);
-    EXPECT_EQ(n->GetComponent<TextMesh>()->color, Color::Red());
+    EXPECT_EQ(n->Get<TextMesh>()->color, Color::Red());
     Run(0.6f);
-    EXPECT_FALSE(n->ActiveSelf()) << "back in the pool after its timeDestroy";
+    EXPECT_FALSE(n->IsSelfActive()) << "back in the pool after its timeDestroy";
 }
 
 TEST_F(Damage, FatalHitOpensTheLossPanelOnce) {
@@ -95,7 +95,7 @@ TEST_F(Damage, FatalHitOpensTheLossPanelOnce) {
     EXPECT_FLOAT_EQ(w->curHealth, -2);
     EXPECT_EQ(LastNumber(), "-7");
     EXPECT_EQ(counter->opened, 1);
-    EXPECT_FALSE(run->joystick->ActiveSelf());
+    EXPECT_FALSE(run->joystick->IsSelfActive());
     EXPECT_EQ(Time::TimeScale(), 0);
     for (int i = 0; i < 5; ++i) {
         Tick();
@@ -108,7 +108,7 @@ TEST_F(Damage, FatalHitOpensTheLossPanelOnce) {
 TEST_F(Damage, HeroSetToZeroLosesOnlyOnItsNextHit) {
     MakeRun();
     Warrior* w = Ready(0);
-    auto* debug = world.CreateObject("Debug")->AddComponent<game::DebugGame>();
+    auto* debug = world.CreateObject("Debug")->Add<game::DebugGame>();
     debug->war = w;
     debug->Die();
     Tick(3);

@@ -23,17 +23,17 @@ class HeroEffects : public HeroFixture {
 protected:
     /// The run scene's global light, then the hero with its own light and its effects.
     Warrior_Effect* MakeAffectedHero(int32_t armor = 0) {
-        GameObject* system = world.CreateObject("System");
-        globalLight = world.CreateObject("Light 2D", system)->AddComponent<Light2D>();
+        Entity* system = world.CreateObject("System");
+        globalLight = world.CreateObject("Light 2D", system)->Add<Light2D>();
         globalLight->lightType = Light2DType::Global;
         globalLight->color = kAmbient;
         MakeHero([&](Warrior& w) {
             w.speed = kHeroSpeed;
             w.armor = armor;
             sprite->color = kStartTint;
-            heroLight = hero->AddComponent<Light2D>();
+            heroLight = hero->Add<Light2D>();
             heroLight->color = kDark;
-            effect = hero->AddComponent<Warrior_Effect>();
+            effect = hero->Add<Warrior_Effect>();
             effect->slow = kSlowTint;
             effect->stun = kStunTint;
             effect->Poisoned = kPoisonTint;
@@ -224,7 +224,7 @@ TEST_F(HeroEffects, IgniteDoesNothing) {
 }
 
 TEST_F(HeroEffects, SceneWithoutLightsStillCountsBlindnessDown) {
-    MakeHero([&](Warrior&) { effect = hero->AddComponent<Warrior_Effect>(); });
+    MakeHero([&](Warrior&) { effect = hero->Add<Warrior_Effect>(); });
     Tick();
     effect->TakeEffectBlind(1, true);
     Run(0.5f);

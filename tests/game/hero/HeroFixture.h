@@ -10,9 +10,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
@@ -47,10 +47,10 @@ protected:
     ~HeroFixture() override { world.DestroyAllObjects(); }
 
     /// A floating-number template as content builds them.
-    GameObject* TextTemplate(const char* name) {
-        GameObject* t = world.CreateTemplate(name);
-        t->AddComponent<TextMesh>();
-        t->AddComponent<game::FloatingText>()->timeDestroy = 0.5f;
+    Entity* TextTemplate(const char* name) {
+        Entity* t = world.CreateTemplate(name);
+        t->Add<TextMesh>();
+        t->Add<game::FloatingText>()->timeDestroy = 0.5f;
         return t;
     }
 
@@ -58,23 +58,23 @@ protected:
     /// a health bar and a child target area. `configure` runs before creation (scene values).
     Warrior* MakeHero(const std::function<void(Warrior&)>& configure = {}) {
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
-        hero->AddComponent<Rigidbody2D>()->freezeRotation = true;
-        hero->AddComponent<CircleCollider2D>()->radius = 0.4f;
-        sprite = hero->AddComponent<SpriteRenderer>();
+        hero->Add<Body>()->freezeRotation = true;
+        hero->Add<CircleShape>()->radius = 0.4f;
+        sprite = hero->Add<SpriteRenderer>();
         auto controller = std::make_shared<AnimatorController>();
         controller->AddFloat("Speed");
         controller->AddState("Idle", 1, true);
-        animator = hero->AddComponent<Animator>();
-        skills = hero->AddComponent<game::SkillManager>();
-        regen = hero->AddComponent<game::RegenSystem>();
-        GameObject* area = world.CreateObject("Targets", hero);
-        area->AddComponent<game::CheckTargets>();
-        GameObject* barObj = world.CreateObject("HeroBar");
-        bar = barObj->AddComponent<game::HealthBar>();
-        bar->slider = barObj->AddComponent<UiSlider>();
-        Warrior* w = hero->AddComponent<Warrior>();
+        animator = hero->Add<Animator>();
+        skills = hero->Add<game::SkillManager>();
+        regen = hero->Add<game::RegenSystem>();
+        Entity* area = world.CreateObject("Targets", hero);
+        area->Add<game::CheckTargets>();
+        Entity* barObj = world.CreateObject("HeroBar");
+        bar = barObj->Add<game::HealthBar>();
+        bar->slider = barObj->Add<UiSlider>();
+        Warrior* w = hero->Add<Warrior>();
         w->speed = kSceneSpeed;
         w->maxHealth = kSceneMaxHealth;
         w->countProjectile = 1;
@@ -83,7 +83,7 @@ protected:
         w->t_damage = TextTemplate("DamageText");
         regen->t_regen = TextTemplate("HealText");
         if (configure) configure(*w);
-        hero->SetActive(true);
+        hero->Activate(true);
         war = w;
         return w;
     }
@@ -99,7 +99,7 @@ protected:
     Input input;
     Preferences prefs;
     SaveStore store;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     Warrior* war = nullptr;
     SpriteRenderer* sprite = nullptr;
     Animator* animator = nullptr;

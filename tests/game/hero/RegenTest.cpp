@@ -23,10 +23,10 @@ TEST_P(RegenShares, HealsTheRoundedShareOncePerSecond) {
     Tick();
     const int heal = GetParam().heal;
     EXPECT_FLOAT_EQ(w->curHealth, 50 + heal) << "the timer ran out long ago: the first heal is at once";
-    GameObject* n = world.Find("HealText(Clone)");
+    Entity* n = world.Find("HealText (copy)");
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->GetComponent<TextMesh>()->text, "+" + std::to_string(heal));
-    EXPECT_EQ(n->GetComponent<TextMesh>()->color, Color::Green());
+    EXPECT_EQ(n->Get<TextMesh>()->text, "+" + std::to_string(heal));
+    EXPECT_EQ(n->Get<TextMesh>()->color, Color::Green());
     EXPECT_NEAR(n->transform.Position().y, hero->transform.Position().y + 1, 1e-5);
     Run(0.9f);
     EXPECT_FLOAT_EQ(w->curHealth, 50 + heal);

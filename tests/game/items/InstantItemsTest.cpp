@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Shape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/items/Item_ActiveCollider.h"
 #include "game/ads/ADSManager.h"
@@ -19,8 +19,8 @@ namespace {
 TEST_F(RunItems, AnItemIsInertForItsFirstFifthOfASecond) {
     Boot();
     const float damage = war->baseDamage;
-    engine::GameObject* blade = Drop("Item_015");
-    auto* col = blade->GetComponent<engine::Collider2D>();
+    engine::Entity* blade = Drop("Item_015");
+    auto* col = blade->Get<engine::Shape>();
     ASSERT_NE(col, nullptr);
     Advance(0.1f);
     EXPECT_FALSE(col->Enabled());
@@ -31,23 +31,23 @@ TEST_F(RunItems, AnItemIsInertForItsFirstFifthOfASecond) {
 
 TEST_F(RunItems, ClearScreenKillsEveryEnemyAndSweepsTheirGems) {
     Boot(6);
-    std::vector<engine::Ref<engine::GameObject>> before;
-    for (engine::GameObject* go : Tagged("Enemy")) {
-        auto* e = go->GetComponent<game::Enemy>();
+    std::vector<engine::Ref<engine::Entity>> before;
+    for (engine::Entity* go : Tagged("Enemy")) {
+        auto* e = go->Get<game::Enemy>();
         if (e && e->curHealth < 10000 && e->curArmor <= 0) before.emplace_back(go);
     }
     ASSERT_GT(before.size(), 3u) << "the horde came";
-    engine::GameObject* bomb = Drop("Item_DestroyAll");
+    engine::Entity* bomb = Drop("Item_DestroyAll");
     Advance(0.25f); // armed and touched: the blow lands
     for (const auto& ref : before) {
-        engine::GameObject* go = ref.Get();
-        if (go && go->ActiveInHierarchy()) {
-            EXPECT_FALSE(go->CompareTag("Enemy")) << go->name;
+        engine::Entity* go = ref.Get();
+        if (go && go->IsActiveInTree()) {
+            EXPECT_FALSE(go->HasTag("Enemy")) << go->name;
         }
     }
     Advance(0.3f);
     EXPECT_TRUE(Tagged("EXP").empty()) << "the dropped gems are gone, no experience given";
-    EXPECT_FALSE(bomb->ActiveSelf()) << "back to the pool";
+    EXPECT_FALSE(bomb->IsSelfActive()) << "back to the pool";
 }
 
 TEST_F(RunItems, FreezeSlowsTheEnemiesOfTheFrameBeforeForFiveSeconds) {
@@ -55,14 +55,14 @@ TEST_F(RunItems, FreezeSlowsTheEnemiesOfTheFrameBeforeForFiveSeconds) {
     // Keep them alive to watch them crawl.
     war->baseDamage = 0;
     std::vector<game::Enemy_Effect*> frozen;
-    for (engine::GameObject* go : Tagged("Enemy"))
-        if (auto* fx = go->GetComponent<game::Enemy_Effect>()) frozen.push_back(fx);
+    for (engine::Entity* go : Tagged("Enemy"))
+        if (auto* fx = go->Get<game::Enemy_Effect>()) frozen.push_back(fx);
     ASSERT_FALSE(frozen.empty());
-    engine::Ref<engine::GameObject> ice = Drop("Item_Freeze");
+    engine::Ref<engine::Entity> ice = Drop("Item_Freeze");
     Advance(0.3f);
     int slowed = 0;
     for (game::Enemy_Effect* fx : frozen)
-        if (fx->gameObject().CompareTag("Enemy")) {
+        if (fx->entity().HasTag("Enemy")) {
             EXPECT_GT(fx->timeSlow, 4.5f);
             ++slowed;
         }
@@ -76,16 +76,16 @@ TEST_F(RunItems, GatherMakesEveryGemFlyInSilently) {
     Boot();
     std::vector<game::ExpDrop*> gems;
     for (float x : {-12.0f, 9.0f, 15.0f}) {
-        engine::GameObject* gem = world->pool().Take(world->FindTemplate("expDrop"),
+        engine::Entity* gem = world->pool().Take(world->FindTemplate("expDrop"),
                                                      hero->transform.Position() + engine::Vec3{x, 3, 0},
                                                      engine::Quat::Identity());
-        gems.push_back(gem->GetComponent<game::ExpDrop>());
+        gems.push_back(gem->Get<game::ExpDrop>());
     }
-    engine::Ref<engine::GameObject> gather = Drop("Item_exp_all");
+    engine::Ref<engine::Entity> gather = Drop("Item_exp_all");
     Advance(0.3f);
     EXPECT_FALSE(gather);
     for (game::ExpDrop* gem : gems) {
-        if (!gem->gameObject().ActiveSelf()) continue; // already collected
+        if (!gem->entity().IsSelfActive()) continue; // already collected
         EXPECT_TRUE(gem->moveToPlayer);
         EXPECT_FALSE(gem->sound);
         EXPECT_EQ(gem->war.Get(), war);
@@ -94,9 +94,9 @@ TEST_F(RunItems, GatherMakesEveryGemFlyInSilently) {
 
 TEST_F(RunItems, ExtraLifeAddsAContinue) {
     Boot();
-    engine::GameObject* adsObject = world->Find("AdsManager");
+    engine::Entity* adsObject = world->Find("AdsManager");
     ASSERT_NE(adsObject, nullptr);
-    auto* ads = adsObject->GetComponent<game::ADSManager>();
+    auto* ads = adsObject->Get<game::ADSManager>();
     ASSERT_NE(ads, nullptr);
     const int before = ads->countDie;
     Drop("Item_Revival");
@@ -113,13 +113,13 @@ namespace {
 TEST_F(RunItems, AnItemInsideAWallJumpsToOpenGround) {
     Boot();
     const engine::Vec3 at = hero->transform.Position() + engine::Vec3{6, 6, 0};
-    engine::GameObject* wall = world->CreateObject("TestWall");
+    engine::Entity* wall = world->CreateObject("TestWall");
     wall->SetTag("Wall");
     wall->transform.SetPosition(at);
-    auto* rock = wall->AddComponent<engine::CircleCollider2D>();
+    auto* rock = wall->Add<engine::CircleShape>();
     rock->radius = 1.5f;
     if (auto* physics = world->Service<engine::PhysicsWorld>()) rock->layer = physics->Layers().IndexOf("Wall");
-    engine::GameObject* item = Drop("Item_017", at - hero->transform.Position());
+    engine::Entity* item = Drop("Item_017", at - hero->transform.Position());
     Advance(0.4f);
     const engine::Vec3 p = item->transform.Position();
     EXPECT_FLOAT_EQ(p.y, game::Item_ActiveCollider::kRescueY);

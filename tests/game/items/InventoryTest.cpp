@@ -3,7 +3,7 @@
 #include "RunItemsFixture.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/ui/UiText.h"
 #include "game/items/Inventory_Slot.h"
 #include "game/items/Item_ActiveCollider.h"
@@ -20,7 +20,7 @@ TEST_F(RunItems, FirstPickupPausesOnThePanelAndFillsTheNextSlot) {
     Boot();
     game::GameManager::gm->gameSpeed = 2;
     engine::Time::SetTimeScale(2);
-    engine::Ref<engine::GameObject> feather = Drop("Feather");
+    engine::Ref<engine::Entity> feather = Drop("Feather");
     Advance(0.3f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0) << "the run pauses";
     EXPECT_TRUE(itemUi->IsOpen());
@@ -39,7 +39,7 @@ TEST_F(RunItems, FirstPickupPausesOnThePanelAndFillsTheNextSlot) {
     EXPECT_EQ(CountText(*slot), "X1");
     // The icon sits in the slot, inert.
     ASSERT_GT(slot->transform().ChildCount(), 1);
-    auto* icon = slot->transform().GetChild(slot->transform().ChildCount() - 1)->gameObject().GetComponent<game::Item_ActiveCollider>();
+    auto* icon = slot->transform().GetChild(slot->transform().ChildCount() - 1)->entity().Get<game::Item_ActiveCollider>();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->taked);
 
@@ -78,9 +78,9 @@ TEST_F(RunItems, WithEverySlotTakenTheItemStaysAndStillActs) {
     }
     inventory->slotused = inventory->SlotCount();
     const float damage = war->baseDamage;
-    engine::GameObject* blade = Drop("Item_015");
+    engine::Entity* blade = Drop("Item_015");
     Advance(0.3f);
-    EXPECT_TRUE(blade->ActiveInHierarchy()) << "nothing stored, still on the ground";
+    EXPECT_TRUE(blade->IsActiveInTree()) << "nothing stored, still on the ground";
     EXPECT_FALSE(itemUi->IsOpen());
     EXPECT_FLOAT_EQ(war->baseDamage, damage + 2);
     // Each new contact acts again.
@@ -96,9 +96,9 @@ TEST_F(RunItems, ClosingThePanelOnAComputerKeepsTheJoystickHidden) {
     Drop("Item_016");
     Advance(0.3f);
     ASSERT_TRUE(itemUi->joy);
-    EXPECT_FALSE(itemUi->joy->ActiveSelf());
+    EXPECT_FALSE(itemUi->joy->IsSelfActive());
     itemUi->Deactive();
-    EXPECT_FALSE(itemUi->joy->ActiveSelf());
+    EXPECT_FALSE(itemUi->joy->IsSelfActive());
 }
 
 TEST_F(RunItems, ClosingThePanelOnAPhoneShowsTheJoystickAgain) {
@@ -106,9 +106,9 @@ TEST_F(RunItems, ClosingThePanelOnAPhoneShowsTheJoystickAgain) {
     ASSERT_TRUE(war->isMobile);
     Drop("Item_016");
     Advance(0.3f);
-    EXPECT_FALSE(itemUi->joy->ActiveSelf()) << "hidden while the panel shows";
+    EXPECT_FALSE(itemUi->joy->IsSelfActive()) << "hidden while the panel shows";
     itemUi->Deactive();
-    EXPECT_TRUE(itemUi->joy->ActiveSelf());
+    EXPECT_TRUE(itemUi->joy->IsSelfActive());
 }
 
 } // namespace

@@ -22,8 +22,8 @@ TEST_F(RunItems, Shot) {
     }
     Advance(0.1f);
     OpenInventory();
-    if (engine::GameObject* cam = world->Find("Main Camera"))
-        if (auto* follow = cam->GetComponent<engine::CameraFollow>()) follow->orthographicSize = 4.5f;
+    if (engine::Entity* cam = world->Find("Main Camera"))
+        if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 4.5f;
     engine::Renderer* r = platform->renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());

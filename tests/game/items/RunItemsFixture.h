@@ -44,16 +44,16 @@ class RunItems : public ::testing::Test {
         world = &platform->world();
         Advance(0.2f + enemySeconds);
         if (game::SpawnDirector* director = content::FindSpawnDirector(*world))
-            world->Destroy(&director->gameObject());
+            world->Destroy(&director->entity());
         Advance(0.05f);
-        hero = world->FindWithTag("Player");
+        hero = world->FindByTag("Player");
         ASSERT_NE(hero, nullptr);
-        war = hero->GetComponent<game::Warrior>();
-        inventory = hero->GetComponent<game::InventorySystem>();
+        war = hero->Get<game::Warrior>();
+        inventory = hero->Get<game::InventorySystem>();
         ASSERT_NE(inventory, nullptr);
-        engine::GameObject* panel = world->FindWithTag("Item_UI");
+        engine::Entity* panel = world->FindByTag("Item_UI");
         ASSERT_NE(panel, nullptr);
-        itemUi = panel->GetComponent<game::ItemUI>();
+        itemUi = panel->Get<game::ItemUI>();
         ASSERT_NE(itemUi, nullptr);
     }
 
@@ -62,8 +62,8 @@ class RunItems : public ::testing::Test {
     }
 
     /// A copy of item `name` placed `offset` from the hero.
-    engine::GameObject* Drop(const char* name, engine::Vec3 offset = {0, 0, 0}) {
-        engine::GameObject* tpl = world->FindTemplate(name);
+    engine::Entity* Drop(const char* name, engine::Vec3 offset = {0, 0, 0}) {
+        engine::Entity* tpl = world->FindTemplate(name);
         EXPECT_NE(tpl, nullptr) << name;
         if (!tpl) return nullptr;
         return world->pool().Take(tpl, hero->transform.Position() + offset, engine::Quat::Identity());
@@ -78,21 +78,21 @@ class RunItems : public ::testing::Test {
 
     /// Shows the HUD's inventory side panel (its slots refresh while shown).
     void OpenInventory() {
-        auto* gui = world->Find("GameManager")->GetComponent<game::GUI_Manager>();
+        auto* gui = world->Find("GameManager")->Get<game::GUI_Manager>();
         ASSERT_NE(gui, nullptr);
         if (!gui->isInventory) gui->ActiveInventory();
         world->Tick(1.0f / 60);
     }
 
-    std::vector<engine::GameObject*> Tagged(const char* tag) const {
-        std::vector<engine::GameObject*> out;
-        world->FindGameObjectsWithTag(tag, out);
+    std::vector<engine::Entity*> Tagged(const char* tag) const {
+        std::vector<engine::Entity*> out;
+        world->FindAllByTag(tag, out);
         return out;
     }
 
     std::unique_ptr<engine::Platform> platform;
     engine::World* world = nullptr;
-    engine::GameObject* hero = nullptr;
+    engine::Entity* hero = nullptr;
     game::Warrior* war = nullptr;
     game::InventorySystem* inventory = nullptr;
     game::ItemUI* itemUi = nullptr;

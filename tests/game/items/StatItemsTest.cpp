@@ -14,10 +14,10 @@ namespace {
 
 TEST_F(RunItems, EveryStatItemRaisesItsNumber) {
     Boot();
-    auto* levels = hero->GetComponent<game::LevelSystem>();
-    auto* regen = hero->GetComponent<game::RegenSystem>();
-    auto* sk = hero->GetComponent<game::SkillManager>();
-    auto* combo = hero->GetComponent<game::Skill_Combo>();
+    auto* levels = hero->Get<game::LevelSystem>();
+    auto* regen = hero->Get<game::RegenSystem>();
+    auto* sk = hero->Get<game::SkillManager>();
+    auto* combo = hero->Get<game::Skill_Combo>();
     ASSERT_TRUE(levels && regen && sk && combo);
     struct Case {
         const char* item;

@@ -19,13 +19,13 @@ protected:
     HeroChoice() {
         buildMenu = [this](World&) {
             save = NewSave();
-            menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
+            menu = world.CreateObject("MenuManager")->Add<game::MainMenu>();
             menu->save = save;
             created = menu;
             if (game::MainMenu* live = game::MainMenu::instance.Get()) menu = live;
-            GameObject* go = world.CreateObject("CharacterManager");
-            ads = go->AddComponent<game::ADS_Video>();
-            heroes = go->AddComponent<game::CharacterManager>();
+            Entity* go = world.CreateObject("CharacterManager");
+            ads = go->Add<game::ADS_Video>();
+            heroes = go->Add<game::CharacterManager>();
             heroes->saveManager = save;
             heroes->menu = menu;
             heroes->_adsVideo = ads;
@@ -35,13 +35,13 @@ protected:
             for (auto* field : {&heroes->DoctorBuyed, &heroes->DoctorBuy, &heroes->DoctorBuyByAds, &heroes->AberlisBuyed,
                                 &heroes->AberlisBuy, &heroes->AberlisBuyByAds})
                 *field = world.CreateObject("Control");
-            nav = world.CreateObject("Navigation")->AddComponent<game::MenuManager>();
+            nav = world.CreateObject("Navigation")->Add<game::MenuManager>();
             for (auto* panel : {&nav->menu, &nav->statics, &nav->chooseCharacter, &nav->chooseMap, &nav->powerup})
                 *panel = world.CreateObject("Panel");
-            nav->statics->SetActive(false);
-            nav->chooseCharacter->SetActive(false);
-            nav->chooseMap->SetActive(false);
-            nav->powerup->SetActive(false);
+            nav->statics->Activate(false);
+            nav->chooseCharacter->Activate(false);
+            nav->chooseMap->Activate(false);
+            nav->powerup->Activate(false);
         };
     }
     void OpenMenu(int gold) {
@@ -49,7 +49,7 @@ protected:
         world.LoadSceneNow(0);
         Tick();
     }
-    bool MapOpen() const { return nav->chooseMap->ActiveSelf(); }
+    bool MapOpen() const { return nav->chooseMap->IsSelfActive(); }
 
     bool mobile = false;
     game::MainMenu* created = nullptr; // this load's own menu object (it hands over when one lives)
@@ -65,8 +65,8 @@ protected:
 TEST_F(HeroChoice, FreeHeroesWriteTheirIdAndOpenTheMapChoice) {
     OpenMenu(0);
     nav->NewGame();
-    EXPECT_FALSE(nav->menu->ActiveSelf());
-    EXPECT_TRUE(nav->chooseCharacter->ActiveSelf());
+    EXPECT_FALSE(nav->menu->IsSelfActive());
+    EXPECT_TRUE(nav->chooseCharacter->IsSelfActive());
     const std::pair<void (game::MenuManager::*)(), int> picks[] = {
         {&game::MenuManager::SelectWarrior, 0}, {&game::MenuManager::SelectBooman, 1},
         {&game::MenuManager::SelectArcher, 2},  {&game::MenuManager::SelectRogue, 3},
@@ -75,10 +75,10 @@ TEST_F(HeroChoice, FreeHeroesWriteTheirIdAndOpenTheMapChoice) {
         (nav->*select)();
         EXPECT_EQ(prefs.GetInt("IDChar", -1), id);
         EXPECT_TRUE(MapOpen());
-        EXPECT_FALSE(nav->chooseCharacter->ActiveSelf());
+        EXPECT_FALSE(nav->chooseCharacter->IsSelfActive());
         nav->CloseSelectMap();
         EXPECT_FALSE(MapOpen());
-        EXPECT_TRUE(nav->menu->ActiveSelf());
+        EXPECT_TRUE(nav->menu->IsSelfActive());
     }
 }
 
@@ -93,8 +93,8 @@ TEST_F(HeroChoice, LockedDoctorIsBoughtByTheFirstPressAndChosenByTheSecond) {
     EXPECT_FALSE(MapOpen()) << "a purchase does not select";
     EXPECT_EQ(prefs.GetInt("IDChar"), 2);
     Tick();
-    EXPECT_TRUE(heroes->DoctorBuyed->ActiveSelf());
-    EXPECT_FALSE(heroes->DoctorBuy->ActiveSelf());
+    EXPECT_TRUE(heroes->DoctorBuyed->IsSelfActive());
+    EXPECT_FALSE(heroes->DoctorBuy->IsSelfActive());
     nav->SelectDoctor();
     EXPECT_EQ(prefs.GetInt("IDChar"), 6);
     EXPECT_TRUE(MapOpen());
@@ -133,15 +133,15 @@ TEST_F(HeroChoice, AdvertisementButtonsOfLockedHeroesShowOnlyOnPhones) {
     for (bool phone : {false, true}) {
         mobile = phone;
         OpenMenu(0);
-        heroes->AberlisBuyByAds->SetActive(true);
+        heroes->AberlisBuyByAds->Activate(true);
         Tick();
-        EXPECT_EQ(heroes->AberlisBuyByAds->ActiveSelf(), phone) << "phone " << phone;
-        EXPECT_TRUE(heroes->AberlisBuy->ActiveSelf());
-        EXPECT_FALSE(heroes->AberlisBuyed->ActiveSelf());
+        EXPECT_EQ(heroes->AberlisBuyByAds->IsSelfActive(), phone) << "phone " << phone;
+        EXPECT_TRUE(heroes->AberlisBuy->IsSelfActive());
+        EXPECT_FALSE(heroes->AberlisBuyed->IsSelfActive());
     }
     heroes->BuyAberlisByADS();
     Tick();
-    EXPECT_FALSE(heroes->AberlisBuyByAds->ActiveSelf()) << "an owned hero offers nothing to buy";
+    EXPECT_FALSE(heroes->AberlisBuyByAds->IsSelfActive()) << "an owned hero offers nothing to buy";
 }
 
 TEST_F(HeroChoice, MapChoiceTogglesAndReopensAfterClosing) {
@@ -150,7 +150,7 @@ TEST_F(HeroChoice, MapChoiceTogglesAndReopensAfterClosing) {
     EXPECT_TRUE(MapOpen());
     nav->Selectmap();
     EXPECT_FALSE(MapOpen());
-    EXPECT_TRUE(nav->menu->ActiveSelf());
+    EXPECT_TRUE(nav->menu->IsSelfActive());
     nav->NewGame();
     nav->SelectRogue();
     EXPECT_TRUE(MapOpen());
@@ -163,21 +163,21 @@ TEST_F(HeroChoice, MapChoiceTogglesAndReopensAfterClosing) {
 TEST_F(HeroChoice, SidePanelsFlipWithTheirOwnFlags) {
     OpenMenu(0);
     nav->Powerup();
-    EXPECT_TRUE(nav->powerup->ActiveSelf());
+    EXPECT_TRUE(nav->powerup->IsSelfActive());
     nav->Powerup();
-    EXPECT_FALSE(nav->powerup->ActiveSelf());
+    EXPECT_FALSE(nav->powerup->IsSelfActive());
     nav->Static();
-    EXPECT_TRUE(nav->statics->ActiveSelf());
+    EXPECT_TRUE(nav->statics->IsSelfActive());
     nav->Stastic(); // its own flag: it shows the panel too
-    EXPECT_TRUE(nav->statics->ActiveSelf());
+    EXPECT_TRUE(nav->statics->IsSelfActive());
     nav->Static();
-    EXPECT_FALSE(nav->statics->ActiveSelf());
+    EXPECT_FALSE(nav->statics->IsSelfActive());
 }
 
 TEST_F(HeroChoice, ChoosingAMapStoresItAndLoadsTheNextScene) {
     for (auto [choose, map] : {std::pair{&game::SelectMap::SelectMapDungeon, 1}, {&game::SelectMap::SelectMapJungle, 2}}) {
         OpenMenu(0);
-        auto* maps = world.CreateObject("SelectMap")->AddComponent<game::SelectMap>();
+        auto* maps = world.CreateObject("SelectMap")->Add<game::SelectMap>();
         (maps->*choose)();
         Tick();
         EXPECT_EQ(prefs.GetInt("SelectMap"), map);
@@ -202,8 +202,8 @@ TEST_F(HeroChoice, ReturningToTheMenuKeepsOneMenuObjectShowingTheNewLabels) {
     store.SaveInt("enemydie", 420);
     OpenMenu(640);
     Tick();
-    std::vector<GameObject*> menus;
-    for (GameObject* root : world.Roots())
+    std::vector<Entity*> menus;
+    for (Entity* root : world.Roots())
         if (root->name == "MenuManager") menus.push_back(root);
     EXPECT_EQ(menus.size(), 1u);
     EXPECT_EQ(game::MainMenu::instance.Get(), first);

@@ -33,9 +33,9 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
-    UiText* Label(const char* name) { return world.CreateObject(name)->AddComponent<UiText>(); }
-    /// A save manager on its own object, awake.
-    game::SaveManager* NewSave() { return world.CreateObject("SaveManager")->AddComponent<game::SaveManager>(); }
+    UiText* Label(const char* name) { return world.CreateObject(name)->Add<UiText>(); }
+    /// A save manager on its own object, created.
+    game::SaveManager* NewSave() { return world.CreateObject("SaveManager")->Add<game::SaveManager>(); }
 
     World world;
     Preferences prefs;

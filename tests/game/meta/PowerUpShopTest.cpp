@@ -16,11 +16,11 @@ protected:
     Shop() {
         buildMenu = [this](World&) {
             save = NewSave();
-            menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
+            menu = world.CreateObject("MenuManager")->Add<game::MainMenu>();
             menu->save = save;
             // From the second load on, the menu object of the first stays in charge.
             if (game::MainMenu* live = game::MainMenu::instance.Get()) menu = live;
-            shop = world.CreateObject("PowerUpManager")->AddComponent<PowerUpManager>();
+            shop = world.CreateObject("PowerUpManager")->Add<PowerUpManager>();
             shop->menu = menu;
             shop->save = save;
             const content::PowerUpDef d;
@@ -38,7 +38,7 @@ protected:
             shop->t_lv_FlowerBurds = Label("FlowerLevel");
             shop->t_price_FlowerBurds = Label("FlowerPrice");
             shop->t_lv_Regen = Label("RegenLevel");
-            flower = world.CreateObject("FlowerLabel")->AddComponent<game::PowerUp>();
+            flower = world.CreateObject("FlowerLabel")->Add<game::PowerUp>();
             flower->power = shop;
             flower->lv = Label("FlowerPowerUp");
         };

@@ -28,7 +28,7 @@ const IntKey kPowerUpInts[] = {
 TEST_F(MetaFixture, FirstLaunchShowsNoGoldNoKillsAndTheEmptyRecord) {
     game::MainMenu* menu = nullptr;
     buildMenu = [&](World&) {
-        menu = world.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
+        menu = world.CreateObject("MenuManager")->Add<game::MainMenu>();
         menu->save = NewSave();
         menu->t_Gold = Label("Gold");
         menu->t_Kills = Label("Kills");

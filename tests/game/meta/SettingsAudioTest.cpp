@@ -23,14 +23,14 @@ protected:
         audio.emplace(silent);
         world.SetService(&*audio);
         buildMenu = [this](World&) {
-            settings = world.CreateObject("SettingManager")->AddComponent<game::SettingManager>();
+            settings = world.CreateObject("SettingManager")->Add<game::SettingManager>();
             settings->quality = {0, 1, 2};
-            settings->dropdownRes = world.CreateObject("Resolution")->AddComponent<UiDropdown>();
+            settings->dropdownRes = world.CreateObject("Resolution")->Add<UiDropdown>();
             settings->dropdownRes->options = {"1920 x 1080", "1280 x 720", "800 x 480"};
             settings->settingTable = world.CreateObject("SettingsPanel");
-            settings->settingTable->SetActive(false);
+            settings->settingTable->Activate(false);
             panel = settings->settingTable.Get();
-            sounds = world.CreateObject("SoundManager")->AddComponent<game::SoundManager>();
+            sounds = world.CreateObject("SoundManager")->Add<game::SoundManager>();
             sounds->clips = [this](std::string_view name) -> const AudioClip* {
                 asked.emplace_back(name);
                 return &clip;
@@ -65,7 +65,7 @@ protected:
     AudioClip clip = AudioClip::FromFloat("blip", std::vector<float>(64, 0.5f));
     std::vector<std::string> asked;
     game::SettingManager* settings = nullptr; // this load's own (it goes when one lives already)
-    GameObject* panel = nullptr;              // this load's settings panel
+    Entity* panel = nullptr;              // this load's settings panel
     game::SoundManager* sounds = nullptr;
 };
 
@@ -111,9 +111,9 @@ TEST_F(Settings, SwitchesFlipWhateverTheirState) {
     settings->ToggleFloatingText();
     EXPECT_FALSE(settings->isShowFloatingText);
     settings->CloseSetting();
-    EXPECT_TRUE(settings->settingTable->ActiveSelf());
+    EXPECT_TRUE(settings->settingTable->IsSelfActive());
     settings->CloseSetting();
-    EXPECT_FALSE(settings->settingTable->ActiveSelf());
+    EXPECT_FALSE(settings->settingTable->IsSelfActive());
 
     game::ToggleAudio music, both;
     music._toggleMusic = true;
@@ -147,16 +147,16 @@ TEST_F(Settings, ServicesStayOneAcrossLoadsAndTakeTheNewPanel) {
     EXPECT_FALSE(first->isShowFloatingText) << "the switch holds for the whole launch";
     EXPECT_EQ(first->settingTable.Get(), panel) << "the new scene's panel";
     first->CloseSetting();
-    EXPECT_TRUE(panel->ActiveSelf()) << "one press opens the new panel";
+    EXPECT_TRUE(panel->IsSelfActive()) << "one press opens the new panel";
     int managers = 0;
-    for (GameObject* root : world.Roots()) managers += root->name == "SettingManager";
+    for (Entity* root : world.Roots()) managers += root->name == "SettingManager";
     EXPECT_EQ(managers, 1);
 }
 
 TEST_F(Settings, OneShotsSetTheEffectVolumeAndStartSoundsPlayAtAFifth) {
     buildMenu = [this, inner = buildMenu](World& w) {
         inner(w);
-        auto* player = world.CreateObject("Chest")->AddComponent<game::PlaysoundOnStart>();
+        auto* player = world.CreateObject("Chest")->Add<game::PlaysoundOnStart>();
         player->_audioClip = "chest_open";
         player->PlayOnStart = true;
     };

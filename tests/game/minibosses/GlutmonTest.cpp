@@ -12,18 +12,18 @@ protected:
     void SetUp() override {
         MakeHero({-20, 0});
         MakeRun();
-        GameObject* tpl = BossTemplate(15);
-        tpl->AddComponent<game::Glutmon_Movement>();
-        GameObject* wind = Area(tpl, "Cyclone", {0, 0}, 6);
-        GameObject* mouth = Area(tpl, "Mouth", {0, 0}, 1.5f);
-        wind->AddComponent<game::Glutmon_Cyclone>();
-        mouth->AddComponent<game::Glutmon_Absorb>();
-        auto* g = tpl->GetComponent<game::Glutmon_Movement>();
+        Entity* tpl = BossTemplate(15);
+        tpl->Add<game::Glutmon_Movement>();
+        Entity* wind = Area(tpl, "Cyclone", {0, 0}, 6);
+        Entity* mouth = Area(tpl, "Mouth", {0, 0}, 1.5f);
+        wind->Add<game::Glutmon_Cyclone>();
+        mouth->Add<game::Glutmon_Absorb>();
+        auto* g = tpl->Get<game::Glutmon_Movement>();
         g->CycloneZone = wind;
         g->MouthZone = mouth; // the wind finds the mouth beside it by itself
         g->startSkill_cd = g->skill_cd = 100;
         boss = Spawn(tpl, {0, 0});
-        glut = boss->gameObject().GetComponent<game::Glutmon_Movement>();
+        glut = boss->entity().Get<game::Glutmon_Movement>();
         Tick();
     }
     Enemy* boss = nullptr;
@@ -58,7 +58,7 @@ TEST_F(Glutmon, TheHeroInTheMouthTakesTwiceTheSavedContactDamageAndIsSlowed) {
     glut->MouthClosed();
     EXPECT_TRUE(boss->canmove);
     EXPECT_EQ(boss->damage, 15);
-    EXPECT_FALSE(glut->MouthZone->ActiveInHierarchy());
+    EXPECT_FALSE(glut->MouthZone->IsActiveInTree());
 }
 
 TEST_F(Glutmon, TheWindDragsEnemiesTowardTheMouthAndLetsGoWhenClosed) {
@@ -70,7 +70,7 @@ TEST_F(Glutmon, TheWindDragsEnemiesTowardTheMouthAndLetsGoWhenClosed) {
     EXPECT_LT(x, 3.5f);
     EXPECT_GT(x, 1.5f);
     glut->MouthClosed();
-    EXPECT_TRUE(glut->CycloneZone->GetComponent<game::Glutmon_Cyclone>()->trapped.empty());
+    EXPECT_TRUE(glut->CycloneZone->Get<game::Glutmon_Cyclone>()->trapped.empty());
     Run(0.1f);
     const float closed = At(*mob).x;
     Run(0.3f);

@@ -12,19 +12,19 @@ using game::Enemy;
 class MiniBossFixture : public BossFixture {
 protected:
     /// An inactive trigger child of `parent` on "Enemy" (it touches the hero and the crowd).
-    GameObject* Area(GameObject* parent, const char* name, Vec2 at, float radius) {
-        GameObject* go = world.CreateObject(name, parent);
+    Entity* Area(Entity* parent, const char* name, Vec2 at, float radius) {
+        Entity* go = world.CreateObject(name, parent);
         go->transform.SetLocalPosition({at.x, at.y, 0});
-        auto* c = go->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
+        auto* c = go->Add<CircleShape>();
+        c->isSensor = true;
         c->radius = radius;
         c->layer = Layer("Enemy");
-        go->SetActive(false);
+        go->Activate(false);
         return go;
     }
     /// A plain enemy with `health` that stands still; a `boss` one always drops its chest.
     Enemy* Mob(Vec2 at, float health, bool boss = false) {
-        GameObject* tpl = EnemyTemplate([health, boss](Enemy& e) {
+        Entity* tpl = EnemyTemplate([health, boss](Enemy& e) {
             e.isBoss = boss; // always drops its chest
             e.maxHealth = e.curHealth = health;
             e.speed = e.maxSpeed = 0;
@@ -33,7 +33,7 @@ protected:
         return Spawn(tpl, at);
     }
     static Vec2 At(const Component& c) {
-        const Vec3 p = c.gameObject().transform.Position();
+        const Vec3 p = c.entity().transform.Position();
         return {p.x, p.y};
     }
 

@@ -16,8 +16,8 @@ namespace {
 
 using namespace engine;
 
-bool Calls(const GameObject& boss, const char* state, const char* operation) {
-    const auto* a = boss.GetComponent<Animator>();
+bool Calls(const Entity& boss, const char* state, const char* operation) {
+    const auto* a = boss.Get<Animator>();
     if (!a || !a->Controller()) return false;
     const int i = a->Controller()->StateIndex(state);
     if (i < 0) return false;
@@ -40,46 +40,46 @@ protected:
 };
 
 TEST_F(MiniBossTemplates, GlutmonGapesBitesAndClosesInItsRoar) {
-    GameObject* boss = world.FindTemplate("Boss_Glutmon");
+    Entity* boss = world.FindTemplate("Boss_Glutmon");
     ASSERT_NE(boss, nullptr);
-    auto* g = boss->GetComponent<game::Glutmon_Movement>();
+    auto* g = boss->Get<game::Glutmon_Movement>();
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g->CycloneZone.Get(), nullptr);
     EXPECT_NE(g->MouthZone.Get(), nullptr);
-    EXPECT_FALSE(g->MouthZone->ActiveSelf()) << "shut until the roar";
+    EXPECT_FALSE(g->MouthZone->IsSelfActive()) << "shut until the roar";
     for (const char* op : {"MouthOpened", "Yummy", "MouthClosed"}) EXPECT_TRUE(Calls(*boss, "Roar", op)) << op;
 }
 
 TEST_F(MiniBossTemplates, PumpkingThrowsAShadowBulletThatLeavesAHole) {
-    GameObject* boss = world.FindTemplate("Boss_Pumpking");
+    Entity* boss = world.FindTemplate("Boss_Pumpking");
     ASSERT_NE(boss, nullptr);
-    auto* p = boss->GetComponent<game::Pumpking_Movement>();
+    auto* p = boss->Get<game::Pumpking_Movement>();
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->projectile.Get(), nullptr);
-    auto* bullet = p->projectile->GetComponent<game::Bullet_enemy>();
+    auto* bullet = p->projectile->Get<game::Bullet_enemy>();
     ASSERT_NE(bullet, nullptr);
     EXPECT_TRUE(bullet->isShadow);
     EXPECT_GT(bullet->timeDestroy, 2) << "lives long enough to leave its hole";
-    auto* shadow = p->projectile->GetComponent<game::ShadowBullet>();
+    auto* shadow = p->projectile->Get<game::ShadowBullet>();
     ASSERT_NE(shadow, nullptr);
     EXPECT_NE(shadow->effectDestroy.Get(), nullptr);
     EXPECT_TRUE(Calls(*boss, "Skill1", "Pumking_Teleport"));
-    const auto* a = boss->GetComponent<Animator>();
+    const auto* a = boss->Get<Animator>();
     EXPECT_GE(a->Controller()->StateIndex("Pumking_Teleport"), 0);
 }
 
 TEST_F(MiniBossTemplates, BothSlimosLeapAndSpit) {
     for (const char* name : {"Boss_Slimo", "Boss_AbyssSlimo"}) {
-        GameObject* boss = world.FindTemplate(name);
+        Entity* boss = world.FindTemplate(name);
         ASSERT_NE(boss, nullptr) << name;
-        auto* s = boss->GetComponent<game::Slimo_Movement>();
+        auto* s = boss->Get<game::Slimo_Movement>();
         ASSERT_NE(s, nullptr) << name;
         EXPECT_NE(s->EarthquakeZone.Get(), nullptr);
         EXPECT_NE(s->acid.Get(), nullptr);
         EXPECT_NE(s->col2d.Get(), nullptr);
         EXPECT_TRUE(Calls(*boss, "acid", "AcidAttack")) << name;
-        EXPECT_GE(boss->GetComponent<Animator>()->Controller()->StateIndex("jumpAttack"), 0);
-        EXPECT_EQ(boss->transform.GetChild(0)->gameObject().name, "Body") << "clips move the first child";
+        EXPECT_GE(boss->Get<Animator>()->Controller()->StateIndex("jumpAttack"), 0);
+        EXPECT_EQ(boss->transform.GetChild(0)->entity().name, "Body") << "clips move the first child";
     }
 }
 

@@ -13,18 +13,18 @@ protected:
         MakeHero({0, 0});
         MakeRun();
         shot = ShotTemplate(true, 2);
-        shot->GetComponent<game::Bullet_enemy>()->timeDestroy = 4;
-        GameObject* tpl = BossTemplate(15);
-        tpl->GetComponent<Enemy>()->maxSpeed = 2;
-        auto* p = tpl->AddComponent<game::Pumpking_Movement>();
+        shot->Get<game::Bullet_enemy>()->timeDestroy = 4;
+        Entity* tpl = BossTemplate(15);
+        tpl->Get<Enemy>()->maxSpeed = 2;
+        auto* p = tpl->Add<game::Pumpking_Movement>();
         p->projectile = shot;
         p->skill1_CD = p->skill1_StartCD = 100;
         p->nightmareCD = p->nightmare_StartCD = 100;
         boss = Spawn(tpl, {8, 0});
-        pk = boss->gameObject().GetComponent<game::Pumpking_Movement>();
+        pk = boss->entity().Get<game::Pumpking_Movement>();
         Tick();
     }
-    GameObject* shot = nullptr;
+    Entity* shot = nullptr;
     Enemy* boss = nullptr;
     game::Pumpking_Movement* pk = nullptr;
 };
@@ -59,10 +59,10 @@ TEST_F(Pumpking, TheBulletArcsOntoTheHeroAndTheBossAppearsWhereItFellASecondLate
 }
 
 TEST_F(Pumpking, AShadowBulletOnTheGroundLeavesAHoleThatGoesAway) {
-    GameObject* hole = world.CreateTemplate("Hole");
+    Entity* hole = world.CreateTemplate("Hole");
     hole->SetTag("T_Hole");
-    hole->AddComponent<game::Pumpking_Hole>()->timeDestroy = 1;
-    shot->AddComponent<game::ShadowBullet>()->effectDestroy = hole;
+    hole->Add<game::Pumpking_Hole>()->timeDestroy = 1;
+    shot->Add<game::ShadowBullet>()->effectDestroy = hole;
     pk->Pumking_Teleport();
     hero->transform.SetPosition({0, 10, 0}); // the bullet lands on empty ground
     Run(1.9f);
@@ -70,9 +70,9 @@ TEST_F(Pumpking, AShadowBulletOnTheGroundLeavesAHoleThatGoesAway) {
     Run(0.2f);
     ASSERT_EQ(Count("T_Hole"), 1);
     Run(1.2f);
-    std::vector<GameObject*> holes;
-    world.FindGameObjectsWithTag("T_Hole", holes);
-    for (GameObject* h : holes) EXPECT_FALSE(h->ActiveInHierarchy() && !h->IsTemplate());
+    std::vector<Entity*> holes;
+    world.FindAllByTag("T_Hole", holes);
+    for (Entity* h : holes) EXPECT_FALSE(h->IsActiveInTree() && !h->IsTemplate());
 }
 
 } // namespace

@@ -25,21 +25,21 @@ protected:
     void SetUp() override {
         MakeHero({0, 0});
         MakeRun();
-        GameObject* tpl = BossTemplate(20);
-        auto* s = tpl->AddComponent<game::Slimo_Movement>();
+        Entity* tpl = BossTemplate(20);
+        auto* s = tpl->Add<game::Slimo_Movement>();
         s->jump_cd = s->startJump_cd = 100;
         s->acid_cd = 100;
-        GameObject* zone = world.CreateObject("Quake", tpl);
-        zone->AddComponent<SpriteRenderer>();
-        auto* c = zone->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
+        Entity* zone = world.CreateObject("Quake", tpl);
+        zone->Add<SpriteRenderer>();
+        auto* c = zone->Add<CircleShape>();
+        c->isSensor = true;
         c->radius = 0.3f;
         c->layer = Layer("EnemyProjectile");
         c->SetEnabled(false);
-        zone->AddComponent<game::Slime_Earthquake>();
+        zone->Add<game::Slime_Earthquake>();
         s->EarthquakeZone = zone;
         boss = Spawn(tpl, {10, 0});
-        slimo = boss->gameObject().GetComponent<game::Slimo_Movement>();
+        slimo = boss->entity().Get<game::Slimo_Movement>();
         Tick();
     }
     Enemy* boss = nullptr;
@@ -47,14 +47,14 @@ protected:
 };
 
 TEST_F(Slimo, LeapsOntoTheHerosSpotAndTheGroundShakesAfterAWarning) {
-    GameObject* zone = slimo->EarthquakeZone.Get();
+    Entity* zone = slimo->EarthquakeZone.Get();
     EXPECT_EQ(zone->transform.Parent(), nullptr) << "left in the world";
     EXPECT_EQ(slimo->s_damage, 20);
     slimo->Jump();
     Tick();
     EXPECT_FALSE(boss->canmove);
     EXPECT_FALSE(slimo->col2d->Enabled());
-    EXPECT_EQ(zone->GetComponent<game::Slime_Earthquake>()->damage, 37);
+    EXPECT_EQ(zone->Get<game::Slime_Earthquake>()->damage, 37);
     EXPECT_FLOAT_EQ(zone->transform.LocalScale().x, 15);
     EXPECT_LT(std::abs(zone->transform.Position().x), 0.01f) << "the warning is on the hero's spot";
     const float before = war->curHealth;
@@ -66,16 +66,16 @@ TEST_F(Slimo, LeapsOntoTheHerosSpotAndTheGroundShakesAfterAWarning) {
     Run(0.5f);
     EXPECT_TRUE(boss->canmove);
     EXPECT_TRUE(slimo->col2d->Enabled());
-    EXPECT_FALSE(zone->GetComponent<CircleCollider2D>()->Enabled());
+    EXPECT_FALSE(zone->Get<CircleShape>()->Enabled());
 }
 
 TEST_F(Slimo, AcidPoisonsTheHeroForHalfItsDamage) {
-    GameObject* spit = world.CreateObject("Acid");
-    auto* c = spit->AddComponent<CircleCollider2D>();
-    c->isTrigger = true;
+    Entity* spit = world.CreateObject("Acid");
+    auto* c = spit->Add<CircleShape>();
+    c->isSensor = true;
     c->radius = 0.5f;
     c->layer = Layer("EnemyProjectile");
-    auto* a = spit->AddComponent<game::Slime_Acid>();
+    auto* a = spit->Add<game::Slime_Acid>();
     a->_damage = 20;
     a->timePoinsoned = 3;
     Tick(2);

@@ -1,8 +1,8 @@
 // The bubble turrets under the hero and their bubbles: which turrets the cast switches on, when a
 // turret fires, and what a plain and an explosive bubble deal.
 #include "OrbitFixture.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "game/skills/Skill_Circle.h"
 #include "game/skills/Skill_Circle_bullet.h"
 
@@ -25,13 +25,13 @@ protected:
     }
     int TurretsOn() const {
         int n = 0;
-        for (const auto& t : sk->Circle) n += t && t->ActiveSelf() ? 1 : 0;
+        for (const auto& t : sk->Circle) n += t && t->IsSelfActive() ? 1 : 0;
         return n;
     }
     /// A bubble taken by hand far from everything, with `damage` added as a turret does.
     game::Skill_Circle_bullet* Bubble(Vec2 at, float damage, bool boom) {
-        GameObject* go = world.pool().Take(orbit.BubbleShot.Get(), at, Quat::Identity());
-        auto* b = go->GetComponent<game::Skill_Circle_bullet>();
+        Entity* go = world.pool().Take(orbit.BubbleShot.Get(), at, Quat::Identity());
+        auto* b = go->Get<game::Skill_Circle_bullet>();
         b->AddDamage(damage);
         b->isBoom = boom;
         return b;
@@ -54,7 +54,7 @@ TEST_P(TurretCounts, CastSwitchesOnTheFirstTurrets) {
     MakeEnemy({{4, 0}});
     Run(0.15f);
     EXPECT_EQ(TurretsOn(), on);
-    for (int i = 0; i < on; ++i) EXPECT_TRUE(sk->Circle[static_cast<size_t>(i)]->ActiveSelf());
+    for (int i = 0; i < on; ++i) EXPECT_TRUE(sk->Circle[static_cast<size_t>(i)]->IsSelfActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TurretCounts,
@@ -68,14 +68,14 @@ TEST_F(Bubbles, TurretFiresAtTheNearestEnemyInRange) {
     MakeEnemy({{-6, 0}});
     MakeEnemy({{0, 9}});
     Run(0.15f);
-    auto* turret = sk->Circle[0]->GetComponent<game::Skill_Circle>();
+    auto* turret = sk->Circle[0]->Get<game::Skill_Circle>();
     Run(0.2f);
     ASSERT_NE(turret->Target(), nullptr);
     EXPECT_EQ(turret->Target()->transform.Position().x, -6);
     auto shots = Live<game::Skill_Circle_bullet>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_FLOAT_EQ(shots[0]->Damage(), 10);
-    const Vec2 v = shots[0]->GetComponent<Rigidbody2D>()->Velocity();
+    const Vec2 v = shots[0]->Get<Body>()->Velocity();
     EXPECT_NEAR(v.Length(), 3, 1e-3f);
     EXPECT_LT(v.x, -2.5f);
     Run(0.5f);
@@ -88,10 +88,10 @@ TEST_F(Bubbles, OutOfRangeHoldsFireAndTheTimerFallsOn) {
     Learn(1, 0.5f);
     game::Enemy* far = MakeEnemy({{4, 0}});
     Run(0.15f);
-    auto* turret = sk->Circle[0]->GetComponent<game::Skill_Circle>();
+    auto* turret = sk->Circle[0]->Get<game::Skill_Circle>();
     turret->range = 2;
     far->transform().SetPosition({30, 0, 0});
-    for (auto* b : Live<game::Skill_Circle_bullet>()) world.pool().Return(&b->gameObject());
+    for (auto* b : Live<game::Skill_Circle_bullet>()) world.pool().Return(&b->entity());
     Run(1);
     EXPECT_TRUE(Live<game::Skill_Circle_bullet>().empty());
     EXPECT_LT(turret->timeBtwShots, -0.4f);
@@ -109,18 +109,18 @@ TEST_F(Bubbles, PlainBubbleHitsTwiceExplosiveOnceButLingers) {
     Tick(2);
     EXPECT_FLOAT_EQ(Lost(e), 12);
     EXPECT_FLOAT_EQ(stats->DMG_Bubble, 6);
-    EXPECT_FALSE(plain->gameObject().ActiveSelf()) << "back in the pool at once";
+    EXPECT_FALSE(plain->entity().IsSelfActive()) << "back in the pool at once";
 
     game::Enemy* first = MakeEnemy({{-50, 50}});
     game::Skill_Circle_bullet* boom = Bubble({-50, 50}, 6, true);
     Tick(2);
     EXPECT_FLOAT_EQ(Lost(first), 6);
-    EXPECT_TRUE(boom->gameObject().ActiveSelf()) << "its blast goes on";
+    EXPECT_TRUE(boom->entity().IsSelfActive()) << "its blast goes on";
     game::Enemy* late = MakeEnemy({{-50, 50.5f}});
     Tick(3);
     EXPECT_FLOAT_EQ(Lost(late), 6);
     Run(0.35f);
-    EXPECT_FALSE(boom->gameObject().ActiveSelf());
+    EXPECT_FALSE(boom->entity().IsSelfActive());
 }
 
 // A bubble from the pool starts empty with its tiny collider again; one that meets nobody goes back
@@ -130,11 +130,11 @@ TEST_F(Bubbles, PooledBubbleResetsAndEndsAfterItsFlight) {
     game::Skill_Circle_bullet* b = Bubble({0, -60}, 4, false);
     EXPECT_FLOAT_EQ(b->Damage(), 4);
     Run(b->timeDestroy + 0.1f);
-    EXPECT_FALSE(b->gameObject().ActiveSelf());
-    GameObject* again = world.pool().Take(orbit.BubbleShot.Get(), {0, -60, 0}, Quat::Identity());
-    ASSERT_EQ(again, &b->gameObject());
+    EXPECT_FALSE(b->entity().IsSelfActive());
+    Entity* again = world.pool().Take(orbit.BubbleShot.Get(), {0, -60, 0}, Quat::Identity());
+    ASSERT_EQ(again, &b->entity());
     EXPECT_FLOAT_EQ(b->Damage(), 0);
-    EXPECT_FLOAT_EQ(again->GetComponent<CircleCollider2D>()->radius, 0.08330464f);
+    EXPECT_FLOAT_EQ(again->Get<CircleShape>()->radius, 0.08330464f);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(ElectricBalls, ComboShotsLeaveAlongFixedDirections) {
     auto shots = Live<game::Combo_ElectricBall>();
     ASSERT_EQ(shots.size(), 3u);
     std::vector<float> angles;
-    for (auto* s : shots) angles.push_back(Degrees(&s->gameObject()));
+    for (auto* s : shots) angles.push_back(Degrees(&s->entity()));
     std::sort(angles.begin(), angles.end());
     EXPECT_NEAR(angles[0], 1, 0.01f);
     EXPECT_NEAR(angles[1], 121, 0.01f);
@@ -130,8 +130,8 @@ TEST_F(ElectricBalls, ComboShotPiercesEnemies) {
     Tick();
     game::Enemy* near = MakeEnemy({{6, 0.2f}});
     game::Enemy* far = MakeEnemy({{9, -0.2f}});
-    GameObject* go = world.pool().Take(orbit.EBallShot.Get(), {4, 0, 0}, Quat::Identity());
-    go->GetComponent<game::Combo_ElectricBall>()->Damage = 9;
+    Entity* go = world.pool().Take(orbit.EBallShot.Get(), {4, 0, 0}, Quat::Identity());
+    go->Get<game::Combo_ElectricBall>()->Damage = 9;
     Run(0.4f);
     EXPECT_FLOAT_EQ(Lost(near), 9);
     EXPECT_FLOAT_EQ(Lost(far), 9);

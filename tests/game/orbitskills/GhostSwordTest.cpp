@@ -63,8 +63,8 @@ TEST_F(GhostSwords, VolleyMakesSwordsThatCircleThenAttack) {
 // In the orbit phase a sword turns around the hero at 150 degrees a second and cannot hit.
 TEST_F(GhostSwords, OrbitTurnsAroundTheHero) {
     Learn(1);
-    GameObject* go = world.Instantiate(orbit.GhostSword.Get(), {1.5f, 0, 0}, Quat::Identity());
-    auto* s = go->GetComponent<game::SkillCircle>();
+    Entity* go = world.Clone(orbit.GhostSword.Get(), {1.5f, 0, 0}, Quat::Identity());
+    auto* s = go->Get<game::SkillCircle>();
     s->circle = hero;
     s->canmove = true;
     Tick();
@@ -80,8 +80,8 @@ TEST_F(GhostSwords, OrbitTurnsAroundTheHero) {
 TEST_F(GhostSwords, WaitsForMoreThanFiveEnemiesThenFliesItsFivePointsAndEnds) {
     Learn(1);
     std::vector<game::Enemy*> crowd = Crowd(5, {40, 0});
-    GameObject* go = world.Instantiate(orbit.GhostSword.Get(), {0, -3, 0}, Quat::Identity());
-    auto* s = go->GetComponent<game::SkillCircle>();
+    Entity* go = world.Clone(orbit.GhostSword.Get(), {0, -3, 0}, Quat::Identity());
+    auto* s = go->Get<game::SkillCircle>();
     s->damage = 9;
     s->canattack = true;
     Run(0.5f);

@@ -18,7 +18,7 @@ protected:
     Warrior* MakeOrbitCaster(const std::function<void(SkillManager&)>& configure = {}) {
         Warrior* w = MakeCaster([&](Warrior& h) {
             h.CrititalRate = 0;
-            if (configure) configure(*h.GetComponent<SkillManager>());
+            if (configure) configure(*h.Get<SkillManager>());
         });
         return w;
     }
@@ -28,7 +28,7 @@ protected:
     template <class C>
     std::vector<C*> Live() const {
         std::vector<C*> out;
-        for (GameObject* go : world.Roots()) Collect<C>(go, out);
+        for (Entity* go : world.Roots()) Collect<C>(go, out);
         return out;
     }
 
@@ -36,10 +36,10 @@ protected:
 
 private:
     template <class C>
-    static void Collect(GameObject* go, std::vector<C*>& out) {
-        if (!go->ActiveInHierarchy()) return;
-        if (auto* c = go->GetComponent<C>()) out.push_back(c);
-        for (Transform* child : go->transform.Children()) Collect<C>(&child->gameObject(), out);
+    static void Collect(Entity* go, std::vector<C*>& out) {
+        if (!go->IsActiveInTree()) return;
+        if (auto* c = go->Get<C>()) out.push_back(c);
+        for (Transform* child : go->transform.Children()) Collect<C>(&child->entity(), out);
     }
 };
 

@@ -34,7 +34,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
@@ -43,12 +43,12 @@ void Advance(engine::World& world, float seconds) {
 template <class C>
 int LiveCount(engine::World& world) {
     int n = 0;
-    const auto walk = [&n](auto&& self, GameObject* go) -> void {
-        if (!go->ActiveInHierarchy()) return;
-        if (go->GetComponent<C>()) ++n;
-        for (engine::Transform* child : go->transform.Children()) self(self, &child->gameObject());
+    const auto walk = [&n](auto&& self, Entity* go) -> void {
+        if (!go->IsActiveInTree()) return;
+        if (go->Get<C>()) ++n;
+        for (engine::Transform* child : go->transform.Children()) self(self, &child->entity());
     };
-    for (GameObject* root : world.Roots()) walk(walk, root);
+    for (Entity* root : world.Roots()) walk(walk, root);
     return n;
 }
 
@@ -71,9 +71,9 @@ public:
         if (!opened) return;
         content::StartGame(*platform, boot);
         Advance(world(), 0.2f);
-        hero = world().FindWithTag("Player");
-        sk = hero ? hero->GetComponent<game::SkillManager>() : nullptr;
-        auto* levels = hero ? hero->GetComponent<game::LevelSystem>() : nullptr;
+        hero = world().FindByTag("Player");
+        sk = hero ? hero->Get<game::SkillManager>() : nullptr;
+        auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
         cards = levels ? levels->UpgradeManager.Get() : nullptr;
     }
     ~RealRun() {
@@ -95,7 +95,7 @@ public:
     std::filesystem::path dataDir;
     std::unique_ptr<engine::Platform> platform;
     bool opened = false;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     game::SkillManager* sk = nullptr;
     game::UpgradeManager* cards = nullptr;
 };
@@ -104,9 +104,9 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
     RealRun run;
     ASSERT_TRUE(run.opened);
     engine::World& world = run.world();
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
     ASSERT_TRUE(run.hero && run.sk && run.cards);
-    GameObject* hero = run.hero;
+    Entity* hero = run.hero;
     game::SkillManager* sk = run.sk;
     game::UpgradeManager& cards = *run.cards;
 
@@ -116,10 +116,10 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
     const engine::Vec2 offsets[] = {{3.2f, 1.2f}, {-3.5f, -1.5f}, {5.5f, -2.5f}, {-5, 2.5f},
                                     {2, -3.8f},   {-1.5f, 3.6f},  {6.5f, 2.2f},  {-6.5f, -3}};
     for (size_t i = 0; i < std::size(offsets); ++i) {
-        GameObject* tpl = world.FindTemplate(defs[i % defs.size()].name);
+        Entity* tpl = world.FindTemplate(defs[i % defs.size()].name);
         ASSERT_NE(tpl, nullptr);
         const engine::Vec2 p = at + offsets[i];
-        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;
@@ -133,7 +133,7 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
     for (int i = 0; i < 3; ++i) cards.ActiveBubble();
     cards.ActiveStattik();
     EXPECT_TRUE(sk->isSkill_EBall && sk->isSkill_SoulSword && sk->isCircle && sk->isStatikk);
-    if (auto* combo = hero->GetComponent<game::Skill_Combo>()) combo->isComboEBall = true;
+    if (auto* combo = hero->Get<game::Skill_Combo>()) combo->isComboEBall = true;
 
     Advance(world, 2.3f); // the first sword volley is out and circling
     sk->cd_Statikk = 0;
@@ -165,7 +165,7 @@ TEST(OrbitSkillsShot, AMinuteOfWavesWithEverySkillOut) {
     RealRun run;
     ASSERT_TRUE(run.opened);
     ASSERT_TRUE(run.hero && run.sk && run.cards);
-    auto* warrior = run.hero->GetComponent<game::Warrior>();
+    auto* warrior = run.hero->Get<game::Warrior>();
     ASSERT_NE(warrior, nullptr);
     warrior->maxHealth = warrior->curHealth = 1e7f; // the waves must not end the run
     auto* stats = game::Stat_Skill_Manager::stats.Get();

@@ -11,7 +11,7 @@
 #include "content/skills/OrbitSkillSounds.h"
 #include "content/skills/OrbitSkillTemplates.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -38,8 +38,8 @@ protected:
     }
     ~OrbitTemplates() override { world.DestroyAllObjects(); }
 
-    static std::string Voice(GameObject* go) {
-        auto* v = go ? go->GetComponent<game::PlaysoundOnStart>() : nullptr;
+    static std::string Voice(Entity* go) {
+        auto* v = go ? go->Get<game::PlaysoundOnStart>() : nullptr;
         return v ? v->_audioClip : std::string();
     }
 
@@ -56,14 +56,14 @@ TEST_F(OrbitTemplates, EachHasItsOwnLookVoiceAndFlash) {
         EXPECT_EQ(bank.Get(clip.name).SampleCount(), clip.samples.size()) << clip.name << " lost to an older clip";
     }
     const struct {
-        GameObject* go;
-        GameObject* flash;
+        Entity* go;
+        Entity* flash;
     } all[] = {
-        {t.EBall.Get(), t.EBall->GetComponent<game::ElectricBall>()->effectHit.Get()},
-        {t.EBallShot.Get(), t.EBallShot->GetComponent<game::Combo_ElectricBall>()->effectHit.Get()},
-        {t.GhostSword.Get(), t.GhostSword->GetComponent<game::SkillCircle>()->effectHit.Get()},
-        {t.BubbleShot.Get(), t.BubbleShot->GetComponent<game::Skill_Circle_bullet>()->effectHit.Get()},
-        {t.Statikk.Get(), t.Statikk->GetComponent<game::Statikk>()->effectHit.Get()},
+        {t.EBall.Get(), t.EBall->Get<game::ElectricBall>()->effectHit.Get()},
+        {t.EBallShot.Get(), t.EBallShot->Get<game::Combo_ElectricBall>()->effectHit.Get()},
+        {t.GhostSword.Get(), t.GhostSword->Get<game::SkillCircle>()->effectHit.Get()},
+        {t.BubbleShot.Get(), t.BubbleShot->Get<game::Skill_Circle_bullet>()->effectHit.Get()},
+        {t.Statikk.Get(), t.Statikk->Get<game::Statikk>()->effectHit.Get()},
         {t.BubbleTurret.Get(), nullptr},
     };
     std::set<LookId> looks;
@@ -71,7 +71,7 @@ TEST_F(OrbitTemplates, EachHasItsOwnLookVoiceAndFlash) {
     for (const auto& entry : all) {
         ASSERT_NE(entry.go, nullptr);
         SCOPED_TRACE(entry.go->name);
-        auto* sprite = entry.go->GetComponentInChildren<SpriteRenderer>(true);
+        auto* sprite = entry.go->FindInChildren<SpriteRenderer>(true);
         ASSERT_NE(sprite, nullptr);
         EXPECT_NE(sprite->look, kNoLook);
         EXPECT_TRUE(looks.insert(sprite->look).second) << "a look of its own";
@@ -79,36 +79,36 @@ TEST_F(OrbitTemplates, EachHasItsOwnLookVoiceAndFlash) {
         EXPECT_TRUE(bank.Has(Voice(entry.go))) << Voice(entry.go);
         ASSERT_NE(entry.flash, nullptr);
         EXPECT_TRUE(bank.Has(Voice(entry.flash))) << "the flash's voice " << Voice(entry.flash);
-        auto* c = entry.go->GetComponent<Collider2D>();
+        auto* c = entry.go->Get<Shape>();
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(c->isTrigger);
+        EXPECT_TRUE(c->isSensor);
         EXPECT_EQ(c->layer, shotLayer);
     }
-    EXPECT_EQ(t.EBall->GetComponent<game::ElectricBall>()->bulletCombo.Get(), t.EBallShot.Get());
-    EXPECT_EQ(t.BubbleTurret->GetComponent<game::Skill_Circle>()->projectile.Get(), t.BubbleShot.Get());
-    EXPECT_GT(t.EBall->GetComponent<game::ElectricBall>()->timeCombo, 0) << "template shot timers above 0";
+    EXPECT_EQ(t.EBall->Get<game::ElectricBall>()->bulletCombo.Get(), t.EBallShot.Get());
+    EXPECT_EQ(t.BubbleTurret->Get<game::Skill_Circle>()->projectile.Get(), t.BubbleShot.Get());
+    EXPECT_GT(t.EBall->Get<game::ElectricBall>()->timeCombo, 0) << "template shot timers above 0";
 }
 
 // The hand-over finds or makes the hero's holders and puts five switched-off turrets under the
 // bubble holder, each pointing at the hero's table; done twice, it reuses them.
 TEST_F(OrbitTemplates, HandOverFillsTheTableAndMakesFiveTurretsOnce) {
-    GameObject* hero = world.CreateObject("Character");
+    Entity* hero = world.CreateObject("Character");
     world.CreateObject("slot_eball", hero);
-    auto* sk = hero->AddComponent<game::SkillManager>();
+    auto* sk = hero->Add<game::SkillManager>();
     content::ApplyOrbitSkillTemplates(*sk, *hero);
     EXPECT_EQ(sk->EBall.Get(), t.EBall.Get());
     EXPECT_EQ(sk->GhostSword.Get(), t.GhostSword.Get());
     EXPECT_EQ(sk->Statikk.Get(), t.Statikk.Get());
-    EXPECT_EQ(sk->slot_eball.Get(), &hero->transform.Find("slot_eball")->gameObject());
+    EXPECT_EQ(sk->slot_eball.Get(), &hero->transform.Find("slot_eball")->entity());
     EXPECT_EQ(sk->eball.Get(), sk->slot_eball.Get()) << "the object clones hide";
     ASSERT_TRUE(sk->slot_sword && sk->bubbleSlot);
     EXPECT_EQ(sk->SwordSlot.Get(), sk->slot_sword.Get());
-    std::set<GameObject*> turrets;
+    std::set<Entity*> turrets;
     for (const auto& c : sk->Circle) {
         ASSERT_TRUE(c);
-        EXPECT_FALSE(c->ActiveSelf());
+        EXPECT_FALSE(c->IsSelfActive());
         EXPECT_EQ(c->transform.Parent(), &sk->bubbleSlot->transform);
-        EXPECT_EQ(c->GetComponent<game::Skill_Circle>()->skillManager.Get(), sk);
+        EXPECT_EQ(c->Get<game::Skill_Circle>()->skillManager.Get(), sk);
         turrets.insert(c.Get());
     }
     EXPECT_EQ(turrets.size(), 5u);

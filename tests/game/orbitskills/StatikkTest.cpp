@@ -22,7 +22,7 @@ protected:
         war->baseDamage = 5;
     }
     std::vector<game::Statikk*> Bolts() const { return Live<game::Statikk>(); }
-    static bool Marked(const game::Enemy* e) { return e->GetComponent<game::Enemy_Effect>()->isStatikk; }
+    static bool Marked(const game::Enemy* e) { return e->Get<game::Enemy_Effect>()->isStatikk; }
 };
 
 // Nothing in reach: no bolt and the timer keeps falling; the first enemy in reach draws one.
@@ -92,9 +92,9 @@ TEST_F(StatikkBolt, ComboBoltIsBiggerHarderAndStuns) {
     ASSERT_EQ(bolts.size(), 1u);
     EXPECT_TRUE(bolts[0]->combo);
     EXPECT_FLOAT_EQ(bolts[0]->transform().LocalScale().x, 3);
-    EXPECT_FLOAT_EQ(bolts[0]->GetComponent<TrailRenderer>()->widthMultiplier, 4);
+    EXPECT_FLOAT_EQ(bolts[0]->Get<TrailRenderer>()->widthMultiplier, 4);
     EXPECT_FLOAT_EQ(Lost(a), 18) << "10 x 1.3 + 5";
-    EXPECT_TRUE(a->GetComponent<game::Enemy_Effect>()->isStun);
+    EXPECT_TRUE(a->Get<game::Enemy_Effect>()->isStun);
 }
 
 } // namespace

@@ -31,7 +31,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
@@ -55,9 +55,9 @@ public:
         if (!opened) return;
         content::StartGame(*platform, boot);
         Advance(world(), 0.2f);
-        hero = world().FindWithTag("Player");
-        sk = hero ? hero->GetComponent<game::SkillManager>() : nullptr;
-        auto* levels = hero ? hero->GetComponent<game::LevelSystem>() : nullptr;
+        hero = world().FindByTag("Player");
+        sk = hero ? hero->Get<game::SkillManager>() : nullptr;
+        auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
         cards = levels ? levels->UpgradeManager.Get() : nullptr;
     }
     ~RealRun() {
@@ -70,7 +70,7 @@ public:
     std::filesystem::path dataDir;
     std::unique_ptr<engine::Platform> platform;
     bool opened = false;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     game::SkillManager* sk = nullptr;
     game::UpgradeManager* cards = nullptr;
 };
@@ -79,21 +79,21 @@ TEST(PetsShot, TheSkullCardShowsAGhostThatFights) {
     RealRun run;
     ASSERT_TRUE(run.opened);
     engine::World& world = run.world();
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->gameObject());
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
     ASSERT_TRUE(run.hero && run.sk && run.cards);
     game::Pet_ghost* ghost = run.cards->pet.Get();
     ASSERT_NE(ghost, nullptr) << "the card handler knows the ghost";
-    EXPECT_FALSE(ghost->gameObject().ActiveSelf());
+    EXPECT_FALSE(ghost->entity().IsSelfActive());
 
     const auto defs = content::JungleEnemyDefs();
     const engine::Vec2 at = run.hero->transform.Position().xy();
     const engine::Vec2 offsets[] = {{4.5f, 1.5f}, {-4.5f, -1}, {5.5f, -2.5f}, {-3.5f, 3}, {2, -3.8f}};
     std::vector<game::Enemy*> mobs;
     for (size_t i = 0; i < std::size(offsets); ++i) {
-        GameObject* tpl = world.FindTemplate(defs[i % defs.size()].name);
+        Entity* tpl = world.FindTemplate(defs[i % defs.size()].name);
         ASSERT_NE(tpl, nullptr);
         const engine::Vec2 p = at + offsets[i];
-        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->GetComponent<game::Enemy>();
+        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
         e->target = run.hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;
@@ -104,8 +104,8 @@ TEST(PetsShot, TheSkullCardShowsAGhostThatFights) {
     }
     // The archangel is scene data the run does not place; this picture shows it beside the hero.
     const content::PetTemplates pets = content::BuildPetTemplates(world, nullptr);
-    world.Instantiate(pets.Archangel.Get(), {at.x + 1.5f, at.y - 1.8f, 0}, engine::Quat::Identity());
-    GameObject* buddy = world.Instantiate(pets.Buddy.Get(), {at.x - 1.0f, at.y - 0.8f, 0}, engine::Quat::Identity());
+    world.Clone(pets.Archangel.Get(), {at.x + 1.5f, at.y - 1.8f, 0}, engine::Quat::Identity());
+    Entity* buddy = world.Clone(pets.Buddy.Get(), {at.x - 1.0f, at.y - 0.8f, 0}, engine::Quat::Identity());
 
     run.cards->AcitveSkull();
     run.cards->AcitveSkull();
@@ -113,12 +113,12 @@ TEST(PetsShot, TheSkullCardShowsAGhostThatFights) {
     EXPECT_TRUE(run.sk->isSkillSkull);
     EXPECT_TRUE(ghost->activeSkill);
     Advance(world, 2.4f);
-    EXPECT_TRUE(ghost->gameObject().ActiveSelf());
+    EXPECT_TRUE(ghost->entity().IsSelfActive());
     EXPECT_NE(ghost->target.Get(), nullptr);
     float lost = 0;
     for (const game::Enemy* e : mobs) lost += e->maxHealth - e->curHealth;
     EXPECT_GT(lost, 0) << "the ghost, the buddy and the angel hit";
-    EXPECT_TRUE(buddy->GetComponent<game::Pet_Purchase>()->Revived()) << "the hero stood by it with gold enough";
+    EXPECT_TRUE(buddy->Get<game::Pet_Purchase>()->Revived()) << "the hero stood by it with gold enough";
     auto* stats = game::Stat_Skill_Manager::stats.Get();
     ASSERT_NE(stats, nullptr);
     EXPECT_GT(stats->DMG_Skull, 0) << "the ghost's shots count for Skull";

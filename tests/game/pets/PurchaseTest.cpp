@@ -17,8 +17,8 @@ class PurchaseTest : public PetFixture {
 protected:
     game::Pet_Purchase* MakeBuddy(int32_t gold, Vec3 at = {2, 0, 0}) {
         gm->gold = gold;
-        GameObject* go = world.Instantiate(pets.Buddy.Get(), at, Quat::Identity());
-        return go->GetComponent<game::Pet_Purchase>();
+        Entity* go = world.Clone(pets.Buddy.Get(), at, Quat::Identity());
+        return go->Get<game::Pet_Purchase>();
     }
 };
 
@@ -38,16 +38,16 @@ TEST_F(PurchaseTest, WithNoGoldTheFirstTouchRevivesItForFree) {
     MakeCaster();
     game::Pet_Purchase* buddy = MakeBuddy(0);
     Tick();
-    buddy->OnTriggerEnter2D(HeroCollider());
+    buddy->OnSensorBegin(HeroCollider());
     EXPECT_TRUE(buddy->canRevive);
     ASSERT_NE(buddy->reviveText.Get(), nullptr);
     EXPECT_EQ(buddy->reviveText->text, "0 GOLD ?");
-    EXPECT_TRUE(buddy->reviveText->gameObject().ActiveSelf());
+    EXPECT_TRUE(buddy->reviveText->entity().IsSelfActive());
     Tick();
     EXPECT_TRUE(buddy->Revived());
     EXPECT_EQ(gm->gold, 0);
     Tick();
-    auto* gun = buddy->GetComponent<game::Pet_AttackRange>();
+    auto* gun = buddy->Get<game::Pet_AttackRange>();
     EXPECT_TRUE(gun->canAttack);
     EXPECT_FLOAT_EQ(gun->baseDamage, war->baseDamage / 3);
 }
@@ -58,17 +58,17 @@ TEST_F(PurchaseTest, BuysOnlyWithEnoughGoldAndLeavingHidesThePrice) {
     const int32_t cost = buddy->costToRevive;
     gm->gold = cost - 1;
     Tick();
-    buddy->OnTriggerEnter2D(HeroCollider());
+    buddy->OnSensorBegin(HeroCollider());
     Tick(3);
     EXPECT_FALSE(buddy->Revived());
     EXPECT_TRUE(buddy->reviveOrNot);
     EXPECT_EQ(gm->gold, cost - 1);
-    buddy->OnTriggerExit2D(HeroCollider());
+    buddy->OnSensorEnd(HeroCollider());
     EXPECT_FALSE(buddy->canRevive);
     EXPECT_FALSE(buddy->reviveOrNot);
-    EXPECT_FALSE(buddy->reviveText->gameObject().ActiveSelf());
+    EXPECT_FALSE(buddy->reviveText->entity().IsSelfActive());
     gm->gold = cost + 5;
-    buddy->OnTriggerEnter2D(HeroCollider());
+    buddy->OnSensorBegin(HeroCollider());
     Tick();
     EXPECT_TRUE(buddy->Revived());
     EXPECT_EQ(gm->gold, 5);
@@ -81,7 +81,7 @@ TEST_F(PurchaseTest, ARevivedCompanionShootsItsThirdOfTheHerosDamage) {
     game::Pet_Purchase* buddy = MakeBuddy(0, {2, 0, 0});
     game::Enemy* e = MakeEnemy({{8, 0}});
     Tick();
-    buddy->OnTriggerEnter2D(HeroCollider());
+    buddy->OnSensorBegin(HeroCollider());
     Run(1.5f);
     const float lost = e->maxHealth - e->curHealth;
     const float shot = static_cast<float>(engine::TextFormat::RoundHalfEven(war->baseDamage / 3));
@@ -91,15 +91,15 @@ TEST_F(PurchaseTest, ARevivedCompanionShootsItsThirdOfTheHerosDamage) {
 }
 
 TEST_F(PurchaseTest, AShotThatMeetsNothingGoesBackAfterFiveSeconds) {
-    GameObject* shot = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
-    shot->GetComponent<game::Bullet_Pet>()->damage = 9;
+    Entity* shot = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
+    shot->Get<game::Bullet_Pet>()->damage = 9;
     Run(4.9f);
-    EXPECT_TRUE(shot->ActiveSelf());
+    EXPECT_TRUE(shot->IsSelfActive());
     Run(0.2f);
-    EXPECT_FALSE(shot->ActiveSelf());
-    GameObject* again = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
+    EXPECT_FALSE(shot->IsSelfActive());
+    Entity* again = world.pool().Take(pets.BuddyShot.Get(), {50, 50, 0}, Quat::Identity());
     EXPECT_EQ(again, shot);
-    EXPECT_FLOAT_EQ(again->GetComponent<game::Bullet_Pet>()->damage, 0) << "each life starts at 0";
+    EXPECT_FLOAT_EQ(again->Get<game::Bullet_Pet>()->damage, 0) << "each life starts at 0";
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "content/progression/SkillTable.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSlider.h"
@@ -51,38 +51,38 @@ class Pickups : public ::testing::Test {
     /// ("PW_Godhand" for the magnet's reach, "PW_Exp") must be set before.
     void Start() {
         content::BuildPickupTemplates(world, nullptr);
-        gm = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+        gm = world.CreateObject("GameManager")->Add<game::GameManager>();
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->Add<Body>();
         body->gravityScale = 0;
         body->freezeRotation = true;
-        auto* own = hero->AddComponent<CircleCollider2D>();
+        auto* own = hero->Add<CircleShape>();
         own->radius = 0.4f;
         own->layer = Layer("Hero");
-        war = hero->AddComponent<game::Warrior>();
+        war = hero->Add<game::Warrior>();
         war->maxHealth = 100;
-        levels = hero->AddComponent<game::LevelSystem>();
+        levels = hero->Add<game::LevelSystem>();
         levels->targetExp = kTarget;
-        GameObject* barObj = world.CreateObject("ExpBar");
-        levels->expbar = barObj->AddComponent<game::ExpBar>();
-        slider = barObj->AddComponent<UiSlider>();
+        Entity* barObj = world.CreateObject("ExpBar");
+        levels->expbar = barObj->Add<game::ExpBar>();
+        slider = barObj->Add<UiSlider>();
         levels->expbar->slider = slider;
-        sk = hero->AddComponent<game::SkillManager>();
+        sk = hero->Add<game::SkillManager>();
         content::ApplySkillTable(*sk);
-        GameObject* magnet = world.CreateObject("Magnet", hero);
+        Entity* magnet = world.CreateObject("Magnet", hero);
         magnet->SetTag("Magnet");
-        auto* area = magnet->AddComponent<CircleCollider2D>();
-        area->isTrigger = true;
+        auto* area = magnet->Add<CircleShape>();
+        area->isSensor = true;
         area->layer = Layer("HeroSensor");
         sk->Magnet = magnet;
-        hero->SetActive(true);
+        hero->Activate(true);
         Tick();
     }
 
-    GameObject* Take(const char* name, Vec2 at) {
-        GameObject* t = world.FindTemplate(name);
+    Entity* Take(const char* name, Vec2 at) {
+        Entity* t = world.FindTemplate(name);
         EXPECT_NE(t, nullptr) << name;
         return t ? world.pool().Take(t, {at.x, at.y, 0}) : nullptr;
     }
@@ -90,7 +90,7 @@ class Pickups : public ::testing::Test {
         for (int i = 0; i < frames; ++i)
             world.Tick(kFrame);
     }
-    static float Distance(const GameObject* a, const GameObject* b) {
+    static float Distance(const Entity* a, const Entity* b) {
         return (a->transform.Position() - b->transform.Position()).xy().Length();
     }
 
@@ -99,7 +99,7 @@ class Pickups : public ::testing::Test {
     Input input;
     Preferences prefs;
     game::GameManager* gm = nullptr;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     game::Warrior* war = nullptr;
     game::LevelSystem* levels = nullptr;
     game::SkillManager* sk = nullptr;
@@ -116,7 +116,7 @@ class Pull : public Pickups, public ::testing::WithParamInterface<PullCase> {};
 TEST_P(Pull, APickupInTheMagnetZoneFliesToTheHeroAtItsSpeed) {
     prefs.SetInt("PW_Godhand", 8);
     Start();
-    GameObject* p = Take(GetParam().templ, {6, 0});
+    Entity* p = Take(GetParam().templ, {6, 0});
     Tick(2); // the contact begins at the next step
     const float before = Distance(p, hero);
     Tick(3);
@@ -130,57 +130,57 @@ INSTANTIATE_TEST_SUITE_P(GemsAndGold, Pull,
 TEST_F(Pickups, OutsideTheMagnetNothingMovesAndKeyboardPlayStartsWithoutOne) {
     Start();
     EXPECT_FALSE(sk->isMagnet);
-    GameObject* gem = Take("expDrop", {3, 0});
+    Entity* gem = Take("expDrop", {3, 0});
     Tick(20);
     EXPECT_FLOAT_EQ(Distance(gem, hero), 3);
-    EXPECT_FALSE(gem->GetComponent<game::ExpDrop>()->moveToPlayer);
+    EXPECT_FALSE(gem->Get<game::ExpDrop>()->moveToPlayer);
 }
 
 TEST_F(Pickups, AGemGivesItsExperienceTimesTheMultiplierAndGoesBackToThePool) {
     prefs.SetFloat("PW_Exp", 0.5f);
     Start();
     ASSERT_FLOAT_EQ(levels->expReceived, 1.5f);
-    GameObject* gem = Take("expDrop", {0, 0});
-    gem->GetComponent<game::ExpDrop>()->expGive = 10;
+    Entity* gem = Take("expDrop", {0, 0});
+    gem->Get<game::ExpDrop>()->expGive = 10;
     Tick(2);
     EXPECT_FLOAT_EQ(levels->curExp, 15);
     EXPECT_FLOAT_EQ(slider->value, 15);
-    EXPECT_TRUE(gem->ActiveSelf()) << "it stays 0.15 s";
+    EXPECT_TRUE(gem->IsSelfActive()) << "it stays 0.15 s";
     Tick(10);
-    EXPECT_FALSE(gem->ActiveSelf());
+    EXPECT_FALSE(gem->IsSelfActive());
     EXPECT_FLOAT_EQ(levels->curExp, 15) << "collected once";
 }
 
 TEST_F(Pickups, TheThreeGemSizesCarryRisingExperience) {
     const auto give = [this](const char* name) {
-        return world.FindTemplate(name)->GetComponent<game::ExpDrop>()->expGive;
+        return world.FindTemplate(name)->Get<game::ExpDrop>()->expGive;
     };
     Start();
     EXPECT_GT(give("expDrop"), 0);
     EXPECT_GT(give("expDropMedium"), give("expDrop"));
     EXPECT_GT(give("expDropBig"), give("expDropMedium"));
     for (const char* name : {"expDrop", "expDropMedium", "expDropBig"})
-        EXPECT_TRUE(world.FindTemplate(name)->CompareTag("EXP")) << name;
+        EXPECT_TRUE(world.FindTemplate(name)->HasTag("EXP")) << name;
 }
 
 TEST_F(Pickups, AGemTakenByTheGarbagePetGivesTheHeroNothing) {
     Start();
-    GameObject* pet = world.CreateObject("Pet");
+    Entity* pet = world.CreateObject("Pet");
     pet->SetTag("Pet_Garbage");
     pet->transform.SetPosition({10, 0, 0});
-    pet->AddComponent<Rigidbody2D>()->gravityScale = 0;
-    auto* c = pet->AddComponent<CircleCollider2D>();
+    pet->Add<Body>()->gravityScale = 0;
+    auto* c = pet->Add<CircleShape>();
     c->radius = 0.5f;
     c->layer = Layer("HeroSensor");
-    GameObject* gem = Take("expDrop", {10, 0});
+    Entity* gem = Take("expDrop", {10, 0});
     Tick(12);
-    EXPECT_FALSE(gem->ActiveSelf());
+    EXPECT_FALSE(gem->IsSelfActive());
     EXPECT_FLOAT_EQ(levels->curExp, 0);
 }
 
 TEST_F(Pickups, GoldPilesGiveASumInTheirRangeAndShowItInYellowOverTheHero) {
     Start();
-    auto* gold = world.FindTemplate("Item_Gold")->GetComponent<game::Item_Gold>();
+    auto* gold = world.FindTemplate("Item_Gold")->Get<game::Item_Gold>();
     gold->goldMin = 5;
     gold->goldMax = 10;
     std::set<int> seen;
@@ -194,9 +194,9 @@ TEST_F(Pickups, GoldPilesGiveASumInTheirRangeAndShowItInYellowOverTheHero) {
         ASSERT_LE(got, 9);
         seen.insert(got);
         total += got;
-        GameObject* label = world.Find("FloatingText_Gold(Clone)");
+        Entity* label = world.Find("FloatingText_Gold (copy)");
         ASSERT_NE(label, nullptr);
-        auto* mesh = label->GetComponent<TextMesh>();
+        auto* mesh = label->Get<TextMesh>();
         EXPECT_EQ(mesh->text, "+" + std::to_string(got));
         EXPECT_NEAR(mesh->color.r, 1, 1e-6);
         EXPECT_NEAR(mesh->color.g, 0.92156863, 1e-6);
@@ -210,7 +210,7 @@ TEST_F(Pickups, GoldPilesGiveASumInTheirRangeAndShowItInYellowOverTheHero) {
 
 TEST_F(Pickups, AGoldPileWithNoRangeGivesExactlyItsLowerBound) {
     Start();
-    auto* gold = world.FindTemplate("Item_Gold")->GetComponent<game::Item_Gold>();
+    auto* gold = world.FindTemplate("Item_Gold")->Get<game::Item_Gold>();
     gold->goldMin = 7;
     gold->goldMax = 7;
     Take("Item_Gold", {0, 0});
@@ -224,12 +224,12 @@ TEST_F(Pickups, AGoldPileWithNoRangeGivesExactlyItsLowerBound) {
 
 TEST_F(Pickups, ACoinGivesItsFixedSumAndIsGone) {
     Start();
-    GameObject* coin = Take("Coin", {0, 0});
-    const int sum = coin->GetComponent<game::Coin>()->GoldTake;
+    Entity* coin = Take("Coin", {0, 0});
+    const int sum = coin->Get<game::Coin>()->GoldTake;
     EXPECT_GT(sum, 0);
     Tick(2);
     EXPECT_EQ(gm->gold, sum);
-    EXPECT_EQ(world.Find("Coin(Clone)"), nullptr);
+    EXPECT_EQ(world.Find("Coin (copy)"), nullptr);
 }
 
 TEST_F(Pickups, TheBarFillerFillsToTheTargetWhateverTheMultiplier) {
@@ -247,14 +247,14 @@ TEST_F(Pickups, TheBarFillerFillsToTheTargetWhateverTheMultiplier) {
 
 TEST_F(Pickups, APickupCaughtInAWallJumpsBackToOpenGround) {
     Start();
-    GameObject* wall = world.CreateObject("Wall");
+    Entity* wall = world.CreateObject("Wall");
     wall->SetTag("Wall");
     wall->transform.SetPosition({20, 0, 0});
-    auto* box = wall->AddComponent<BoxCollider2D>();
+    auto* box = wall->Add<BoxShape>();
     box->size = {2, 2};
     box->layer = Layer("Wall");
     for (const char* name : {"expDrop", "Item_Gold"}) {
-        GameObject* p = Take(name, {20, 0});
+        Entity* p = Take(name, {20, 0});
         Tick(3);
         const Vec3 at = p->transform.Position();
         EXPECT_FLOAT_EQ(at.y, 10) << name;

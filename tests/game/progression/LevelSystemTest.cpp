@@ -84,45 +84,45 @@ TEST_F(LevelUp, TheMenuHidesTheRunControlsAndTheChoiceBringsThemBack) {
     StartRun({.map = 2, .touch = false, .gameSpeed = 1.5f});
     GiveExp(kFirstTarget);
     ASSERT_TRUE(MenuOpen());
-    EXPECT_FALSE(pause->ActiveSelf());
-    EXPECT_FALSE(gm->bt_speed->ActiveSelf());
-    EXPECT_FALSE(joystick->ActiveSelf());
+    EXPECT_FALSE(pause->IsSelfActive());
+    EXPECT_FALSE(gm->bt_speed->IsSelfActive());
+    EXPECT_FALSE(joystick->IsSelfActive());
     const auto offered = levels->OfferedCards();
     EXPECT_EQ(offered.size(), 3u);
     Pick("Armor");
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f);
-    EXPECT_TRUE(pause->ActiveSelf());
-    EXPECT_TRUE(gm->bt_speed->ActiveSelf());
-    EXPECT_FALSE(joystick->ActiveSelf()) << "keyboard play keeps the joystick hidden";
+    EXPECT_TRUE(pause->IsSelfActive());
+    EXPECT_TRUE(gm->bt_speed->IsSelfActive());
+    EXPECT_FALSE(joystick->IsSelfActive()) << "keyboard play keeps the joystick hidden";
     for (const auto& card : ui.cards)
-        EXPECT_FALSE(card->ActiveSelf()) << card->name;
+        EXPECT_FALSE(card->IsSelfActive()) << card->name;
 }
 
 TEST_F(LevelUp, TouchPlayGetsItsJoystickBackAfterTheChoice) {
     StartRun({.map = 2, .touch = true});
-    ASSERT_TRUE(joystick->ActiveSelf());
+    ASSERT_TRUE(joystick->IsSelfActive());
     GiveExp(kFirstTarget);
-    EXPECT_FALSE(joystick->ActiveSelf());
+    EXPECT_FALSE(joystick->IsSelfActive());
     Pick("Armor");
-    EXPECT_TRUE(joystick->ActiveSelf());
+    EXPECT_TRUE(joystick->IsSelfActive());
 }
 
 TEST_F(LevelUp, OneRerollShowsItsCountOnceAndThenTheButtonIsGone) {
     prefs.SetInt("PW_Reroll", 1);
     StartRun();
-    GameObject* button = ui.reroll.Get();
-    EXPECT_FALSE(button->ActiveSelf());
+    Entity* button = ui.reroll.Get();
+    EXPECT_FALSE(button->IsSelfActive());
     GiveExp(kFirstTarget);
-    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_TRUE(button->IsSelfActive());
     EXPECT_EQ(ui.rerollCount->text, "1 left");
 
     ASSERT_TRUE(ui.rerollButton->target->CallOperation(ui.rerollButton->operation));
     EXPECT_EQ(levels->rerollCount, 0);
     EXPECT_EQ(ui.rerollCount->text, "0 left");
-    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_FALSE(button->IsSelfActive());
     int shown = 0;
     for (const auto& card : ui.cards)
-        shown += card->ActiveSelf() ? 1 : 0;
+        shown += card->IsSelfActive() ? 1 : 0;
     EXPECT_EQ(shown, 3) << "the reroll hides the old draw before showing the new one";
     EXPECT_TRUE(MenuOpen());
 
@@ -131,7 +131,7 @@ TEST_F(LevelUp, OneRerollShowsItsCountOnceAndThenTheButtonIsGone) {
     Pick("Armor");
     GiveExp(levels->targetExp);
     ASSERT_TRUE(MenuOpen());
-    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_FALSE(button->IsSelfActive());
 }
 
 TEST_F(LevelUp, ADrawRetriesForThreeDifferentCardsAndSettlesForFewerInASmallPool) {
@@ -184,7 +184,7 @@ TEST_F(LevelUp, PositionTwentyIsForcedFirstOnePercentOfDrawsWhileThePoolReachesI
 
 TEST_F(LevelUp, ASkillPickedTenTimesLeavesThePool) {
     StartRun();
-    GameObject* thunder = Card("Thunder");
+    Entity* thunder = Card("Thunder");
     ASSERT_TRUE(InPool(thunder));
     for (int i = 0; i < 9; ++i)
         Pick("Thunder");
@@ -220,7 +220,7 @@ TEST_F(LevelUp, AfterTheSixthSkillOnlyLearntSkillsAndStatCardsAreOffered) {
     EXPECT_EQ(left, expected);
     for (int i = 0; i < 30; ++i) {
         GiveExp(levels->targetExp);
-        for (GameObject* card : levels->OfferedCards())
+        for (Entity* card : levels->OfferedCards())
             EXPECT_TRUE(expected.count(card->name)) << card->name;
         Pick("Armor");
     }
@@ -265,12 +265,12 @@ TEST_F(LevelUp, ALevelUpWaitsWhileTheLossPanelIsOpen) {
     StartRun();
     // Debug runs keep the clock going under every panel, so the check keeps running.
     gm->isDebug = true;
-    gm->LoseUI->SetActive(true);
+    gm->LoseUI->Activate(true);
     GiveExp(kFirstTarget);
     Run(1);
     EXPECT_EQ(levels->level, 1);
     EXPECT_FALSE(MenuOpen());
-    gm->LoseUI->SetActive(false);
+    gm->LoseUI->Activate(false);
     Run(kCheck);
     EXPECT_EQ(levels->level, 2);
     EXPECT_TRUE(MenuOpen());

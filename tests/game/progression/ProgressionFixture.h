@@ -61,41 +61,41 @@ class ProgressionFixture : public ::testing::Test {
     /// Builds the run and runs its first frame. Preferences must be set before.
     void StartRun(const RunOptions& options = {}) {
         prefs.SetInt("SelectMap", options.map);
-        gm = world.CreateObject("GameManager")->AddComponent<game::GameManager>();
+        gm = world.CreateObject("GameManager")->Add<game::GameManager>();
         gm->bt_speed = world.CreateObject("BtSpeed");
-        GameObject* lose = world.CreateObject("LoseUI");
-        lose->SetActive(false);
+        Entity* lose = world.CreateObject("LoseUI");
+        lose->Activate(false);
         gm->LoseUI = lose;
 
         hero = world.CreateObject("Character");
-        hero->SetActive(false);
+        hero->Activate(false);
         hero->SetTag("Player");
-        war = hero->AddComponent<game::Warrior>();
+        war = hero->Add<game::Warrior>();
         war->maxHealth = 100;
         war->isMobile = options.touch;
-        levels = hero->AddComponent<LevelSystem>();
-        sk = hero->AddComponent<SkillManager>();
+        levels = hero->Add<LevelSystem>();
+        sk = hero->Add<SkillManager>();
         content::ApplySkillTable(*sk);
-        hero->SetActive(true);
+        hero->Activate(true);
 
         joystick = world.CreateObject("Joystick");
-        joystick->SetActive(options.touch);
+        joystick->Activate(options.touch);
         pause = world.CreateObject("PauseButton");
-        GameObject* barObj = world.CreateObject("ExpBar");
-        expBar = barObj->AddComponent<game::ExpBar>();
-        slider = barObj->AddComponent<UiSlider>();
+        Entity* barObj = world.CreateObject("ExpBar");
+        expBar = barObj->Add<game::ExpBar>();
+        slider = barObj->Add<UiSlider>();
         expBar->slider = slider;
-        levelText = world.CreateObject("LevelText")->AddComponent<UiText>();
+        levelText = world.CreateObject("LevelText")->Add<UiText>();
         // The directors stay asleep: only the interval the level-ups shorten matters here.
-        GameObject* directors = world.CreateObject("Directors");
-        directors->SetActive(false);
-        dungeon = world.CreateObject("Test_SpawnManager", directors)->AddComponent<game::Test_SpawnManager>();
+        Entity* directors = world.CreateObject("Directors");
+        directors->Activate(false);
+        dungeon = world.CreateObject("Test_SpawnManager", directors)->Add<game::Test_SpawnManager>();
         dungeon->StartTimeSpawn = kDungeonInterval;
-        jungle = world.CreateObject("Spawn_Map_Forest", directors)->AddComponent<game::Spawn_Map_Forest>();
+        jungle = world.CreateObject("Spawn_Map_Forest", directors)->Add<game::Spawn_Map_Forest>();
         jungle->StartTimeSpawn = kJungleInterval;
-        maps = world.CreateObject("MapManager")->AddComponent<game::MapManager>();
-        pet = world.CreateObject("Pet_ghost")->AddComponent<game::Pet_ghost>();
-        pet->gameObject().SetActive(false);
+        maps = world.CreateObject("MapManager")->Add<game::MapManager>();
+        pet = world.CreateObject("Pet_ghost")->Add<game::Pet_ghost>();
+        pet->entity().Activate(false);
         pet->startTimeBtwShots = 2;
 
         ui = content::BuildLevelUpUi(world);
@@ -128,7 +128,7 @@ class ProgressionFixture : public ::testing::Test {
     void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     /// The card object of the catalogue entry `id` ("Thunder", "Exp", ...).
-    GameObject* Card(const std::string& id) const {
+    Entity* Card(const std::string& id) const {
         const auto& all = content::Cards();
         for (size_t i = 0; i < all.size(); ++i)
             if (all[i].id == id) return ui.cards[i].Get();
@@ -136,10 +136,10 @@ class ProgressionFixture : public ::testing::Test {
         return nullptr;
     }
     game::LevelSkillManager* Level(const std::string& id) const {
-        GameObject* card = Card(id);
-        return card ? card->GetComponent<game::LevelSkillManager>() : nullptr;
+        Entity* card = Card(id);
+        return card ? card->Get<game::LevelSkillManager>() : nullptr;
     }
-    GameObject* Icon(const std::string& id) const {
+    Entity* Icon(const std::string& id) const {
         const auto& all = content::Cards();
         for (size_t i = 0; i < all.size(); ++i)
             if (all[i].id == id) return ui.icons[i].Get();
@@ -147,18 +147,18 @@ class ProgressionFixture : public ::testing::Test {
     }
     /// Presses a card's button binding as a click on it would.
     void Pick(const std::string& id) {
-        GameObject* card = Card(id);
+        Entity* card = Card(id);
         ASSERT_NE(card, nullptr);
-        auto* button = card->GetComponent<UiButton>();
+        auto* button = card->Get<UiButton>();
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->target && button->target->CallOperation(button->operation)) << id;
     }
-    bool InPool(GameObject* card) const {
+    bool InPool(Entity* card) const {
         for (const auto& c : levels->skill)
             if (c.Get() == card) return true;
         return false;
     }
-    bool MenuOpen() const { return ui.menu && ui.menu->ActiveSelf(); }
+    bool MenuOpen() const { return ui.menu && ui.menu->IsSelfActive(); }
     /// Gives experience and lets the 0.2 s check see it.
     void GiveExp(float exp) {
         levels->TakeExp(exp);
@@ -170,12 +170,12 @@ class ProgressionFixture : public ::testing::Test {
     Input input;
     Preferences prefs;
     game::GameManager* gm = nullptr;
-    GameObject* hero = nullptr;
+    Entity* hero = nullptr;
     game::Warrior* war = nullptr;
     LevelSystem* levels = nullptr;
     SkillManager* sk = nullptr;
-    GameObject* joystick = nullptr;
-    GameObject* pause = nullptr;
+    Entity* joystick = nullptr;
+    Entity* pause = nullptr;
     game::ExpBar* expBar = nullptr;
     UiSlider* slider = nullptr;
     UiText* levelText = nullptr;

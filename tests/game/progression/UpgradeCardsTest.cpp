@@ -207,8 +207,8 @@ bool SkillManager::*FlagOf(const std::string& name) {
 class CardSteps : public ProgressionFixture {
 protected:
     void ShowOnMenu(const std::string& id) {
-        ui.menu->SetActive(true);
-        Card(id)->SetActive(true);
+        ui.menu->Activate(true);
+        Card(id)->Activate(true);
         Tick();
     }
     Snapshot Take() const {
@@ -254,7 +254,7 @@ TEST_F(CardSteps, EverySkillCardWalksItsTenLevelsAndThenItsRepeatStep) {
         }
         for (int extra = 11; extra <= 12; ++extra) PickAndCheck(row, row.repeat, "level " + std::to_string(extra));
         // Each card took one slot, and its icon shows.
-        EXPECT_TRUE(Icon(row.id)->ActiveSelf()) << row.id;
+        EXPECT_TRUE(Icon(row.id)->IsSelfActive()) << row.id;
         sk->*FlagOf(row.flag) = false; // the next row starts from a clean learn
     }
     EXPECT_EQ(cards->SkillAvalible, static_cast<int>(kRows.size()));
@@ -281,7 +281,7 @@ TEST_F(CardSteps, TheFirstThunderPickLearnsWithoutAStep) {
     Pick("Thunder");
     EXPECT_TRUE(sk->isSkillThunder);
     EXPECT_EQ(cards->SkillAvalible, 1);
-    EXPECT_TRUE(Icon("Thunder")->ActiveSelf());
+    EXPECT_TRUE(Icon("Thunder")->IsSelfActive());
     EXPECT_EQ(sk->countThunder, count);
     ShowOnMenu("Thunder");
     auto* text = Level("Thunder")->textLv.Get();
@@ -296,7 +296,7 @@ TEST_F(CardSteps, AMagnetOnFromTheStartOnlyGrowsAndTakesNoSlot) {
     EXPECT_FLOAT_EQ(sk->rangeMagnet, 3);
     EXPECT_EQ(cards->SkillAvalible, 0);
     EXPECT_FALSE(Level("Magnet")->isActive);
-    EXPECT_FALSE(Icon("Magnet")->ActiveSelf());
+    EXPECT_FALSE(Icon("Magnet")->IsSelfActive());
     EXPECT_EQ(counters->lv_Magnet, 1);
     // So six other skills withdraw it.
     for (const char* id : {"Thunder", "Fire", "Wisp", "Slash", "Spear", "Rain"}) Pick(id);
@@ -390,10 +390,10 @@ TEST_F(CardSteps, ACardPastItsLastTextKeepsShowingTheLastOne) {
 TEST_F(CardSteps, ACardShownAgainShowsItsNewLevelFromItsFirstFrame) {
     StartRun();
     ShowOnMenu("Wisp");
-    Card("Wisp")->SetActive(false);
+    Card("Wisp")->Activate(false);
     for (int i = 0; i < 3; ++i) Pick("Wisp");
-    ui.menu->SetActive(true);
-    Card("Wisp")->SetActive(true); // drawn this frame, before its next update
+    ui.menu->Activate(true);
+    Card("Wisp")->Activate(true); // drawn this frame, before its next update
     EXPECT_EQ(Level("Wisp")->textLv->text, "LV 3");
     EXPECT_EQ(Level("Wisp")->textDes->text, Level("Wisp")->lv[3].des);
 }

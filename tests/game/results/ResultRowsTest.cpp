@@ -15,7 +15,7 @@ using S = game::Stat_Skill_Manager;
 class ResultRowsTest : public ::testing::Test {
   protected:
     ResultRowsTest() {
-        stats = world.CreateObject("GameManager")->AddComponent<S>();
+        stats = world.CreateObject("GameManager")->Add<S>();
         ui = content::BuildResultsScreen(world);
         content::WireResults(ui, *stats, {});
     }
@@ -28,12 +28,12 @@ class ResultRowsTest : public ::testing::Test {
         return ui.rows->rows.front();
     }
     engine::Vec2 At(float S::*counter) {
-        return RowOf(counter).row->GetComponent<engine::RectTransform>()->anchoredPosition;
+        return RowOf(counter).row->Get<engine::RectTransform>()->anchoredPosition;
     }
     float Bar(float S::*counter) {
-        return RowOf(counter).fill->GetComponent<engine::RectTransform>()->sizeDelta.x;
+        return RowOf(counter).fill->Get<engine::RectTransform>()->sizeDelta.x;
     }
-    bool Dimmed(float S::*counter) { return RowOf(counter).veil->ActiveSelf(); }
+    bool Dimmed(float S::*counter) { return RowOf(counter).veil->IsSelfActive(); }
 
     engine::World world;
     S* stats = nullptr;
@@ -65,7 +65,7 @@ TEST_F(ResultRowsTest, MostDamageLeadsAndUnusedSkillsAreDimmed) {
     EXPECT_FLOAT_EQ(Bar(&S::DMG_Molotov), ui.rows->barWidth * 0.25f);
     EXPECT_FALSE(Dimmed(&S::DMG_Tornado));
     EXPECT_TRUE(Dimmed(&S::DMG_Boom));
-    EXPECT_FALSE(RowOf(&S::DMG_Boom).fill->gameObject().ActiveSelf()) << "no bar without damage";
+    EXPECT_FALSE(RowOf(&S::DMG_Boom).fill->entity().IsSelfActive()) << "no bar without damage";
 }
 
 TEST_F(ResultRowsTest, RowsFillTheColumnsTopToBottom) {
@@ -74,9 +74,9 @@ TEST_F(ResultRowsTest, RowsFillTheColumnsTopToBottom) {
     const int perColumn = static_cast<int>((rows.size() + ui.rows->columns - 1) / ui.rows->columns);
     const float colStep = ui.rows->rowSize.x + ui.rows->gap;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const engine::Vec2 at = rows[i].row->GetComponent<engine::RectTransform>()->anchoredPosition;
+        const engine::Vec2 at = rows[i].row->Get<engine::RectTransform>()->anchoredPosition;
         EXPECT_EQ(at.x, static_cast<float>(static_cast<int>(i) / perColumn) * colStep) << i;
-        EXPECT_TRUE(rows[i].veil->ActiveSelf()) << "a run without skill damage dims every row";
+        EXPECT_TRUE(rows[i].veil->IsSelfActive()) << "a run without skill damage dims every row";
     }
 }
 

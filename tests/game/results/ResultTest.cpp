@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::UiText;
 using S = game::Stat_Skill_Manager;
 
@@ -106,15 +106,15 @@ class ResultPanel : public ::testing::Test {
   protected:
     ResultPanel() {
         world.SetService(&prefs);
-        GameObject* go = world.CreateObject("GameManager");
-        gm = go->AddComponent<game::GameManager>();
-        stats = go->AddComponent<S>();
-        levels = world.CreateObject("Character")->AddComponent<game::LevelSystem>();
+        Entity* go = world.CreateObject("GameManager");
+        gm = go->Add<game::GameManager>();
+        stats = go->Add<S>();
+        levels = world.CreateObject("Character")->Add<game::LevelSystem>();
         levels->targetExp = 12;
         stats->LevelSystem = levels;
         lose = world.CreateObject("LosePanel");
         table = world.CreateObject("ResultTable");
-        table->SetActive(false);
+        table->Activate(false);
         stats->loseTable = lose;
         stats->resultTable = table;
         for (const S::Line& line : S::Lines())
@@ -125,7 +125,7 @@ class ResultPanel : public ::testing::Test {
     }
     ~ResultPanel() override { world.DestroyAllObjects(); }
 
-    UiText* Label() { return world.CreateObject("Label", table)->AddComponent<UiText>(); }
+    UiText* Label() { return world.CreateObject("Label", table)->Add<UiText>(); }
     static std::string Text(const S::Label& label) { return label ? label->text : "<none>"; }
 
     engine::Preferences prefs;
@@ -133,15 +133,15 @@ class ResultPanel : public ::testing::Test {
     game::GameManager* gm = nullptr;
     S* stats = nullptr;
     game::LevelSystem* levels = nullptr;
-    GameObject* lose = nullptr;
-    GameObject* table = nullptr;
+    Entity* lose = nullptr;
+    Entity* table = nullptr;
 };
 
 TEST_F(ResultPanel, ShowsInPlaceOfTheDefeatPanel) {
     EXPECT_EQ(S::stats.Get(), stats);
     stats->Result();
-    EXPECT_FALSE(lose->ActiveSelf());
-    EXPECT_TRUE(table->ActiveSelf());
+    EXPECT_FALSE(lose->IsSelfActive());
+    EXPECT_TRUE(table->IsSelfActive());
 }
 
 TEST_F(ResultPanel, EveryLineShowsItsOwnCounter) {
@@ -189,22 +189,22 @@ TEST_F(ResultPanel, MissingPartsLeaveTheirLinesAlone) {
     stats->t_boom = {};
     stats->loseTable = {};
     stats->Result();
-    EXPECT_TRUE(table->ActiveSelf());
+    EXPECT_TRUE(table->IsSelfActive());
     EXPECT_EQ(Text(stats->t_level), "Level: ?");
     EXPECT_EQ(Text(stats->t_Kills), "Kills: 0");
 }
 
 TEST_F(ResultPanel, ASecondInstanceRemovesItselfAndANewRunRegistersAgain) {
-    GameObject* other = world.CreateObject("Other");
-    other->AddComponent<S>();
+    Entity* other = world.CreateObject("Other");
+    other->Add<S>();
     world.Tick(0.02f);
     EXPECT_EQ(S::stats.Get(), stats);
     EXPECT_EQ(world.Find("Other"), nullptr);
 
-    world.Destroy(&stats->gameObject());
+    world.Destroy(&stats->entity());
     world.Tick(0.02f);
     EXPECT_EQ(S::stats.Get(), nullptr);
-    S* next = world.CreateObject("NextRun")->AddComponent<S>();
+    S* next = world.CreateObject("NextRun")->Add<S>();
     EXPECT_EQ(S::stats.Get(), next);
     EXPECT_EQ(next->DMG_Boom, 0.0f);
 }

@@ -34,7 +34,7 @@ using hudtest::Key;
 using hudtest::Pad;
 
 namespace fs = std::filesystem;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 using S = game::Stat_Skill_Manager;
 
@@ -81,32 +81,32 @@ class ResultsFlow : public ::testing::Test {
     }
     void Tap(engine::UiButton* b) {
         ASSERT_NE(b, nullptr);
-        const engine::RectF r = b->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::RectF r = b->Get<engine::RectTransform>()->ScreenRect();
         const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
         Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
         Frame({hudtest::MouseButton(at, false)});
     }
     engine::UiButton* Button(const std::string& label, const char* under = nullptr) {
         std::vector<engine::UiButton*> found;
-        for (GameObject* root : platform->world().Roots())
-            if (!under || root->name == under) root->GetComponentsInChildren(found);
+        for (Entity* root : platform->world().Roots())
+            if (!under || root->name == under) root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
-            if (b->label == label && b->gameObject().ActiveInHierarchy()) return b;
+            if (b->label == label && b->entity().IsActiveInTree()) return b;
         return nullptr;
     }
     game::GameManager* Gm() { return game::GameManager::gm.Get(); }
     S* Stats() { return S::stats.Get(); }
-    GameObject* Results() { return Stats() ? Stats()->resultTable.Get() : nullptr; }
+    Entity* Results() { return Stats() ? Stats()->resultTable.Get() : nullptr; }
     float TimeScale() { return platform->world().time().timeScale; }
     /// The hero falls and the loss panel opens.
     void Lose() {
-        GameObject* go = platform->world().FindWithTag("Player");
+        Entity* go = platform->world().FindByTag("Player");
         ASSERT_NE(go, nullptr);
-        auto* hero = go->GetComponent<game::Warrior>();
+        auto* hero = go->Get<game::Warrior>();
         hero->curHealth = 1;
         hero->TakeDamage(10000);
         Frame();
-        ASSERT_TRUE(Gm()->LoseUI && Gm()->LoseUI->ActiveSelf());
+        ASSERT_TRUE(Gm()->LoseUI && Gm()->LoseUI->IsSelfActive());
     }
 
     fs::path dir;
@@ -124,8 +124,8 @@ TEST_F(ResultsFlow, LeavingAfterALossShowsTheRunsResultsFirst) {
     Lose();
     Tap(Button("Exit"));
     ASSERT_NE(Results(), nullptr);
-    EXPECT_TRUE(Results()->ActiveInHierarchy());
-    EXPECT_FALSE(Gm()->LoseUI->ActiveSelf()) << "in place of the defeat panel";
+    EXPECT_TRUE(Results()->IsActiveInTree());
+    EXPECT_FALSE(Gm()->LoseUI->IsSelfActive()) << "in place of the defeat panel";
     EXPECT_EQ(TimeScale(), 0) << "the run stays paused behind the results";
     EXPECT_EQ(platform->world().ActiveSceneIndex(), 1) << "nothing left yet";
     EXPECT_EQ(Stats()->t_thunder->text, "Thunder:" + std::string(15, ' ') + "2.5K DMG");
@@ -148,15 +148,15 @@ TEST_F(ResultsFlow, LeavingAfterTheFinalBossShowsTheResultsOverTheCompleteScreen
     Frame();
     Tap(Button("Exit"));
     ASSERT_NE(Results(), nullptr);
-    EXPECT_TRUE(Results()->ActiveInHierarchy());
+    EXPECT_TRUE(Results()->IsActiveInTree());
     for (const auto& panel : game::MenuComplete::_menuComplete->child)
-        EXPECT_FALSE(panel->ActiveSelf()) << "the complete screen closes under the results";
+        EXPECT_FALSE(panel->IsSelfActive()) << "the complete screen closes under the results";
     EXPECT_EQ(TimeScale(), 0);
     Tap(Button("Play Again"));
     Frame();
     ASSERT_NE(Gm(), nullptr);
     EXPECT_EQ(platform->world().ActiveSceneIndex(), 1) << "a fresh run";
-    EXPECT_FALSE(Results() && Results()->ActiveSelf());
+    EXPECT_FALSE(Results() && Results()->IsSelfActive());
     EXPECT_GE(TimeScale(), 1.0f);
 }
 
@@ -174,7 +174,7 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     case Device::Touch: {
         engine::UiButton* b = Button("Main Menu");
         ASSERT_NE(b, nullptr);
-        const engine::RectF r = b->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::RectF r = b->Get<engine::RectTransform>()->ScreenRect();
         const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
         Frame({Finger(SDL_FINGERDOWN, at)});
         Frame({Finger(SDL_FINGERUP, at)});
@@ -192,7 +192,7 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     }
     auto* focused = platform->ui().Focused();
     ASSERT_NE(focused, nullptr) << "a direction puts the focus on a button of the results";
-    EXPECT_TRUE(focused->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(focused->entity().IsActiveInTree());
     EXPECT_EQ(static_cast<engine::UiButton*>(focused)->label, "Play Again");
     if (GetParam() == Device::Gamepad)
         Press(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
@@ -200,7 +200,7 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     else
         Press(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), Key(SDL_KEYUP, SDL_SCANCODE_RETURN));
     Frame();
-    EXPECT_FALSE(Results() && Results()->ActiveSelf()) << "a fresh run";
+    EXPECT_FALSE(Results() && Results()->IsSelfActive()) << "a fresh run";
     EXPECT_GE(TimeScale(), 1.0f);
 }
 
@@ -215,10 +215,10 @@ TEST_F(ResultsFlow, TheBuiltInPlayerPlaysAgainFromTheResults) {
         Frame();
     Stats()->Result();
     int waited = 0;
-    for (; waited < 10 && Results() && Results()->ActiveSelf(); ++waited)
+    for (; waited < 10 && Results() && Results()->IsSelfActive(); ++waited)
         Frame();
     EXPECT_LE(waited, 3) << "answered at once";
-    EXPECT_FALSE(Results() && Results()->ActiveSelf());
+    EXPECT_FALSE(Results() && Results()->IsSelfActive());
     EXPECT_GE(TimeScale(), 1.0f);
     EXPECT_LT(Gm()->time, 0.2f) << "a fresh run";
 }
@@ -229,15 +229,15 @@ TEST_F(ResultsFlow, EveryRowAndButtonStaysInsideTheScreen) {
     Stats()->Result();
     Frame();
     std::vector<engine::RectTransform*> rects;
-    Results()->GetComponentsInChildren(rects);
+    Results()->FindAllInChildren(rects);
     ASSERT_GT(rects.size(), 40u);
     for (engine::RectTransform* rt : rects) {
-        if (!rt->gameObject().ActiveInHierarchy()) continue;
+        if (!rt->entity().IsActiveInTree()) continue;
         const engine::RectF r = rt->ScreenRect();
-        EXPECT_GE(r.x, -0.5f) << rt->gameObject().name;
-        EXPECT_GE(r.y, -0.5f) << rt->gameObject().name;
-        EXPECT_LE(r.x + r.w, 1280.5f) << rt->gameObject().name;
-        EXPECT_LE(r.y + r.h, 720.5f) << rt->gameObject().name;
+        EXPECT_GE(r.x, -0.5f) << rt->entity().name;
+        EXPECT_GE(r.y, -0.5f) << rt->entity().name;
+        EXPECT_LE(r.x + r.w, 1280.5f) << rt->entity().name;
+        EXPECT_LE(r.y + r.h, 720.5f) << rt->entity().name;
     }
 }
 
@@ -261,10 +261,10 @@ TEST_F(ResultsFlow, Shot) {
     // A short real run: the built-in player learns skills and their objects report their damage.
     for (int i = 0; i < 60 * 150; ++i)
         Frame();
-    if (GameObject* player = platform->world().Find("AutoPlayer")) player->SetActive(false);
+    if (Entity* player = platform->world().Find("AutoPlayer")) player->Activate(false);
     Lose();
     Tap(Button("Exit"));
-    ASSERT_TRUE(Results() && Results()->ActiveInHierarchy());
+    ASSERT_TRUE(Results() && Results()->IsActiveInTree());
     Frame();
     engine::Renderer* r = platform->renderer();
     ASSERT_NE(r, nullptr);

@@ -3,10 +3,10 @@
 
 #include "RunFixture.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxShape.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 #include "game/run/GUI_Manager.h"
 #include "game/run/HealthBar.h"
 #include "game/run/MapManager.h"
@@ -25,10 +25,10 @@ struct Bar {
 };
 
 Bar MakeBar(World& w) {
-    GameObject* go = w.CreateObject("Bar");
-    auto* hb = go->AddComponent<game::HealthBar>();
-    hb->slider = go->AddComponent<UiSlider>();
-    hb->fill = w.CreateObject("Fill", go)->AddComponent<UiImage>();
+    Entity* go = w.CreateObject("Bar");
+    auto* hb = go->Add<game::HealthBar>();
+    hb->slider = go->Add<UiSlider>();
+    hb->fill = w.CreateObject("Fill", go)->Add<UiImage>();
     hb->Gradient = kBarColors;
     return {hb, hb->slider.Get(), hb->fill.Get()};
 }
@@ -61,43 +61,43 @@ TEST_F(RunFixture, HealthBarWithoutAMaximumStartsEmptyNotNaN) {
 
 TEST_F(RunFixture, PauseMenuResumesAtTheGameSpeed) {
     StartRun();
-    auto* gui = world.CreateObject("GUI")->AddComponent<game::GUI_Manager>();
+    auto* gui = world.CreateObject("GUI")->Add<game::GUI_Manager>();
     gui->gm = gm;
     gui->Warrior = hero;
     gui->joystick = gm->joystick;
     gui->Pause = world.CreateObject("Pause");
-    gui->Pause->SetActive(false);
+    gui->Pause->Activate(false);
     gm->GameSpeed();
     gm->GameSpeed();
     ASSERT_FLOAT_EQ(gm->gameSpeed, 1.5f);
     gui->ActivePauseMenu();
-    EXPECT_TRUE(gui->Pause->ActiveSelf());
-    EXPECT_FALSE(gm->joystick->ActiveSelf());
+    EXPECT_TRUE(gui->Pause->IsSelfActive());
+    EXPECT_FALSE(gm->joystick->IsSelfActive());
     EXPECT_EQ(Time::TimeScale(), 0);
     gm->GameSpeed();
     EXPECT_EQ(Time::TimeScale(), 0) << "the speed button behind the panel does nothing";
     gui->Continue();
-    EXPECT_FALSE(gui->Pause->ActiveSelf());
+    EXPECT_FALSE(gui->Pause->IsSelfActive());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f);
-    EXPECT_FALSE(gm->joystick->ActiveSelf()) << "keyboard play keeps the joystick hidden";
+    EXPECT_FALSE(gm->joystick->IsSelfActive()) << "keyboard play keeps the joystick hidden";
     hero->isMobile = true;
     gui->ActivePauseMenu();
     gui->Continue();
-    EXPECT_TRUE(gm->joystick->ActiveSelf());
+    EXPECT_TRUE(gm->joystick->IsSelfActive());
 }
 
 TEST_F(RunFixture, SidePanelsToggleWithoutPausing) {
     StartRun();
-    auto* gui = world.CreateObject("GUI")->AddComponent<game::GUI_Manager>();
+    auto* gui = world.CreateObject("GUI")->Add<game::GUI_Manager>();
     gui->StatsTable = world.CreateObject("Stats");
-    gui->StatsTable->SetActive(false);
+    gui->StatsTable->Activate(false);
     gui->ActiveStatsTable();
     EXPECT_TRUE(gui->isStatsTable);
-    EXPECT_TRUE(gui->StatsTable->ActiveSelf());
+    EXPECT_TRUE(gui->StatsTable->IsSelfActive());
     EXPECT_EQ(Time::TimeScale(), 1);
     gui->ActiveStatsTable();
     EXPECT_FALSE(gui->isStatsTable);
-    EXPECT_FALSE(gui->StatsTable->ActiveSelf());
+    EXPECT_FALSE(gui->StatsTable->IsSelfActive());
 }
 
 TEST_F(RunFixture, MapChoiceActivatesOneRoot) {
@@ -107,28 +107,28 @@ TEST_F(RunFixture, MapChoiceActivatesOneRoot) {
     };
     for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}, Case{3, false, false}}) {
         prefs.SetInt("SelectMap", c.select);
-        GameObject* dungeon = world.CreateObject("Dungeon");
-        GameObject* jungle = world.CreateObject("Jungle");
-        dungeon->SetActive(false);
-        jungle->SetActive(false);
-        GameObject* go = world.CreateObject("Maps");
-        go->SetActive(false);
-        auto* mm = go->AddComponent<game::MapManager>();
+        Entity* dungeon = world.CreateObject("Dungeon");
+        Entity* jungle = world.CreateObject("Jungle");
+        dungeon->Activate(false);
+        jungle->Activate(false);
+        Entity* go = world.CreateObject("Maps");
+        go->Activate(false);
+        auto* mm = go->Add<game::MapManager>();
         mm->map1 = dungeon;
         mm->map2 = jungle;
-        go->SetActive(true);
+        go->Activate(true);
         EXPECT_EQ(mm->map, c.select);
-        EXPECT_EQ(dungeon->ActiveSelf(), c.first) << c.select;
-        EXPECT_EQ(jungle->ActiveSelf(), c.second) << c.select;
+        EXPECT_EQ(dungeon->IsSelfActive(), c.first) << c.select;
+        EXPECT_EQ(jungle->IsSelfActive(), c.second) << c.select;
     }
 }
 
 TEST_F(RunFixture, StrayGemsLandWithinThreeUnitsOfTheHero) {
-    GameObject* heroObj = world.CreateObject("Hero");
+    Entity* heroObj = world.CreateObject("Hero");
     heroObj->transform.SetPosition({40, -10, 0});
-    auto* wall = world.CreateObject("Wall")->AddComponent<game::Wall>();
+    auto* wall = world.CreateObject("Wall")->Add<game::Wall>();
     wall->player = heroObj;
-    GameObject* gem = world.CreateObject("Gem");
+    Entity* gem = world.CreateObject("Gem");
     log::SetQuiet(true);
     std::set<int> xs, ys;
     for (int i = 0; i < 400; ++i) {
@@ -149,17 +149,17 @@ TEST_F(RunFixture, GemRunningIntoAWallIsSentBack) {
     PhysicsWorld phys;
     world.AddSystem(&phys);
     world.SetService(&phys);
-    GameObject* heroObj = world.CreateObject("Hero");
+    Entity* heroObj = world.CreateObject("Hero");
     heroObj->transform.SetPosition({-50, 0, 0});
-    GameObject* wallObj = world.CreateObject("Wall");
+    Entity* wallObj = world.CreateObject("Wall");
     wallObj->SetTag("Wall");
     wallObj->transform.SetPosition({3, 0, 0});
-    wallObj->AddComponent<BoxCollider2D>()->size = {1, 10};
-    wallObj->AddComponent<game::Wall>()->player = heroObj;
-    GameObject* gem = world.CreateObject("Gem");
+    wallObj->Add<BoxShape>()->size = {1, 10};
+    wallObj->Add<game::Wall>()->player = heroObj;
+    Entity* gem = world.CreateObject("Gem");
     gem->SetTag("EXP");
-    auto* body = gem->AddComponent<Rigidbody2D>();
-    gem->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* body = gem->Add<Body>();
+    gem->Add<CircleShape>()->radius = 0.25f;
     Tick();
     body->SetVelocity({20, 0});
     Tick(20);

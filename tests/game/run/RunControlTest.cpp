@@ -19,14 +19,14 @@ TEST_F(RunFixture, SetUpTakesHeroMenuAndStoredGold) {
 
 TEST_F(RunFixture, ASecondRunManagerRemovesItself) {
     StartRun();
-    GameObject* extra = world.CreateObject("GameManager");
-    extra->AddComponent<GameManager>();
+    Entity* extra = world.CreateObject("GameManager");
+    extra->Add<GameManager>();
     Tick();
     EXPECT_EQ(GameManager::gm.Get(), gm);
-    EXPECT_EQ(world.FindWithTag("Player"), &hero->gameObject());
+    EXPECT_EQ(world.FindByTag("Player"), &hero->entity());
     int managers = 0;
-    for (GameObject* root : world.Roots())
-        if (root->GetComponent<GameManager>()) ++managers;
+    for (Entity* root : world.Roots())
+        if (root->Get<GameManager>()) ++managers;
     EXPECT_EQ(managers, 1);
 }
 
@@ -103,5 +103,5 @@ TEST_F(RunFixture, DebugModeHoldsTheGameSpeed) {
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f);
     hero->curHealth = -3;
     gm->CheckWinOrLose();
-    EXPECT_FALSE(gm->LoseUI->ActiveSelf());
+    EXPECT_FALSE(gm->LoseUI->IsSelfActive());
 }

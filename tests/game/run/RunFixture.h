@@ -43,14 +43,14 @@ protected:
     void BuildRun(World& w) {
         // The menu object lives across loads: a run scene finds the one already there.
         menu = game::MainMenu::instance.Get();
-        if (!menu) menu = w.CreateObject("MenuManager")->AddComponent<game::MainMenu>();
-        save = w.CreateObject("Save")->AddComponent<game::SaveManager>();
-        GameObject* heroObj = w.CreateObject("Character");
+        if (!menu) menu = w.CreateObject("MenuManager")->Add<game::MainMenu>();
+        save = w.CreateObject("Save")->Add<game::SaveManager>();
+        Entity* heroObj = w.CreateObject("Character");
         heroObj->SetTag("Player");
-        hero = heroObj->AddComponent<game::Warrior>();
+        hero = heroObj->Add<game::Warrior>();
         hero->maxHealth = 100;
-        GameObject* go = w.CreateObject("GameManager");
-        gm = go->AddComponent<GameManager>();
+        Entity* go = w.CreateObject("GameManager");
+        gm = go->Add<GameManager>();
         gm->save = save;
         gm->enemyDieMax = 100;
         gm->maxGameSpeed = 2;
@@ -59,13 +59,13 @@ protected:
         gm->t_time = Label(w, "Clock");
         gm->t_speedgame = Label(w, "Speed");
         gm->joystick = w.CreateObject("Joystick");
-        GameObject* lose = w.CreateObject("LoseUI");
-        lose->SetActive(false);
+        Entity* lose = w.CreateObject("LoseUI");
+        lose->Activate(false);
         gm->LoseUI = lose;
         gm->bt_speed = w.CreateObject("BtSpeed");
     }
 
-    static UiText* Label(World& w, const char* name) { return w.CreateObject(name)->AddComponent<UiText>(); }
+    static UiText* Label(World& w, const char* name) { return w.CreateObject(name)->Add<UiText>(); }
 
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);

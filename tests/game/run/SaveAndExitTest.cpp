@@ -23,7 +23,7 @@ TEST_F(RunFixture, LeavingSavesGoldAndLoadsTheNextScene) {
         if (how == "restart") gm->RestartGame();
         else if (how == "exit") gm->ExitGame();
         else if (how == "back") {
-            auto* sm = world.CreateObject("Scenes")->AddComponent<game::SceneManagerrr>();
+            auto* sm = world.CreateObject("Scenes")->Add<game::SceneManagerrr>();
             sm->gm = gm;
             sm->Exit();
         } else gm->SaveOnQuit();
@@ -80,9 +80,9 @@ TEST_F(RunFixture, FirstCompletionAlwaysBecomesTheRecord) {
 
 TEST_F(RunFixture, RunCompleteScreenAndTheEndlessPhase) {
     StartRun();
-    auto* mc = world.CreateObject("Complete")->AddComponent<game::MenuComplete>();
-    auto* forest = world.CreateObject("Forest")->AddComponent<game::Spawn_Map_Forest>();
-    auto* dungeon = world.CreateObject("Dungeon")->AddComponent<game::Test_SpawnManager>();
+    auto* mc = world.CreateObject("Complete")->Add<game::MenuComplete>();
+    auto* forest = world.CreateObject("Forest")->Add<game::Spawn_Map_Forest>();
+    auto* dungeon = world.CreateObject("Dungeon")->Add<game::Test_SpawnManager>();
     mc->gm = gm;
     mc->war = hero;
     mc->bt_speed = gm->bt_speed;
@@ -90,8 +90,8 @@ TEST_F(RunFixture, RunCompleteScreenAndTheEndlessPhase) {
     mc->test_SpawnManager = dungeon;
     mc->time = Label(world, "CompleteTime");
     for (const char* name : {"Panel", "Rewards"}) {
-        GameObject* p = world.CreateObject(name);
-        p->SetActive(false);
+        Entity* p = world.CreateObject(name);
+        p->Activate(false);
         mc->child.push_back(p);
     }
     gm->gameSpeed = 1.5f;
@@ -100,17 +100,17 @@ TEST_F(RunFixture, RunCompleteScreenAndTheEndlessPhase) {
 
     mc->lose();
     EXPECT_EQ(Time::TimeScale(), 0);
-    EXPECT_TRUE(mc->child[0]->ActiveSelf());
-    EXPECT_TRUE(mc->child[1]->ActiveSelf());
-    EXPECT_FALSE(gm->bt_speed->ActiveSelf());
+    EXPECT_TRUE(mc->child[0]->IsSelfActive());
+    EXPECT_TRUE(mc->child[1]->IsSelfActive());
+    EXPECT_FALSE(gm->bt_speed->IsSelfActive());
     EXPECT_EQ(mc->time->text, "Time: 21:7");
     EXPECT_FLOAT_EQ(store.LoadFloat("minutes1"), 21);
     EXPECT_FLOAT_EQ(store.LoadFloat("seconds1"), 7);
 
     mc->continuee();
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f) << "resumes at the game speed, not at 1";
-    EXPECT_FALSE(mc->child[0]->ActiveSelf());
-    EXPECT_TRUE(gm->bt_speed->ActiveSelf());
+    EXPECT_FALSE(mc->child[0]->IsSelfActive());
+    EXPECT_TRUE(gm->bt_speed->IsSelfActive());
     for (auto [pc, mobile, chest] : {std::tuple{forest->MaxEnemyPC, forest->MaxEnemyMobile, forest->canDropChestGold},
                                      std::tuple{dungeon->MaxEnemyPC, dungeon->MaxEnemyMobile, dungeon->canDropChestGold}}) {
         EXPECT_EQ(pc, 300);

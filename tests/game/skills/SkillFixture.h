@@ -22,20 +22,20 @@ protected:
     SkillFixture() {
         world.random().Seed(7);
         skillTemplates = content::BuildSkillTemplates(world, nullptr);
-        stats = world.CreateObject("Stats")->AddComponent<game::Stat_Skill_Manager>();
+        stats = world.CreateObject("Stats")->Add<game::Stat_Skill_Manager>();
     }
 
     /// A warrior at the origin with the skill pass wired; its basic attack never fires.
     Warrior* MakeCaster(const std::function<void(Warrior&)>& configure = {}) {
         Warrior* w = MakeHero(kWarrior, {}, [&](Warrior& h) {
-            h.gameObject().AddComponent<game::Skill_Combo>();
-            h.gameObject().AddComponent<game::SpawnSkill>();
-            world.CreateObject("objectchill", &h.gameObject()); // the slashes' holder
-            content::ApplySkillTemplates(*h.gameObject().GetComponent<SkillManager>(), skillTemplates, &h.gameObject());
+            h.entity().Add<game::Skill_Combo>();
+            h.entity().Add<game::SpawnSkill>();
+            world.CreateObject("objectchill", &h.entity()); // the slashes' holder
+            content::ApplySkillTemplates(*h.entity().Get<SkillManager>(), skillTemplates, &h.entity());
             if (configure) configure(h);
         });
-        sk = hero->GetComponent<SkillManager>();
-        combo = hero->GetComponent<game::Skill_Combo>();
+        sk = hero->Get<SkillManager>();
+        combo = hero->Get<game::Skill_Combo>();
         war->timeBtwShots = 1e6f;
         return w;
     }
@@ -47,9 +47,9 @@ protected:
     }
 
     /// Live copies of a skill template (pooled ones included while out).
-    std::vector<GameObject*> Out(const Ref<GameObject>& tpl) const { return Copies(tpl->name.c_str()); }
+    std::vector<Entity*> Out(const Ref<Entity>& tpl) const { return Copies(tpl->name.c_str()); }
 
-    static float Degrees(const GameObject* go) {
+    static float Degrees(const Entity* go) {
         const Vec3 x = go->transform.Right();
         float a = std::atan2(x.y, x.x) * kRad2Deg;
         return a < -0.01f ? a + 360 : a;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "SkillFixture.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CircleShape.h"
 #include "game/skills/SkilShuriken.h"
 #include "game/skills/SkillArrowLight.h"
 #include "game/skills/Skill_Ghost.h"
@@ -17,8 +17,8 @@ namespace {
 
 class SkillObjects : public SkillFixture {
 protected:
-    GameObject* Take(const Ref<GameObject>& tpl, Vec2 at) { return world.pool().Take(tpl.Get(), at, Quat::Identity()); }
-    static Collider2D& Body(game::Enemy* e) { return *e->GetComponent<CircleCollider2D>(); }
+    Entity* Take(const Ref<Entity>& tpl, Vec2 at) { return world.pool().Take(tpl.Get(), at, Quat::Identity()); }
+    static Shape& GiveBody(game::Enemy* e) { return *e->Get<CircleShape>(); }
     static float Lost(const game::Enemy* e) { return e->maxHealth - e->curHealth; }
     /// Enemies far from everything, for contacts called by hand. The crit roll stays out of it.
     std::vector<game::Enemy*> Row(int n) {
@@ -34,17 +34,17 @@ TEST_F(SkillObjects, LightArrowWeakensByAFifthPerEnemy) {
     MakeCaster();
     Tick();
     NoCrits();
-    GameObject* go = Take(skillTemplates.LightArrow, {0, -50});
-    auto* arrow = go->GetComponent<game::SkillArrowLight>();
+    Entity* go = Take(skillTemplates.LightArrow, {0, -50});
+    auto* arrow = go->Get<game::SkillArrowLight>();
     EXPECT_FLOAT_EQ(arrow->damage, 0) << "a pooled arrow starts empty";
     arrow->Damage(100);
     std::vector<game::Enemy*> row = Row(3);
-    for (game::Enemy* e : row) arrow->OnTriggerEnter2D(Body(e));
+    for (game::Enemy* e : row) arrow->OnSensorBegin(GiveBody(e));
     EXPECT_NEAR(Lost(row[0]), 100, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 80, 0.5f);
     EXPECT_NEAR(Lost(row[2]), 64, 0.5f);
     EXPECT_NEAR(stats->DMG_LighArrow, 80 + 64 + 51.2f, 1e-3f);
-    EXPECT_TRUE(go->ActiveInHierarchy()) << "it flies on";
+    EXPECT_TRUE(go->IsActiveInTree()) << "it flies on";
 }
 
 // Every enemy that enters a strike is hit; the strike goes back to the pool after a hit.
@@ -53,17 +53,17 @@ TEST_F(SkillObjects, ThunderStrikeHitsEveryEnemyThatTouchesIt) {
     Tick();
     NoCrits();
     std::vector<game::Enemy*> row = Row(2);
-    GameObject* go = Take(skillTemplates.Thunder, {0, -50});
-    auto* strike = go->GetComponent<game::Skill_Thunder>();
+    Entity* go = Take(skillTemplates.Thunder, {0, -50});
+    auto* strike = go->Get<game::Skill_Thunder>();
     EXPECT_FLOAT_EQ(strike->damage, 0);
     strike->damage = 40;
-    for (game::Enemy* e : row) strike->OnTriggerEnter2D(Body(e));
+    for (game::Enemy* e : row) strike->OnSensorBegin(GiveBody(e));
     EXPECT_NEAR(Lost(row[0]), 40, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 40, 0.5f);
     EXPECT_FLOAT_EQ(stats->DMG_Thunder, 80);
-    Ref<GameObject> ref = go;
+    Ref<Entity> ref = go;
     Run(strike->timeDestroy + 0.05f);
-    EXPECT_TRUE(!ref || !ref->ActiveInHierarchy()) << "over once its time is up";
+    EXPECT_TRUE(!ref || !ref->IsActiveInTree()) << "over once its time is up";
 }
 
 // The real thing through physics: a strike made on a standing enemy kills it.
@@ -71,8 +71,8 @@ TEST_F(SkillObjects, ThunderStrikeOnAnEnemyHurtsItThroughContacts) {
     MakeCaster();
     Tick();
     game::Enemy* e = MakeEnemy({{30, 30}, 30});
-    GameObject* go = Take(skillTemplates.Thunder, {30, 30});
-    go->GetComponent<game::Skill_Thunder>()->damage = 50;
+    Entity* go = Take(skillTemplates.Thunder, {30, 30});
+    go->Get<game::Skill_Thunder>()->damage = 50;
     Run(0.1f);
     EXPECT_TRUE(e->isDead || e->curHealth < 30);
 }
@@ -81,11 +81,11 @@ TEST_F(SkillObjects, ThunderStrikeOnAnEnemyHurtsItThroughContacts) {
 TEST_F(SkillObjects, RainStarIsHarmlessForItsFirstFifthOfASecond) {
     MakeCaster();
     Tick();
-    GameObject* go = Take(skillTemplates.Rain, {40, 20});
-    auto* star = go->GetComponent<game::Skill_Water_ic>();
+    Entity* go = Take(skillTemplates.Rain, {40, 20});
+    auto* star = go->Get<game::Skill_Water_ic>();
     star->target = {40, 0, 0};
     star->damage = 10;
-    auto* circle = go->GetComponent<CircleCollider2D>();
+    auto* circle = go->Get<CircleShape>();
     Run(0.1f);
     EXPECT_FALSE(circle->Enabled());
     Run(0.14f);
@@ -98,15 +98,15 @@ TEST_F(SkillObjects, RainStarIsHarmlessForItsFirstFifthOfASecond) {
 TEST_F(SkillObjects, RainStarFallsAgainInEveryLife) {
     MakeCaster();
     Tick();
-    GameObject* first = Take(skillTemplates.Rain, {40, 20});
-    first->GetComponent<game::Skill_Water_ic>()->target = {40, 0, 0};
+    Entity* first = Take(skillTemplates.Rain, {40, 20});
+    first->Get<game::Skill_Water_ic>()->target = {40, 0, 0};
     Tick();
     world.pool().Return(first);
     Tick();
-    GameObject* again = Take(skillTemplates.Rain, {60, 20});
+    Entity* again = Take(skillTemplates.Rain, {60, 20});
     ASSERT_EQ(again, first) << "the pool hands the same star out again";
-    again->GetComponent<game::Skill_Water_ic>()->target = {60, 5, 0};
-    EXPECT_FALSE(again->GetComponent<CircleCollider2D>()->Enabled());
+    again->Get<game::Skill_Water_ic>()->target = {60, 5, 0};
+    EXPECT_FALSE(again->Get<CircleShape>()->Enabled());
     Run(0.6f);
     EXPECT_NEAR(again->transform.Position().y, 5, 1e-3f);
 }
@@ -115,15 +115,15 @@ TEST_F(SkillObjects, RainStarFallsAgainInEveryLife) {
 TEST_F(SkillObjects, SlashReturnsUnlessItHitThenItIsDestroyed) {
     MakeCaster();
     Tick();
-    GameObject* idle = Take(skillTemplates.Slash, {0, -50});
-    const float life = idle->GetComponent<game::Skill_Slash>()->timeDestroy;
-    Ref<GameObject> idleRef = idle;
-    GameObject* used = Take(skillTemplates.Slash, {0, -60});
-    Ref<GameObject> usedRef = used;
-    used->GetComponent<game::Skill_Slash>()->OnTriggerEnter2D(Body(Row(1)[0]));
+    Entity* idle = Take(skillTemplates.Slash, {0, -50});
+    const float life = idle->Get<game::Skill_Slash>()->timeDestroy;
+    Ref<Entity> idleRef = idle;
+    Entity* used = Take(skillTemplates.Slash, {0, -60});
+    Ref<Entity> usedRef = used;
+    used->Get<game::Skill_Slash>()->OnSensorBegin(GiveBody(Row(1)[0]));
     Run(life + 0.1f);
     ASSERT_TRUE(idleRef) << "back in the pool, not destroyed";
-    EXPECT_FALSE(idleRef->ActiveInHierarchy());
+    EXPECT_FALSE(idleRef->IsActiveInTree());
     EXPECT_FALSE(usedRef);
 }
 
@@ -133,11 +133,11 @@ TEST_F(SkillObjects, SkullShotEndsAtTheFirstEnemy) {
     Tick();
     NoCrits();
     std::vector<game::Enemy*> row = Row(1);
-    GameObject* go = Take(skillTemplates.SkullShot, {0, -50});
-    auto* shot = go->GetComponent<game::Skill_Ghost>();
+    Entity* go = Take(skillTemplates.SkullShot, {0, -50});
+    auto* shot = go->Get<game::Skill_Ghost>();
     shot->damage = 12;
-    shot->OnTriggerEnter2D(Body(row[0]));
-    EXPECT_FALSE(go->ActiveInHierarchy());
+    shot->OnSensorBegin(GiveBody(row[0]));
+    EXPECT_FALSE(go->IsActiveInTree());
     EXPECT_NEAR(Lost(row[0]), 12, 0.5f);
     EXPECT_FLOAT_EQ(stats->DMG_Skull, 12);
 }
@@ -146,8 +146,8 @@ TEST_F(SkillObjects, SkullShotEndsAtTheFirstEnemy) {
 TEST_F(SkillObjects, ShurikenComesBackToTheHero) {
     MakeCaster();
     Tick();
-    GameObject* go = Take(skillTemplates.Shuriken, {0, 0});
-    auto* star = go->GetComponent<game::SkilShuriken>();
+    Entity* go = Take(skillTemplates.Shuriken, {0, 0});
+    auto* star = go->Get<game::SkilShuriken>();
     star->player = hero;
     star->rb->SetVelocity({15, 0});
     Run(0.9f);
@@ -156,7 +156,7 @@ TEST_F(SkillObjects, ShurikenComesBackToTheHero) {
     Run(1.7f);
     EXPECT_TRUE(star->recall);
     Run(1.5f);
-    EXPECT_FALSE(go->ActiveInHierarchy()) << "home and back in the pool";
+    EXPECT_FALSE(go->IsActiveInTree()) << "home and back in the pool";
 }
 
 } // namespace

@@ -22,13 +22,13 @@ protected:
     };
     std::vector<Arrival> Watch(double until) {
         std::vector<Arrival> out;
-        std::vector<GameObject*> found;
-        world.FindGameObjectsWithTag("Enemy", found);
+        std::vector<Entity*> found;
+        world.FindAllByTag("Enemy", found);
         size_t seen = found.size();
         found.clear();
         while (world.time().time < until) {
             Tick();
-            world.FindGameObjectsWithTag("Enemy", found);
+            world.FindAllByTag("Enemy", found);
             for (size_t i = seen; i < found.size(); ++i) out.push_back({world.time().time, found[i]->name});
             seen = found.size();
             found.clear();
@@ -95,8 +95,8 @@ TEST_F(BurstTest, AFullCrowdHoldsBurstsUntilItThins) {
     MakeLiving(50);
     auto* d = Jungle(8, 1, 50);
     EXPECT_TRUE(Watch(2).empty());
-    std::vector<GameObject*> crowd;
-    world.FindGameObjectsWithTag("Enemy", crowd);
+    std::vector<Entity*> crowd;
+    world.FindAllByTag("Enemy", crowd);
     for (size_t i = 0; i < 10; ++i) world.Destroy(crowd[i]);
     // The first burst passes at 40 living, the second at about 45 (the count lags its arrivals),
     // the third meets 53 and stops: the crowd ends at 56, above the cap.
@@ -128,16 +128,16 @@ TEST_F(BurstTest, NoPointsNoEnemiesAndPauseFreezesTheCountdown) {
 TEST_F(BurstTest, BurstEnemiesGetTheHeroTheRunLuckAndTheChestFlag) {
     war->luck = 0.07f;
     auto* d = Director<game::Spawn_Map_Forest>(1000);
-    GameObject* tpl = EnemyTemplate([](Enemy& e) { e.canDropChestGold = true; });
+    Entity* tpl = EnemyTemplate([](Enemy& e) { e.canDropChestGold = true; });
     d->mobs.emplace_back(tpl);
     d->spawnpoints = Points(2);
     d->spawnpoints[0]->transform.SetPosition({3, 4, 5});
     d->spawnpoints[1]->transform.SetPosition({3, 4, 5});
     d->canDropChestGold = false;
     Tick();
-    GameObject* go = world.FindWithTag("Enemy");
+    Entity* go = world.FindByTag("Enemy");
     ASSERT_NE(go, nullptr);
-    auto* e = go->GetComponent<Enemy>();
+    auto* e = go->Get<Enemy>();
     EXPECT_TRUE(go->IsPooled());
     EXPECT_EQ(e->target.Get(), hero);
     EXPECT_EQ(e->_Warrior.Get(), war);
@@ -151,12 +151,12 @@ TEST_F(BurstTest, BurstEnemiesGetTheHeroTheRunLuckAndTheChestFlag) {
 TEST_F(BurstTest, SwitchedOffPointsGiveWayToThoseStillOn) {
     auto* d = Jungle(4, 1);
     d->StartTimeSpawn = 100;
-    for (int i = 1; i < 4; ++i) d->spawnpoints[static_cast<size_t>(i)]->SetActive(false);
+    for (int i = 1; i < 4; ++i) d->spawnpoints[static_cast<size_t>(i)]->Activate(false);
     const std::vector<Arrival> got = Watch(1);
     ASSERT_EQ(got.size(), 4u) << "still one enemy per listed point";
-    std::vector<GameObject*> found;
-    world.FindGameObjectsWithTag("Enemy", found);
-    for (GameObject* go : found)
+    std::vector<Entity*> found;
+    world.FindAllByTag("Enemy", found);
+    for (Entity* go : found)
         EXPECT_EQ(go->transform.Position().xy(), d->spawnpoints[0]->transform.Position().xy());
 }
 
@@ -165,9 +165,9 @@ TEST_F(BurstTest, PooledEnemiesAreReusedOnceTheCrowdTurnsOver) {
     Watch(5);
     const size_t made = world.pool().CreatedCount();
     for (int round = 0; round < 5; ++round) {
-        std::vector<GameObject*> found;
-        world.FindGameObjectsWithTag("Enemy", found);
-        for (GameObject* go : found) world.pool().Return(go);
+        std::vector<Entity*> found;
+        world.FindAllByTag("Enemy", found);
+        for (Entity* go : found) world.pool().Return(go);
         Watch(world.time().time + 3);
     }
     EXPECT_EQ(world.pool().CreatedCount(), made) << "no new copies while returned ones wait";

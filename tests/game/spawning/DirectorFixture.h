@@ -29,11 +29,11 @@ protected:
     }
 
     /// `count` active points on a circle of radius 15 around the origin.
-    std::vector<Ref<GameObject>> Points(int count) {
-        std::vector<Ref<GameObject>> out;
+    std::vector<Ref<Entity>> Points(int count) {
+        std::vector<Ref<Entity>> out;
         for (int i = 0; i < count; ++i) {
             const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(count);
-            GameObject* p = world.CreateObject("Point" + std::to_string(m_points++));
+            Entity* p = world.CreateObject("Point" + std::to_string(m_points++));
             p->transform.SetPosition({15 * std::cos(a), 15 * std::sin(a), 0});
             out.emplace_back(p);
         }
@@ -41,14 +41,14 @@ protected:
     }
 
     /// A template with no behaviour, tagged `tag`: it stays where it is taken.
-    GameObject* Plain(const std::string& tag) {
-        GameObject* t = world.CreateTemplate("Plain_" + tag + std::to_string(m_plain++));
+    Entity* Plain(const std::string& tag) {
+        Entity* t = world.CreateTemplate("Plain_" + tag + std::to_string(m_plain++));
         t->SetTag(tag);
         return t;
     }
     /// `count` plain templates tagged prefix0, prefix1, ...
-    std::vector<Ref<GameObject>> Plains(const std::string& prefix, int count) {
-        std::vector<Ref<GameObject>> out;
+    std::vector<Ref<Entity>> Plains(const std::string& prefix, int count) {
+        std::vector<Ref<Entity>> out;
         for (int i = 0; i < count; ++i) out.emplace_back(Plain(prefix + std::to_string(i)));
         return out;
     }
@@ -64,9 +64,9 @@ protected:
 
     /// The hero's level system, on an object that never wakes, holding `lvl`.
     void HeroLevel(int lvl) {
-        GameObject* holder = world.CreateObject("Levels");
-        holder->SetActive(false);
-        auto* levels = holder->AddComponent<game::LevelSystem>();
+        Entity* holder = world.CreateObject("Levels");
+        holder->Activate(false);
+        auto* levels = holder->Add<game::LevelSystem>();
         levels->level = lvl;
         war->level = levels;
     }
@@ -74,7 +74,7 @@ protected:
     /// A director on its own object, not yet started (its Start runs at the next frame).
     template <class D>
     D* Director(int32_t cap = 0) {
-        auto* d = world.CreateObject("SpawnManager")->template AddComponent<D>();
+        auto* d = world.CreateObject("SpawnManager")->template Add<D>();
         d->MaxEnemyPC = d->MaxEnemyMobile = cap;
         d->gm = gm;
         d->warrior = war;

@@ -142,8 +142,8 @@ TEST_F(DungeonScheduleTest, RingsOfFiftyAtRadiusNineteenIgnoringTheCap) {
     EXPECT_EQ(Count("Ring"), 350) << "two rings 0.4 s apart";
     RunTo(1200.85, 0.02f);
     EXPECT_EQ(Count("Ring"), 400) << "the minute-20 event brings 150 in 0.8 s";
-    std::vector<GameObject*> ring;
-    world.FindGameObjectsWithTag("Ring", ring);
+    std::vector<Entity*> ring;
+    world.FindAllByTag("Ring", ring);
     const Vec2 centre = hero->transform.Position().xy();
     for (size_t i = 250; i < 300; ++i) {
         const Vec2 offset = ring[i]->transform.Position().xy() - centre;
@@ -161,7 +161,7 @@ TEST_F(DungeonScheduleTest, RingSpotsInAWallMoveInTowardsTheHero) {
     auto* d = Dungeon();
     d->multi_1 = Plain("Ring");
     // Open ground within 16 units of the origin on the right; wall beyond.
-    auto* ground = world.CreateObject("Ground")->AddComponent<game::MapGround>();
+    auto* ground = world.CreateObject("Ground")->Add<game::MapGround>();
     ground->grid.width = 60;
     ground->grid.height = 60;
     ground->grid.origin = {-30, -30};
@@ -170,10 +170,10 @@ TEST_F(DungeonScheduleTest, RingSpotsInAWallMoveInTowardsTheHero) {
         for (int i = 46; i < 60; ++i) ground->grid.blocked[static_cast<size_t>(j * 60 + i)] = 1;
     d->ground = ground;
     StartAndRunTo(300.1);
-    std::vector<GameObject*> ring;
-    world.FindGameObjectsWithTag("Ring", ring);
+    std::vector<Entity*> ring;
+    world.FindAllByTag("Ring", ring);
     ASSERT_EQ(ring.size(), 50u);
-    for (GameObject* go : ring) {
+    for (Entity* go : ring) {
         const Vec2 p = go->transform.Position().xy();
         EXPECT_TRUE(ground->IsOpen(p, 0.5f)) << p.x << ", " << p.y;
         EXPECT_LE(p.Length(), 19.0f + 1e-3f);
@@ -217,7 +217,7 @@ TEST_F(DungeonScheduleTest, DebugControlTakesTheDummyAtTheFirstPoint) {
     Tick();
     EXPECT_TRUE(d->CallOperation("DebugEnemy"));
     ASSERT_EQ(Count("Dummy"), 1);
-    EXPECT_EQ(world.FindWithTag("Dummy")->transform.Position(), d->spawnPoint[0]->transform.Position());
+    EXPECT_EQ(world.FindByTag("Dummy")->transform.Position(), d->spawnPoint[0]->transform.Position());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         RunTo(1801);
         EXPECT_EQ(d->MaxEnemyPC, 100) << "even when the scene's caps were higher";
         EXPECT_EQ(d->MaxEnemyMobile, 50);
-        auto* complete = world.CreateObject("MenuComplete")->AddComponent<game::MenuComplete>();
+        auto* complete = world.CreateObject("MenuComplete")->Add<game::MenuComplete>();
         if constexpr (std::is_same_v<D, game::Spawn_Map_Forest>) complete->spawn_Map_Forest = d;
         else complete->test_SpawnManager = d;
         complete->continuee();
@@ -90,12 +90,12 @@ TEST_F(ForestScheduleTest, RangedPhasesFromMinuteFiveTwentyAndFortyFive) {
 TEST_F(ForestScheduleTest, RangedEnemiesGetReachAndTheHeroButNoLuckOrChestFlag) {
     war->luck = 0.3f;
     auto* d = Forest();
-    GameObject* tpl = EnemyTemplate();
+    Entity* tpl = EnemyTemplate();
     d->mobsRange = {tpl, tpl, tpl};
     StartAndRunTo(330);
-    GameObject* go = world.FindWithTag("Enemy");
+    Entity* go = world.FindByTag("Enemy");
     ASSERT_NE(go, nullptr);
-    auto* e = go->GetComponent<Enemy>();
+    auto* e = go->Get<Enemy>();
     EXPECT_FLOAT_EQ(e->rangeRigi, 30);
     EXPECT_EQ(e->_Warrior.Get(), war);
     EXPECT_FLOAT_EQ(e->luck, 0);
@@ -126,7 +126,7 @@ TEST_P(ForestBossTest, BossTakesHeroSpeedMinusOffsetAndHealthPerLevel) {
     RunTo(row.minute * 60 + 0.1, 0.02f);
     game::Enemy* b = d->e.Get();
     ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->gameObject().IsPooled()) << "bosses are plain copies";
+    EXPECT_FALSE(b->entity().IsPooled()) << "bosses are plain copies";
     EXPECT_FLOAT_EQ(b->maxSpeed, row.speed);
     EXPECT_FLOAT_EQ(b->curHealth, row.health);
     EXPECT_FLOAT_EQ(b->maxHealth, row.health);

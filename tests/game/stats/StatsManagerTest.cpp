@@ -41,28 +41,28 @@ class StatsPanel : public ::testing::Test {
 
     /// The hero, the continue manager and the hidden panel; `withHero` false leaves the panel without one.
     void Build(bool withHero = true, bool withAds = true) {
-        GameObject* heroObject = world.CreateObject("Character");
-        heroObject->SetActive(false);
+        Entity* heroObject = world.CreateObject("Character");
+        heroObject->Activate(false);
         heroObject->SetTag("Player");
-        skills = heroObject->AddComponent<game::SkillManager>();
-        regen = heroObject->AddComponent<game::RegenSystem>();
-        levels = heroObject->AddComponent<game::LevelSystem>();
+        skills = heroObject->Add<game::SkillManager>();
+        regen = heroObject->Add<game::RegenSystem>();
+        levels = heroObject->Add<game::LevelSystem>();
         levels->targetExp = 10;
-        hero = heroObject->AddComponent<game::Warrior>();
-        heroObject->SetActive(true);
+        hero = heroObject->Add<game::Warrior>();
+        heroObject->Activate(true);
 
         if (withAds) {
-            ads = world.CreateObject("AdsManager")->AddComponent<game::ADSManager>();
+            ads = world.CreateObject("AdsManager")->Add<game::ADSManager>();
             ads->war = hero;
             ads->countDie = 4;
         }
         panel = world.CreateObject("StatsTable");
-        panel->SetActive(false);
-        stats = panel->AddComponent<StatsManager>();
+        panel->Activate(false);
+        stats = panel->Add<StatsManager>();
         if (withHero) stats->warrior = hero;
         stats->_AdsManager = ads;
         for (LabelField f : kLabels) {
-            UiText* t = world.CreateObject("Value", panel)->AddComponent<UiText>();
+            UiText* t = world.CreateObject("Value", panel)->Add<UiText>();
             t->text.assign(1, '?');
             stats->*f = t;
         }
@@ -88,7 +88,7 @@ class StatsPanel : public ::testing::Test {
     game::RegenSystem* regen = nullptr;
     game::LevelSystem* levels = nullptr;
     game::ADSManager* ads = nullptr;
-    GameObject* panel = nullptr;
+    Entity* panel = nullptr;
     StatsManager* stats = nullptr;
 };
 
@@ -101,7 +101,7 @@ TEST_F(StatsPanel, ShownItListsTheHerosNumbersAndFindsItsPartnersOnTheHero) {
     Tick();
     EXPECT_EQ(Text(&StatsManager::maxHealth), "?") << "hidden: nothing is written";
 
-    panel->SetActive(true);
+    panel->Activate(true);
     Tick();
     EXPECT_EQ(stats->levelSystem.Get(), levels);
     EXPECT_EQ(stats->_regenSystem.Get(), regen);
@@ -119,7 +119,7 @@ TEST_F(StatsPanel, ShownItListsTheHerosNumbersAndFindsItsPartnersOnTheHero) {
 
 TEST_F(StatsPanel, NumbersFollowEveryChangeTheNextFrame) {
     Build();
-    panel->SetActive(true);
+    panel->Activate(true);
     SetHero(100, 20, 5, 1.2f, 0.2f, 0, 0);
     Tick();
     EXPECT_EQ(Text(&StatsManager::attackSpeed), "0.83");
@@ -144,18 +144,18 @@ TEST_F(StatsPanel, NumbersFollowEveryChangeTheNextFrame) {
     EXPECT_EQ(Text(&StatsManager::armor), "2");
 
     // Hidden again, it stops; shown, it catches up at once.
-    panel->SetActive(false);
+    panel->Activate(false);
     hero->armor = 9;
     Tick();
     EXPECT_EQ(Text(&StatsManager::armor), "2");
-    panel->SetActive(true);
+    panel->Activate(true);
     Tick();
     EXPECT_EQ(Text(&StatsManager::armor), "9");
 }
 
 TEST_F(StatsPanel, MissingPartnersLeaveTheirLabelsAlone) {
     Build(/*withHero=*/false, /*withAds=*/false);
-    panel->SetActive(true);
+    panel->Activate(true);
     Tick(3);
     for (LabelField f : kLabels)
         EXPECT_EQ(Text(f), "?");

@@ -39,7 +39,7 @@ using hudtest::Key;
 using hudtest::Pad;
 
 namespace fs = std::filesystem;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vec2;
 using game::StatsText;
 
@@ -47,7 +47,7 @@ using game::StatsText;
 
 
 Vec2 Centre(const engine::UiElement& w) {
-    const engine::RectF r = w.GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::RectF r = w.Get<engine::RectTransform>()->ScreenRect();
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
@@ -71,14 +71,14 @@ class StatsTableFlow : public ::testing::Test {
         platform->input().SetWindowSize(1280, 720);
         platform->ui().SetScreenSize({1280, 720});
         Frame();
-        for (GameObject* root : World().Roots()) {
-            if (!stats) stats = root->GetComponentInChildren<game::StatsManager>(true);
-            if (!gui) gui = root->GetComponentInChildren<game::GUI_Manager>(true);
+        for (Entity* root : World().Roots()) {
+            if (!stats) stats = root->FindInChildren<game::StatsManager>(true);
+            if (!gui) gui = root->FindInChildren<game::GUI_Manager>(true);
         }
         ASSERT_TRUE(stats && gui && gui->Setting);
-        GameObject* heroObject = World().FindWithTag("Player");
+        Entity* heroObject = World().FindByTag("Player");
         ASSERT_NE(heroObject, nullptr);
-        hero = heroObject->GetComponent<game::Warrior>();
+        hero = heroObject->Get<game::Warrior>();
     }
     void TearDown() override {
         platform.reset();
@@ -109,30 +109,30 @@ class StatsTableFlow : public ::testing::Test {
     /// The active button with this caption.
     engine::UiButton* Button(const std::string& label) {
         std::vector<engine::UiButton*> found;
-        for (GameObject* root : World().Roots())
-            root->GetComponentsInChildren(found);
+        for (Entity* root : World().Roots())
+            root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
-            if (b->label == label && b->gameObject().ActiveInHierarchy()) return b;
+            if (b->label == label && b->entity().IsActiveInTree()) return b;
         return nullptr;
     }
-    engine::UiButton* CloseOf(GameObject* panel) {
+    engine::UiButton* CloseOf(Entity* panel) {
         engine::Transform* close = panel ? panel->transform.Find("Close") : nullptr;
-        return close ? close->gameObject().GetComponent<engine::UiButton>() : nullptr;
+        return close ? close->entity().Get<engine::UiButton>() : nullptr;
     }
     engine::UiToggle* ToggleIn(const char* row) {
         std::vector<engine::UiToggle*> found;
-        gui->Setting->GetComponentsInChildren(found, true);
+        gui->Setting->FindAllInChildren(found, true);
         for (engine::UiToggle* t : found)
-            if (t->gameObject().transform.Parent() &&
-                t->gameObject().transform.Parent()->gameObject().name == row)
+            if (t->entity().transform.Parent() &&
+                t->entity().transform.Parent()->entity().name == row)
                 return t;
         return nullptr;
     }
-    GameObject* StatsPanel() { return &stats->gameObject(); }
+    Entity* StatsPanel() { return &stats->entity(); }
     float TimeScale() { return World().time().timeScale; }
     void OpenPause() {
         Press(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
-        ASSERT_TRUE(gui->Pause->ActiveSelf());
+        ASSERT_TRUE(gui->Pause->IsSelfActive());
     }
     void Shot(const char* name) {
         engine::Renderer* r = platform->renderer();
@@ -153,12 +153,12 @@ class StatsTableFlow : public ::testing::Test {
 };
 
 TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
-    EXPECT_FALSE(StatsPanel()->ActiveSelf()) << "hidden at start";
+    EXPECT_FALSE(StatsPanel()->IsSelfActive()) << "hidden at start";
     OpenPause();
     engine::UiButton* open = Button("Stats");
     ASSERT_NE(open, nullptr);
     Click(Centre(*open));
-    ASSERT_TRUE(StatsPanel()->ActiveSelf());
+    ASSERT_TRUE(StatsPanel()->IsSelfActive());
     EXPECT_TRUE(gui->isStatsTable);
     EXPECT_EQ(stats->maxHealth->text, StatsText::MaxHealth(hero->maxHealth));
     EXPECT_EQ(stats->attackSpeed->text, StatsText::AttackSpeed(hero->startTimeBtwShots));
@@ -168,9 +168,9 @@ TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
     EXPECT_NE(stats->regen->text, "0") << "the regeneration partner was found on the hero";
 
     Click(Centre(*Button("Continue")));
-    EXPECT_FALSE(gui->Pause->ActiveSelf());
+    EXPECT_FALSE(gui->Pause->IsSelfActive());
     EXPECT_GT(TimeScale(), 0) << "the panel does not hold the run";
-    EXPECT_TRUE(StatsPanel()->ActiveSelf()) << "it stays beside the play field";
+    EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "it stays beside the play field";
     hero->maxHealth += 50; // a health card
     hero->CrititalRate += 0.07f;
     for (int i = 0; i < 30; ++i)
@@ -183,11 +183,11 @@ TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
     engine::UiButton* close = CloseOf(StatsPanel());
     ASSERT_NE(close, nullptr);
     Touch(Centre(*close));
-    EXPECT_FALSE(StatsPanel()->ActiveSelf());
+    EXPECT_FALSE(StatsPanel()->IsSelfActive());
     EXPECT_FALSE(gui->isStatsTable);
     OpenPause();
     Click(Centre(*Button("Stats")));
-    EXPECT_TRUE(StatsPanel()->ActiveSelf()) << "one press opens it again";
+    EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "one press opens it again";
 }
 
 enum class Device { Keyboard, Gamepad };
@@ -209,16 +209,16 @@ class OpenStatsBy : public StatsTableFlow, public ::testing::WithParamInterface<
 // Down through the pause menu to the Stats button, then Enter / pad A; the same way back closes it.
 TEST_P(OpenStatsBy, ThePauseMenusStatsButtonWorksWithoutAPointer) {
     Step(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B);
-    ASSERT_TRUE(gui->Pause->ActiveSelf());
+    ASSERT_TRUE(gui->Pause->IsSelfActive());
     for (int i = 0; i < 8 && FocusedLabel() != "Stats" && FocusedLabel() != "Inventory"; ++i)
         Step(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     if (FocusedLabel() == "Inventory") Step(SDL_SCANCODE_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     ASSERT_EQ(FocusedLabel(), "Stats");
     Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(StatsPanel()->ActiveSelf());
+    EXPECT_TRUE(StatsPanel()->IsSelfActive());
     EXPECT_EQ(FocusedLabel(), "Stats") << "the focus stays on the toggle";
     Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(StatsPanel()->ActiveSelf());
+    EXPECT_FALSE(StatsPanel()->IsSelfActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OpenStatsBy, ::testing::Values(Device::Keyboard, Device::Gamepad));
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, OpenStatsBy, ::testing::Values(Device::Keyboar
 TEST_F(StatsTableFlow, TheRunsSettingsSwitchMusicEffectsAndDamageNumbers) {
     OpenPause();
     Click(Centre(*Button("Settings")));
-    ASSERT_TRUE(gui->Setting->ActiveSelf());
+    ASSERT_TRUE(gui->Setting->IsSelfActive());
     engine::UiToggle* music = ToggleIn("Row_Music");
     engine::UiToggle* effects = ToggleIn("Row_Sound effects");
     engine::UiToggle* numbers = ToggleIn("Row_Damage numbers");
@@ -258,7 +258,7 @@ TEST_F(StatsTableFlow, TheRunsSettingsSwitchMusicEffectsAndDamageNumbers) {
     EXPECT_EQ(TimeScale(), 0) << "still paused";
 
     Click(Centre(*CloseOf(gui->Setting.Get())));
-    EXPECT_FALSE(gui->Setting->ActiveSelf());
+    EXPECT_FALSE(gui->Setting->IsSelfActive());
     EXPECT_FALSE(gui->isSetting);
 }
 
@@ -268,22 +268,22 @@ TEST_F(StatsTableFlow, EveryRowStaysOnTheScreenAndInsideItsPanel) {
     gui->ActiveStatsTable();
     gui->ActiveSetting();
     Frame();
-    for (GameObject* panel : {StatsPanel(), gui->Setting.Get()}) {
-        const engine::RectF outer = panel->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (Entity* panel : {StatsPanel(), gui->Setting.Get()}) {
+        const engine::RectF outer = panel->Get<engine::RectTransform>()->ScreenRect();
         EXPECT_GE(outer.x, 0);
         EXPECT_GE(outer.y, 0);
         EXPECT_LE(outer.x + outer.w, 1280);
         EXPECT_LE(outer.y + outer.h, 720);
         std::vector<engine::RectTransform*> rects;
-        panel->GetComponentsInChildren(rects);
+        panel->FindAllInChildren(rects);
         std::vector<engine::RectF> rows;
         for (engine::RectTransform* rt : rects) {
             const engine::RectF r = rt->ScreenRect();
-            EXPECT_GE(r.x, outer.x - 0.5f) << rt->gameObject().name;
-            EXPECT_GE(r.y, outer.y - 0.5f) << rt->gameObject().name;
-            EXPECT_LE(r.x + r.w, outer.x + outer.w + 0.5f) << rt->gameObject().name;
-            EXPECT_LE(r.y + r.h, outer.y + outer.h + 0.5f) << rt->gameObject().name;
-            if (rt->gameObject().name.rfind("Row_", 0) == 0) rows.push_back(r);
+            EXPECT_GE(r.x, outer.x - 0.5f) << rt->entity().name;
+            EXPECT_GE(r.y, outer.y - 0.5f) << rt->entity().name;
+            EXPECT_LE(r.x + r.w, outer.x + outer.w + 0.5f) << rt->entity().name;
+            EXPECT_LE(r.y + r.h, outer.y + outer.h + 0.5f) << rt->entity().name;
+            if (rt->entity().name.rfind("Row_", 0) == 0) rows.push_back(r);
         }
         EXPECT_GE(rows.size(), 3u);
         for (size_t i = 1; i < rows.size(); ++i)
@@ -292,8 +292,8 @@ TEST_F(StatsTableFlow, EveryRowStaysOnTheScreenAndInsideItsPanel) {
     engine::Transform* windowObject = gui->Pause->transform.Find("Window");
     ASSERT_NE(windowObject, nullptr);
     const engine::RectF window =
-        windowObject->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::RectF left = StatsPanel()->GetComponent<engine::RectTransform>()->ScreenRect();
+        windowObject->entity().Get<engine::RectTransform>()->ScreenRect();
+    const engine::RectF left = StatsPanel()->Get<engine::RectTransform>()->ScreenRect();
     EXPECT_LE(left.x + left.w, window.x) << "the stats panel leaves the pause window free";
 }
 

@@ -1,16 +1,16 @@
 #include "game/hero/projectiles/Archer_Bullet.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 
 namespace game {
 
-void Archer_Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitEnemy(&other.gameObject(), damage);
+void Archer_Bullet::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitEnemy(&other.entity(), damage);
     damage = damage * 0.9f;
-    if (damage <= 1) world().pool().Return(&gameObject());
+    if (damage <= 1) world().pool().Return(&entity());
 }
 
 } // namespace game

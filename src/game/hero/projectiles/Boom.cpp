@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Collision2D.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/Contact.h"
 #include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/Stat_Skill_Manager.h"
 
@@ -27,19 +27,19 @@ void Boom::Update() {
         const auto s = static_cast<float>(scale);
         t.SetLocalScale({s, s, s});
     }
-    world().Destroy(&gameObject(), timeDestroy);
+    world().Destroy(&entity(), timeDestroy);
 }
 
-void Boom::OnCollisionEnter2D(engine::Collision2D& collision) {
-    if (collision.gameObject && collision.gameObject->CompareTag("Enemy")) SetTrigger("Boom");
+void Boom::OnContactBegin(engine::Contact& collision) {
+    if (collision.entity && collision.entity->HasTag("Enemy")) SetTrigger("Boom");
 }
 
-void Boom::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitEnemy(&other.gameObject(), damage);
+void Boom::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitEnemy(&other.entity(), damage);
     if (auto* s = Stat_Skill_Manager::stats.Get()) s->SkillBoom(damage);
-    if (engine::GameObject* fx = effectDestroy.Get())
-        world().Instantiate(fx, transform().Position(), engine::Quat::Identity());
+    if (engine::Entity* fx = effectDestroy.Get())
+        world().Clone(fx, transform().Position(), engine::Quat::Identity());
 }
 
 void Boom::SetTrigger(std::string_view name) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -18,7 +18,7 @@ public:
     float damage = 0;
     /// Units per second.
     float speed = 10;
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     bool BulletNotRotation = false;
     /// Seconds from the first frame to the end of the bomb.
     float timeDestroy = 0;
@@ -31,8 +31,8 @@ public:
     engine::Ref<engine::SpriteRenderer> spri;
 
     void Update() override;
-    void OnCollisionEnter2D(engine::Collision2D& collision) override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnContactBegin(engine::Contact& collision) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Seek(engine::Vec3 point) { target = {point.x, point.y, 0}; }
     void Damage(float value) { damage += value; }

@@ -1,21 +1,21 @@
 #include "game/hero/projectiles/Bullet.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 
 namespace game {
 
-void Bullet::OnEnable() {
+void Bullet::OnActivate() {
     damage = 0;
     countE = 0;
 }
 
-void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
+void Bullet::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
     countE += 1;
-    HitEnemy(&other.gameObject(), damage);
-    if (countE == 2) world().pool().Return(&gameObject());
+    HitEnemy(&other.entity(), damage);
+    if (countE == 2) world().pool().Return(&entity());
 }
 
 void Bullet::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
@@ -12,23 +12,23 @@ class PlaysoundOnStart;
 
 class Bullet : public engine::Behaviour<Bullet> {
 public:
-    engine::Ref<engine::GameObject> target; ///< set by Seek only
+    engine::Ref<engine::Entity> target; ///< set by Seek only
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     float damage = 0;
     float speed = 10; ///< not used
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     float timeDestroy = 0;
     engine::Vec2 dir2;
     engine::Vec2 moveDirection; ///< not used
     /// Enemies hit since it was taken from the pool.
     int32_t countE = 0;
 
-    void OnEnable() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnActivate() override;
+    void OnSensorBegin(engine::Shape& other) override;
 
-    void Seek(engine::Transform* t) { target = t ? &t->gameObject() : nullptr; }
+    void Seek(engine::Transform* t) { target = t ? &t->entity() : nullptr; }
     void Damage(float value) { damage += value; }
     /// Hits the enemy behind `enemy` with `damage`; nothing for none or a non-enemy.
     void Damage(engine::Transform* enemy);

@@ -2,9 +2,9 @@
 // The Mage's bolts, one kind per template: blue hits and is gone, yellow also stuns, red explodes and
 // keeps hitting whatever touches its blast for a quarter of a second.
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -16,10 +16,10 @@ public:
     bool isYellow = false;
     /// Set outright by the Mage (not reset between uses).
     float damage = 0;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     engine::Ref<engine::Animator> _animator;
     /// The bolt's circle collider; the red bolt's explosion widens it.
-    engine::Ref<engine::CircleCollider2D> circleCollider2D;
+    engine::Ref<engine::CircleShape> circleShape;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     /// The sprite's colour at the first frame, restored on every later use of a red bolt.
     engine::Color red;
@@ -27,8 +27,8 @@ public:
     float radius = 0;
 
     void Start() override;
-    void OnEnable() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnActivate() override;
+    void OnSensorBegin(engine::Shape& other) override;
 };
 
 } // namespace game

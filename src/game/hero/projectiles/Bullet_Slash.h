@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ public:
     float speed = 10;
     int32_t countTakedamage = 0; ///< not used
     /// Hit effect copied at each hit; may be empty.
-    engine::Ref<engine::GameObject> effectDestroy;
+    engine::Ref<engine::Entity> effectDestroy;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
     bool BulletNotRotation = false;
     /// Seconds.
@@ -28,9 +28,9 @@ public:
     engine::Vec2 dir2;
     bool damageLong = false; ///< not used
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Seek(engine::Vec3 point) { target = point; }
     void Damage(float value) { damage = value; }

@@ -1,20 +1,20 @@
 #include "game/hero/projectiles/PhiTieu.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/projectiles/HitEnemy.h"
 #include "game/meta/PlaysoundOnStart.h"
 
 namespace game {
 
-void PhiTieu::OnEnable() {
+void PhiTieu::OnActivate() {
     if (auto* sound = _playsoundOnStart.Get()) sound->PlaySound(0.4f);
     damage = 0;
 }
 
 void PhiTieu::Seek(engine::Transform* t) {
     if (!t) return;
-    target = &t->gameObject();
+    target = &t->entity();
     targetTemp = t->Position();
     startPos = transform().Position();
 }
@@ -23,12 +23,12 @@ void PhiTieu::Update() {
     time += engine::Time::DeltaTime();
     const float factor = AnimationCurve ? AnimationCurve(time / Duration) : time / Duration;
     transform().SetPosition(engine::Vec3::Slerp(startPos, targetPos, factor));
-    world().pool().Return(&gameObject(), timeDestroy);
+    world().pool().Return(&entity(), timeDestroy);
 }
 
-void PhiTieu::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
-    HitEnemy(&other.gameObject(), damage);
+void PhiTieu::OnSensorBegin(engine::Shape& other) {
+    if (!other.entity().HasTag("Enemy")) return;
+    HitEnemy(&other.entity(), damage);
 }
 
 void PhiTieu::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }

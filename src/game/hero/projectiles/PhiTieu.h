@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 
 namespace game {
 
@@ -13,13 +13,13 @@ class PlaysoundOnStart;
 
 class PhiTieu : public engine::Behaviour<PhiTieu> {
 public:
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::Body> rb;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
     float damage = 0;
     float speed = 10;                      ///< not used
-    engine::Ref<engine::GameObject> effectDestroy; ///< not used
+    engine::Ref<engine::Entity> effectDestroy; ///< not used
     /// Seconds.
     float timeDestroy = 0;
     engine::Vec2 dir2;                     ///< not used
@@ -34,9 +34,9 @@ public:
     engine::Vec3 targetPos;
     engine::Vec3 startPos;
 
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnSensorBegin(engine::Shape& other) override;
 
     void Seek(engine::Transform* t);
     void Damage(float value) { damage += value; }

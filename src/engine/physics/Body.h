@@ -1,12 +1,12 @@
 #pragma once
-// A body: makes its object (and the colliders on it and on children without a body of their own)
+// A body: makes its object (and the shapes on it and on children without a body of their own)
 // move under the simulation. After each physics step the body writes its object's world position
 // and, unless rotation is frozen, its z rotation; before each step a body whose object game code
 // moved is teleported there.
 //
 // Added or enabled at run time, the body joins at the next physics step. Disabling or destroying it
-// ends the contacts of its colliders at once (both sides hear the exit) and its colliders turn into
-// static colliders at the next step.
+// ends the contacts of its shapes at once (both sides hear the exit) and its shapes turn into
+// static shapes at the next step.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -18,11 +18,11 @@ namespace engine {
 
 class PhysicsWorld;
 
-enum class BodyType2D : uint8_t {
+enum class BodyType : uint8_t {
     /// Moved by velocity, forces and contacts.
     Dynamic,
     /// Moved only by its velocity (or MovePosition): no forces or gravity, never pushed, passes
-    /// through static and kinematic colliders, pushes dynamic bodies; all its contacts report.
+    /// through static and kinematic shapes, pushes dynamic bodies; all its contacts report.
     Kinematic,
     /// Never moves by itself; follows its object when game code moves it.
     Static,
@@ -35,11 +35,11 @@ enum class ForceMode2D : uint8_t {
     Impulse,
 };
 
-class Rigidbody2D : public Behaviour<Rigidbody2D> {
+class Body : public Behaviour<Body> {
 public:
     /// Takes effect at the next step (changing it ends the body's contacts).
-    BodyType2D bodyType = BodyType2D::Dynamic;
-    /// kg. 0 or less: from the colliders' density and area.
+    BodyType bodyType = BodyType::Dynamic;
+    /// kg. 0 or less: from the shapes' density and area.
     float mass = 1;
     /// Multiplies the world gravity (which is zero unless the game sets it).
     float gravityScale = 1;
@@ -69,12 +69,12 @@ public:
     /// Whether the body is in the simulation now (built at a physics step, not removed since).
     bool IsSimulated() const { return m_body.value != nullptr; }
 
-    /// Takes the body out now: its contacts end at once, its colliders become static colliders at
+    /// Takes the body out now: its contacts end at once, its shapes become static shapes at
     /// the next step, and the component is destroyed at the end of the frame.
     void RemoveBody();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class PhysicsWorld;

@@ -1,4 +1,4 @@
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 
 #include <box2d/box2d.h>
 
@@ -8,45 +8,45 @@
 
 namespace engine {
 
-void Rigidbody2D::OnEnable() {
+void Body::OnActivate() {
     PhysicsWorld* physics = world().Service<PhysicsWorld>();
     if (!physics) {
-        log::WarnOnce("physics.noservice.body", "Rigidbody2D: no PhysicsWorld service; bodies are not simulated");
+        log::WarnOnce("physics.noservice.body", "Body: no PhysicsWorld service; bodies are not simulated");
         return;
     }
     physics->AddBody(*this);
 }
 
-void Rigidbody2D::OnDisable() {
+void Body::OnDeactivate() {
     if (m_physics.value) m_physics.value->RemoveBody(*this);
 }
 
-Vec2 Rigidbody2D::Velocity() const {
-    if (bodyType == BodyType2D::Static) return {};
-    if (!m_body.value || bodyType == BodyType2D::Kinematic) return m_velocity;
+Vec2 Body::Velocity() const {
+    if (bodyType == BodyType::Static) return {};
+    if (!m_body.value || bodyType == BodyType::Kinematic) return m_velocity;
     b2Vec2 v = m_body.value->GetLinearVelocity();
     return {v.x, v.y};
 }
 
-void Rigidbody2D::SetVelocity(Vec2 velocity) {
+void Body::SetVelocity(Vec2 velocity) {
     m_velocity = velocity;
     if (m_body.value) m_body.value->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody2D::AngularVelocity() const {
-    if (bodyType == BodyType2D::Static) return 0;
-    float w = m_body.value && bodyType == BodyType2D::Dynamic ? m_body.value->GetAngularVelocity()
+float Body::AngularVelocity() const {
+    if (bodyType == BodyType::Static) return 0;
+    float w = m_body.value && bodyType == BodyType::Dynamic ? m_body.value->GetAngularVelocity()
                                                               : m_angularVelocity.value;
     return w * kRad2Deg;
 }
 
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+void Body::SetAngularVelocity(float degreesPerSecond) {
     m_angularVelocity = degreesPerSecond * kDeg2Rad;
     if (m_body.value) m_body.value->SetAngularVelocity(m_angularVelocity.value);
 }
 
-void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-    if (bodyType != BodyType2D::Dynamic) return;
+void Body::AddForce(Vec2 force, ForceMode2D mode) {
+    if (bodyType != BodyType::Dynamic) return;
     if (mode == ForceMode2D::Force) {
         if (m_body.value) m_body.value->ApplyForceToCenter({force.x, force.y}, true);
         else m_pendingForce = m_pendingForce.value + force;
@@ -60,14 +60,14 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     }
 }
 
-void Rigidbody2D::MovePosition(Vec2 position) {
+void Body::MovePosition(Vec2 position) {
     m_moveTarget = position;
     if (m_moveRequested.value || !m_physics.value) return;
     m_moveRequested = true;
     m_physics.value->RequestMove(*this);
 }
 
-Vec2 Rigidbody2D::Position() const {
+Vec2 Body::Position() const {
     if (m_body.value) {
         b2Vec2 p = m_body.value->GetPosition();
         return {p.x, p.y};
@@ -75,12 +75,12 @@ Vec2 Rigidbody2D::Position() const {
     return transform().Position().xy();
 }
 
-float Rigidbody2D::Rotation() const {
+float Body::Rotation() const {
     if (m_body.value) return m_body.value->GetAngle() * kRad2Deg;
     return transform().EulerAngles().z;
 }
 
-void Rigidbody2D::RemoveBody() {
+void Body::RemoveBody() {
     SetEnabled(false);
     world().Destroy(this);
 }

@@ -1,17 +1,17 @@
 #pragma once
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape.h"
 
 namespace engine {
 
 /// A rectangle centred on `offset`, turned, scaled and mirrored with its object.
-class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
+class BoxShape : public Behaviour<BoxShape, Shape> {
 public:
     /// Full width and height, world units before scale.
     Vec2 size{1, 1};
 
-    ColliderGeometry Geometry() const override {
-        ColliderGeometry g;
-        g.shape = ColliderShape::Box;
+    ShapeGeometry Geometry() const override {
+        ShapeGeometry g;
+        g.shape = ShapeForm::Box;
         g.offset = offset;
         g.size = size;
         return g;

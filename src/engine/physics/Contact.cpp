@@ -1,12 +1,12 @@
-#include "engine/physics/Collision2D.h"
+#include "engine/physics/Contact.h"
 
 #include <box2d/box2d.h>
 
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Body.h"
 
 namespace engine {
 
-Vec2 Collision2D::Normal() const {
+Vec2 Contact::Normal() const {
     if (!m_contact) return {};
     b2WorldManifold wm;
     m_contact->GetWorldManifold(&wm);
@@ -15,7 +15,7 @@ Vec2 Collision2D::Normal() const {
     return ownIsA ? -n : n;
 }
 
-Vec2 Collision2D::Point() const {
+Vec2 Contact::Point() const {
     int count = ContactCount();
     if (count == 0) return {};
     b2WorldManifold wm;
@@ -25,11 +25,11 @@ Vec2 Collision2D::Point() const {
     return sum / static_cast<float>(count);
 }
 
-int Collision2D::ContactCount() const { return m_contact ? m_contact->GetManifold()->pointCount : 0; }
+int Contact::ContactCount() const { return m_contact ? m_contact->GetManifold()->pointCount : 0; }
 
-Vec2 Collision2D::RelativeVelocity() const {
-    Vec2 other = rigidbody ? rigidbody->Velocity() : Vec2{};
-    Vec2 own = ownRigidbody ? ownRigidbody->Velocity() : Vec2{};
+Vec2 Contact::RelativeVelocity() const {
+    Vec2 other = bodyComponent ? bodyComponent->Velocity() : Vec2{};
+    Vec2 own = ownBody ? ownBody->Velocity() : Vec2{};
     return other - own;
 }
 

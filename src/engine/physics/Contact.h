@@ -7,24 +7,24 @@ class b2Contact;
 
 namespace engine {
 
-class Collider2D;
-class GameObject;
-class Rigidbody2D;
+class Shape;
+class Entity;
+class Body;
 
 /// What a solid contact callback receives. Only valid during the callback: do not keep it.
-class Collision2D {
+class Contact {
 public:
-    /// The other collider.
-    Collider2D* collider = nullptr;
-    /// The other collider's object (the one carrying it, which may be a child of its body).
-    GameObject* gameObject = nullptr;
-    /// The other collider's body; null for a static collider.
-    Rigidbody2D* rigidbody = nullptr;
-    /// The collider on the object receiving the callback, and its body.
-    Collider2D* ownCollider = nullptr;
-    Rigidbody2D* ownRigidbody = nullptr;
+    /// The other shape.
+    Shape* shape = nullptr;
+    /// The other shape's object (the one carrying it, which may be a child of its body).
+    Entity* entity = nullptr;
+    /// The other shape's body; null for a static shape.
+    Body* bodyComponent = nullptr;
+    /// The shape on the object receiving the callback, and its body.
+    Shape* ownShape = nullptr;
+    Body* ownBody = nullptr;
 
-    /// Unit contact normal pointing from the other collider toward this one (the way this object is
+    /// Unit contact normal pointing from the other shape toward this one (the way this object is
     /// pushed); zero in exit callbacks.
     Vec2 Normal() const;
     /// A world point of the contact (the mean of the manifold points); zero in exit callbacks.
@@ -37,7 +37,7 @@ public:
 private:
     friend class PhysicsWorld;
     b2Contact* m_contact = nullptr;
-    uintptr_t m_ownSlot = 0; // the receiving collider's fixture user data
+    uintptr_t m_ownSlot = 0; // the receiving shape's fixture user data
 };
 
 } // namespace engine

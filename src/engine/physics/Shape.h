@@ -1,13 +1,13 @@
 #pragma once
-// Colliders: the shapes that touch. A collider moves with the nearest Rigidbody2D on its object or
-// above it; without one it is a static collider that still follows its object when game code moves
+// Shapes: the shapes that touch. A shape moves with the nearest Body on its object or
+// above it; without one it is a static shape that still follows its object when game code moves
 // it. Every field may be changed at any time (outside Box2D, which never runs game code); changes
 // take effect at the next physics step. Trigger and enabled flips end the current contacts.
 //
-// Contacts are reported to every enabled component on the collider's own object (not the body's):
-// OnTriggerEnter2D/Stay2D/Exit2D when either collider is a trigger, OnCollisionEnter2D/Stay2D/Exit2D
-// otherwise. Box2D only pairs shapes when one body is dynamic: two colliders without a body (or a
-// static Rigidbody2D) never report each other.
+// Contacts are reported to every enabled component on the shape's own object (not the body's):
+// OnSensorBegin/Stay2D/Exit2D when either shape is a trigger, OnContactBegin/Stay2D/Exit2D
+// otherwise. Box2D only pairs shapes when one body is dynamic: two shapes without a body (or a
+// static Body) never report each other.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -17,28 +17,28 @@
 namespace engine {
 
 class PhysicsWorld;
-class Rigidbody2D;
+class Body;
 
-enum class ColliderShape : uint8_t { Circle, Box, Capsule };
+enum class ShapeForm : uint8_t { Circle, Box, Capsule };
 /// Axis along which a capsule is long.
 enum class CapsuleDirection2D : uint8_t { Vertical, Horizontal };
 
-/// A collider's shape in its object's local space, before the object's scale: what the physics world
+/// A shape's shape in its object's local space, before the object's scale: what the physics world
 /// builds fixtures from and compares each step to see run-time edits.
-struct ColliderGeometry {
-    ColliderShape shape = ColliderShape::Circle;
+struct ShapeGeometry {
+    ShapeForm shape = ShapeForm::Circle;
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
     Vec2 offset;
     Vec2 size;        ///< box and capsule: full width and height, world units before scale
     float radius = 0; ///< circle, world units before scale
-    bool operator==(const ColliderGeometry&) const = default;
+    bool operator==(const ShapeGeometry&) const = default;
 };
 
-/// Base of the collider components; concrete ones derive through Behaviour<T, Collider2D>.
-class Collider2D : public Component {
+/// Base of the shape components; concrete ones derive through Behaviour<T, Shape>.
+class Shape : public Component {
 public:
     /// Reports overlaps as triggers and never pushes or is pushed.
-    bool isTrigger = false;
+    bool isSensor = false;
     /// Centre of the shape in the object's local space (scaled and mirrored with the object).
     Vec2 offset;
     /// Index into the physics world's PhysicsLayers table; its matrix row decides what it touches.
@@ -52,15 +52,15 @@ public:
     float bounciness = 0;
 
     /// The shape to build, in local space.
-    virtual ColliderGeometry Geometry() const = 0;
+    virtual ShapeGeometry Geometry() const = 0;
 
-    /// The body this collider moves with at the last physics step (null: static, or not built yet).
-    Rigidbody2D* AttachedRigidbody() const;
-    /// Whether the collider is in the simulation now (built at a physics step and not ended since).
+    /// The body this shape moves with at the last physics step (null: static, or not built yet).
+    Body* AttachedBody() const;
+    /// Whether the shape is in the simulation now (built at a physics step and not ended since).
     bool IsSimulated() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class PhysicsWorld;

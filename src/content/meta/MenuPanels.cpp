@@ -1,7 +1,7 @@
 // The menu's smaller modals: statistics, settings and the save notice.
 #include <string>
 
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 

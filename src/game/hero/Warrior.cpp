@@ -10,9 +10,9 @@
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 #include "game/run/GameManager.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 
 namespace game {
 

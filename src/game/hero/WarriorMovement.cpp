@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/run/JoystickInput.h"
+#include "game/hud/JoystickInput.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/hero/Warrior.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 

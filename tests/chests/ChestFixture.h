@@ -4,6 +4,8 @@
 // flags, skill table and level system. No atlas: sprites have no look.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <vector>
 
 #include "content/PhysicsSetup.h"
@@ -28,19 +30,13 @@ namespace chest_test {
 
 using namespace engine;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 
-class ChestFixture : public ::testing::Test {
+class ChestFixture : public test_support::HeadlessWorld {
   protected:
-    ChestFixture() {
-        content::SetUpPhysicsLayers(phys.Layers());
-        world.AddSystem(&phys);
-        world.SetService(&phys);
-        world.SetService(&input);
-        world.SetService(&prefs);
+    ChestFixture() : HeadlessWorld() {
         world.random().Seed(7);
     }
-    ~ChestFixture() override { world.DestroyAllObjects(); }
 
     int Layer(const char* name) { return phys.Layers().IndexOf(name); }
 
@@ -82,9 +78,6 @@ class ChestFixture : public ::testing::Test {
         EXPECT_NE(t, nullptr) << name;
         return t ? world.pool().Take(t, {at.x, at.y, 0}) : nullptr;
     }
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
-    }
     /// The colliders of the items a chest shows now (its set places only).
     static std::vector<Shape*> OnShow(const game::Chest& chest) {
         std::vector<Shape*> out;
@@ -111,12 +104,6 @@ class ChestFixture : public ::testing::Test {
         }
         return false;
     }
-
-    World world;
-    PhysicsWorld phys;
-    AnimatorSystem animators{world};
-    Input input;
-    Preferences prefs;
     game::GameManager* gm = nullptr;
     Entity* hero = nullptr;
     game::Warrior* war = nullptr;

@@ -4,6 +4,8 @@
 // hand-built enemy templates whose fields each test sets.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,21 +37,16 @@ using namespace engine;
 using game::Enemy;
 using game::Enemy_Effect;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 constexpr float kHeroHealth = 100000;
 
 /// The drop templates' tags, so that drops can be counted by tag.
 inline const char* const kDropTags[] = {"T_Exp", "T_ExpMedium", "T_ExpBig", "T_Meat", "T_Chest", "T_ChestGold",
                                         "T_ChestBoss"};
 
-class EnemyFixture : public ::testing::Test {
+class EnemyFixture : public test_support::HeadlessWorld {
 protected:
-    EnemyFixture() {
-        content::SetUpPhysicsLayers(phys.Layers());
-        world.AddSystem(&phys);
-        world.SetService(&phys);
-        world.SetService(&prefs);
-        world.SetService(&input);
+    EnemyFixture() : HeadlessWorld() {
         numbers = world.CreateTemplate("Numbers");
         numbers->Add<TextMesh>();
         numbers->Add<game::FloatingText>()->timeDestroy = 0.5f;
@@ -59,7 +56,6 @@ protected:
             drops.push_back(t);
         }
     }
-    ~EnemyFixture() override { world.DestroyAllObjects(); }
 
     int Layer(const char* name) const { return phys.Layers().IndexOf(name); }
 
@@ -181,21 +177,9 @@ protected:
         return n;
     }
 
-    void Tick(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Tick(dt);
-    }
-    /// Ticks until `seconds` of game time have passed.
-    void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
-
     static constexpr Color kSlow{0.2f, 0.4f, 1, 1};
     static constexpr Color kStun{1, 1, 0.2f, 1};
     static constexpr Color kPoison{0.3f, 1, 0.3f, 1};
-
-    World world;
-    AnimatorSystem animators{world};
-    PhysicsWorld phys;
-    Preferences prefs;
-    Input input;
     Entity* numbers = nullptr;
     std::vector<Entity*> drops;
     Entity* hero = nullptr;

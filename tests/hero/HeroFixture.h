@@ -3,6 +3,8 @@
 // scene object is: fields written while inactive, then woken.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <functional>
 #include <memory>
 
@@ -29,22 +31,15 @@ namespace hero_test {
 using namespace engine;
 using game::Warrior;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 
 /// Scene values of the test hero (those the class table may overwrite).
 constexpr float kSceneSpeed = 5.0f;
 constexpr float kSceneMaxHealth = 100.0f;
 
-class HeroFixture : public ::testing::Test {
+class HeroFixture : public test_support::HeadlessWorld {
 protected:
-    HeroFixture() {
-        world.AddSystem(&phys);
-        world.SetService(&phys);
-        world.SetService(&input);
-        world.SetService(&prefs);
-        world.SetService(&store);
-    }
-    ~HeroFixture() override { world.DestroyAllObjects(); }
+    HeroFixture() : HeadlessWorld({.gameLayers = false, .animators = false, .saves = true}) {}
 
     /// A floating-number template as content builds them.
     Entity* TextTemplate(const char* name) {
@@ -87,18 +82,6 @@ protected:
         war = w;
         return w;
     }
-
-    void Tick(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Tick(dt);
-    }
-    /// Ticks until `seconds` of game time have passed (at the current time scale).
-    void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
-
-    World world;
-    PhysicsWorld phys;
-    Input input;
-    Preferences prefs;
-    SaveStore store;
     Entity* hero = nullptr;
     Warrior* war = nullptr;
     SpriteRenderer* sprite = nullptr;

@@ -3,6 +3,8 @@
 // scene (1) that the test fills through `buildMenu`.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <functional>
 
 #include "engine/core/World.h"
@@ -16,30 +18,19 @@ namespace meta_test {
 
 using namespace engine;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 
-class MetaFixture : public ::testing::Test {
+class MetaFixture : public test_support::HeadlessWorld {
 protected:
-    MetaFixture() {
-        world.SetService(&prefs);
-        world.SetService(&store);
+    MetaFixture() : HeadlessWorld({.physics = false, .animators = false, .input = false, .saves = true}) {
         world.RegisterScene(0, "Menu", [this](World& w) {
             if (buildMenu) buildMenu(w);
         });
         world.RegisterScene(1, "Run", [](World&) {});
     }
-    ~MetaFixture() override { world.DestroyAllObjects(); }
-
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
-    }
     UiText* Label(const char* name) { return world.CreateObject(name)->Add<UiText>(); }
     /// A save manager on its own object, created.
     game::SaveManager* NewSave() { return world.CreateObject("SaveManager")->Add<game::SaveManager>(); }
-
-    World world;
-    Preferences prefs;
-    SaveStore store;
     std::function<void(World&)> buildMenu;
 };
 

@@ -5,6 +5,8 @@
 // pressed through their bindings.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <string>
 
 #include "content/progression/CardCatalog.h"
@@ -34,7 +36,7 @@ using game::LevelSystem;
 using game::SkillManager;
 using game::UpgradeManager;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 /// A little over the level system's 0.2 s check, so one check surely falls inside.
 constexpr float kCheck = 0.25f;
 constexpr float kFirstTarget = 10;
@@ -47,14 +49,10 @@ struct RunOptions {
     float gameSpeed = 1;
 };
 
-class ProgressionFixture : public ::testing::Test {
+class ProgressionFixture : public test_support::HeadlessWorld {
   protected:
-    ProgressionFixture() {
-        world.SetService(&input);
-        world.SetService(&prefs);
-    }
+    ProgressionFixture() : HeadlessWorld({.physics = false, .animators = false}) {}
     ~ProgressionFixture() override {
-        world.DestroyAllObjects();
         engine::Time::SetTimeScale(1);
     }
 
@@ -120,13 +118,6 @@ class ProgressionFixture : public ::testing::Test {
         engine::Time::SetTimeScale(options.gameSpeed);
     }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            world.Tick(kFrame);
-    }
-    /// Runs `seconds` of real frames (game time only passes while the run is not paused).
-    void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
-
     /// The card object of the catalogue entry `id` ("Thunder", "Exp", ...).
     Entity* Card(const std::string& id) const {
         const auto& all = content::Cards();
@@ -165,10 +156,6 @@ class ProgressionFixture : public ::testing::Test {
         levels->SetExpBar();
         Run(kCheck);
     }
-
-    World world;
-    Input input;
-    Preferences prefs;
     game::GameManager* gm = nullptr;
     Entity* hero = nullptr;
     game::Warrior* war = nullptr;

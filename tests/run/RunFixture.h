@@ -4,6 +4,8 @@
 // restart and the exits can load them.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
@@ -19,20 +21,16 @@ namespace run_test {
 using namespace engine;
 using game::GameManager;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 constexpr int kRunScene = 2;
 
-class RunFixture : public ::testing::Test {
+class RunFixture : public test_support::HeadlessWorld {
 protected:
-    RunFixture() {
-        world.SetService(&prefs);
-        world.SetService(&store);
-        world.SetService(&input);
+    RunFixture() : HeadlessWorld({.physics = false, .animators = false, .saves = true}) {
         world.RegisterScene(0, "Menu", [](World&) {});
         world.RegisterScene(1, "MapChoice", [](World&) {});
         world.RegisterScene(kRunScene, "Run", [this](World& w) { BuildRun(w); });
     }
-    ~RunFixture() override { world.DestroyAllObjects(); }
 
     /// Loads the run scene and runs its first frame.
     void StartRun() {
@@ -66,15 +64,6 @@ protected:
     }
 
     static UiText* Label(World& w, const char* name) { return w.CreateObject(name)->Add<UiText>(); }
-
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
-    }
-
-    World world;
-    Preferences prefs;
-    SaveStore store;
-    Input input;
     GameManager* gm = nullptr;
     game::SaveManager* save = nullptr;
     game::MainMenu* menu = nullptr;

@@ -4,6 +4,8 @@
 // that stand still or walk at the hero.
 #include <gtest/gtest.h>
 
+#include "support/HeadlessWorld.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/CheckTargets.h"
+#include "game/hero/HeroClasses.h"
 #include "game/hero/Warrior.h"
 #include "game/skills/SkillManager.h"
 
@@ -32,7 +35,7 @@ namespace attack_test {
 using namespace engine;
 using game::Warrior;
 
-constexpr float kFrame = 0.02f;
+using test_support::kFrame;
 
 /// Class ids as the preferences store them.
 enum Hero { kWarrior, kBoomMan, kArcher, kRogue, kMage, kArbelist, kPlagueDoctor };
@@ -45,17 +48,11 @@ struct EnemySetup {
     bool walks = false;
 };
 
-class AttackFixture : public ::testing::Test {
+class AttackFixture : public test_support::HeadlessWorld {
 protected:
     AttackFixture() {
-        content::SetUpPhysicsLayers(phys.Layers());
-        world.AddSystem(&phys);
-        world.SetService(&phys);
-        world.SetService(&input);
-        world.SetService(&prefs);
         templates = content::BuildHeroAttackTemplates(world, nullptr);
     }
-    ~AttackFixture() override { world.DestroyAllObjects(); }
 
     /// The hero of class `id` at `at`, with its in-reach area, woken now. `configure` runs before
     /// its creation (scene values); projectiles come from the real templates.
@@ -127,11 +124,6 @@ protected:
         return n;
     }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
-    }
-    void Run(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
-
     /// Live copies of a template (its name + " (copy)"), in creation order.
     std::vector<Entity*> Copies(const char* templateName) const {
         std::vector<Entity*> out;
@@ -144,24 +136,12 @@ protected:
     /// Fires the hero's class volley once at `target` now.
     void Fire(Entity* target) {
         war->target = target;
-        switch (war->IDChar) {
-        case kWarrior: war->Attack(); break;
-        case kBoomMan: war->BoomMan_Attack(); break;
-        case kArcher: war->Archer_Attack(); break;
-        case kRogue: war->RogueAttack(); break;
-        case kMage: war->Mage_Attack(); break;
-        case kArbelist: war->Arbelist_Attack(); break;
-        case kPlagueDoctor: war->PlagueDoctor_Attack(); break;
-        default: ADD_FAILURE() << "no class " << war->IDChar;
-        }
+        if (war->IDChar >= 0 && war->IDChar < static_cast<int>(game::kHeroClasses.size()))
+            (war->*game::kHeroClasses[static_cast<size_t>(war->IDChar)].volley)();
+        else
+            ADD_FAILURE() << "no class " << war->IDChar;
         war->timeBtwShots = 1000; // only this volley: the hero's own attack frame stays quiet
     }
-
-    World world;
-    AnimatorSystem animators{world};
-    PhysicsWorld phys;
-    Input input;
-    Preferences prefs;
     content::HeroAttackTemplates templates;
     Entity* hero = nullptr;
     Warrior* war = nullptr;

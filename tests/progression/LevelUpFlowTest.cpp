@@ -12,6 +12,7 @@
 
 #include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "hud/HudTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,8 @@
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/maps/MapManager.h"
+#include "game/spawning/SpawnDirector.h"
 
 namespace {
 
@@ -207,6 +210,39 @@ TEST_F(LevelUpFlow, TheBuiltInPlayerTakesEveryMenuOverManyLevels) {
     ASSERT_NE(cards, nullptr);
     EXPECT_EQ(cards->SkillAvalible, 6) << "slots are filled first";
     EXPECT_EQ(content::Summarize(*platform).level, l->level);
+}
+
+// Each level-up shortens the running map's burst interval: by 0.03 on the dungeon, 0.023 on the
+// jungle, from 0.5, so both stand at or below 0 after 22 level-ups.
+TEST_F(LevelUpFlow, LevelUpsShortenTheBurstIntervalOnBothMaps) {
+    struct MapCase {
+        int map;
+        float step;
+    };
+    for (const MapCase c : {MapCase{1, 0.03f}, MapCase{2, 0.023f}}) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        platform.reset();
+        fs::remove_all(dir);
+        content::BootOptions boot;
+        boot.map = c.map;
+        boot.debug = true; // nothing may end the run while the menus come and go
+        Start(boot);
+        game::LevelSystem* l = Levels();
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->map.Get() ? l->map->map : 0, c.map) << "the level system knows the running map";
+        game::SpawnDirector* director = content::FindSpawnDirector(platform->world());
+        ASSERT_NE(director, nullptr);
+        float expected = director->StartTimeSpawn;
+        EXPECT_FLOAT_EQ(expected, 0.5f);
+        for (int n = 1; n <= 22; ++n) {
+            LevelUpNow();
+            expected -= c.step;
+            ASSERT_NEAR(director->StartTimeSpawn, expected, 1e-4f) << "after level-up " << n;
+            l->PickCard(l->PreferredCard());
+            Frame();
+        }
+        EXPECT_LE(director->StartTimeSpawn, 0.0f);
+    }
 }
 
 bool ShotsWanted() {

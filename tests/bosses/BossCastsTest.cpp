@@ -108,6 +108,25 @@ TEST_F(BossCasts, ABossGoneMidCastTakesItsCirclingSwordsWithIt) {
     EXPECT_EQ(left.size(), 1u);
 }
 
+// A cast that ends with nobody to aim at drops its swords, so the next cast launches only its own.
+TEST_F(BossCasts, GhostSwordsWithNoTargetAtLaunchAreDropped) {
+    Entity* sword = SkillTemplate<game::Skill_Boss_Vengeful>();
+    auto* v = SpawnWith<game::Boss_Vengeful>({6, 0}, [&](game::Boss_Vengeful& b) { b.projectile = sword; });
+    Enemy& boss = BossOf(*v);
+    Ref<Entity> hero = boss.target;
+    v->SKill_Boss_Vengeful();
+    boss.target = nullptr;
+    Run(5);
+    EXPECT_TRUE(Live<game::Skill_Boss_Vengeful>().empty());
+    EXPECT_TRUE(v->slot_swords.empty());
+    boss.target = hero;
+    v->SKill_Boss_Vengeful();
+    Run(0.5f);
+    EXPECT_EQ(Live<game::Skill_Boss_Vengeful>().size(), 5u);
+    Run(2);
+    for (auto* s : Live<game::Skill_Boss_Vengeful>()) EXPECT_TRUE(s->canattack);
+}
+
 TEST_F(BossCasts, TheSwordTimerRaisesAttackAndRestarts) {
     auto* v = SpawnWith<game::Boss_Vengeful>({20, 0});
     Enemy& boss = BossOf(*v);

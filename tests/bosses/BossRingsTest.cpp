@@ -176,6 +176,18 @@ TEST_F(DeathScythes, StraightForThreeSecondsThenSpinsAndExpiresEachLife) {
     }
 }
 
+// The spin turns the scythe to its own angle, which starts at 0 whatever way it was launched.
+TEST_F(DeathScythes, TheSpinStartsFromAngleZeroNotFromTheLaunchAngle) {
+    Entity* go = world.pool().Take(scythe, {0, 0, 0}, Quat::Euler(0, 0, 90));
+    auto* s = go->Get<game::Skill_Boss_LuoiHai>();
+    EXPECT_FLOAT_EQ(s->rotz, 0);
+    for (int i = 0; i < 400 && !s->canattack; ++i) Tick();
+    EXPECT_NEAR(AngleZ(*go), 90, 0.01f) << "straight out along its launch angle until then";
+    Tick();
+    EXPECT_NEAR(s->rotz, 400 * kFrame, 1e-3f);
+    EXPECT_NEAR(AngleZ(*go), s->rotz, 0.01f);
+}
+
 TEST_F(DeathScythes, AScytheHurtsTheHeroAndGoesBackAtOnce) {
     Entity* go = nullptr;
     const float lost = Lost([&] {

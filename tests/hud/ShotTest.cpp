@@ -180,6 +180,7 @@ TEST(Shots, MapsHudPanelsAndMenu) {
         hud.stats.root->Activate(false);
         hud.settings.root->Activate(false);
         hud.lose.root->Activate(true);
+        hud.loseContinues->text = "Continues left: 3";
         s.Save("lose.png");
         hud.lose.root->Activate(false);
         hud.complete.root->Activate(true);

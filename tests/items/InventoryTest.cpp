@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Shape.h"
 #include "engine/ui/UiText.h"
+#include "game/items/GetItem.h"
 #include "game/items/Inventory_Slot.h"
 #include "game/items/Item_ActiveCollider.h"
 #include "game/run/GameManager.h"
@@ -70,25 +71,57 @@ TEST_F(RunItems, KindsFillTheSlotsInOrder) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(inventory->slots[static_cast<size_t>(i)]->stack, 1);
 }
 
-TEST_F(RunItems, WithEverySlotTakenTheItemStaysAndStillActs) {
+// No room for a new kind: nothing is stored, yet the item acts once and is used up like any other.
+TEST_F(RunItems, WithEverySlotTakenTheItemActsOnceAndIsUsedUp) {
     Boot();
     for (size_t i = 0; i < inventory->iditem.size(); ++i) {
         inventory->isFull[i] = true;
         inventory->iditem[i] = 1000 + static_cast<int>(i);
     }
     inventory->slotused = inventory->SlotCount();
+    const std::vector<int32_t> ids = inventory->iditem;
+    war->startTimeBtwShots = 1;
+    engine::Ref<engine::Entity> feather = Drop("Feather");
+    Advance(0.3f);
+    EXPECT_FALSE(itemUi->IsOpen());
+    EXPECT_FALSE(feather) << "used up, not left on the ground";
+    EXPECT_NEAR(war->startTimeBtwShots, 0.8f, 1e-5);
+    EXPECT_EQ(inventory->iditem, ids);
+}
+
+// A stat item raises its number once however often the hero touches it before it is gone.
+TEST_F(RunItems, AStatItemActsOnceHoweverOftenItIsTouched) {
+    Boot();
     const float damage = war->baseDamage;
     engine::Entity* blade = Drop("Item_015");
+    world->Tick(1.0f / 60); // its first frame finds the inventory...
+    blade->Get<game::GetItem>()->inventory = nullptr; // ...which is taken away: only the raise is left
     Advance(0.3f);
-    EXPECT_TRUE(blade->IsActiveInTree()) << "nothing stored, still on the ground";
-    EXPECT_FALSE(itemUi->IsOpen());
+    for (int touch = 0; touch < 3; ++touch) {
+        hero->transform.SetPosition(hero->transform.Position() + engine::Vec3{4, 0, 0});
+        Advance(0.1f);
+        hero->transform.SetPosition(blade->transform.Position());
+        Advance(0.1f);
+    }
     EXPECT_FLOAT_EQ(war->baseDamage, damage + 2);
-    // Each new contact acts again.
-    hero->transform.SetPosition(hero->transform.Position() + engine::Vec3{4, 0, 0});
-    Advance(0.1f);
-    hero->transform.SetPosition(blade->transform.Position());
-    Advance(0.1f);
-    EXPECT_FLOAT_EQ(war->baseDamage, damage + 4);
+}
+
+// An empty slot holds no kind, whatever id it carries: an item with that id gets a slot of its own.
+TEST_F(RunItems, AnItemWithTheEmptySlotsIdIsStoredVisibly) {
+    Boot();
+    ASSERT_EQ(inventory->iditem[0], 0);
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(pick);
+        engine::Entity* item = Drop("Item_016");
+        item->Get<game::GetItem>()->id_item = 0;
+        Advance(0.3f);
+        EXPECT_EQ(itemUi->IsOpen(), pick == 1) << "a new kind shows the panel";
+        if (itemUi->IsOpen()) itemUi->Deactive();
+        EXPECT_TRUE(inventory->isFull[0]);
+        EXPECT_EQ(inventory->slotused, 1);
+        EXPECT_EQ(inventory->slots[0]->stack, pick);
+    }
+    EXPECT_FALSE(inventory->isFull[1]);
 }
 
 TEST_F(RunItems, ClosingThePanelOnAComputerKeepsTheJoystickHidden) {

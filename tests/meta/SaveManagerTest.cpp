@@ -38,9 +38,13 @@ TEST_F(MetaFixture, FirstLaunchShowsNoGoldNoKillsAndTheEmptyRecord) {
     Tick();
     EXPECT_EQ(menu->t_Gold->text, "0");
     EXPECT_EQ(menu->t_Kills->text, "Kills: 0");
-    EXPECT_EQ(menu->t_Time->text, "Time: 999:999");
+    EXPECT_EQ(menu->t_Time->text, "Time: --:--");
     EXPECT_TRUE(prefs.HasKey("Gold"));
     EXPECT_EQ(prefs.GetInt("Gold", -1), 0);
+    menu->save->minutes1 = 21;
+    menu->save->seconds1 = 7;
+    Tick();
+    EXPECT_EQ(menu->t_Time->text, "Time: 21:7") << "a first completion shows its time";
 }
 
 TEST_F(MetaFixture, EverySaveKeyRoundTripsUnderItsExactNameAndType) {

@@ -34,6 +34,28 @@ TEST_F(PurchaseTest, ThePriceLiesBetweenAFifthAndTwiceTheGold) {
     EXPECT_EQ(MakeBuddy(0)->costToRevive, 0);
 }
 
+// A companion built with the scene, before the run manager has read the stored gold (whichever of
+// the two is made first), is priced from that gold all the same.
+TEST_F(PurchaseTest, OneBuiltWithTheSceneIsPricedFromTheStoredGold) {
+    prefs.SetInt("Gold", 1000);
+    for (bool companionFirst : {false, true}) {
+        SCOPED_TRACE(companionFirst);
+        world.Destroy(&gm->entity());
+        Tick();
+        ASSERT_FALSE(game::GameManager::gm);
+        Entity* buddy = nullptr;
+        auto makeBuddy = [&] { buddy = world.Clone(pets.Buddy.Get(), {20, 0, 0}, Quat::Identity()); };
+        if (companionFirst) makeBuddy();
+        gm = world.CreateObject("GameManager")->Add<game::GameManager>();
+        if (!companionFirst) makeBuddy();
+        Tick(2);
+        ASSERT_EQ(gm->gold, 1000);
+        const int32_t cost = buddy->Get<game::Pet_Purchase>()->costToRevive;
+        EXPECT_GE(cost, 200);
+        EXPECT_LT(cost, 2000);
+    }
+}
+
 TEST_F(PurchaseTest, WithNoGoldTheFirstTouchRevivesItForFree) {
     MakeCaster();
     game::Pet_Purchase* buddy = MakeBuddy(0);

@@ -170,7 +170,7 @@ TEST_F(ResultPanel, SummaryShowsTimeGoldOfThisRunKillsAndLevel) {
     gm->enemyDie = 312;
     levels->level = 14;
     stats->Result();
-    EXPECT_EQ(Text(stats->t_gold), "Gold Colledted: 180");
+    EXPECT_EQ(Text(stats->t_gold), "Gold Collected: 180");
     EXPECT_EQ(Text(stats->t_time), "Survival time: 7:5");
     EXPECT_EQ(Text(stats->t_Kills), "Kills: 312");
     EXPECT_EQ(Text(stats->t_level), "Level: 14");

@@ -130,7 +130,7 @@ TEST_F(ResultsFlow, LeavingAfterALossShowsTheRunsResultsFirst) {
     EXPECT_EQ(TimeScale(), 0) << "the run stays paused behind the results";
     EXPECT_EQ(platform->world().ActiveSceneIndex(), 1) << "nothing left yet";
     EXPECT_EQ(Stats()->t_thunder->text, "Thunder:" + std::string(15, ' ') + "2.5K DMG");
-    EXPECT_EQ(Stats()->t_gold->text, "Gold Colledted: 37");
+    EXPECT_EQ(Stats()->t_gold->text, "Gold Collected: 37");
     EXPECT_EQ(Stats()->t_Kills->text, "Kills: 12");
     EXPECT_EQ(Stats()->t_time->text, "Survival time: 0:1");
     EXPECT_EQ(Stats()->t_level->text, "Level: 1");

@@ -147,6 +147,34 @@ TEST_F(SkillCast, KamehaBeamsAllAppearInTheCastingFrame) {
     }
 }
 
+// A count above 360 still casts a full circle, one shot a whole degree, for arrows and beams alike.
+TEST_F(SkillCast, CountsAboveAFullCircleCastOneShotADegree) {
+    MakeCaster([](Warrior& w) {
+        auto& s = *w.Get<SkillManager>();
+        s.isSkillLightArrow = true;
+        s.timeSkillLightArrow = 1000;
+        s.ArrowCount = 400;
+        s.isSkillKameha = true;
+        s.countKameha = 400;
+        s.startTimeKameha = 50;
+    });
+    skillTemplates.LightArrow->Get<game::SkillArrowLight>()->timeDestroy = 100; // all stay out to be counted
+    Enemies({{3, 0}});
+    Run(0.12f);
+    std::vector<int> expected(360);
+    for (int a = 0; a < 360; ++a) expected[static_cast<size_t>(a)] = a;
+    auto angles = [](const std::vector<Entity*>& shots) {
+        std::vector<int> out;
+        for (Entity* s : shots) out.push_back(static_cast<int>(std::lround(Degrees(s))) % 360);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(angles(Out(skillTemplates.Kameha)), expected) << "beams";
+    war->StartRoutine(war->SpawnArrow());
+    Run(0.04f * 360 + 0.1f);
+    EXPECT_EQ(angles(Out(skillTemplates.LightArrow)), expected) << "arrows";
+}
+
 // Five throws asked, three enemies in reach: three shurikens 0.2 s apart, then the routine ends.
 TEST_F(SkillCast, ShurikenThrowsAtEachEnemyInReachThenStops) {
     MakeCaster([](Warrior& w) {

@@ -102,6 +102,7 @@ struct RunHudRefs {
     engine::Ref<engine::UiButton> loseContinue, loseRestart, loseExit;
     engine::Ref<engine::Entity> loseResults; ///< the results area
     engine::Ref<engine::UiText> loseResultsText;
+    engine::Ref<engine::UiText> loseContinues; ///< "Continues left: N"
 
     // Run complete.
     ModalRefs complete;

@@ -75,7 +75,7 @@ void Pause(World& world, Entity* canvas, RunHudRefs& out) {
 }
 
 void Lose(World& world, Entity* canvas, RunHudRefs& out) {
-    out.lose = Modal(world, canvas, "LosePanel", {560, 380}, {0.14f, 0.01f, 0.03f, 0.74f}, "YOU DIED",
+    out.lose = Modal(world, canvas, "LosePanel", {560, 420}, {0.14f, 0.01f, 0.03f, 0.74f}, "YOU DIED",
                      Color::Hex(0xFF5A4E));
     Entity* window = &out.lose.panel->entity();
     Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The horde has overwhelmed you", 22, kMuted)->bold =
@@ -90,6 +90,7 @@ void Lose(World& world, Entity* canvas, RunHudRefs& out) {
     out.loseResultsText->wrap = true;
     out.loseResultsText->shrinkToFit = false;
     out.loseResultsText->bold = false;
+    out.loseContinues = Label(world, window, "ContinuesLeft", kTop, {0, -262}, {480, 32}, "", 22, palette::kGoldText);
     out.loseContinue = Button(world, window, "Continue", kBottom, {-170, 26}, {160, 64}, "Continue", palette::kGo);
     out.loseRestart = Button(world, window, "Restart", kBottom, {0, 26}, {160, 64}, "Restart", palette::kNeutral);
     out.loseExit = Button(world, window, "Exit", kBottom, {170, 26}, {160, 64}, "Exit", palette::kDanger);

@@ -27,7 +27,7 @@ void Header(World& world, Entity* main, MenuRefs& out) {
     Icon(world, r, "KillsIcon", kTopLeft, {12, -44}, {28, 28}, "ui_icon_kills");
     out.killsText = Label(world, r, "Kills", kTopLeft, {48, -42}, {190, 30}, "Kills: 0", 20, Color::White(),
                           engine::TextAlign::Left);
-    out.timeText = Label(world, r, "Time", kTopLeft, {48, -76}, {190, 30}, "Time: 999:999", 20, kMuted,
+    out.timeText = Label(world, r, "Time", kTopLeft, {48, -76}, {190, 30}, "Time: --:--", 20, kMuted,
                          engine::TextAlign::Left);
 }
 

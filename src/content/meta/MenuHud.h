@@ -82,7 +82,7 @@ struct MenuRefs {
     engine::Ref<engine::UiButton> playButton, powerUpsButton, statsButton, settingsButton, quitButton;
     engine::Ref<engine::UiText> nameText;
     engine::Ref<engine::UiText> killsText; ///< "Kills: 0"
-    engine::Ref<engine::UiText> timeText;  ///< "Time: 999:999"
+    engine::Ref<engine::UiText> timeText;  ///< "Time: --:--" until a first completion
 
     // The hero choice (`chooseCharacter`, hidden at start).
     engine::Ref<engine::Entity> heroPanel;

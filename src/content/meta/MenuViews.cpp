@@ -119,9 +119,9 @@ void StatsView::Update() {
     const game::SaveManager* s = save.Get();
     if (auto* t = kills.Get(); t && m) t->text = std::to_string(m->Enemy);
     if (auto* t = time.Get(); t && s)
-        t->text = s->minutes1 >= 999 ? "none yet"
-                                     : engine::TextFormat::Padded(static_cast<int>(s->minutes1)) + ":" +
-                                           engine::TextFormat::Padded(static_cast<int>(s->seconds1));
+        t->text = s->HasRecordTime() ? engine::TextFormat::Padded(static_cast<int>(s->minutes1)) + ":" +
+                                           engine::TextFormat::Padded(static_cast<int>(s->seconds1))
+                                     : "--:--";
     if (auto* t = gold.Get(); t && m) t->text = std::to_string(m->Gold);
     if (auto* t = heroCount.Get(); t && heroes)
         t->text = std::to_string(5 + (heroes->Aberlis ? 1 : 0) + (heroes->Doctor ? 1 : 0)) + " / 7";

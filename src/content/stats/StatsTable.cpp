@@ -41,7 +41,7 @@ constexpr std::array<StatRowDef, 11> kRows{{
     {"Regen", "item_heart", true, kLife, &game::StatsManager::regen},
     {"Magnet", "icon_magnet", false, kGrowth, &game::StatsManager::godHand},
     {"Luck", "icon_luck", false, kFortune, &game::StatsManager::luck},
-    {"Continues", "item_feather", true, kFortune, &game::StatsManager::revive},
+    {"Continues left", "item_feather", true, kFortune, &game::StatsManager::revive},
     {"Armor", "icon_armor", false, kGuard, &game::StatsManager::armor},
 }};
 

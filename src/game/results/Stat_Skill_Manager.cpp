@@ -74,7 +74,7 @@ void Stat_Skill_Manager::Result() {
         Show(t_time, "Survival time: " + std::to_string(g->minutes) + ":" + std::to_string(g->seconds));
         const auto* prefs = world().Service<engine::Preferences>();
         const int32_t goldAtStart = prefs ? prefs->GetInt("Gold") : 0;
-        Show(t_gold, "Gold Colledted: " + std::to_string(g->gold - goldAtStart));
+        Show(t_gold, "Gold Collected: " + std::to_string(g->gold - goldAtStart));
         Show(t_Kills, "Kills: " + std::to_string(g->enemyDie));
     }
     if (auto* levels = LevelSystem.Get()) Show(t_level, "Level: " + std::to_string(levels->level));

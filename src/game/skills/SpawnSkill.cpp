@@ -83,11 +83,11 @@ void SpawnSkill::Kameha(Warrior& w, SkillManager& s) {
     if (!tpl || s.countKameha < 1) return;
     engine::Transform& muzzle = cast::Muzzle(w);
     const float facing = cast::FacingSign(w);
-    for (int a = 0; a < 360; a += 360 / s.countKameha) {
+    const int step = cast::AngleStep(s.countKameha);
+    for (int a = 0; a < 360; a += step) {
         Entity* go = world().pool().Take(tpl, muzzle.Position(), cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
         go->transform.SetLocalScale({facing, 1, 1});
         if (auto* beam = go->Get<Skill_Kameha>()) beam->damage = w.baseDamage;
-        if (360 / s.countKameha == 0) break;
     }
 }
 

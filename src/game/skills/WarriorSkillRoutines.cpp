@@ -107,8 +107,8 @@ engine::Routine Warrior::SpawnBoom() {
 
 engine::Routine Warrior::SpawnArrow() {
     if (!sk || sk->ArrowCount < 1) co_return;
-    const int step = 360 / sk->ArrowCount;
-    for (int a = 0; a < 360 && step > 0; a += step) {
+    const int step = cast::AngleStep(sk->ArrowCount);
+    for (int a = 0; a < 360; a += step) {
         if (!sk) co_return;
         Entity* tpl = sk->LightArrow.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);

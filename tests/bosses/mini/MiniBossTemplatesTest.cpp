@@ -68,6 +68,19 @@ TEST_F(MiniBossTemplates, PumpkingThrowsAShadowBulletThatLeavesAHole) {
     EXPECT_GE(a->Controller()->StateIndex("Pumking_Teleport"), 0);
 }
 
+// The zone stands apart from the boss in the world, yet a destroyed boss takes it along.
+TEST_F(MiniBossTemplates, ASlimosZoneIsDestroyedWithIt) {
+    Entity* copy = world.Clone(world.FindTemplate("Boss_Slimo"), {3, 0, 0}, Quat::Identity());
+    world.Tick(0.02f);
+    Ref<Entity> zone = copy->Get<game::Slimo_Movement>()->EarthquakeZone;
+    ASSERT_TRUE(zone);
+    ASSERT_EQ(zone->transform.Parent(), nullptr);
+    world.Destroy(copy);
+    world.Tick(0.02f);
+    world.Tick(0.02f);
+    EXPECT_FALSE(zone);
+}
+
 TEST_F(MiniBossTemplates, BothSlimosLeapAndSpit) {
     for (const char* name : {"Boss_Slimo", "Boss_AbyssSlimo"}) {
         Entity* boss = world.FindTemplate(name);

@@ -69,6 +69,24 @@ TEST_F(Slimo, LeapsOntoTheHerosSpotAndTheGroundShakesAfterAWarning) {
     EXPECT_FALSE(zone->Get<CircleShape>()->Enabled());
 }
 
+// Killed while its zone is live, the zone goes with it: nobody walking in later is hurt.
+TEST_F(Slimo, AZoneLiveWhenTheBossIsKilledGoesWithIt) {
+    Entity* zone = slimo->EarthquakeZone.Get();
+    slimo->Jump();
+    Run(2.6f);
+    ASSERT_TRUE(zone->Get<CircleShape>()->Enabled()) << "live from 2.5 s";
+    boss->TakeDamge(1e9f);
+    Tick();
+    EXPECT_FALSE(zone->IsActiveInTree());
+    EXPECT_FALSE(zone->Get<CircleShape>()->Enabled());
+    hero->transform.SetPosition({40, 0, 0});
+    Run(1.5f);
+    const float before = war->curHealth;
+    hero->transform.SetPosition({0, 0, 0});
+    Run(3);
+    EXPECT_FLOAT_EQ(war->curHealth, before);
+}
+
 TEST_F(Slimo, AcidPoisonsTheHeroForHalfItsDamage) {
     Entity* spit = world.CreateObject("Acid");
     auto* c = spit->Add<CircleShape>();

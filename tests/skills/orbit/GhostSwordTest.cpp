@@ -4,6 +4,7 @@
 
 #include "OrbitFixture.h"
 #include "game/skills/orbit/SkillCircle.h"
+#include "content/progression/SkillTable.h"
 
 using namespace orbit_test;
 
@@ -29,6 +30,23 @@ protected:
             out.push_back(MakeEnemy({{centre.x + 6 * std::cos(a), centre.y + 6 * std::sin(a)}}));
         }
         return out;
+    }
+    /// Volleys of `swords` every `restart` s for `casting` s, among a crowd that lets them fly, at
+    /// the 60 frames a second a window runs.
+    void ExpectNoneLeftCircling(int swords, float restart, float casting) {
+        Learn(swords);
+        sk->startTime_GhostSword = restart;
+        for (game::Enemy* e : Crowd(8)) e->maxHealth = e->curHealth = 1e9f;
+        auto play = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+        };
+        play(casting);
+        sk->isSkill_SoulSword = false;
+        play(12);
+        int circling = 0;
+        for (auto* s : Live<game::SkillCircle>()) circling += s->canmove ? 1 : 0;
+        EXPECT_EQ(circling, 0);
+        EXPECT_TRUE(sk->slot_swords.empty());
     }
 };
 
@@ -59,6 +77,15 @@ TEST_F(GhostSwords, VolleyMakesSwordsThatCircleThenAttack) {
     EXPECT_TRUE(sk->slot_swords.empty());
     EXPECT_FALSE(sk->activeSkill_GhostSword);
 }
+
+// A restart shorter than a volley makes volleys overlap; each still sends all of its own swords off
+// to attack, so none is left circling the hero once the casting stops.
+TEST_F(GhostSwords, OverlappingVolleysAtTheShippedRestartLeaveNoSwordCircling) {
+    const float shipped = content::SkillTableDef{}.startTime_GhostSword;
+    ExpectNoneLeftCircling(13, shipped, 4 * shipped + 1); // 13: the count at level 10
+}
+
+TEST_F(GhostSwords, OverlappingShortVolleysLeaveNoSwordCircling) { ExpectNoneLeftCircling(3, 0.3f, 3); }
 
 // In the orbit phase a sword turns around the hero at 150 degrees a second and cannot hit.
 TEST_F(GhostSwords, OrbitTurnsAroundTheHero) {

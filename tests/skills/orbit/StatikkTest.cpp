@@ -71,6 +71,23 @@ TEST_F(StatikkBolt, WaitsWhenOnlyMarkedEnemiesAreLeftUntilItsLifeEnds) {
     EXPECT_FLOAT_EQ(Lost(a), 15);
 }
 
+// A mark cleared early sends the bolt back onto the enemy it sits on: its collider, off on arrival,
+// comes back, so it strikes that enemy again and then the next one that turns up.
+TEST_F(StatikkBolt, StrikesAgainAfterArrivingOnAnEnemyWhoseMarkCleared) {
+    Learn(3);
+    game::Enemy* a = MakeEnemy({{3, 0}});
+    Run(0.3f);
+    ASSERT_FLOAT_EQ(Lost(a), 15);
+    ASSERT_EQ(Bolts().size(), 1u);
+    a->Get<game::Enemy_Effect>()->isStatikk = false;
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(Lost(a), 30) << "struck again where it sat";
+    game::Enemy* b = MakeEnemy({{5, 2}});
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(Lost(b), 15) << "and the next hop strikes too";
+    EXPECT_TRUE(Bolts().empty()) << "its three strikes are used up";
+}
+
 // An enemy farther than 20 from the last struck one is out of the chain.
 TEST_F(StatikkBolt, DoesNotJumpFartherThanTwenty) {
     Learn(3);

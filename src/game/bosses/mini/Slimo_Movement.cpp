@@ -55,8 +55,28 @@ void Slimo_Movement::Start() {
         if (zone->transform.Parent() == &transform()) zone->transform.SetParent(nullptr, true);
 }
 
+// A leap cut short (the boss killed after its zone went live) never gets to switch the zone off.
+void Slimo_Movement::OnActivate() {
+    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform()) ShowEarthquake(true);
+}
+
+void Slimo_Movement::OnDeactivate() { ShowEarthquake(false); }
+
+void Slimo_Movement::OnDestroy() {
+    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform()) world().Destroy(zone);
+}
+
+void Slimo_Movement::ShowEarthquake(bool on) {
+    engine::Entity* zone = EarthquakeZone.Get();
+    if (!zone) return;
+    ActiveEarthquake(false);
+    if (auto* s = zone->Get<engine::SpriteRenderer>()) s->color.a = 0;
+    zone->Activate(on);
+}
+
 void Slimo_Movement::Update() {
     Enemy* e = s_enemy.Get();
+    if (e && e->isDead && EarthquakeZone && EarthquakeZone->IsSelfActive()) ShowEarthquake(false);
     if (!e || e->isDead) return;
     if (!player) player = e->target;
     const float dt = engine::Time::DeltaTime();

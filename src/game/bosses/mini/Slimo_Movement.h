@@ -37,6 +37,10 @@ public:
     float acid_cd = 0;
 
     void Start() override;
+    void OnActivate() override;
+    /// The zone lives in the world, not under the boss: it is put away with it.
+    void OnDeactivate() override;
+    void OnDestroy() override;
     void Update() override;
     void Jump();
     void ActiveEarthquake(bool ok);
@@ -47,6 +51,8 @@ public:
 private:
     engine::Routine JumpTask();
     void SetBodyColliders(bool on);
+    /// Shows the zone harmless and faded out, or puts it away.
+    void ShowEarthquake(bool on);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 // Shadow clones: copies of the whole hero at its four sides that fight with its basic attack (and
 // the few skills listed below) for a while, at a share of its damage. Everything that would make a
-// copy count as a second hero (tag, body, magnet, level bar, health bar, light) is taken off it.
+// copy count as a second hero (tag, body, magnet, level bar, health bar, lights) is taken off it.
 #include <array>
 
 #include "engine/core/World.h"
@@ -8,6 +8,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hero/Warrior.h"
+#include "game/hero/Warrior_Effect.h"
 #include "game/progression/LevelSystem.h"
 #include "game/hud/HealthBar.h"
 #include "game/skills/SkillManager.h"
@@ -75,6 +76,9 @@ void CloneActive(Warrior& hero, Entity& copy, float x, float y) {
     }
     if (auto* follow = copy.Get<Skill_Clone>()) follow->DestroyRigi();
     if (auto* sight = copy.Get<engine::Light2D>()) sight->SetEnabled(false);
+    // The copied effects would take the world's light for their own and keep writing it, dark if
+    // the hero was blind when the clone came.
+    if (auto* effects = copy.Get<Warrior_Effect>()) effects->SetEnabled(false);
     if (skills) SilenceSkills(*skills);
 }
 

@@ -90,7 +90,11 @@ void Warrior::Skill_GhostSword() {
     }
 }
 
+// Each volley walks only the swords it made: a volley still under way when the next one starts
+// would otherwise send the newcomers off early, or leave them circling when its end empties the
+// shared list.
 engine::Routine Warrior::SpawnGhostSword() {
+    std::vector<SkillManager::Obj> mine;
     for (int i = 0; sk && i < sk->countSword; ++i) {
         SkillManager& s = *sk;
         Entity* tpl = s.GhostSword.Get();
@@ -98,6 +102,7 @@ engine::Routine Warrior::SpawnGhostSword() {
         Entity* go = world().Clone(tpl, OnRing(transform().Position(), kSwordRing, i, s.countSword),
                                              engine::Quat::Identity());
         s.slot_swords.emplace_back(go);
+        mine.emplace_back(go);
         if (auto* sword = go->Get<SkillCircle>()) {
             sword->circle = &entity();
             sword->damage = s.damage_GhostSword + baseDamage;
@@ -105,22 +110,25 @@ engine::Routine Warrior::SpawnGhostSword() {
         if (Entity* holder = s.slot_sword.Get()) go->transform.SetParent(&holder->transform, true);
         co_await engine::WaitSeconds{0.1f};
     }
-    for (size_t i = 0; sk && i < sk->slot_swords.size(); ++i) {
-        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->Get<SkillCircle>() : nullptr) {
+    for (const SkillManager::Obj& go : mine) {
+        if (auto* sword = go ? go->Get<SkillCircle>() : nullptr) {
             sword->canmove = true;
             if (auto* a = sword->Get<engine::Animator>()) a->SetTrigger("Attack");
         }
         co_await engine::WaitFrame{};
     }
-    for (size_t i = 0; sk && i < sk->slot_swords.size(); ++i) {
-        if (auto* sword = sk->slot_swords[i] ? sk->slot_swords[i]->Get<SkillCircle>() : nullptr) {
+    for (const SkillManager::Obj& go : mine) {
+        if (auto* sword = go ? go->Get<SkillCircle>() : nullptr) {
             sword->canmove = false;
             sword->canattack = true;
         }
         co_await engine::WaitSeconds{0.5f};
     }
     if (!sk) co_return;
-    sk->slot_swords.clear();
+    // Its own swords leave the list, and so do those already gone.
+    std::erase_if(sk->slot_swords, [&](const SkillManager::Obj& go) {
+        return !go || std::find(mine.begin(), mine.end(), go) != mine.end();
+    });
     sk->activeSkill_GhostSword = false;
 }
 

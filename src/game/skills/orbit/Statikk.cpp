@@ -27,6 +27,8 @@ void Statikk::OnActivate() {
     canDamage = false;
     countTarget = 0;
     countTargetMax = 0;
+    // An earlier life may have gone back to the pool between switching off and coming back.
+    ActiveCollider();
 }
 
 void Statikk::OnSensorBegin(engine::Shape& other) {
@@ -58,6 +60,13 @@ void Statikk::UpdateTarget() {
     target = best;
 }
 
+void Statikk::SwitchColliderOff() {
+    auto* c = _collider.Get();
+    if (!c || !c->Enabled()) return;
+    c->SetEnabled(false);
+    m_colliderOffAt = world().time().time;
+}
+
 void Statikk::ActiveCollider() {
     if (auto* c = _collider.Get()) c->SetEnabled(true);
 }
@@ -69,7 +78,11 @@ void Statikk::Update() {
     }
     engine::Entity* t = target.Get();
     if (t && engine::Vec3::Distance(transform().Position(), t->transform.Position()) < 0.00001f)
-        if (auto* c = _collider.Get()) c->SetEnabled(false);
+        SwitchColliderOff();
+    // The hop's tween below is replaced every frame and so never completes while the bolt has a
+    // target: the collider comes back one hop after it went off, so the next begin can strike.
+    if (auto* c = _collider.Get(); c && !c->Enabled() && world().time().time - m_colliderOffAt >= kHop)
+        ActiveCollider();
     if (!t && canDamage) UpdateTarget();
     t = target.Get();
     if (!t) return;

@@ -37,9 +37,13 @@ public:
 private:
     static constexpr float kHop = 0.07f; ///< s of each jump
 
+    void SwitchColliderOff();
+
     engine::Ref<engine::Shape> _collider;
     float range = 20;
     bool canDamage = false;
+    /// Game time at which the collider went off on arriving at its target.
+    double m_colliderOffAt = 0;
 };
 
 } // namespace game

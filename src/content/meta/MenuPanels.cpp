@@ -51,7 +51,7 @@ engine::UiToggle* Toggle(World& world, Entity* row, bool on) {
 } // namespace
 
 void BuildStatsPanel(World& world, MenuRefs& out) {
-    MenuModal m = MakeModal(world, "Statistics", kMenuModalOrder, {620, 490}, "STATISTICS");
+    MenuModal m = MakeModal(world, "Statistics", kMenuModalOrder, {620, 540}, "STATISTICS");
     out.statsPanel = m.root;
     out.statKills = StatRow(world, m.window, 0, "ui_icon_kills", "Kill record");
     out.statTime = StatRow(world, m.window, 1, "ui_star", "Fastest victory");
@@ -59,6 +59,7 @@ void BuildStatsPanel(World& world, MenuRefs& out) {
     out.statHeroes = StatRow(world, m.window, 3, "hero_warrior", "Heroes");
     out.statPowerUps = StatRow(world, m.window, 4, "icon_damage", "Power-up levels");
     out.statContinues = StatRow(world, m.window, 5, "item_feather", "Continues per run");
+    out.statBestKills = StatRow(world, m.window, 6, "ui_icon_kills", "Most kills in a run");
     out.statsClose = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
 }
 

@@ -18,6 +18,7 @@
 #include "content/stats/RunSettings.h"
 #include "content/stats/StatsTable.h"
 #include "content/tuning/RunTuning.h"
+#include "content/ui/RunAlerts.h"
 #include "content/ui/RunHud.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
@@ -47,6 +48,8 @@
 #include "game/run/SceneManagerrr.h"
 #include "game/run/Wall.h"
 #include "game/spawning/SpawnRing.h"
+#include "game/spawning/Spawn_Map_Forest.h"
+#include "game/spawning/Test_SpawnManager.h"
 
 namespace content {
 
@@ -220,8 +223,11 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
                  run.hud.completeExit.Get()});
-    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
+    const SpawnDirectors directors = AddSpawnDirector(world, map, mapLinks);
+    LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
+    BuildRunAlerts(world, run.hud,
+                   directors.jungle ? static_cast<game::SpawnDirector*>(directors.jungle) : directors.dungeon);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

@@ -34,6 +34,7 @@
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/results/RunRecord.h"
 #include "game/run/BT_Speed.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
@@ -218,16 +219,19 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
     if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
+    const SpawnDirectors directors = AddSpawnDirector(world, map, mapLinks);
+    game::SpawnDirector* director =
+        directors.jungle ? static_cast<game::SpawnDirector*>(directors.jungle) : directors.dungeon;
+    auto* record = managerObject->Add<game::RunRecord>();
+    record->gm = run.gm, record->levels = levels, record->director = director;
     // Leaving after a loss or after the final boss shows the run's results first.
     const ResultsScreenRefs results = BuildResultsScreen(world);
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
-                 run.hud.completeExit.Get()});
-    const SpawnDirectors directors = AddSpawnDirector(world, map, mapLinks);
+                 run.hud.completeExit.Get(), record});
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
-    BuildRunAlerts(world, run.hud,
-                   directors.jungle ? static_cast<game::SpawnDirector*>(directors.jungle) : directors.dungeon);
+    BuildRunAlerts(world, run.hud, director);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

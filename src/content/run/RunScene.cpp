@@ -18,6 +18,7 @@
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
+#include "content/alerts/RunAlerts.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -33,6 +34,7 @@
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/hud/BT_Speed.h"
+#include "game/results/RunRecord.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
 #include "game/hud/ExpBar.h"
@@ -46,6 +48,8 @@
 #include "game/run/SceneManagerrr.h"
 #include "game/maps/Wall.h"
 #include "game/spawning/SpawnRing.h"
+#include "game/spawning/Spawn_Map_Forest.h"
+#include "game/spawning/Test_SpawnManager.h"
 
 namespace content {
 
@@ -214,13 +218,19 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
     if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
+    const SpawnDirectors directors = AddSpawnDirector(world, map, mapLinks);
+    game::SpawnDirector* director =
+        directors.jungle ? static_cast<game::SpawnDirector*>(directors.jungle) : directors.dungeon;
+    auto* record = managerObject->Add<game::RunRecord>();
+    record->gm = run.gm, record->levels = levels, record->director = director;
     // Leaving after a loss or after the final boss shows the run's results first.
     const ResultsScreenRefs results = BuildResultsScreen(world);
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
-                 run.hud.completeExit.Get()});
-    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
+                 run.hud.completeExit.Get(), record});
+    LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
+    BuildRunAlerts(world, run.hud, director);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

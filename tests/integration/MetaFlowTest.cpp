@@ -22,7 +22,7 @@
 #include "engine/ui/UiText.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
-#include "game/run/GUI_Manager.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/run/GameManager.h"
 #include "game/spawning/SpawnDirector.h"
 

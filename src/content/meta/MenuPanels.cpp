@@ -1,8 +1,8 @@
 // The menu's smaller modals: statistics, settings and the save notice.
 #include <string>
 
-#include "content/tuning/RunTuning.h"
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
+#include "content/run/RunTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 

@@ -165,8 +165,9 @@ void MenuKeys::Update() {
     auto* ui = world().Service<engine::UiSystem>();
     const auto* input = world().Service<engine::Input>();
     if (!ui || !input) return;
-    const bool nav = input->KeyPressed(SDL_SCANCODE_UP) || input->KeyPressed(SDL_SCANCODE_DOWN) ||
-                     input->KeyPressed(SDL_SCANCODE_LEFT) || input->KeyPressed(SDL_SCANCODE_RIGHT) ||
+    using engine::Key;
+    const bool nav = input->KeyPressed(Key::Up) || input->KeyPressed(Key::Down) ||
+                     input->KeyPressed(Key::Left) || input->KeyPressed(Key::Right) ||
                      input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 || input->SubmitPressed();
     if (nav) m_keyboard = true;
     if (input->Pointer().pressed) m_keyboard = false;

@@ -7,7 +7,7 @@
 #include "content/results/ResultRows.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
-#include "game/meta/Stat_Skill_Manager.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 

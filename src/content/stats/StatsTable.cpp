@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "content/stats/SidePanelKit.h"
+#include "content/hud/SidePanelKit.h"
 #include "engine/core/World.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
-#include "game/run/GUI_Manager.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/stats/StatsManager.h"
 
 namespace content {

@@ -8,7 +8,7 @@
 #include "engine/core/Entity.h"
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game::cast {
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
-#include "game/skills/AreaSkillCasts.h"
-#include "game/skills/OrbitSkillCasts.h"
+#include "game/skills/area/AreaSkillCasts.h"
+#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
-#include "game/skills/Skill_Fire.h"
-#include "game/skills/Skill_Kameha.h"
-#include "game/skills/Toxic_Bottle.h"
+#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/strike/Skill_Fire.h"
+#include "game/skills/strike/Skill_Kameha.h"
+#include "game/hero/attacks/Toxic_Bottle.h"
 
 namespace game {
 

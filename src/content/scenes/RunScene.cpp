@@ -148,8 +148,12 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     warrior->FloatingJoystick = hud.joystickInput;
 }
 
-// Returns what the chosen map gives its spawn director.
-DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int map) {
+struct MapDirectorLinks {
+    DirectorLinks dungeon, jungle;
+};
+
+// Returns what each map gives its own spawn director.
+MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
     auto* maps = world.CreateObject("MapManager")->Add<game::MapManager>();
@@ -160,8 +164,10 @@ DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int m
             if (wall) wall->Add<game::Wall>()->player = hero;
         if (m->spawnRing) m->spawnRing->target = hero;
     }
-    const MapBuild& chosen = map == 1 ? dungeon : jungle;
-    return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
+    auto links = [&](const MapBuild& m) {
+        return DirectorLinks{m.root.Get(), hero, gm, m.spawnRing.Get(), m.ground.Get()};
+    };
+    return {links(dungeon), links(jungle)};
 }
 
 void BuildCamera(World& world, Entity* hero) {
@@ -208,9 +214,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     run.hud = BuildRunHud(world, hudOptions);
     WireManagers(run, options);
     const InventoryRefs inventory = BuildInventory(world, run.hero, run.hud, run.gm);
-    auto* prefs = world.Service<Preferences>();
-    const int map = prefs ? prefs->GetInt("SelectMap") : 0;
-    const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
+    const MapDirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm);
     BuildCamera(world, run.hero);
     PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
@@ -220,7 +224,8 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
                  run.hud.completeExit.Get()});
-    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
+    LinkSpawnDirector(AddSpawnDirectors(world, mapLinks.dungeon, mapLinks.jungle), levels,
+                      managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);

@@ -20,6 +20,12 @@ bool ParseInt(std::string_view s, Int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+std::string Shortest(double v) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, p) : std::string("?");
+}
+
 } // namespace
 
 std::string Usage() {
@@ -36,7 +42,7 @@ std::string Usage() {
            "  --data-dir DIR        where saves and preferences live\n"
            "                        (default $XDG_DATA_HOME/hordebreak or ~/.local/share/hordebreak)\n"
            "  --screenshot FILE.png render the moment given by --at offscreen to a PNG and exit\n"
-           "  --at SECONDS          game time of the screenshot (default 0)\n"
+           "  --at SECONDS          game time of the screenshot (default 0; not after --minutes)\n"
            "  --profile             print the cost of each component type at the end\n"
            "  --help                this text\n";
 }
@@ -99,6 +105,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             break;
         }
     }
+    // The run stops at its --minutes end: a later moment never comes.
+    if (r.error.empty() && !o.screenshot.empty() && o.minutes && o.screenshotAt > *o.minutes * 60.0)
+        r.error = "--at " + Shortest(o.screenshotAt) + " is after the run's end at --minutes " + Shortest(*o.minutes) +
+                  " (" + Shortest(*o.minutes * 60.0) + " s of game time)";
     return r;
 }
 

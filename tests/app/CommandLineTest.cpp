@@ -36,3 +36,18 @@ TEST(CommandLineTest, RejectsUnknownFlagsAndBadValues) {
         EXPECT_FALSE(r.error.empty()) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");
     }
 }
+
+TEST(CommandLineTest, AScreenshotAfterTheRunsEndIsABadCombination) {
+    struct Case {
+        const char* at;
+        bool ok;
+    };
+    for (const Case c : {Case{"30", true}, Case{"60", true}, Case{"60.5", false}, Case{"600", false}}) {
+        auto r = Parse({"--headless", "--minutes", "1", "--screenshot", "a.png", "--at", c.at});
+        EXPECT_EQ(r.error.empty(), c.ok) << "--at " << c.at << ": " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("--minutes 1 (60 s"), std::string::npos) << r.error;
+        }
+    }
+    EXPECT_EQ(Parse({"--screenshot", "a.png", "--at", "600"}).error, "") << "no --minutes, no end";
+}

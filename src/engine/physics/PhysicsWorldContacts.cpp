@@ -256,7 +256,7 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     const uint64_t retirements = m_retirements;
     for (size_t i = 0; i < obj.Components().size(); ++i) {
         Component* comp = obj.Components()[i];
-        if (!comp->Enabled()) continue;
+        if (!comp->Enabled() || comp->IsBeingDestroyed()) continue;
         switch (phase) {
         case Phase::Enter:
             trigger ? comp->OnSensorBegin(otherShape) : comp->OnContactBegin(collision);

@@ -59,9 +59,14 @@ Platform::~Platform() {
 
 bool Platform::Open() {
     Modules& m = *m_m;
-    std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
-    m.prefs = std::make_unique<Preferences>(dir);
-    m.save = std::make_unique<SaveStore>(dir);
+    if (m_config.memoryStorage) {
+        m.prefs = std::make_unique<Preferences>();
+        m.save = std::make_unique<SaveStore>();
+    } else {
+        const std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
+        m.prefs = std::make_unique<Preferences>(dir);
+        m.save = std::make_unique<SaveStore>(dir);
+    }
     m.world.SetService(m.prefs.get());
     m.world.SetService(m.save.get());
 

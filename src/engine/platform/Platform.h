@@ -28,6 +28,7 @@ struct PlatformConfig {
     float headlessFrame = 1.0f / 60.0f;
     std::optional<uint64_t> seed; ///< seeds the world's random source
     std::string dataDir;          ///< empty: the default data directory
+    bool memoryStorage = false;   ///< saves and preferences in memory only: no file read or written
     std::string screenshotPath;   ///< render offscreen at `screenshotAt` game seconds, write PNG, stop
     double screenshotAt = 0;
     int width = 1280, height = 720;

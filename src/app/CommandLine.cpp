@@ -43,6 +43,8 @@ std::string Usage() {
            "                        (default $XDG_DATA_HOME/hordebreak or ~/.local/share/hordebreak)\n"
            "  --screenshot FILE.png render the moment given by --at offscreen to a PNG and exit\n"
            "  --at SECONDS          game time of the screenshot (default 0; not after --minutes)\n"
+           "  --renderer NAME       draw through this SDL render driver (opengl, opengles2, software);\n"
+           "                        a screenshot then renders through a hidden window of it\n"
            "  --profile             print the cost of each component type at the end\n"
            "  --help                this text\n";
 }
@@ -100,6 +102,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) break;
             if (!ParseDouble(v, at) || at < 0) { r.error = "--at takes seconds of game time, not '" + std::string(v) + "'"; break; }
             o.screenshotAt = at;
+        } else if (arg == "--renderer") {
+            if (!value(v)) break;
+            if (v != "opengl" && v != "opengles2" && v != "software") { r.error = "--renderer takes opengl, opengles2 or software, not '" + std::string(v) + "'"; break; }
+            o.renderer = v;
         } else {
             r.error = "unknown option '" + std::string(arg) + "'";
             break;

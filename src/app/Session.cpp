@@ -83,6 +83,7 @@ bool Session::Start() {
     config.memoryStorage = config.headless && o.dataDir.empty();
     config.screenshotPath = o.screenshot;
     config.screenshotAt = o.screenshotAt;
+    config.renderDriver = o.renderer;
     if (config.headless) engine::log::SetQuiet(true);
     s.platform = std::make_unique<engine::Platform>(config);
     content::BootOptions boot;

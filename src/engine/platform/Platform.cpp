@@ -76,7 +76,9 @@ bool Platform::Open() {
         rc.title = m_config.title;
         rc.width = m_config.width;
         rc.height = m_config.height;
-        rc.offscreen = m_config.headless;
+        rc.offscreen = m_config.headless && m_config.renderDriver.empty();
+        rc.hidden = m_config.headless;
+        rc.driver = m_config.renderDriver;
         m.rendererOpen = m.renderer.Open(rc);
         if (!m.rendererOpen && !m_config.headless) {
             log::Error("could not open a window; try --headless");

@@ -72,6 +72,8 @@ public:
     const PhysicsLayers& Layers() const { return m_layers; }
     /// Box2D solver iterations (defaults 8 and 3).
     void SetSolverIterations(int velocity, int position);
+    int VelocityIterations() const { return m_velocityIterations; }
+    int PositionIterations() const { return m_positionIterations; }
 
     /// Appends to `out` every simulated shape overlapping the circle whose layer is in `layers`.
     /// Sees the world as of the last step (shapes added since join at the next). Returns the count.

@@ -8,7 +8,8 @@
 // walls; no arrows) with the same solver settings, its bodies steered at the hero as the enemies are,
 // stepped in the same process after the engine's run.
 //
-// Run by hand: build-test/bench/bench_stress [frames]. Prints one line per case and one per crowd.
+// Run by hand: build-test/bench/bench_stress [frames [enemies projectiles]]. Prints one line per case
+// and one per crowd.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -271,8 +272,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_stress: the run scene did not come up\n");
         return 1;
     }
-    for (int enemies : {300, 1000, 3000}) {
-        for (int arrows : {0, 1000, 10000}) {
+    // Optional: one case only, for a profiler.
+    const bool one = argc > 3;
+    const std::vector<int> crowds = one ? std::vector<int>{std::atoi(argv[2])} : std::vector<int>{300, 1000, 3000};
+    const std::vector<int> volleys = one ? std::vector<int>{std::atoi(argv[3])} : std::vector<int>{0, 1000, 10000};
+    for (int enemies : crowds) {
+        for (int arrows : volleys) {
             run.SetCrowd(enemies, arrows);
             const Figures f = run.Measure(frames);
             std::printf("enemies %d projectiles %d: %.1f ms per frame (physics %.1f ms, enemies %.1f ms, render batch %.1f ms)\n",

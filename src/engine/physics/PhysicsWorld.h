@@ -117,6 +117,8 @@ private:
     class Listener;
 
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    // Marks a kinematic body's Box2D user data, so the pre-solve check reads no slot.
+    static constexpr uintptr_t kKinematicTag = uintptr_t(1) << (sizeof(uintptr_t) * 8 - 1);
     enum class SlotState : uint8_t { Free, Pending, Live, Retired };
 
     struct ShapeSlot {

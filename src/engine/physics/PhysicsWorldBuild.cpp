@@ -251,6 +251,7 @@ void PhysicsWorld::BuildBody(uint32_t index) {
     def.position.Set(pose.position.x, pose.position.y);
     def.angle = pose.angle;
     def.userData.pointer = index;
+    if (type == BodyType::Kinematic) def.userData.pointer |= kKinematicTag;
     if (rb) {
         bool kinematic = type == BodyType::Kinematic;
         def.fixedRotation = rb->freezeRotation;

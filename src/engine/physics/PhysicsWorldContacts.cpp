@@ -21,9 +21,7 @@ void PhysicsWorld::OnBox2DContact(b2Contact* contact, bool begin) {
 void PhysicsWorld::DisableKinematicContact(b2Contact* contact) {
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    auto kinematic = [&](b2Body* body) {
-        return m_bodies[static_cast<uint32_t>(body->GetUserData().pointer)].type == BodyType::Kinematic;
-    };
+    auto kinematic = [](b2Body* body) { return (body->GetUserData().pointer & kKinematicTag) != 0; };
     auto immovable = [&](b2Body* body) { return body->GetType() == b2_staticBody || kinematic(body); };
     bool ka = kinematic(bodyA), kb = kinematic(bodyB);
     // A kinematic body passes through what cannot be pushed; against dynamic bodies it pushes.

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/RunLog.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,7 @@ void PrintProfile(const engine::World& world) {
 
 struct Session::Impl {
     Options options;
+    RunLog runLog; // outlives the platform, which calls into it
     std::unique_ptr<engine::Platform> platform;
 };
 
@@ -65,6 +68,11 @@ bool Session::Start() {
     content::RegisterContent(*s.platform, boot);
     if (!s.platform->Open()) return false;
     s.platform->world().SetProfiling(o.profile);
+    std::string error;
+    if (!s.runLog.Start(*s.platform, o.trace, error)) {
+        std::fprintf(stderr, "hordebreak: %s\n", error.c_str());
+        return false;
+    }
     content::StartGame(*s.platform, boot);
     return true;
 }
@@ -97,6 +105,7 @@ int Session::Run() {
             std::printf("spawning: %s\n", spawning.c_str());
         if (const std::string autoplay = content::DescribeAutoplay(p.world()); !autoplay.empty())
             std::printf("autoplay: %s\n", autoplay.c_str());
+        std::printf("%s", s.runLog.Report().c_str());
     }
     if (s.options.profile) PrintProfile(p.world());
     return ok ? 0 : 1;

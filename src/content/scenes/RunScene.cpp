@@ -1,6 +1,7 @@
 #include "content/scenes/RunScene.h"
 
 #include "content/autoplay/AutoPlayer.h"
+#include "content/runlog/RunPanelWatch.h"
 #include "content/chests/ChestTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/items/InventoryPanel.h"
@@ -222,6 +223,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
                  run.hud.completeExit.Get()});
     LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
+    WatchRunPanels(run.hud.lose.root.Get(), run.hud.complete.root.Get());
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

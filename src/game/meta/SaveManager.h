@@ -33,6 +33,8 @@ public:
     /// Best completion time; 999/999 until a first record.
     float minutes1 = 999;
     float seconds1 = 999;
+    /// Whether a run has been completed, so that the best time is a real one.
+    bool HasRecordTime() const { return minutes1 < 999; }
 
     /// Creation: LoadTimeStage1(), and the gold and kill record, so that a run's save that does not
     /// beat the kill threshold writes back the stored record instead of a fresh instance's 0.

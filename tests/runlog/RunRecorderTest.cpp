@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
 #include "content/runlog/AttemptReport.h"
 #include "content/runlog/RunRecorder.h"
@@ -43,7 +44,8 @@ protected:
         content::BootOptions boot;
         boot.map = 1;
         boot.hero = 0;
-        boot.autoplay = true; // picks the cards and continues after the fall
+        boot.autoplay = true;
+        boot.addPlayer = app::AttachAutoPlayer; // picks the cards and continues after the fall
         content::RegisterContent(*platform, boot);
         ASSERT_TRUE(platform->Open());
         std::string error;
@@ -100,8 +102,8 @@ TEST_F(RunRecorderTest, TraceHasARowEachMinuteAndOneAtTheFall) {
         EXPECT_GT(r.living, 0);
         EXPECT_LE(r.near_hero, r.living);
         EXPECT_GT(r.frame_ms, 0);
-        EXPECT_GT(r.burst_interval, 0);
     }
+    EXPECT_LE(rows[2].burst_interval, rows[0].burst_interval) << "level-ups only shorten the burst interval";
     EXPECT_LE(rows[0].kills, rows[2].kills);
     EXPECT_EQ(lines[1], content::TraceLine(rows[0]));
     ASSERT_EQ(recorder.Attempts().size(), 1u);

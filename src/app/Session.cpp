@@ -11,6 +11,7 @@
 
 #include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/ShopPlayer.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -66,6 +67,7 @@ bool Session::Start() {
     boot.debug = o.debug;
     boot.autoplay = o.autoplay;
     if (o.autoplay) boot.addPlayer = app::AttachAutoPlayer;
+    if (o.autoplayShop) boot.addShopper = app::AttachShopPlayer;
     content::RegisterContent(*s.platform, boot);
     if (!s.platform->Open()) return false;
     s.platform->world().SetProfiling(o.profile);

@@ -23,6 +23,7 @@ struct AutoPlayerDef {
     float pickupDangerRadius = 1.6f; // a pickup with enemies this close costs their danger to reach
     float pickupBonus = 6.0f;      // chests, items and the collector count as this much nearer than gems
     float gemWeight = 1.6f;        // pull of the chosen pickup against the danger of the way to it
+    float braveReach = 0.6f;       // share of dangerRadius that counts on the way to a pickup at full health
     float engageRadius = 9.0f;     // with no pickup in reach, drift towards enemies farther than this
     float engageWeight = 0.4f;
     float fearAtLowHealth = 3.0f;  // danger weighs 1 + this x (share of health lost)

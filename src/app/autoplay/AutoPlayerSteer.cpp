@@ -19,9 +19,15 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
     GatherThreats();
     Vec2 target;
     float pull = 0;
-    if (ChoosePickup(at, target)) pull = def.gemWeight;
-    else if (FarCrowd(at, target)) pull = def.engageWeight;
+    // On the way to a pickup a healthy hero brushes past the crowd; a hurt one keeps its distance.
+    float reach = 1.0f;
     const float fear = Fear();
+    if (ChoosePickup(at, target)) {
+        pull = def.gemWeight;
+        reach = std::clamp(def.braveReach + (fear - 1.0f) / def.fearAtLowHealth * 1.5f, def.braveReach, 1.0f);
+    } else if (FarCrowd(at, target)) {
+        pull = def.engageWeight;
+    }
     float bestScore = -1e9f;
     int bestX = 0, bestY = 0;
     for (int y = -1; y <= 1; ++y)
@@ -30,7 +36,7 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             const Vec2 probe = at + dir * def.lookAhead;
             if ((x || y) && Blocked(probe)) continue;
             const Vec2 half = at + dir * (def.lookAhead * 0.5f);
-            float score = -fear * std::max(Danger(probe), Danger(half)) - ShotDanger(at, dir);
+            float score = -fear * std::max(Danger(probe, reach), Danger(half, reach)) - ShotDanger(at, dir);
             if (pull > 0) score += pull * ((target - at).Length() - (target - probe).Length()) / def.lookAhead;
             if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
             if (x == m_x && y == m_y) score += def.keepBonus;
@@ -63,7 +69,7 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
-            float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius) * 2.0f;
+            float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius);
             if (tag[0] != 'E') cost -= def.pickupBonus;
             if (cost < best) {
                 best = cost;

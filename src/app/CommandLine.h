@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;         // PNG path, with `screenshotAt`
     double screenshotAt = 0;
     std::string trace;              // CSV path: a row per game minute and at each fall
+    std::string renderer;           // SDL render driver; empty: SDL's default (software for screenshots)
     bool help = false;
 };
 

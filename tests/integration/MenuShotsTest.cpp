@@ -57,6 +57,7 @@ TEST(MenuShots, EveryPanelOfTheMenuScene) {
     engine::SaveStore& save = platform.save();
     save.SaveInt("gold", 2380);
     save.SaveInt("enemydie", 1204);
+    save.SaveInt("bestkills", 1377);
     save.SaveFloat("minutes1", 21);
     save.SaveFloat("seconds1", 7);
     save.SaveBool("Aberlis", true);

@@ -25,6 +25,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/hero/Warrior.h"
 #include "game/results/Stat_Skill_Manager.h"
+#include "content/results/RunChart.h"
+#include "game/results/RunRecord.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
 
@@ -243,6 +245,57 @@ TEST_F(ResultsFlow, EveryRowAndButtonStaysInsideTheScreen) {
     }
 }
 
+// A run past its first boss: the record holds every whole minute with its kills adding up to the
+// run's, the boss moment at its arrival, and the chart on the results screen draws one bar per
+// minute (the one in progress too) and a rule for the boss.
+TEST_F(ResultsFlow, ChartDrawsTheRunsMinutesAndItsBoss) {
+    content::BootOptions boot;
+    boot.hero = 3;
+    boot.autoplay = true;
+    boot.addPlayer = app::AttachAutoPlayer;
+    Start(boot);
+    std::vector<game::RunRecord*> records;
+    for (Entity* root : platform->world().Roots()) root->FindAllInChildren(records);
+    ASSERT_EQ(records.size(), 1u);
+    const game::RunRecord& record = *records.front();
+    while (platform->world().time().time < 5 * 60 + 20) Frame();
+    if (Entity* player = platform->world().Find("AutoPlayer")) player->Activate(false);
+    const float clock = record.Clock();
+    const auto& minutes = record.Minutes();
+    ASSERT_EQ(minutes.size(), static_cast<size_t>(clock / 60));
+    int sum = 0, level = 1;
+    for (size_t i = 0; i < minutes.size(); ++i) {
+        EXPECT_EQ(minutes[i].minute, static_cast<int>(i) + 1);
+        sum += minutes[i].kills;
+        EXPECT_EQ(minutes[i].totalKills, sum);
+        EXPECT_GE(minutes[i].level, level) << "levels only rise";
+        level = minutes[i].level;
+    }
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(record.Current().totalKills, Gm()->enemyDie);
+    ASSERT_EQ(record.BossMoments().size(), 1u);
+    EXPECT_NEAR(record.BossMoments().front(), 300.0f, 0.5f);
+    EXPECT_EQ(minutes.back().bosses, 1);
+
+    Lose();
+    Tap(Button("Exit"));
+    ASSERT_TRUE(Results() && Results()->IsActiveInTree());
+    std::vector<content::RunChart*> charts;
+    Results()->FindAllInChildren(charts);
+    ASSERT_EQ(charts.size(), 1u);
+    const Entity* plot = charts.front()->plot.Get();
+    auto active = [&](const char* name) {
+        int n = 0;
+        for (engine::Transform* child : plot->transform.Children())
+            if (const Entity& c = child->entity(); c.name == name && c.IsSelfActive()) ++n;
+        return n;
+    };
+    EXPECT_EQ(active("Bar"), 6) << "five whole minutes and the one in progress";
+    EXPECT_EQ(active("Level"), 6);
+    EXPECT_EQ(active("Boss"), 1);
+    EXPECT_FALSE(charts.front()->empty->entity().IsSelfActive());
+}
+
 bool ShotsWanted() {
     const char* env = std::getenv("HB_WRITE_SHOTS");
     return env && std::string(env) == "1";
@@ -261,8 +314,9 @@ TEST_F(ResultsFlow, Shot) {
     boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot, true);
-    // A short real run: the built-in player learns skills and their objects report their damage.
-    for (int i = 0; i < 60 * 150; ++i)
+    // A real run past the first boss: the built-in player learns skills and their objects report
+    // their damage; the chart gets its minutes and a boss.
+    for (int i = 0; i < 60 * 390; ++i)
         Frame();
     if (Entity* player = platform->world().Find("AutoPlayer")) player->Activate(false);
     Lose();

@@ -51,6 +51,32 @@ TEST_F(RunFixture, KillsAreSavedOnlyAboveTheThreshold) {
     }
 }
 
+// The best count moves on every run that beats it, below the threshold too, and never goes down;
+// a save from before the key starts from the kill record.
+TEST_F(RunFixture, BestKillsKeepTheMostOfAnyRun) {
+    struct Case {
+        int storedBest; // -1: the key is absent
+        int storedRecord;
+        int kills;
+        int best;
+        int record;
+    };
+    const Case cases[] = {{40, 7, 60, 60, 7}, {90, 7, 60, 90, 7}, {90, 7, 150, 150, 150}, {-1, 120, 30, 120, 120},
+                          {-1, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.storedBest << " best, " << c.kills << " kills");
+        store.DeleteKey("bestkills");
+        if (c.storedBest >= 0) store.SaveInt("bestkills", c.storedBest);
+        store.SaveInt("enemydie", c.storedRecord);
+        StartRun();
+        gm->enemyDie = c.kills;
+        gm->ExitGame();
+        EXPECT_EQ(store.LoadInt("bestkills", -1), c.best);
+        EXPECT_EQ(store.LoadInt("enemydie"), c.record);
+        Tick();
+    }
+}
+
 TEST_F(RunFixture, BestTimeReplacedOnlyWhenStrictlyShorter) {
     struct Case {
         float m, s;

@@ -1,6 +1,7 @@
 #include "content/art/Art.h"
 
 #include "content/skills/area/AreaSkillArt.h"
+#include "content/alerts/AlertArt.h"
 #include "content/art/ArtKit.h"
 #include "content/bosses/BossSkillArt.h"
 #include "content/skills/combo/ComboArt.h"
@@ -21,7 +22,7 @@ struct FamilyDef {
     void (*add)(art::Looks&);
 };
 
-constexpr std::array<FamilyDef, 14> kFamilies{{
+constexpr std::array<FamilyDef, 15> kFamilies{{
     {"heroes", art::AddHeroes},
     {"enemies", art::AddEnemies},
     {"bosses", art::AddBosses},
@@ -36,6 +37,7 @@ constexpr std::array<FamilyDef, 14> kFamilies{{
     {"pets", art::AddPets},
     {"items", art::AddItems},
     {"minibosses", art::AddMiniBossSkills},
+    {"alerts", art::AddAlertLooks},
 }};
 
 // Index = hero class id.

@@ -101,7 +101,8 @@ struct MenuRefs {
 
     // Statistics (`statics`).
     engine::Ref<engine::Entity> statsPanel;
-    engine::Ref<engine::UiText> statKills, statTime, statGold, statHeroes, statPowerUps, statContinues;
+    engine::Ref<engine::UiText> statKills, statTime, statGold, statHeroes, statPowerUps, statContinues,
+        statBestKills;
     engine::Ref<engine::UiButton> statsClose;
 
     // Settings (`settingTable`).

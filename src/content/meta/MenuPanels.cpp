@@ -52,7 +52,7 @@ engine::UiToggle* Toggle(World& world, Entity* row, bool on) {
 } // namespace
 
 void BuildStatsPanel(World& world, MenuRefs& out) {
-    MenuModal m = MakeModal(world, "Statistics", kMenuModalOrder, {620, 490}, "STATISTICS");
+    MenuModal m = MakeModal(world, "Statistics", kMenuModalOrder, {620, 540}, "STATISTICS");
     out.statsPanel = m.root;
     // The save keeps the kills of the last run that beat the threshold, not the best run's.
     const std::string kills = "Last run over " + std::to_string(kRun.enemyDieMax) + " kills";
@@ -62,6 +62,7 @@ void BuildStatsPanel(World& world, MenuRefs& out) {
     out.statHeroes = StatRow(world, m.window, 3, "hero_warrior", "Heroes");
     out.statPowerUps = StatRow(world, m.window, 4, "icon_damage", "Power-up levels");
     out.statContinues = StatRow(world, m.window, 5, "item_feather", "Continues per run");
+    out.statBestKills = StatRow(world, m.window, 6, "ui_icon_kills", "Most kills in a run");
     out.statsClose = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
 }
 

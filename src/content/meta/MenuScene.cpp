@@ -215,6 +215,7 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     stats->heroes = m.heroes;
     stats->kills = hud.statKills, stats->time = hud.statTime, stats->gold = hud.statGold;
     stats->heroCount = hud.statHeroes, stats->powerUps = hud.statPowerUps, stats->continues = hud.statContinues;
+    stats->bestKills = hud.statBestKills;
     stats->baseContinues = kContinue.countDie;
 
     AddSettingsAndSound(world, &hud);

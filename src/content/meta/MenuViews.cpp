@@ -118,6 +118,7 @@ void StatsView::Update() {
     const game::MainMenu* m = menu.Get();
     const game::SaveManager* s = save.Get();
     if (auto* t = kills.Get(); t && m) t->text = std::to_string(m->Enemy);
+    if (auto* t = bestKills.Get(); t && s) t->text = std::to_string(s->bestKills);
     if (auto* t = time.Get(); t && s)
         t->text = s->HasRecordTime() ? engine::TextFormat::Padded(static_cast<int>(s->minutes1)) + ":" +
                                            engine::TextFormat::Padded(static_cast<int>(s->seconds1))

@@ -46,7 +46,7 @@ public:
     engine::Ref<game::SaveManager> save;
     engine::Ref<game::PowerUpManager> shop;
     engine::Ref<game::CharacterManager> heroes;
-    engine::Ref<engine::UiText> kills, time, gold, heroCount, powerUps, continues;
+    engine::Ref<engine::UiText> kills, time, gold, heroCount, powerUps, continues, bestKills;
     int baseContinues = 4;
     void Update() override;
 };

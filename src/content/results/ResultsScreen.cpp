@@ -5,10 +5,12 @@
 
 #include "content/progression/CardCatalog.h"
 #include "content/results/ResultRows.h"
+#include "content/results/RunChart.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
+#include "game/results/RunRecord.h"
 #include "game/run/GameManager.h"
 
 namespace content {
@@ -98,12 +100,12 @@ ResultRows::Row SkillRow(World& world, Entity* grid, const S::Line& line, const 
     SkillIcon(world, row, CardFor(line.label), IconSize(def));
     const float left = TextLeft(def);
     engine::UiText* text =
-        Label(world, row, "Line", kTopLeft, {left, -5}, {size.x - left - 10, 26},
+        Label(world, row, "Line", kTopLeft, {left, -2}, {size.x - left - 10, 24},
               std::string(line.prefix) + "0K DMG", def.lineFontSize, Color::White(), engine::TextAlign::Left);
     text->outline = 1;
     out.lines.emplace_back(text);
-    engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 8}, {BarWidth(def), 8}, kTrack, 4);
-    engine::UiImage* fill = Box(world, &track->entity(), "Fill", kLeft, {0, 0}, {6, 8}, kBar, 4);
+    engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 6}, {BarWidth(def), 7}, kTrack, 3.5f);
+    engine::UiImage* fill = Box(world, &track->entity(), "Fill", kLeft, {0, 0}, {6, 7}, kBar, 3.5f);
     fill->shading = 0.4f;
     Entity* veil = &Box(world, row, "Veil", kCentre, {0, 0}, size, kVeil, 10)->entity();
     veil->Activate(false);
@@ -142,10 +144,10 @@ void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsSc
     const int perColumn = static_cast<int>((lines.size() + cols - 1) / cols);
     const Vec2 gridSize{cols * def.rowSize.x + (cols - 1) * def.rowGap,
                         perColumn * def.rowSize.y + (perColumn - 1) * def.rowGap};
-    engine::UiText* heading = Label(world, window, "DamageHeading", kTop, {0, -172}, {gridSize.x, 28},
+    engine::UiText* heading = Label(world, window, "DamageHeading", kTop, {0, -166}, {gridSize.x, 24},
                                     "DAMAGE BY SKILL", 20, kMuted);
     heading->outline = 1;
-    Entity* grid = Node(world, window, "Skills", kTop, {0, -206}, gridSize);
+    Entity* grid = Node(world, window, "Skills", kTop, {0, -194}, gridSize);
     auto* rows = grid->Add<ResultRows>();
     rows->columns = cols;
     rows->rowSize = def.rowSize;
@@ -155,6 +157,46 @@ void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsSc
         rows->rows.push_back(SkillRow(world, grid, line, def, out));
     rows->Arrange();
     out.rows = rows;
+}
+
+engine::UiText* Legend(World& world, Entity* parent, const char* name, float x, Color color, bool round,
+                       const char* text) {
+    Box(world, parent, std::string(name) + "Swatch", kTopLeft, {x, -8}, {12, 12}, color, round ? 6 : 2);
+    engine::UiText* t =
+        Label(world, parent, name, kTopLeft, {x + 18, -3}, {180, 22}, text, 15, kMuted, engine::TextAlign::Left);
+    t->bold = false;
+    return t;
+}
+
+// Under the skills: the run's kills per minute, its level and the bosses, with a legend on top.
+void Chart(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
+    const float inner = def.windowSize.x - 60;
+    const float skillsBottom = 194 + 6 * def.rowSize.y + 5 * def.rowGap;
+    engine::UiImage* face =
+        Box(world, window, "RunChart", kTop, {0, -(skillsBottom + 10)}, {inner, def.chartHeight}, kInset, 12);
+    face->borderWidth = 1;
+    face->borderColor = engine::kDefaultTheme.panelBorder;
+    Entity* box = &face->entity();
+    const RunChartDef look;
+    Legend(world, box, "KillsKey", 16, look.kills, false, "Kills per minute");
+    Legend(world, box, "LevelKey", 176, look.level, true, "Level");
+    Legend(world, box, "BossKey", 256, look.boss, false, "Boss");
+    auto* chart = box->Add<RunChart>();
+    chart->def = look;
+    const auto scale = [&](const char* name, float x) {
+        engine::UiText* t = Label(world, box, name, kTopRight, {x, -3}, {200, 22}, "", 15, Color::White(),
+                                  engine::TextAlign::Right);
+        t->bold = false;
+        return t;
+    };
+    chart->killsScale = scale("KillsScale", -196);
+    chart->levelScale = scale("LevelScale", -96);
+    chart->endLabel = scale("Length", -16);
+    Entity* plot = Node(world, box, "Plot", kBottomLeft, {16, 8}, {inner - 32, def.chartHeight - 36});
+    Box(world, plot, "Axis", kBottomLeft, {0, 0}, {inner - 32, 1}, engine::kDefaultTheme.panelBorder);
+    chart->plot = plot;
+    chart->empty = Label(world, plot, "Empty", kCentre, {0, 0}, {400, 24}, "Not a minute played yet", 16, kMuted);
+    out.chart = chart;
 }
 
 void Buttons(World& world, Entity* window, ResultsScreenRefs& out) {
@@ -191,6 +233,7 @@ ResultsScreenRefs BuildResultsScreen(World& world, const ResultsScreenDef& def) 
     Entity* window = &panel->entity();
     Summary(world, window, def, out);
     Skills(world, window, def, out);
+    Chart(world, window, def, out);
     Buttons(world, window, out);
     out.root = root;
     root->Activate(false);
@@ -209,6 +252,7 @@ void WireResults(const ResultsScreenRefs& ui, S& stats, const ResultsLinks& link
     for (size_t i = 0; i < lines.size() && i < ui.lines.size(); ++i)
         stats.*lines[i].label = ui.lines[i];
     if (ResultRows* rows = ui.rows.Get()) rows->stats = &stats;
+    if (RunChart* chart = ui.chart.Get()) chart->record = links.record;
 
     BindOperation(ui.again.Get(), links.gameManager, "RestartGame");
     BindOperation(ui.menu.Get(), links.gameManager, "ExitGame");

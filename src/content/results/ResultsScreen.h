@@ -18,6 +18,7 @@ class World;
 
 namespace game {
 class GameManager;
+class RunRecord;
 class LevelSystem;
 class Stat_Skill_Manager;
 } // namespace game
@@ -25,14 +26,17 @@ class Stat_Skill_Manager;
 namespace content {
 
 class ResultRows;
+class RunChart;
 
 /// Layout of the results screen (canvas reference px of 1280 x 720).
 struct ResultsScreenDef {
     int sortingOrder = 30; ///< above the run's panels (20)
     engine::Vec2 windowSize{1216, 692};
     int columns = 3;
-    engine::Vec2 rowSize{380, 54};
-    float rowGap = 9;
+    engine::Vec2 rowSize{380, 42};
+    float rowGap = 6;
+    /// The run chart under the skill rows.
+    float chartHeight = 116;
     int lineFontSize = 18;
     int summaryFontSize = 22;
 };
@@ -45,6 +49,7 @@ struct ResultsScreenRefs {
     /// Parallel to Stat_Skill_Manager::Lines(): one damage line per skill.
     std::vector<engine::Ref<engine::UiText>> lines;
     engine::Ref<ResultRows> rows;
+    engine::Ref<RunChart> chart;
     engine::Ref<engine::UiButton> again, menu;
 };
 
@@ -58,6 +63,7 @@ struct ResultsLinks {
     engine::UiButton* loseExit = nullptr;        ///< now opens the results
     engine::Entity* completePanel = nullptr; ///< the run-complete screen, closed before the results
     engine::UiButton* completeExit = nullptr;    ///< now opens the results
+    game::RunRecord* record = nullptr;       ///< what the chart draws
 };
 
 /// Gives the results panel and its labels to `stats`, and binds the screen's buttons and the two

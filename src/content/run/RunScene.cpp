@@ -19,6 +19,7 @@
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
+#include "content/alerts/RunAlerts.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -34,6 +35,7 @@
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/hud/BT_Speed.h"
+#include "game/results/RunRecord.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
 #include "game/hud/ExpBar.h"
@@ -47,6 +49,8 @@
 #include "game/run/SceneManagerrr.h"
 #include "game/maps/Wall.h"
 #include "game/spawning/SpawnRing.h"
+#include "game/spawning/Spawn_Map_Forest.h"
+#include "game/spawning/Test_SpawnManager.h"
 
 namespace content {
 
@@ -148,8 +152,12 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     warrior->FloatingJoystick = hud.joystickInput;
 }
 
-// Returns what the chosen map gives its spawn director.
-DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int map) {
+struct MapDirectorLinks {
+    DirectorLinks dungeon, jungle;
+};
+
+// Returns what each map gives its own spawn director.
+MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
     auto* maps = world.CreateObject("MapManager")->Add<game::MapManager>();
@@ -160,8 +168,10 @@ DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int m
             if (wall) wall->Add<game::Wall>()->player = hero;
         if (m->spawnRing) m->spawnRing->target = hero;
     }
-    const MapBuild& chosen = map == 1 ? dungeon : jungle;
-    return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
+    auto links = [&](const MapBuild& m) {
+        return DirectorLinks{m.root.Get(), hero, gm, m.spawnRing.Get(), m.ground.Get()};
+    };
+    return {links(dungeon), links(jungle)};
 }
 
 void BuildCamera(World& world, Entity* hero) {
@@ -208,21 +218,28 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     run.hud = BuildRunHud(world, hudOptions);
     WireManagers(run, options);
     const InventoryRefs inventory = BuildInventory(world, run.hero, run.hud, run.gm);
-    auto* prefs = world.Service<Preferences>();
-    const int map = prefs ? prefs->GetInt("SelectMap") : 0;
-    const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
+    const MapDirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm);
     BuildCamera(world, run.hero);
     PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
     if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
+    const SpawnDirectors directors = AddSpawnDirectors(world, mapLinks.dungeon, mapLinks.jungle);
+    const auto* chosen = world.Service<Preferences>();
+    const int map = chosen ? chosen->GetInt("SelectMap") : 0;
+    // The record follows the director of the map being played; the other one waits under its root.
+    game::SpawnDirector* director =
+        map == 1 ? static_cast<game::SpawnDirector*>(directors.dungeon) : directors.jungle;
+    auto* record = managerObject->Add<game::RunRecord>();
+    record->gm = run.gm, record->levels = levels, record->director = director;
     // Leaving after a loss or after the final boss shows the run's results first.
     const ResultsScreenRefs results = BuildResultsScreen(world);
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
-                 run.hud.completeExit.Get()});
-    LinkSpawnDirector(AddSpawnDirector(world, map, mapLinks), levels, managerObject->Get<game::MenuComplete>());
+                 run.hud.completeExit.Get(), record});
+    LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
     WatchRunPanels(run.hud.lose.root.Get(), run.hud.complete.root.Get());
+    BuildRunAlerts(world, run.hud, director);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

@@ -59,9 +59,14 @@ Platform::~Platform() {
 
 bool Platform::Open() {
     Modules& m = *m_m;
-    std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
-    m.prefs = std::make_unique<Preferences>(dir);
-    m.save = std::make_unique<SaveStore>(dir);
+    if (m_config.memoryStorage) {
+        m.prefs = std::make_unique<Preferences>();
+        m.save = std::make_unique<SaveStore>();
+    } else {
+        const std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
+        m.prefs = std::make_unique<Preferences>(dir);
+        m.save = std::make_unique<SaveStore>(dir);
+    }
     m.world.SetService(m.prefs.get());
     m.world.SetService(m.save.get());
 
@@ -71,7 +76,9 @@ bool Platform::Open() {
         rc.title = m_config.title;
         rc.width = m_config.width;
         rc.height = m_config.height;
-        rc.offscreen = m_config.headless;
+        rc.offscreen = m_config.headless && m_config.renderDriver.empty();
+        rc.hidden = m_config.headless;
+        rc.driver = m_config.renderDriver;
         m.rendererOpen = m.renderer.Open(rc);
         if (!m.rendererOpen && !m_config.headless) {
             log::Error("could not open a window; try --headless");

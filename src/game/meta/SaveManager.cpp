@@ -33,6 +33,13 @@ void SaveManager::Load() {
     if (!store) return;
     Read(*store, "gold", Gold);
     Read(*store, "enemydie", EnemyDie);
+    Read(*store, "bestkills", bestKills);
+    // Saves from before the best-kills key: the kill record was one run's count.
+    if (EnemyDie > bestKills) bestKills = EnemyDie;
+}
+
+void SaveManager::SaveBestKills() {
+    if (auto* store = world().Service<engine::SaveStore>()) store->SaveInt("bestkills", bestKills);
 }
 
 void SaveManager::Save() {
@@ -140,6 +147,7 @@ void SaveManager::SaveTogether(std::initializer_list<void (SaveManager::*)()> st
 bool SaveManager::CallOperation(std::string_view name) {
     if (name == "Load") Load();
     else if (name == "Save") Save();
+    else if (name == "SaveBestKills") SaveBestKills();
     else if (name == "loadCharacter") loadCharacter();
     else if (name == "SaveCharacter") SaveCharacter();
     else if (name == "LoadPowerup") LoadPowerup();

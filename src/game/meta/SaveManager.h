@@ -35,12 +35,16 @@ public:
     float seconds1 = 999;
     /// Whether a run has been completed, so that the best time is a real one.
     bool HasRecordTime() const { return minutes1 < 999; }
+    /// Most kills of any one run ("bestkills"); "enemydie" keeps its threshold rule beside it.
+    int32_t bestKills = 0;
 
     /// Creation: LoadTimeStage1(), and the gold and kill record, so that a run's save that does not
     /// beat the kill threshold writes back the stored record instead of a fresh instance's 0.
     void OnCreate() override;
     /// "gold" -> Gold, "enemydie" -> EnemyDie (keys the file lacks leave the field alone).
     void Load();
+    /// Writes "bestkills".
+    void SaveBestKills();
     /// Writes "gold" and "enemydie", then the preferences "Gold".
     void Save();
     void loadCharacter();

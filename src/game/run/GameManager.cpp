@@ -78,7 +78,8 @@ void GameManager::Save() {
     if (!store) return;
     store->Gold = gold;
     if (enemyDie > enemyDieMax) store->EnemyDie = enemyDie;
-    store->Save();
+    if (enemyDie > store->bestKills) store->bestKills = enemyDie;
+    store->SaveTogether({&SaveManager::Save, &SaveManager::SaveBestKills});
 }
 
 void GameManager::RestartGame() {

@@ -31,6 +31,12 @@ struct SpawnTally {
     int32_t peakLiving = 0; ///< highest living-enemy count seen by CheckEnemy
 };
 
+/// One boss the schedule will bring: when (absolute game seconds) and its template.
+struct BossCall {
+    double at = 0;
+    engine::Ref<engine::Entity> boss;
+};
+
 class SpawnDirector : public engine::Component {
 public:
     using Obj = engine::Ref<engine::Entity>;
@@ -70,6 +76,10 @@ public:
     /// The map whose walls the rings avoid (empty: every ring spot is taken as open).
     engine::Ref<MapGround> ground;
     SpawnTally tally;
+    /// Every boss routine started so far, in start order; read by the boss warning.
+    std::vector<BossCall> bossCalls;
+    /// The bosses brought so far (a dead one reads as retagged or empty); read by the edge markers.
+    std::vector<Obj> bossesBrought;
 
     /// The burst countdown.
     void Update() override;

@@ -67,6 +67,9 @@ int32_t SpawnDirector::HeroLevel() const {
 
 engine::Routine SpawnDirector::BossRoutine(float time, int32_t bossnumber, Obj point, bool fixSpeed, float sp,
                                           float hp, std::optional<int32_t> damage) {
+    // Known before the wait, so that the warning can come ahead of the boss.
+    if (bossnumber >= 0 && static_cast<size_t>(bossnumber) < boss.size())
+        bossCalls.push_back({engine::Time::GameTime() + time * 60.0, boss[static_cast<size_t>(bossnumber)]});
     co_await engine::WaitSeconds{time * 60};
     engine::Entity* tpl = Entry(boss, bossnumber, "boss");
     if (!tpl) co_return;
@@ -78,6 +81,7 @@ engine::Routine SpawnDirector::BossRoutine(float time, int32_t bossnumber, Obj p
     pos.z = 0;
     engine::Entity* go = world().Clone(tpl, pos, engine::Quat::Identity());
     ++tally.bossesMet;
+    if (go) bossesBrought.emplace_back(go);
     if (!fixSpeed || !go) co_return;
     Enemy* b = go->Get<Enemy>();
     if (!b) co_return;

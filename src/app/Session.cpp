@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/Boot.h"
-#include "content/autoplay/AutoPlayer.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -62,6 +62,7 @@ bool Session::Start() {
     boot.touch = o.touch;
     boot.debug = o.debug;
     boot.autoplay = o.autoplay;
+    if (o.autoplay) boot.addPlayer = app::AttachAutoPlayer;
     content::RegisterContent(*s.platform, boot);
     if (!s.platform->Open()) return false;
     s.platform->world().SetProfiling(o.profile);
@@ -95,7 +96,7 @@ int Session::Run() {
                     p.Frames() ? p.FrameSeconds() * 1000.0 / p.Frames() : 0.0);
         if (const std::string spawning = content::DescribeSpawning(p.world()); !spawning.empty())
             std::printf("spawning: %s\n", spawning.c_str());
-        if (const std::string autoplay = content::DescribeAutoplay(p.world()); !autoplay.empty())
+        if (const std::string autoplay = app::DescribeAutoplay(p.world()); !autoplay.empty())
             std::printf("autoplay: %s\n", autoplay.c_str());
     }
     if (s.options.profile) PrintProfile(p.world());

@@ -3,8 +3,8 @@
 #include "content/PhysicsSetup.h"
 #include "content/art/Art.h"
 #include "content/meta/MetaServices.h"
-#include "content/scenes/MenuScene.h"
-#include "content/scenes/RunScene.h"
+#include "content/meta/MenuScene.h"
+#include "content/run/RunScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
@@ -32,7 +32,7 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     RunSceneOptions run;
     run.debug = options.debug;
     run.touch = options.touch;
-    run.autoplay = options.autoplay;
+    run.addPlayer = options.addPlayer;
     RegisterRunScene(world, run);
     platform.onQuitRequest = [] {
         if (auto* gm = game::GameManager::gm.Get()) gm->SaveOnQuit();

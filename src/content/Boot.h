@@ -2,6 +2,8 @@
 // The game's entry into the engine: registers its art, sounds, templates and scenes, then starts.
 #include <optional>
 
+#include "content/run/RunControls.h"
+
 namespace engine {
 class Platform;
 }
@@ -14,6 +16,7 @@ struct BootOptions {
     bool touch = false;
     bool debug = false;
     bool autoplay = false;
+    RunPlayerHook addPlayer; // the app's built-in player, attached to every run scene
 };
 
 /// Before the platform opens: art looks (the atlas is built on open), sounds, templates, scenes.

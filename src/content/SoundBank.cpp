@@ -1,13 +1,14 @@
 #include "content/SoundBank.h"
-#include "content/heroes/HeroAttackSounds.h"
-#include "content/skills/OrbitSkillSounds.h"
+
+#include "engine/core/Log.h"
+#include "content/hero/attacks/HeroAttackSounds.h"
+#include "content/skills/orbit/OrbitSkillSounds.h"
 #include "content/pets/PetSounds.h"
 #include "content/items/ItemSounds.h"
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/Tracker.h"
 
-#include <SDL_log.h>
 
 #include <future>
 
@@ -338,14 +339,14 @@ SoundBank::SoundBank() {
 void SoundBank::Add(const std::string& name, const std::vector<float>& samples) {
     const bool added =
         m_clips.try_emplace(name, engine::AudioClip::FromFloat(name, samples, engine::Synth::kSampleRate)).second;
-    if (!added) SDL_Log("SoundBank: a second sound named '%s' is ignored", name.c_str());
+    if (!added) engine::log::Warn("SoundBank: a second sound named '" + name + "' is ignored");
 }
 
 const engine::AudioClip& SoundBank::Get(std::string_view name) const {
     const auto it = m_clips.find(name);
     if (it != m_clips.end()) return it->second;
     if (m_warned.insert(std::string(name)).second)
-        SDL_Log("SoundBank: no sound named '%.*s'; it plays as silence", int(name.size()), name.data());
+        engine::log::Warn("SoundBank: no sound named '" + std::string(name) + "'; it plays as silence");
     return m_silence;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/Boot.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -21,8 +22,9 @@
 #include "engine/ui/UiText.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/MainMenu.h"
-#include "game/run/GUI_Manager.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/run/GameManager.h"
+#include "game/spawning/SpawnDirector.h"
 
 namespace {
 
@@ -126,6 +128,17 @@ protected:
         ASSERT_EQ(W().time().timeScale, 0.0f);
     }
 
+    /// The value label of the table row named "Row_" + `caption`.
+    engine::UiText* RowValue(const std::string& caption) {
+        std::vector<engine::UiText*> texts;
+        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
+        for (engine::UiText* t : texts) {
+            const engine::Transform* parent = t->entity().transform.Parent();
+            if (t->entity().name == "Value" && parent && parent->entity().name == "Row_" + caption) return t;
+        }
+        return nullptr;
+    }
+
     fs::path dir;
     std::unique_ptr<engine::Platform> platform;
 };
@@ -186,6 +199,48 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     EXPECT_TRUE(W().Find("SettingsCanvas/Settings")) << "the list took that Escape";
     Key(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(W().Find("SettingsCanvas/Settings"));
+}
+
+// What a player reads about continues: the menu's Statistics and the run's Stats table give the
+// same number for a run, and the loss panel counts what is left as they are spent.
+TEST_F(MetaFlow, TheMenuTheRunAndTheLossPanelAgreeOnContinues) {
+    Boot();
+    platform->save().SaveInt("LV_Revive", 2);
+    platform->save().SaveInt("enemydie", 340);
+    W().LoadSceneNow(0);
+    Frames(2);
+    ClickAt(Button("Statistics"));
+    engine::UiText* perRun = RowValue("Continues per run");
+    ASSERT_NE(perRun, nullptr);
+    EXPECT_EQ(perRun->text, "6");
+    engine::UiText* kills = RowValue("Last run over 100 kills");
+    ASSERT_NE(kills, nullptr) << "the kills are not called a record";
+    EXPECT_EQ(kills->text, "340");
+    ASSERT_NE(RowValue("Fastest victory"), nullptr);
+    EXPECT_EQ(RowValue("Fastest victory")->text, "--:--");
+
+    platform->prefs().SetInt("SelectMap", 2);
+    W().LoadSceneNow(1);
+    Frames(2);
+    // No enemies: a level-up pause would hold the continue's grace time.
+    if (game::SpawnDirector* director = content::FindSpawnDirector(W())) W().Destroy(&director->entity());
+    W().Find("GameManager")->Get<game::GUI_Manager>()->ActiveStatsTable();
+    Frames(1);
+    engine::UiText* left = RowValue("Continues left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->text, "6") << "the whole allowance is left at the start";
+    W().Find("GameManager")->Get<game::GUI_Manager>()->ActiveStatsTable();
+    for (int spent = 0; spent < 6; ++spent) {
+        DieAndWaitForTheLossPanel();
+        engine::UiText* line = Text("ContinuesLeft");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text, "Continues left: " + std::to_string(6 - spent));
+        ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Continue"));
+        Key(SDL_SCANCODE_RETURN);
+        Frames(400); // past the continue's grace time
+    }
+    DieAndWaitForTheLossPanel();
+    EXPECT_EQ(Text("ContinuesLeft")->text, "No continues left");
 }
 
 TEST_F(MetaFlow, MouseThroughTheShopAndTheLockedHeroes) {

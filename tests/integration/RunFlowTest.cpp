@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Boot.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/hero/Warrior.h"
-#include "game/run/GUI_Manager.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/run/GameManager.h"
 
 namespace {
@@ -100,6 +101,7 @@ TEST_F(RunFlowTest, PlayedRunKeepsTimeAndSpeedHonestThroughPausesAndLoss) {
     boot.hero = 2;
     boot.map = 2;
     boot.autoplay = true;
+    boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     Run(30.5);
     game::GameManager* gm = Gm();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/chests/ChestAnimations.h"
-#include "content/combos/ComboPickupTemplates.h"
+#include "content/skills/combo/ComboPickupTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -19,7 +19,7 @@
 #include "game/enemies/Enemy_Range.h"
 #include "game/enemies/FadeOut.h"
 #include "game/enemies/Mob_Board.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 // The run's inventory: the hero's InventorySystem, the slot grid inside the HUD's inventory side
 // panel, and the item panel (tag "Item_UI") shown when a new kind of item is picked up. The panel
 // closes with its button, Enter / pad A on it, or Escape / pad B.
-#include "content/ui/RunHud.h"
+#include "content/hud/RunHud.h"
 
 namespace game {
 class GameManager;

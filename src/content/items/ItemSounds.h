@@ -3,7 +3,7 @@
 // whoosh and the extra life's fanfare. Stat items use the shared "pickup_item".
 #include <vector>
 
-#include "content/heroes/HeroAttackSounds.h"
+#include "content/hero/attacks/HeroAttackSounds.h"
 
 namespace content {
 

@@ -15,7 +15,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
-#include "game/run/MapGround.h"
+#include "game/maps/MapGround.h"
 #include "game/spawning/SpawnRing.h"
 
 namespace content {

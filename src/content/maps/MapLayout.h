@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/maps/MapDef.h"
-#include "game/run/MapGround.h"
+#include "game/maps/MapGround.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 // each hero's stats panel under the row.
 #include <string>
 
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"

@@ -2,7 +2,7 @@
 // over its name.
 #include <string>
 
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 

@@ -1,7 +1,8 @@
 // The menu's smaller modals: statistics, settings and the save notice.
 #include <string>
 
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
+#include "content/run/RunTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -53,7 +54,9 @@ engine::UiToggle* Toggle(World& world, Entity* row, bool on) {
 void BuildStatsPanel(World& world, MenuRefs& out) {
     MenuModal m = MakeModal(world, "Statistics", kMenuModalOrder, {620, 540}, "STATISTICS");
     out.statsPanel = m.root;
-    out.statKills = StatRow(world, m.window, 0, "ui_icon_kills", "Kill record");
+    // The save keeps the kills of the last run that beat the threshold, not the best run's.
+    const std::string kills = "Last run over " + std::to_string(kRun.enemyDieMax) + " kills";
+    out.statKills = StatRow(world, m.window, 0, "ui_icon_kills", kills.c_str());
     out.statTime = StatRow(world, m.window, 1, "ui_star", "Fastest victory");
     out.statGold = StatRow(world, m.window, 2, "coin", "Gold");
     out.statHeroes = StatRow(world, m.window, 3, "hero_warrior", "Heroes");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/meta/PowerUpCatalog.h"
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 

@@ -120,9 +120,9 @@ void StatsView::Update() {
     if (auto* t = kills.Get(); t && m) t->text = std::to_string(m->Enemy);
     if (auto* t = bestKills.Get(); t && s) t->text = std::to_string(s->bestKills);
     if (auto* t = time.Get(); t && s)
-        t->text = s->minutes1 >= 999 ? "none yet"
-                                     : engine::TextFormat::Padded(static_cast<int>(s->minutes1)) + ":" +
-                                           engine::TextFormat::Padded(static_cast<int>(s->seconds1));
+        t->text = s->HasRecordTime() ? engine::TextFormat::Padded(static_cast<int>(s->minutes1)) + ":" +
+                                           engine::TextFormat::Padded(static_cast<int>(s->seconds1))
+                                     : "--:--";
     if (auto* t = gold.Get(); t && m) t->text = std::to_string(m->Gold);
     if (auto* t = heroCount.Get(); t && heroes)
         t->text = std::to_string(5 + (heroes->Aberlis ? 1 : 0) + (heroes->Doctor ? 1 : 0)) + " / 7";
@@ -166,8 +166,9 @@ void MenuKeys::Update() {
     auto* ui = world().Service<engine::UiSystem>();
     const auto* input = world().Service<engine::Input>();
     if (!ui || !input) return;
-    const bool nav = input->KeyPressed(SDL_SCANCODE_UP) || input->KeyPressed(SDL_SCANCODE_DOWN) ||
-                     input->KeyPressed(SDL_SCANCODE_LEFT) || input->KeyPressed(SDL_SCANCODE_RIGHT) ||
+    using engine::Key;
+    const bool nav = input->KeyPressed(Key::Up) || input->KeyPressed(Key::Down) ||
+                     input->KeyPressed(Key::Left) || input->KeyPressed(Key::Right) ||
                      input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 || input->SubmitPressed();
     if (nav) m_keyboard = true;
     if (input->Pointer().pressed) m_keyboard = false;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/ui/MenuHud.h"
+#include "content/meta/MenuHud.h"
 #include "engine/core/Entity.h"
 
 namespace game {

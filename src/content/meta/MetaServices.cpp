@@ -6,8 +6,9 @@
 #include "content/meta/AdConfig.h"
 #include "content/meta/MetaTuning.h"
 #include "content/meta/SaveNotice.h"
-#include "content/ui/MenuHud.h"
-#include "content/ui/RunHud.h"
+#include "content/meta/MenuHud.h"
+#include "content/hud/RunHud.h"
+#include "content/hud/ContinuesLeft.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -94,6 +95,11 @@ game::ADSManager* BuildAdsManager(engine::World& world, game::Warrior* hero, gam
     ads->joystick = hud.joystick;
     ads->countDie = kContinue.countDie;
     ads->timeBatu = kContinue.timeBatu;
+    if (engine::UiText* left = hud.loseContinues.Get()) {
+        auto* line = left->entity().Add<ContinuesLeft>();
+        line->ads = ads;
+        line->label = left;
+    }
     if (engine::UiButton* button = hud.loseContinue.Get()) {
         engine::Ref<game::ADSManager> ref = ads;
         button->onClick = [ref] {

@@ -3,7 +3,7 @@
 // chime and the fairy's twinkle.
 #include <vector>
 
-#include "content/heroes/HeroAttackSounds.h"
+#include "content/hero/attacks/HeroAttackSounds.h"
 
 namespace content {
 

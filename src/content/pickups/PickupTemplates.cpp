@@ -14,7 +14,7 @@
 #include "game/pickups/ExpDrop.h"
 #include "game/pickups/Item_Gold.h"
 #include "game/pickups/Item_exp.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 
 namespace content {
 

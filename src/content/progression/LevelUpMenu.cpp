@@ -9,9 +9,9 @@
 #include "game/progression/LevelSystem.h"
 #include "game/progression/SkillCardManager.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/run/ExpBar.h"
+#include "game/hud/ExpBar.h"
 #include "game/run/GameManager.h"
-#include "game/run/MapManager.h"
+#include "game/maps/MapManager.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
 

@@ -3,8 +3,8 @@
 #include "content/progression/LevelUpMenu.h"
 #include "engine/core/World.h"
 #include "game/progression/LevelSystem.h"
-#include "game/run/ExpBar.h"
-#include "game/run/MapManager.h"
+#include "game/hud/ExpBar.h"
+#include "game/maps/MapManager.h"
 
 namespace content {
 

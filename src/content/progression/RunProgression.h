@@ -4,7 +4,7 @@
 //
 // Call after the hero, the HUD and the maps exist (it finds "MapManager" by name), before the
 // scene's first frame.
-#include "content/ui/RunHud.h"
+#include "content/hud/RunHud.h"
 
 namespace engine {
 class Entity;

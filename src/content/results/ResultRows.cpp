@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/ui/RectTransform.h"
-#include "game/meta/Stat_Skill_Manager.h"
+#include "game/results/Stat_Skill_Manager.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "content/results/RunChart.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
-#include "game/meta/Stat_Skill_Manager.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/results/RunRecord.h"
 #include "game/run/GameManager.h"
@@ -133,7 +133,7 @@ void Summary(World& world, Entity* window, const ResultsScreenDef& def, ResultsS
     out.time =
         SummaryTile(world, strip, "Time", 0, width, "icon_cooldown", "Survival time: 0:0", Color::White(), f);
     out.gold =
-        SummaryTile(world, strip, "Gold", 1, width, "coin", "Gold Colledted: 0", palette::kGoldText, f);
+        SummaryTile(world, strip, "Gold", 1, width, "coin", "Gold Collected: 0", palette::kGoldText, f);
     out.kills = SummaryTile(world, strip, "Kills", 2, width, "ui_icon_kills", "Kills: 0", Color::White(), f);
     out.level = SummaryTile(world, strip, "Level", 3, width, "ui_star", "Level: 1", Color::Hex(0x7FE3FF), f);
 }

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "content/enemies/EnemyTemplates.h"
-#include "content/spawning/BossTemplates.h"
+#include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnTuning.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
-#include "game/run/MapGround.h"
+#include "game/maps/MapGround.h"
 #include "game/spawning/SpawnRing.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"

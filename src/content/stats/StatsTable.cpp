@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "content/stats/SidePanelKit.h"
+#include "content/hud/SidePanelKit.h"
 #include "engine/core/World.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
-#include "game/run/GUI_Manager.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/stats/StatsManager.h"
 
 namespace content {
@@ -41,7 +41,7 @@ constexpr std::array<StatRowDef, 11> kRows{{
     {"Regen", "item_heart", true, kLife, &game::StatsManager::regen},
     {"Magnet", "icon_magnet", false, kGrowth, &game::StatsManager::godHand},
     {"Luck", "icon_luck", false, kFortune, &game::StatsManager::luck},
-    {"Continues", "item_feather", true, kFortune, &game::StatsManager::revive},
+    {"Continues left", "item_feather", true, kFortune, &game::StatsManager::revive},
     {"Armor", "icon_armor", false, kGuard, &game::StatsManager::armor},
 }};
 

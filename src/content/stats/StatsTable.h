@@ -1,7 +1,7 @@
 #pragma once
 // The run's stats panel: one row a number (icon, caption, value) under the HUD's "Stats" side panel,
 // its close button, and the StatsManager that writes the values while the panel is shown.
-#include "content/ui/RunHud.h"
+#include "content/hud/RunHud.h"
 
 namespace engine {
 class World;

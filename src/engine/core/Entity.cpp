@@ -42,6 +42,17 @@ void Entity::Attach(Component* c) {
     }
 }
 
+bool Entity::IsAwaitingBuildWake() const {
+    if (!m_world->m_buildingScene || m_isTemplate) return false;
+    // Mid-build, an object counts when every link up to its root is switched on and that root is
+    // either already awake or one of the build's own roots still waiting for the build to end.
+    for (const Entity* e = this;; e = &e->transform.Parent()->entity()) {
+        if (!e->m_selfActive) return false;
+        if (e->m_treeActive) return true;
+        if (!e->transform.Parent()) return e->m_awaitingScene;
+    }
+}
+
 Entity* Entity::Find(std::string_view path) { return World::Current()->Find(path); }
 Entity* Entity::FindByTag(std::string_view tag) { return World::Current()->FindByTag(tag); }
 void Entity::FindAllByTag(std::string_view tag, std::vector<Entity*>& out) {

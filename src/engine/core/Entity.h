@@ -74,6 +74,10 @@ private:
     void Attach(Component* c);
     template <class T>
     static T* Match(Component* c);
+    /// What name, tag and child lookups count as active: active in the tree, or, while a scene is
+    /// being built, going to be active once the build wakes it.
+    bool IsFoundByLookups() const { return m_treeActive || IsAwaitingBuildWake(); }
+    bool IsAwaitingBuildWake() const;
 
     World* m_world;
     std::string m_tag = "Untagged";
@@ -116,7 +120,7 @@ void Entity::GetAll(std::vector<T*>& out) const {
 
 template <class T>
 T* Entity::FindInChildren(bool includeInactive) const {
-    if (!includeInactive && !m_treeActive && !m_isTemplate) return nullptr;
+    if (!includeInactive && !m_isTemplate && !IsFoundByLookups()) return nullptr;
     if (T* t = Get<T>()) return t;
     for (Transform* child : transform.Children()) {
         Entity& go = child->entity();

@@ -42,7 +42,7 @@ const TagIndex::List* TagIndex::Find(std::string_view tag) const {
 Entity* TagIndex::First(std::string_view tag) const {
     if (const List* list = Find(tag))
         for (Entity* go : list->objects)
-            if (go && go->IsActiveInTree()) return go;
+            if (go && go->IsFoundByLookups()) return go;
     return nullptr;
 }
 
@@ -50,7 +50,7 @@ void TagIndex::Collect(std::string_view tag, std::vector<Entity*>& out) const {
     out.clear();
     if (const List* list = Find(tag))
         for (Entity* go : list->objects)
-            if (go && go->IsActiveInTree()) out.push_back(go);
+            if (go && go->IsFoundByLookups()) out.push_back(go);
 }
 
 } // namespace engine

@@ -8,8 +8,9 @@ namespace engine {
 
 class Entity;
 
-/// Per-tag lists of objects in the order they got the tag. Queries skip inactive objects, never
-/// scan the scene and never allocate once the caller's vector has grown.
+/// Per-tag lists of objects in the order they got the tag. Queries skip inactive objects (objects a
+/// scene build has made count as active until it ends), never scan the scene and never allocate
+/// once the caller's vector has grown.
 class TagIndex {
 public:
     void Add(Entity* go);
@@ -51,7 +52,7 @@ void TagIndex::ForEach(std::string_view tag, Fn&& fn) {
     size_t n = list.objects.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* go = list.objects[i];
-        if (go && go->IsActiveInTree()) fn(go);
+        if (go && go->IsFoundByLookups()) fn(go);
     }
     --list.walking;
 }

@@ -151,10 +151,10 @@ Entity* World::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (Entity* root : m_roots) {
-        if (!root->m_treeActive || root->name != first) continue;
+        if (root->name != first || !root->IsFoundByLookups()) continue;
         if (slash == std::string_view::npos) return root;
         Transform* t = root->transform.Find(path.substr(slash + 1));
-        if (t && t->entity().m_treeActive) return &t->entity();
+        if (t && t->entity().IsFoundByLookups()) return &t->entity();
     }
     return nullptr;
 }
@@ -431,6 +431,8 @@ void World::UnloadScene() {
 
 void World::BuildScene(int buildIndex) {
     m_activeScene = buildIndex;
+    const bool outerBuild = m_buildingScene;
+    m_buildingScene = true;
     ++m_constructing;
     Guarded("scene build", [&] { m_scenes[buildIndex].build(*this); });
     --m_constructing;
@@ -438,12 +440,14 @@ void World::BuildScene(int buildIndex) {
     built.swap(m_constructed);
     std::vector<HandleId> ids;
     for (Entity* go : built) ids.push_back(go->Handle());
-    for (HandleId id : ids)
-        if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id))) go->m_awaitingScene = false;
+    // Each root stays findable while it waits, so the creation calls of earlier roots find later ones.
     for (HandleId id : ids) {
         auto* go = static_cast<Entity*>(HandleTable::Resolve(id));
-        if (go && go->m_selfActive && !go->m_treeActive && !go->transform.Parent()) ActivateTree(go);
+        if (!go) continue;
+        go->m_awaitingScene = false;
+        if (go->m_selfActive && !go->m_treeActive && !go->transform.Parent()) ActivateTree(go);
     }
+    m_buildingScene = outerBuild;
 }
 
 } // namespace engine

@@ -64,7 +64,9 @@ public:
     /// Keeps a root object across scene loads.
     void KeepAcrossScenes(Entity* obj);
 
-    /// First active root-level match of a name path such as "System/Light 2D".
+    /// First active root-level match of a name path such as "System/Light 2D". Name and tag lookups
+    /// made while a scene is built (its builder and the creation calls that wake it) also find what
+    /// the build has made so far and will switch on.
     Entity* Find(std::string_view path) const;
     Entity* FindByTag(std::string_view tag) const { return m_tags.First(tag); }
     void FindAllByTag(std::string_view tag, std::vector<Entity*>& out) const {
@@ -183,6 +185,7 @@ private:
     int m_activeScene = -1;
     int m_pendingScene = -1;
     int m_constructing = 0;
+    bool m_buildingScene = false; // from a scene build's first creation until its last root woke
     std::vector<Entity*> m_constructed;
     size_t m_objectCount = 0;
     bool m_quit = false;

@@ -2,6 +2,7 @@
 
 #include "engine/input/ButtonSet.h"
 #include "engine/input/GamepadSet.h"
+#include "engine/input/Keys.h"
 #include "engine/input/Pointer.h"
 
 #include <SDL_events.h>
@@ -63,6 +64,10 @@ class Input {
     bool KeyPressed(SDL_Scancode key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
     /// True during the frame in which the key went up.
     bool KeyReleased(SDL_Scancode key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
+    /// The same reads by the engine's own key names.
+    bool KeyHeld(Key key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
+    bool KeyPressed(Key key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
+    bool KeyReleased(Key key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
 
     /// Enter, keypad Enter or Space, or a pad's A or Start, went down this frame.
     bool SubmitPressed() const;

@@ -36,7 +36,9 @@ void Boss_Vengeful::Update() {
     boss->timeAttack = boss->startTimeAttack;
 }
 
-void Boss_Vengeful::OnDeactivate() {
+void Boss_Vengeful::OnDeactivate() { DropCirclingSwords(); }
+
+void Boss_Vengeful::DropCirclingSwords() {
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords)
         if (Skill_Boss_Vengeful* sword = ref.Get(); sword && sword->canmove) world().Destroy(&sword->entity());
     slot_swords.clear();
@@ -75,7 +77,11 @@ engine::Routine Boss_Vengeful::SpawnGhostSword() {
         co_await engine::WaitSeconds{kRaiseDelay};
         if (!(boss = e.Get())) co_return;
     }
-    if (!boss->target) co_return;
+    // Nobody to launch them at: they would circle until the next cast launched them with its own.
+    if (!boss->target) {
+        DropCirclingSwords();
+        co_return;
+    }
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords) {
         Skill_Boss_Vengeful* sword = ref.Get();
         if (!sword) continue;

@@ -35,6 +35,8 @@ public:
 
 private:
     engine::Routine SpawnGhostSword();
+    /// Destroys the swords of this cast that are still circling and empties the list.
+    void DropCirclingSwords();
 };
 
 } // namespace game

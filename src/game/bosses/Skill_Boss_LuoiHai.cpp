@@ -10,7 +10,6 @@ namespace game {
 // fly off straight for ever.
 void Skill_Boss_LuoiHai::OnActivate() {
     damage = 0;
-    rotz = transform().LocalEulerAngles().z;
     world().pool().Return(&entity(), lifetime);
     StartRoutine(Attack());
 }

@@ -12,7 +12,7 @@ class Skill_Boss_LuoiHai : public engine::Behaviour<Skill_Boss_LuoiHai> {
 public:
     /// Set by the boss after taking the scythe; 0 when enabled.
     int32_t damage = 0;
-    /// Spin angle in degrees.
+    /// Spin angle in degrees, kept by the instance: the spin starts from it, not from the launch angle.
     float rotz = 0;
     /// True while spinning.
     bool canattack = false;

@@ -5,7 +5,7 @@
 #include "game/hero/Warrior.h"
 #include "game/pickups/PickupMotion.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 

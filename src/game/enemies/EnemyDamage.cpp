@@ -7,9 +7,9 @@
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/SettingManager.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 #include "game/run/GameManager.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 
 namespace game {
 

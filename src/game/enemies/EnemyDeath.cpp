@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "game/enemies/Enemy.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 #include "game/run/MenuComplete.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextFormat.h"
 #include "game/hero/Warrior.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 #include "game/skills/SkillManager.h"
 
 namespace game {

@@ -1,4 +1,8 @@
 #include "game/hero/Warrior.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/hero/HeroClasses.h"
 
 #include <array>
 
@@ -10,34 +14,13 @@
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 
 namespace {
-
-struct ClassRow {
-    bool Warrior::*flag;
-    float baseDamage;
-    float startTimeBtwShots;
-    float speed;     // < 0: keep the scene value
-    float maxHealth; // < 0: keep the scene value
-};
-
-constexpr float kScene = -1;
-
-// Indexed by IDChar.
-constexpr std::array<ClassRow, 7> kClasses{{
-    {&Warrior::isWarrior, 20, 1.2f, kScene, kScene},
-    {&Warrior::isBoomMan, 30, 1.2f, kScene, 125},
-    {&Warrior::isArcher, 20, 1.2f, kScene, kScene},
-    {&Warrior::isRogue, 30, 1.0f, 6.25f, kScene},
-    {&Warrior::isMage, 20, 1.0f, 6, 80},
-    {&Warrior::isArbelist, 20, 1.2f, 6, 80},
-    {&Warrior::isPlagueDoctor, 20, 1.0f, 6, 80},
-}};
 
 // Damage and attack speed are factors: a key the menu never wrote (or a broken value) must read as
 // the neutral 1, not as 0, which would zero the damage and divide the attack interval by zero.
@@ -63,8 +46,8 @@ void Warrior::SlectCharacter() {
 }
 
 void Warrior::ApplyClassRow() {
-    if (IDChar < 0 || IDChar >= static_cast<int32_t>(kClasses.size())) return;
-    const ClassRow& row = kClasses[static_cast<size_t>(IDChar)];
+    if (IDChar < 0 || IDChar >= static_cast<int32_t>(kHeroClasses.size())) return;
+    const HeroClass& row = kHeroClasses[static_cast<size_t>(IDChar)];
     const auto index = static_cast<size_t>(IDChar);
     if (index < animators.size() && animators[index]) {
         if (auto* a = ani.Get()) a->SetController(animators[index]);

@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Entity.h"
-#include "engine/physics/Body.h"
-#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class Body;
+class SpriteRenderer;
+} // namespace engine
 
 namespace game {
 

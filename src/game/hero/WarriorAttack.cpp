@@ -1,6 +1,7 @@
 // The basic-attack frame; the skills it casts afterwards live in game/skills.
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/hero/HeroClasses.h"
 #include "game/hero/Warrior.h"
 
 namespace game {
@@ -9,15 +10,12 @@ namespace {
 
 using Volley = void (Warrior::*)();
 
-/// The first class flag set picks the volley, in this order; none without a flag.
+/// The first class flag set picks the volley, in the table's precedence; none without a flag.
 Volley ClassVolley(const Warrior& w) {
-    if (w.isBoomMan) return &Warrior::BoomMan_Attack;
-    if (w.isWarrior) return &Warrior::Attack;
-    if (w.isArcher) return &Warrior::Archer_Attack;
-    if (w.isRogue) return &Warrior::RogueAttack;
-    if (w.isMage) return &Warrior::Mage_Attack;
-    if (w.isArbelist) return &Warrior::Arbelist_Attack;
-    if (w.isPlagueDoctor) return &Warrior::PlagueDoctor_Attack;
+    for (int index : kVolleyPrecedence) {
+        const HeroClass& c = kHeroClasses[static_cast<size_t>(index)];
+        if (w.*c.flag) return c.volley;
+    }
     return nullptr;
 }
 

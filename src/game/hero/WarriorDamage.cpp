@@ -1,11 +1,12 @@
 #include "game/hero/Warrior.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 #include "game/run/GameManager.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 
 namespace game {
 

@@ -1,8 +1,11 @@
 #include "game/hero/Warrior.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/run/JoystickInput.h"
+#include "game/hud/JoystickInput.h"
 
 namespace game {
 

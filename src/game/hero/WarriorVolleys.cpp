@@ -6,14 +6,14 @@
 #include "engine/core/World.h"
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
-#include "game/hero/projectiles/Archer_Bullet.h"
-#include "game/hero/projectiles/Boom.h"
-#include "game/hero/projectiles/Bullet.h"
-#include "game/hero/projectiles/Bullet_Mage.h"
-#include "game/hero/projectiles/Bullet_Slash.h"
-#include "game/skills/BL_SwordIce.h"
-#include "game/skills/Bullet_Poison.h"
-#include "game/skills/Toxic_Bottle.h"
+#include "game/hero/attacks/Archer_Bullet.h"
+#include "game/hero/attacks/Boom.h"
+#include "game/hero/attacks/Bullet.h"
+#include "game/hero/attacks/Bullet_Mage.h"
+#include "game/hero/attacks/Bullet_Slash.h"
+#include "game/hero/attacks/BL_SwordIce.h"
+#include "game/hero/attacks/Bullet_Poison.h"
+#include "game/hero/attacks/Toxic_Bottle.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@ void GetItem::OnSensorBegin(engine::Shape& other) {
     const int from = inv->slotused;
     const int slotCount = static_cast<int>(inv->iditem.size());
     for (int j = 0; j < slotCount; ++j) {
-        if (inv->iditem[static_cast<size_t>(j)] == id_item) break;
+        if (Holds(static_cast<size_t>(j))) break;
         if (!inv->isFull[static_cast<size_t>(j)]) {
             ShowPanel();
             Place(from);
@@ -34,11 +34,16 @@ void GetItem::OnSensorBegin(engine::Shape& other) {
     Count();
 }
 
+bool GetItem::Holds(size_t j) const {
+    const InventorySystem* inv = inventory.Get();
+    return inv && j < inv->iditem.size() && j < inv->isFull.size() && inv->isFull[j] && inv->iditem[j] == id_item;
+}
+
 int GetItem::HeldSlot() const {
     const InventorySystem* inv = inventory.Get();
     if (!inv) return -1;
     for (size_t k = 0; k < inv->iditem.size(); ++k)
-        if (inv->iditem[k] == id_item) return static_cast<int>(k);
+        if (Holds(k)) return static_cast<int>(k);
     return -1;
 }
 
@@ -60,7 +65,7 @@ void GetItem::Place(int from) {
     const engine::SpriteRenderer* sprite = spriteR.Get();
     for (int i = from < 0 ? 0 : from; i < inv->SlotCount(); ++i) {
         const size_t at = static_cast<size_t>(i);
-        if (inv->iditem[at] == id_item) continue;
+        if (Holds(at)) continue;
         inv->isFull[at] = true;
         inv->iditem[at] = id_item;
         Inventory_Slot* slot = inv->slots[at].Get();
@@ -88,11 +93,12 @@ void GetItem::Place(int from) {
     }
 }
 
+// Its raise has been applied on this touch, so a kind with no room left is used up unstored.
 void GetItem::Count() {
     const int k = HeldSlot();
-    if (k < 0) return;
     InventorySystem* inv = inventory.Get();
-    if (Inventory_Slot* slot = inv->slots[static_cast<size_t>(k)].Get()) slot->stack += 1;
+    if (k >= 0)
+        if (Inventory_Slot* slot = inv->slots[static_cast<size_t>(k)].Get()) slot->stack += 1;
     world().Destroy(&entity());
 }
 

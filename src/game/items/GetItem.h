@@ -1,7 +1,7 @@
 #pragma once
 // On every stat item: stores the item in the hero's inventory when the hero touches it. A new kind
 // takes the next free slot and pauses the run on the item panel; a kind already held only counts up.
-// With every slot taken by other kinds the item stays on the ground.
+// With every slot taken by other kinds nothing is stored, but the item is used up all the same.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +32,8 @@ class GetItem : public engine::Behaviour<GetItem> {
     void OnSensorBegin(engine::Shape& other) override;
 
   private:
+    /// Whether slot `j` holds this kind (an empty slot holds none, whatever id it carries).
+    bool Holds(size_t j) const;
     /// The first slot holding this kind, or -1.
     int HeldSlot() const;
     void ShowPanel();

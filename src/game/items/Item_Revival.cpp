@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/ads/ADSManager.h"
 #include "game/items/ItemTouch.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/hero/Warrior.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/pickups/PickupMotion.h"
-#include "game/run/FloatingText.h"
+#include "game/hud/FloatingText.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "game/hero/RegenSystem.h"
 #include "game/hero/Warrior.h"
 #include "game/progression/LevelSystem.h"
-#include "game/run/HealthBar.h"
+#include "game/hud/HealthBar.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 

@@ -27,10 +27,11 @@ void MainMenu::Update() {
 void MainMenu::AfterFrame() {
     if (auto* label = t_Kills.Get()) label->text = "Kills: " + std::to_string(Enemy);
     if (auto* label = t_Time.Get()) {
+        // The stored 999:999 only means "no completion yet"; it is no time to show a player.
         const SaveManager* s = save.Get();
-        const float m = s ? s->minutes1 : 999.0f;
-        const float sec = s ? s->seconds1 : 999.0f;
-        label->text = "Time: " + engine::TextFormat::Shortest(m) + ":" + engine::TextFormat::Shortest(sec);
+        label->text = s && s->HasRecordTime() ? "Time: " + engine::TextFormat::Shortest(s->minutes1) + ":" +
+                                                    engine::TextFormat::Shortest(s->seconds1)
+                                              : std::string("Time: --:--");
     }
     if (auto* label = t_Name.Get()) label->text = Name;
 }

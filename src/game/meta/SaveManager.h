@@ -33,6 +33,8 @@ public:
     /// Best completion time; 999/999 until a first record.
     float minutes1 = 999;
     float seconds1 = 999;
+    /// Whether a run has been completed, so that the best time is a real one.
+    bool HasRecordTime() const { return minutes1 < 999; }
     /// Most kills of any one run ("bestkills"); "enemydie" keeps its threshold rule beside it.
     int32_t bestKills = 0;
 

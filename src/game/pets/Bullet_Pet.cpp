@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Shape.h"
-#include "game/hero/projectiles/HitEnemy.h"
+#include "game/hero/attacks/HitEnemy.h"
 
 namespace game {
 

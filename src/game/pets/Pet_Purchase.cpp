@@ -11,12 +11,29 @@
 
 namespace game {
 
-// Priced from the gold the run holds when the companion appears: from a fifth of it up to twice it.
 void Pet_Purchase::OnCreate() {
     if (!anim) anim = Get<engine::Animator>();
+    Price();
+}
+
+// Priced from the gold the run holds when the companion appears, from a fifth of it up to twice
+// it. One built with the scene appears before the run manager has read the stored gold: it waits
+// for that instead of pricing itself from nothing.
+bool Pet_Purchase::Price() {
+    if (m_priced) return true;
     const GameManager* gm = GameManager::gm.Get();
-    const int32_t gold = gm ? gm->gold : 0;
+    if (!gm || !gm->GoldLoaded()) return false;
+    const int32_t gold = gm->gold;
     costToRevive = gold > 0 ? world().random().Range(gold / 5, 2 * gold) : 0;
+    m_priced = true;
+    return true;
+}
+
+void Pet_Purchase::ShowPrice() {
+    if (engine::TextMesh* label = reviveText.Get()) {
+        label->text = std::to_string(costToRevive) + " GOLD ?";
+        label->entity().Activate(true);
+    }
 }
 
 bool Pet_Purchase::Revived() const {
@@ -29,10 +46,7 @@ void Pet_Purchase::OnSensorBegin(engine::Shape& other) {
     if (!obj.HasTag("Player") || Revived()) return;
     canRevive = true;
     player = &obj;
-    if (engine::TextMesh* label = reviveText.Get()) {
-        label->text = std::to_string(costToRevive) + " GOLD ?";
-        label->entity().Activate(true);
-    }
+    if (Price()) ShowPrice();
 }
 
 void Pet_Purchase::OnSensorEnd(engine::Shape& other) {
@@ -53,7 +67,9 @@ void Pet_Purchase::Update() {
         if (hero) pets::FollowStep(entity(), *hero, maxDistance);
         return;
     }
-    if (!canRevive) return;
+    const bool wasPriced = m_priced;
+    if (!Price() || !canRevive) return;
+    if (!wasPriced) ShowPrice();
     reviveOrNot = true;
     GameManager* gm = GameManager::gm.Get();
     if (gm && gm->gold >= costToRevive) {

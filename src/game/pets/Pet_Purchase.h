@@ -31,6 +31,13 @@ public:
     void OnSensorEnd(engine::Shape& other) override;
 
     bool Revived() const;
+
+private:
+    /// Draws the price once the run manager holds the run's gold; false while it does not yet.
+    bool Price();
+    void ShowPrice();
+
+    bool m_priced = false;
 };
 
 } // namespace game

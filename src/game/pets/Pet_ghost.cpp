@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "game/pets/PetKit.h"
-#include "game/skills/Skill_Ghost.h"
+#include "game/skills/strike/Skill_Ghost.h"
 
 namespace game {
 

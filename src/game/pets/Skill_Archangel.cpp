@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/pets/PetKit.h"
-#include "game/skills/Skill_FireSlash.h"
+#include "game/skills/strike/Skill_FireSlash.h"
 
 namespace game {
 

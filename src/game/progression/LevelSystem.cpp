@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
-#include "game/run/ExpBar.h"
+#include "game/hud/ExpBar.h"
 #include "game/run/GameManager.h"
-#include "game/run/MapManager.h"
+#include "game/maps/MapManager.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
 

@@ -29,6 +29,7 @@ void GameManager::Start() {
         if (auto* w = player->Get<Warrior>()) war = w;
     const auto* prefs = world().Service<engine::Preferences>();
     gold = prefs ? prefs->GetInt("Gold") : 0;
+    m_goldLoaded = true;
     Time::SetTimeScale(1);
 }
 

@@ -64,6 +64,12 @@ public:
     void SaveOnQuit();
 
     bool CallOperation(std::string_view name) override;
+
+    /// Whether `gold` holds the stored gold yet (it is read before the first frame).
+    bool GoldLoaded() const { return m_goldLoaded; }
+
+private:
+    bool m_goldLoaded = false;
 };
 
 } // namespace game

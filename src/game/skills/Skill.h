@@ -1,6 +1,6 @@
 #pragma once
 // A plain strike that no cast makes; the Water ball rides on one for its end and its splash.
-#include "game/skills/SkillStrike.h"
+#include "game/skills/strike/SkillStrike.h"
 
 namespace game {
 

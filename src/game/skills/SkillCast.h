@@ -8,7 +8,7 @@
 #include "engine/core/Entity.h"
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
-#include "game/skills/Skill_Combo.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game::cast {
 
@@ -37,6 +37,10 @@ inline engine::Vec2 Direction(engine::Vec3 from, engine::Vec3 to) { return (to -
 
 /// Degrees of a direction, atan2(y, x).
 inline float AimAngle(engine::Vec2 dir) { return std::atan2(dir.y, dir.x) * engine::kRad2Deg; }
+
+/// Whole degrees between the shots of a cast spread all around: 360 / count, but at least 1, so a
+/// count above 360 still fires a full circle (one shot a degree) instead of none.
+inline int AngleStep(int count) { return count > 360 ? 1 : 360 / count; }
 
 /// `q` turned by `deg` degrees about the screen axis.
 inline engine::Quat Turned(engine::Quat q, float deg) { return q * engine::Quat::Euler(0, 0, deg); }

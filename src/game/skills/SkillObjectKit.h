@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "game/hero/projectiles/HitEnemy.h"
+#include "game/hero/attacks/HitEnemy.h"
 
 namespace game {
 

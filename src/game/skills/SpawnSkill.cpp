@@ -2,14 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
-#include "game/skills/AreaSkillCasts.h"
-#include "game/skills/OrbitSkillCasts.h"
+#include "game/skills/area/AreaSkillCasts.h"
+#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
-#include "game/skills/Skill_Fire.h"
-#include "game/skills/Skill_Kameha.h"
-#include "game/skills/Toxic_Bottle.h"
+#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/strike/Skill_Fire.h"
+#include "game/skills/strike/Skill_Kameha.h"
+#include "game/hero/attacks/Toxic_Bottle.h"
 
 namespace game {
 
@@ -83,11 +83,11 @@ void SpawnSkill::Kameha(Warrior& w, SkillManager& s) {
     if (!tpl || s.countKameha < 1) return;
     engine::Transform& muzzle = cast::Muzzle(w);
     const float facing = cast::FacingSign(w);
-    for (int a = 0; a < 360; a += 360 / s.countKameha) {
+    const int step = cast::AngleStep(s.countKameha);
+    for (int a = 0; a < 360; a += step) {
         Entity* go = world().pool().Take(tpl, muzzle.Position(), cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
         go->transform.SetLocalScale({facing, 1, 1});
         if (auto* beam = go->Get<Skill_Kameha>()) beam->damage = w.baseDamage;
-        if (360 / s.countKameha == 0) break;
     }
 }
 

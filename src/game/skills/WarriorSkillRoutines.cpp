@@ -3,17 +3,17 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/hero/projectiles/Boom.h"
-#include "game/skills/BL_SwordIce.h"
-#include "game/skills/SkilShuriken.h"
-#include "game/skills/SkillArrowLight.h"
+#include "game/hero/attacks/Boom.h"
+#include "game/hero/attacks/BL_SwordIce.h"
+#include "game/skills/strike/SkilShuriken.h"
+#include "game/skills/strike/SkillArrowLight.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillRoutines.h"
-#include "game/skills/Skill_Combo.h"
-#include "game/skills/Skill_Slash.h"
-#include "game/skills/Skill_Spear.h"
-#include "game/skills/Skill_Water_ic.h"
+#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/strike/Skill_Slash.h"
+#include "game/skills/strike/Skill_Spear.h"
+#include "game/skills/strike/Skill_Water_ic.h"
 
 namespace game {
 
@@ -107,8 +107,8 @@ engine::Routine Warrior::SpawnBoom() {
 
 engine::Routine Warrior::SpawnArrow() {
     if (!sk || sk->ArrowCount < 1) co_return;
-    const int step = 360 / sk->ArrowCount;
-    for (int a = 0; a < 360 && step > 0; a += step) {
+    const int step = cast::AngleStep(sk->ArrowCount);
+    for (int a = 0; a < 360; a += step) {
         if (!sk) co_return;
         Entity* tpl = sk->LightArrow.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);

@@ -2,15 +2,15 @@
 // whose range holds fires once and restarts its timer. Longer casts hand over to timed routines
 // (WarriorSkillRoutines.cpp); area and orbiting skills cast from AreaSkillCasts/OrbitSkillCasts.
 #include "engine/core/World.h"
-#include "game/skills/AreaSkillCasts.h"
-#include "game/skills/BL_SwordIce.h"
+#include "game/skills/area/AreaSkillCasts.h"
+#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/pets/CompanionCasts.h"
-#include "game/skills/OrbitSkillCasts.h"
+#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/Skill_Combo.h"
-#include "game/skills/Skill_FireSlash.h"
-#include "game/skills/Skill_Thunder.h"
+#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/strike/Skill_FireSlash.h"
+#include "game/skills/strike/Skill_Thunder.h"
 #include "game/skills/SkillRoutines.h"
 
 namespace game {

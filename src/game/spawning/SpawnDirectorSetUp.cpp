@@ -5,7 +5,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
 #include "game/progression/LevelSystem.h"
-#include "game/run/MapGround.h"
+#include "game/maps/MapGround.h"
 #include "game/spawning/SpawnDirector.h"
 
 namespace game {

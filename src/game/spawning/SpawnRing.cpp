@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/run/MapGround.h"
+#include "game/maps/MapGround.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "Recorder.h"
 
@@ -88,4 +89,63 @@ TEST(SceneTest, LoadKeepsPersistentObjectsAndWakesAllBeforeAnyStart) {
     world.LoadScene(1);
     world.Tick(0.1f);
     EXPECT_EQ(world.Roots().size(), 3u) << "a reload replaces the scene's objects";
+}
+
+// Content code wires partners while it builds a scene, and creation calls look partners up while
+// the build wakes: both must see what the build already made, and only what will be active.
+TEST(SceneTest, LookupsDuringABuildFindWhatTheBuildMade) {
+    World world;
+    struct Seen {
+        Entity* byName = nullptr;
+        Entity* byPath = nullptr;
+        Entity* byTag = nullptr;
+        size_t allTagged = 0;
+        Entity* hiddenByName = nullptr;
+        Entity* hiddenChild = nullptr;
+        Recorder* inChildren = nullptr;
+    };
+    Seen inBuilder, inCreate;
+    auto look = [](World& w, Seen& seen) {
+        seen.byName = w.Find("Later");
+        seen.byPath = w.Find("Later/Child");
+        seen.byTag = w.FindByTag("Marked");
+        std::vector<Entity*> all;
+        w.FindAllByTag("Marked", all);
+        seen.allTagged = all.size();
+        seen.hiddenByName = w.Find("Hidden");
+        seen.hiddenChild = w.Find("Later/Off");
+        seen.inChildren = seen.byName ? seen.byName->FindInChildren<Recorder>() : nullptr;
+    };
+    struct LooksAtCreation : Behaviour<LooksAtCreation> {
+        std::function<void()> look;
+        void OnCreate() override { look(); }
+    };
+    world.RegisterScene(0, "Run", [&](World& w) {
+        // The first root looks at its creation, which the build runs before it wakes "Later".
+        w.CreateObject("First")->Add<LooksAtCreation>()->look = [&] { look(w, inCreate); };
+        Entity* later = w.CreateObject("Later");
+        later->SetTag("Marked");
+        Entity* child = w.CreateObject("Child", later);
+        child->SetTag("Marked");
+        child->Add<Recorder>("child");
+        w.CreateObject("Off", later)->Activate(false);
+        w.CreateObject("Hidden")->Activate(false);
+        look(w, inBuilder);
+    });
+    world.LoadSceneNow(0);
+    Entity* later = world.Find("Later");
+    ASSERT_NE(later, nullptr);
+    for (const Seen* seen : {&inBuilder, &inCreate}) {
+        const char* when = seen == &inBuilder ? "in the builder" : "in a creation call";
+        EXPECT_EQ(seen->byName, later) << when;
+        EXPECT_EQ(seen->byPath, world.Find("Later/Child")) << when;
+        EXPECT_NE(seen->byPath, nullptr) << when;
+        EXPECT_EQ(seen->byTag, later) << when;
+        EXPECT_EQ(seen->allTagged, 2u) << when;
+        EXPECT_EQ(seen->inChildren, world.Find("Later/Child")->Get<Recorder>()) << when;
+        EXPECT_EQ(seen->hiddenByName, nullptr) << when << ": switched-off objects stay unfound";
+        EXPECT_EQ(seen->hiddenChild, nullptr) << when;
+    }
+    world.CreateObject("Off again")->Activate(false);
+    EXPECT_EQ(world.Find("Off again"), nullptr) << "after the build, only active objects are found";
 }

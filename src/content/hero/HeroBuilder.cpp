@@ -1,0 +1,141 @@
+#include "content/hero/HeroBuilder.h"
+
+#include "content/art/SpriteAnimations.h"
+#include "content/hero/attacks/HeroAttacks.h"
+#include "content/progression/SkillTable.h"
+#include "content/skills/strike/SkillTemplates.h"
+#include "content/art/Art.h"
+#include "content/hero/HeroTuning.h"
+#include "content/run/RunTuning.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleShape.h"
+#include "engine/physics/CircleShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/hero/RegenSystem.h"
+#include "game/hero/Warrior.h"
+#include "game/hero/Warrior_Effect.h"
+#include "game/meta/PlaysoundOnStart.h"
+#include "game/progression/LevelSystem.h"
+#include "game/hud/FloatingText.h"
+#include "game/hud/HealthBar.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSlider.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/SpawnSkill.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+int Layer(World& world, const char* name) {
+    auto* physics = world.Service<PhysicsWorld>();
+    return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
+}
+
+Entity* Child(World& world, Entity* parent, const char* name, Vec3 local = {}) {
+    Entity* go = world.CreateObject(name, parent);
+    go->transform.SetLocalPosition(local);
+    return go;
+}
+} // namespace
+
+// A small bar under the feet, inside the hero's hierarchy so a copy of the hero gets its own.
+game::HealthBar* BuildHeroBar(World& world, Entity* hero) {
+    Entity* barRoot = Child(world, hero, "HealthBar", {0, kHeroBody.barOffsetY, 0});
+    auto* canvas = barRoot->Add<Canvas>();
+    canvas->renderMode = CanvasRenderMode::WorldSpace;
+    canvas->referenceResolution = {kHeroBody.barWidthPx, kHeroBody.barHeightPx};
+    canvas->pixelsPerUnit = kHeroBody.barPixelsPerUnit;
+    Entity* sliderGo = world.CreateObject("Bar", barRoot);
+    sliderGo->Add<RectTransform>()->Stretch();
+    auto* slider = sliderGo->Add<UiSlider>();
+    auto* bar = barRoot->Add<game::HealthBar>();
+    bar->slider = slider;
+    bar->Gradient = HealthGradient();
+    slider->fillGradient = bar->Gradient;
+    return bar;
+}
+
+Entity* BuildFloatingTextTemplate(World& world) {
+    Entity* t = world.CreateTemplate("FloatingText");
+    auto* mesh = t->Add<TextMesh>();
+    mesh->characterSize = 0.55f;
+    auto* ft = t->Add<game::FloatingText>();
+    ft->timeDestroy = kHud.floatingTimeDestroy;
+    ft->text = mesh;
+    return t;
+}
+
+Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
+    Entity* hero = world.CreateObject("Character");
+    hero->SetTag("Player");
+
+    auto* sprite = hero->Add<SpriteRenderer>();
+    sprite->look = atlas ? atlas->Find(HeroLook(0)) : kNoLook;
+    sprite->sortingOrder = 20;
+    auto* body = hero->Add<Body>();
+    body->freezeRotation = true;
+    body->gravityScale = 0;
+    auto* capsule = hero->Add<CapsuleShape>();
+    capsule->size = {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight};
+    capsule->layer = Layer(world, "Hero");
+    auto* animator = hero->Add<Animator>();
+
+    auto* warrior = hero->Add<game::Warrior>();
+    warrior->speed = kHero.speed;
+    warrior->maxHealth = kHero.maxHealth;
+    warrior->luck = kHero.luck;
+    warrior->armor = kHero.armor;
+    warrior->countProjectile = kHero.countProjectile;
+    warrior->t_damage = damageText;
+    warrior->ani = animator;
+    for (int id = 0; id < 7; ++id) warrior->animators.push_back(MakeHeroController(atlas, HeroLook(id)));
+
+    hero->Add<game::LevelSystem>();
+    auto* skills = hero->Add<game::SkillManager>();
+    ApplySkillTable(*skills);
+    hero->Add<game::Skill_Combo>();
+    hero->Add<game::RegenSystem>();
+    auto* effects = hero->Add<game::Warrior_Effect>();
+    effects->slow = kHeroEffect.slow;
+    effects->ignite = kHeroEffect.ignite;
+    effects->stun = kHeroEffect.stun;
+    effects->Poisoned = kHeroEffect.poisoned;
+    effects->startTimeDamage_Poison = kHeroEffect.startTimeDamage_Poison;
+    effects->worldColor = kHeroEffect.worldColor;
+    effects->playerSightColor = kHeroEffect.playerSightColor;
+    hero->Add<game::PlaysoundOnStart>();
+    // Unblinded, the effects keep this light at the faint worldColor; blindness turns it up.
+    auto* sight = hero->Add<Light2D>();
+    sight->radius = kHeroBody.sightRadius;
+    sight->color = kHeroEffect.worldColor;
+
+    // Child areas are not tagged "Player": enemies must not take them for the hero.
+    AddCheckTargetsArea(world, hero);
+    ApplyHeroAttackTemplates(*warrior, BuildHeroAttackTemplates(world, atlas));
+
+    Entity* magnet = Child(world, hero, "Magnet");
+    magnet->SetTag("Magnet");
+    auto* magnetArea = magnet->Add<CircleShape>();
+    magnetArea->isSensor = true;
+    magnetArea->radius = kHeroBody.magnetRadius;
+    magnetArea->layer = Layer(world, "HeroSensor");
+    skills->Magnet = magnet;
+
+    warrior->healthBar = BuildHeroBar(world, hero);
+    warrior->attackPoint = Child(world, hero, "attackPoint", {0.3f, 0.1f, 0});
+    for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"}) Child(world, hero, slot);
+    hero->Add<game::SpawnSkill>();
+    ApplySkillTemplates(*skills, BuildSkillTemplates(world, atlas), hero);
+    return hero;
+}
+
+} // namespace content

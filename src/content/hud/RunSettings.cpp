@@ -1,0 +1,77 @@
+#include "content/hud/RunSettings.h"
+
+#include "content/meta/MenuViews.h"
+#include "content/hud/SidePanelKit.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiToggle.h"
+#include "game/meta/SettingManager.h"
+#include "game/meta/ToggleAudio.h"
+#include "game/hud/GUI_Manager.h"
+
+namespace content {
+
+namespace {
+
+using namespace content::ui;
+using engine::World;
+
+struct RunSettingsDef {
+    float panelHeight = 330;
+    float rowHeight = 56;
+    float rowStep = 64;
+    int captionFont = 19;
+    float captionWidth = 158;
+    Vec2 toggleSize{86, 36};
+};
+constexpr RunSettingsDef kSettings;
+
+engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index, const char* caption) {
+    Entity* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep,
+                                     std::string("Row_") + caption);
+    sidepanel::Caption(world, row, 12, kSettings.captionWidth, caption, kSettings.captionFont)->color =
+        Color::White();
+    auto* t =
+        Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->Add<engine::UiToggle>();
+    t->isOn = true;
+    t->label = "On";
+    t->fontSize = 20;
+    return t;
+}
+
+} // namespace
+
+RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_Manager* gui) {
+    RunSettingsRefs out;
+    const SidePanelRefs& panel = hud.settings;
+    Entity* root = panel.root.Get();
+    if (!root || !panel.body) return out;
+    sidepanel::FitHeight(panel, kSettings.panelHeight);
+
+    engine::UiToggle* music = SwitchRow(world, panel, 0, "Music");
+    engine::UiToggle* effects = SwitchRow(world, panel, 1, "Sound effects");
+    engine::UiToggle* numbers = SwitchRow(world, panel, 2, "Damage numbers");
+    out.music = music, out.effects = effects, out.floatingText = numbers;
+
+    // The switches flip the live services, which outlive this scene; the view shows their state.
+    auto* audio = root->Add<game::ToggleAudio>();
+    engine::Ref<game::ToggleAudio> audioRef = audio;
+    music->onValueChanged = [audioRef](bool) {
+        if (auto* a = audioRef.Get()) a->ToggleMusic();
+    };
+    effects->onValueChanged = [audioRef](bool) {
+        if (auto* a = audioRef.Get()) a->ToggleSoundEffect();
+    };
+    numbers->onValueChanged = [](bool) {
+        if (auto* s = game::SettingManager::settingManager.Get()) s->ToggleFloatingText();
+    };
+    auto* view = root->Add<SettingsView>();
+    view->music = music, view->effects = effects, view->floatingText = numbers;
+
+    engine::Ref<game::GUI_Manager> guiRef = gui;
+    out.close = sidepanel::AddCloseButton(world, panel, [guiRef] {
+        if (game::GUI_Manager* g = guiRef.Get()) g->ActiveSetting();
+    });
+    return out;
+}
+
+} // namespace content

@@ -1,9 +1,0 @@
-#pragma once
-// The run's panels (pause, side panels, loss, run complete), built on the panel canvas.
-#include "content/ui/RunHud.h"
-
-namespace content::detail {
-
-void BuildRunPanels(engine::World& world, engine::Entity* canvas, RunHudRefs& out);
-
-} // namespace content::detail

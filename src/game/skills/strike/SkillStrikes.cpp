@@ -1,0 +1,28 @@
+// The strike family's members: each one's counter and ending.
+#include "engine/core/World.h"
+#include "game/results/Stat_Skill_Manager.h"
+#include "game/skills/strike/Skill_Fire.h"
+#include "game/skills/strike/Skill_Kameha.h"
+#include "game/skills/strike/Skill_Slash.h"
+#include "game/skills/strike/Skill_Spear.h"
+#include "game/skills/strike/Skill_Thunder.h"
+
+namespace game {
+
+void Skill_Thunder::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillThunder(dmg); }
+
+void Skill_Kameha::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillKameha(dmg); }
+
+void Skill_Fire::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillFire(dmg); }
+void Skill_Fire::Scale(float, float s) { transform().SetLocalScale({s, s, 0}); }
+
+void Skill_Slash::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillSlash(dmg); }
+void Skill_Slash::AskForEnd() { world().pool().Return(&entity(), timeDestroy); }
+void Skill_Slash::AfterHit() { world().Destroy(&entity(), timeDestroy); }
+
+void Skill_Spear::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillSpear(dmg); }
+void Skill_Spear::OnDeactivate() {
+    if (auto* trail = trailRenderer.Get()) trail->Clear();
+}
+
+} // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+// The real run scene, headless, with one hero class played by the built-in player.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Boot.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+
+namespace hero_run {
+
+namespace fs = std::filesystem;
+
+class HeroRun {
+public:
+    /// `screenshots`: opens the offscreen renderer too.
+    HeroRun(int hero, const std::string& tag, bool screenshots = false) {
+        m_dir = fs::temp_directory_path() / ("hb-heroes-" + tag + "-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 5;
+        config.dataDir = m_dir.string();
+        if (screenshots) config.screenshotPath = (m_dir / "unused.png").string();
+        platform = std::make_unique<engine::Platform>(config);
+        content::BootOptions boot;
+        boot.hero = hero;
+        boot.map = 2;
+        boot.autoplay = true;
+        boot.addPlayer = app::AttachAutoPlayer;
+        content::RegisterContent(*platform, boot);
+        opened = platform->Open();
+        if (opened) content::StartGame(*platform, boot);
+    }
+    ~HeroRun() {
+        platform.reset();
+        fs::remove_all(m_dir);
+    }
+    HeroRun(const HeroRun&) = delete;
+    HeroRun& operator=(const HeroRun&) = delete;
+
+    engine::World& world() { return platform->world(); }
+    void Frame() { world().Tick(1.0f / 60.0f); }
+    /// Frames until `seconds` more of game time have passed (a pause menu holds the clock: capped).
+    void Run(double seconds) {
+        const double end = world().time().time + seconds;
+        for (int guard = 0; world().time().time < end && guard < 400000; ++guard) Frame();
+    }
+
+    std::unique_ptr<engine::Platform> platform;
+    bool opened = false;
+
+private:
+    fs::path m_dir;
+};
+
+/// Live copies of the template called `name`.
+inline int LiveCopies(engine::World& w, const std::string& name) {
+    const std::string copy = name + " (copy)";
+    int n = 0;
+    for (engine::Entity* go : w.Roots()) n += go->name == copy && go->IsActiveInTree();
+    return n;
+}
+
+} // namespace hero_run

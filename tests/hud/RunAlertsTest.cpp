@@ -1,0 +1,161 @@
+// The boss warning and the edge markers on the real run scene, headless: the banner names each
+// scheduled boss three seconds ahead on both maps, and markers point to bosses and chests off screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "content/Boot.h"
+#include "content/spawning/SpawnDirectors.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "game/hud/BossAlert.h"
+#include "game/hud/EdgeMarkers.h"
+#include "game/chests/Chest.h"
+#include "game/enemies/Enemy.h"
+#include "game/hero/Warrior.h"
+#include "game/spawning/SpawnDirector.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunAlerts : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform.reset();
+        fs::remove_all(dir);
+    }
+    void Start(int map) {
+        dir = fs::temp_directory_path() / ("hb-alerts-" + std::to_string(::getpid()) + "-" + std::to_string(map));
+        fs::remove_all(dir);
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 5;
+        config.dataDir = dir.string();
+        platform = std::make_unique<engine::Platform>(config);
+        content::BootOptions boot;
+        boot.map = map;
+        boot.hero = 0;
+        boot.debug = true; // nobody plays: the hero must not fall
+        content::RegisterContent(*platform, boot);
+        ASSERT_TRUE(platform->Open());
+        content::StartGame(*platform, boot);
+        W().Tick(1.0f / 60.0f);
+    }
+    engine::World& W() { return platform->world(); }
+    // Game time runs on even while a level-up waits: the debug run forces the speed every frame.
+    void RunTo(double t) {
+        for (int guard = 0; W().time().time < t && guard < 400000; ++guard) W().Tick(1.0f / 60.0f);
+    }
+    template <class T> T* Find() {
+        std::vector<T*> found;
+        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+TEST_F(RunAlerts, BannerNamesEachScheduledBossThreeSecondsAhead) {
+    for (int map : {1, 2}) {
+        SCOPED_TRACE(map == 1 ? "dungeon" : "jungle");
+        Start(map);
+        auto* alert = Find<game::BossAlert>();
+        game::SpawnDirector* d = content::FindSpawnDirector(W());
+        ASSERT_NE(alert, nullptr);
+        ASSERT_NE(d, nullptr);
+        ASSERT_FALSE(d->bossCalls.empty()) << "the director publishes its schedule";
+        engine::Entity* banner = alert->banner.Get();
+        ASSERT_NE(banner, nullptr);
+        const double first = d->bossCalls.front().at;
+        RunTo(first - 3.2);
+        EXPECT_FALSE(banner->IsSelfActive()) << "not yet";
+        RunTo(first - 2.9);
+        EXPECT_TRUE(banner->IsSelfActive());
+        const auto* boss = d->bossCalls.front().boss->Get<game::Enemy>();
+        EXPECT_EQ(alert->t_name->text, boss->EnemyName);
+        RunTo(first + 0.1);
+        EXPECT_FALSE(banner->IsSelfActive()) << "gone once the boss is there";
+        EXPECT_EQ(d->tally.bossesMet, 1);
+        platform.reset();
+    }
+}
+
+TEST(EdgeMarkerPlace, OnTheInsetBandTowardsTheTarget) {
+    const engine::Vec2 size{1280, 720};
+    struct Case {
+        engine::Vec2 target;
+        bool shown;
+        engine::Vec2 at;
+        int direction;
+    };
+    const Case cases[] = {
+        {{640, 360}, false, {}, 0},          // the centre
+        {{1280, 0}, false, {}, 0},           // a corner is still on screen
+        {{3000, 360}, true, {1240, 360}, 0}, // right
+        {{640, 2000}, true, {640, 680}, 2},  // above
+        {{-500, 360}, true, {40, 360}, 4},   // left
+        {{640, -90}, true, {640, 40}, 6},    // below
+        {{-1000, 2000}, true, {}, 3},        // up and left: a corner band, the diagonal arrow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y);
+        const auto spot = game::EdgeMarkers::Place(c.target, size, 40);
+        ASSERT_EQ(spot.has_value(), c.shown);
+        if (!spot) continue;
+        EXPECT_EQ(spot->direction, c.direction);
+        EXPECT_GE(spot->at.x, 40 - 1e-3f);
+        EXPECT_LE(spot->at.x, 1240 + 1e-3f);
+        EXPECT_GE(spot->at.y, 40 - 1e-3f);
+        EXPECT_LE(spot->at.y, 680 + 1e-3f);
+        if (c.at.x != 0 || c.at.y != 0) {
+            EXPECT_NEAR(spot->at.x, c.at.x, 1e-3f);
+            EXPECT_NEAR(spot->at.y, c.at.y, 1e-3f);
+        }
+    }
+}
+
+// A boss and an unopened chest far off screen get a marker each, in their colours and on the
+// side they are on; an opened chest and a dead boss lose theirs.
+TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
+    Start(2);
+    auto* markers = Find<game::EdgeMarkers>();
+    game::SpawnDirector* d = content::FindSpawnDirector(W());
+    ASSERT_NE(markers, nullptr);
+    ASSERT_NE(d, nullptr);
+    RunTo(d->bossCalls.front().at + 0.5);
+    ASSERT_EQ(d->bossesBrought.size(), 1u);
+    engine::Entity* boss = d->bossesBrought.front().Get();
+    const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
+    boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
+    engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
+                                      engine::Quat::Identity());
+    ASSERT_NE(chest, nullptr);
+    W().Tick(1.0f / 60.0f);
+    W().Tick(1.0f / 60.0f);
+    auto shown = [&] {
+        std::vector<const game::EdgeMarkers::Marker*> out;
+        for (const auto& m : markers->markers)
+            if (m.root->IsSelfActive()) out.push_back(&m);
+        return out;
+    };
+    auto list = shown();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->arrow->lookName, "ui_edge_arrow_4") << "the boss is to the left";
+    EXPECT_EQ(list[0]->arrow->color, markers->bossColor);
+    EXPECT_EQ(list[1]->arrow->lookName, "ui_edge_arrow_2") << "the chest is above";
+    EXPECT_EQ(list[1]->icon->lookName, markers->chestIcon);
+
+    boss->SetTag("Die"); // as a boss that died
+    chest->transform.SetPosition(hero + engine::Vec3{1, 0, 0}); // on screen
+    W().Tick(1.0f / 60.0f);
+    EXPECT_TRUE(shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The level-up flow in the real run scene, headless: cards chosen by mouse, touch and keyboard
+// through the UI, the reroll button, the built-in player's choices over many levels, and a
+// screenshot of the menu (written with HB_WRITE_SHOTS=1 to docs/shots, or $HB_SHOT_DIR).
+#include <gtest/gtest.h>
+
+#include <SDL_events.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/Boot.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "content/spawning/SpawnDirectors.h"
+#include "hud/HudTestSupport.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
+#include "game/progression/LevelSkillManager.h"
+#include "game/progression/LevelSystem.h"
+#include "game/progression/UpgradeManager.h"
+#include "game/maps/MapManager.h"
+#include "game/spawning/SpawnDirector.h"
+
+namespace {
+
+using hudtest::Finger;
+using hudtest::Key;
+using hudtest::Pad;
+
+namespace fs = std::filesystem;
+using engine::Entity;
+using engine::Vec2;
+
+
+
+
+class LevelUpFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hb-levelup-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override {
+        platform.reset();
+        fs::remove_all(dir);
+    }
+    void Start(content::BootOptions boot, int rerolls = 0, const std::string& shot = {}) {
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 11;
+        config.dataDir = dir.string();
+        config.screenshotPath = shot;
+        config.screenshotAt = 1e9;
+        platform = std::make_unique<engine::Platform>(config);
+        content::RegisterContent(*platform, boot);
+        ASSERT_TRUE(platform->Open());
+        platform->prefs().SetInt("PW_Reroll", rerolls);
+        if (!boot.map) boot.map = 2;
+        content::StartGame(*platform, boot);
+        platform->input().SetWindowSize(1280, 720);
+        platform->ui().SetScreenSize({1280, 720});
+        Frame();
+    }
+    void Frame(const std::vector<SDL_Event>& events = {}) {
+        engine::Input& in = platform->input();
+        in.BeginFrame();
+        for (const SDL_Event& e : events)
+            in.HandleEvent(e);
+        platform->world().Tick(1.0f / 60.0f);
+        in.EndFrame();
+    }
+    game::LevelSystem* Levels() {
+        Entity* hero = platform->world().FindByTag("Player");
+        return hero ? hero->Get<game::LevelSystem>() : nullptr;
+    }
+    /// Fills the bar and waits for the menu.
+    void LevelUpNow() {
+        game::LevelSystem* l = Levels();
+        l->TakeExp(l->targetExp - l->curExp);
+        for (int i = 0; i < 30 && !l->IsChoosing(); ++i)
+            Frame();
+        ASSERT_TRUE(l->IsChoosing());
+        Frame(); // laid out
+    }
+    static Vec2 Centre(const Entity* go) {
+        const auto* rt = go->Get<engine::RectTransform>();
+        const engine::RectF r = rt->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    static int Level(const Entity* card) { return card->Get<game::LevelSkillManager>()->_lv; }
+
+    fs::path dir;
+    std::unique_ptr<engine::Platform> platform;
+};
+
+TEST_F(LevelUpFlow, ThreeCardsStandSideBySideInsideTheScreen) {
+    Start({});
+    LevelUpNow();
+    const auto offered = Levels()->OfferedCards();
+    ASSERT_EQ(offered.size(), 3u);
+    float lastRight = -1;
+    for (Entity* card : offered) {
+        const engine::RectF r = card->Get<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, 1280);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.y + r.h, 720);
+        EXPECT_GT(r.x, lastRight) << "cards must not overlap";
+        lastRight = r.x + r.w;
+    }
+}
+
+enum class Device { Mouse, Touch, Keyboard, Gamepad };
+
+class ChooseBy : public LevelUpFlow, public ::testing::WithParamInterface<Device> {};
+
+TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
+    Start({});
+    LevelUpNow();
+    const auto offered = Levels()->OfferedCards();
+    ASSERT_GE(offered.size(), 2u);
+    Entity* chosen = nullptr;
+    switch (GetParam()) {
+    case Device::Mouse: {
+        chosen = offered[1];
+        const Vec2 at = Centre(chosen);
+        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
+        Frame({hudtest::MouseButton(at, false)});
+        break;
+    }
+    case Device::Touch: {
+        chosen = offered[2];
+        const Vec2 at = Centre(chosen);
+        Frame({Finger(SDL_FINGERDOWN, at)});
+        Frame({Finger(SDL_FINGERUP, at)});
+        break;
+    }
+    case Device::Keyboard:
+    case Device::Gamepad: {
+        const bool pad = GetParam() == Device::Gamepad;
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                   : Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
+        auto* focused = platform->ui().Focused();
+        ASSERT_NE(focused, nullptr) << "a direction puts the focus on a card";
+        chosen = &focused->entity();
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)
+                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
+        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)
+                   : Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+        break;
+    }
+    }
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(Level(chosen), 1) << chosen->name;
+    EXPECT_FALSE(Levels()->IsChoosing());
+    EXPECT_GE(platform->world().time().timeScale, 1.0f);
+    EXPECT_FALSE(chosen->IsSelfActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ChooseBy,
+                         ::testing::Values(Device::Mouse, Device::Touch, Device::Keyboard, Device::Gamepad));
+
+TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
+    Start({}, 2);
+    LevelUpNow();
+    game::LevelSystem* l = Levels();
+    Entity* reroll = l->BT_Reroll.Get();
+    ASSERT_TRUE(reroll && reroll->IsActiveInTree());
+    EXPECT_EQ(l->t_rerollCount->text, "2 left");
+    auto* button = reroll->FindInChildren<engine::UiButton>();
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = Centre(&button->entity());
+    Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
+    Frame({hudtest::MouseButton(at, false)});
+    EXPECT_EQ(l->rerollCount, 1);
+    EXPECT_EQ(l->t_rerollCount->text, "1 left");
+    EXPECT_TRUE(l->IsChoosing());
+    EXPECT_EQ(l->OfferedCards().size(), 3u);
+    EXPECT_EQ(platform->world().time().timeScale, 0) << "a reroll keeps the run paused";
+}
+
+TEST_F(LevelUpFlow, TheBuiltInPlayerTakesEveryMenuOverManyLevels) {
+    content::BootOptions boot;
+    boot.autoplay = true;
+    boot.addPlayer = app::AttachAutoPlayer;
+    Start(boot);
+    game::LevelSystem* l = Levels();
+    auto* player = platform->world().Find("AutoPlayer")->Get<app::AutoPlayer>();
+    int pausedFrames = 0, longestPause = 0;
+    for (int frame = 0; frame < 60 * 240 && l->level < 25; ++frame) {
+        // Gems as a steady stream of kills would bring them.
+        if (frame % 30 == 0) l->TakeExp(l->targetExp * 0.7f);
+        Frame();
+        pausedFrames = platform->world().time().timeScale == 0 ? pausedFrames + 1 : 0;
+        longestPause = std::max(longestPause, pausedFrames);
+    }
+    EXPECT_GE(l->level, 25);
+    EXPECT_LE(longestPause, 2) << "the built-in player answers the menu at once";
+    EXPECT_GE(player->Decisions(), l->level - 2);
+    auto* cards = l->UpgradeManager.Get();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->SkillAvalible, 6) << "slots are filled first";
+    EXPECT_EQ(content::Summarize(*platform).level, l->level);
+}
+
+// Each level-up shortens the running map's burst interval: by 0.03 on the dungeon, 0.023 on the
+// jungle, from 0.5, so both stand at or below 0 after 22 level-ups.
+TEST_F(LevelUpFlow, LevelUpsShortenTheBurstIntervalOnBothMaps) {
+    struct MapCase {
+        int map;
+        float step;
+    };
+    for (const MapCase c : {MapCase{1, 0.03f}, MapCase{2, 0.023f}}) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        platform.reset();
+        fs::remove_all(dir);
+        content::BootOptions boot;
+        boot.map = c.map;
+        boot.debug = true; // nothing may end the run while the menus come and go
+        Start(boot);
+        game::LevelSystem* l = Levels();
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->map.Get() ? l->map->map : 0, c.map) << "the level system knows the running map";
+        game::SpawnDirector* director = content::FindSpawnDirector(platform->world());
+        ASSERT_NE(director, nullptr);
+        float expected = director->StartTimeSpawn;
+        EXPECT_FLOAT_EQ(expected, 0.5f);
+        for (int n = 1; n <= 22; ++n) {
+            LevelUpNow();
+            expected -= c.step;
+            ASSERT_NEAR(director->StartTimeSpawn, expected, 1e-4f) << "after level-up " << n;
+            l->PickCard(l->PreferredCard());
+            Frame();
+        }
+        EXPECT_LE(director->StartTimeSpawn, 0.0f);
+    }
+}
+
+bool ShotsWanted() {
+    const char* env = std::getenv("HB_WRITE_SHOTS");
+    return env && std::string(env) == "1";
+}
+
+std::string ShotPath(const std::string& name) {
+    const char* env = std::getenv("HB_SHOT_DIR");
+    const fs::path dir = env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../../docs/shots";
+    fs::create_directories(dir);
+    return (dir / name).lexically_normal().string();
+}
+
+TEST_F(LevelUpFlow, Shot) {
+    if (!ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshot";
+    content::BootOptions boot;
+    boot.map = 1;
+    Start(boot, 3, ShotPath("levelup.png"));
+    game::LevelSystem* l = Levels();
+    // Some levels in, with skills learnt (icons in the row) and a learnt one on offer above level 1.
+    const auto showsALevelledSkill = [l] {
+        for (Entity* card : l->OfferedCards())
+            if (Level(card) >= 2 && card->name != "Card_Magnet" && card->name.find("Card_") == 0 &&
+                card->Get<game::LevelSkillManager>()->lv.size() == 10)
+                return true;
+        return false;
+    };
+    int frames = 0, shownFor = 0;
+    ASSERT_TRUE(platform->Run([&] {
+        ++frames;
+        if (!l->IsChoosing()) {
+            if (frames % 20 == 0) l->TakeExp(l->targetExp);
+            return false;
+        }
+        if (l->level >= 6 && showsALevelledSkill()) return ++shownFor > 3;
+        if (frames % 3 == 0) l->PickCard(l->PreferredCard());
+        return false;
+    }));
+}
+
+} // namespace

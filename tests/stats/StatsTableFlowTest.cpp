@@ -1,0 +1,300 @@
+// The stats and settings side panels in the real run scene, headless: opened from the pause menu by
+// mouse, keyboard or pad, closed by touch, live while the run goes on, every part on the screen.
+// HB_WRITE_SHOTS=1 keeps docs/shots/stats_table.png (stats open in play) and run_settings.png (paused).
+#include <gtest/gtest.h>
+
+#include <SDL_events.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Boot.h"
+#include "hud/HudTestSupport.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiToggle.h"
+#include "game/ads/ADSManager.h"
+#include "game/hero/Warrior.h"
+#include "game/meta/SettingManager.h"
+#include "game/hud/GUI_Manager.h"
+#include "game/run/GameManager.h"
+#include "game/stats/StatsManager.h"
+#include "game/stats/StatsText.h"
+
+namespace {
+
+using hudtest::Finger;
+using hudtest::Key;
+using hudtest::Pad;
+
+namespace fs = std::filesystem;
+using engine::Entity;
+using engine::Vec2;
+using game::StatsText;
+
+
+
+
+Vec2 Centre(const engine::UiElement& w) {
+    const engine::RectF r = w.Get<engine::RectTransform>()->ScreenRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+class StatsTableFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("hb-stats-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        engine::PlatformConfig config;
+        config.headless = true;
+        config.seed = 5;
+        config.dataDir = dir.string();
+        config.screenshotPath = (dir / "unused.png").string(); // opens the offscreen renderer
+        platform = std::make_unique<engine::Platform>(config);
+        content::BootOptions boot;
+        boot.map = 2;
+        content::RegisterContent(*platform, boot);
+        ASSERT_TRUE(platform->Open());
+        content::StartGame(*platform, boot);
+        platform->input().SetWindowSize(1280, 720);
+        platform->ui().SetScreenSize({1280, 720});
+        Frame();
+        for (Entity* root : World().Roots()) {
+            if (!stats) stats = root->FindInChildren<game::StatsManager>(true);
+            if (!gui) gui = root->FindInChildren<game::GUI_Manager>(true);
+        }
+        ASSERT_TRUE(stats && gui && gui->Setting);
+        Entity* heroObject = World().FindByTag("Player");
+        ASSERT_NE(heroObject, nullptr);
+        hero = heroObject->Get<game::Warrior>();
+    }
+    void TearDown() override {
+        platform.reset();
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    engine::World& World() { return platform->world(); }
+    void Frame(const std::vector<SDL_Event>& events = {}) {
+        engine::Input& in = platform->input();
+        in.BeginFrame();
+        for (const SDL_Event& e : events)
+            in.HandleEvent(e);
+        World().Tick(1.0f / 60.0f);
+        in.EndFrame();
+    }
+    void Press(SDL_Event down, SDL_Event up) {
+        Frame({down});
+        Frame({up});
+    }
+    void Click(Vec2 at) {
+        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
+        Frame({hudtest::MouseButton(at, false)});
+    }
+    void Touch(Vec2 at) {
+        Frame({Finger(SDL_FINGERDOWN, at)});
+        Frame({Finger(SDL_FINGERUP, at)});
+    }
+    /// The active button with this caption.
+    engine::UiButton* Button(const std::string& label) {
+        std::vector<engine::UiButton*> found;
+        for (Entity* root : World().Roots())
+            root->FindAllInChildren(found);
+        for (engine::UiButton* b : found)
+            if (b->label == label && b->entity().IsActiveInTree()) return b;
+        return nullptr;
+    }
+    engine::UiButton* CloseOf(Entity* panel) {
+        engine::Transform* close = panel ? panel->transform.Find("Close") : nullptr;
+        return close ? close->entity().Get<engine::UiButton>() : nullptr;
+    }
+    engine::UiToggle* ToggleIn(const char* row) {
+        std::vector<engine::UiToggle*> found;
+        gui->Setting->FindAllInChildren(found, true);
+        for (engine::UiToggle* t : found)
+            if (t->entity().transform.Parent() &&
+                t->entity().transform.Parent()->entity().name == row)
+                return t;
+        return nullptr;
+    }
+    Entity* StatsPanel() { return &stats->entity(); }
+    float TimeScale() { return World().time().timeScale; }
+    void OpenPause() {
+        Press(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+        ASSERT_TRUE(gui->Pause->IsSelfActive());
+    }
+    void Shot(const char* name) {
+        engine::Renderer* r = platform->renderer();
+        ASSERT_NE(r, nullptr);
+        r->BeginFrame(engine::Color::Black());
+        platform->render().DrawFrame();
+        if (std::getenv("HB_WRITE_SHOTS")) {
+            fs::create_directories(HB_SOURCE_DIR "/docs/shots");
+            EXPECT_TRUE(r->SavePng(std::string(HB_SOURCE_DIR "/docs/shots/") + name));
+        }
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::Platform> platform;
+    game::StatsManager* stats = nullptr;
+    game::GUI_Manager* gui = nullptr;
+    game::Warrior* hero = nullptr;
+};
+
+TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
+    EXPECT_FALSE(StatsPanel()->IsSelfActive()) << "hidden at start";
+    OpenPause();
+    engine::UiButton* open = Button("Stats");
+    ASSERT_NE(open, nullptr);
+    Click(Centre(*open));
+    ASSERT_TRUE(StatsPanel()->IsSelfActive());
+    EXPECT_TRUE(gui->isStatsTable);
+    EXPECT_EQ(stats->maxHealth->text, StatsText::MaxHealth(hero->maxHealth));
+    EXPECT_EQ(stats->attackSpeed->text, StatsText::AttackSpeed(hero->startTimeBtwShots));
+    EXPECT_EQ(stats->critical->text, StatsText::Critical(hero->CrititalRate));
+    EXPECT_EQ(stats->expGain->text, "X1.00");
+    EXPECT_EQ(stats->revive->text, StatsText::Whole(stats->_AdsManager->countDie));
+    EXPECT_NE(stats->regen->text, "0") << "the regeneration partner was found on the hero";
+
+    Click(Centre(*Button("Continue")));
+    EXPECT_FALSE(gui->Pause->IsSelfActive());
+    EXPECT_GT(TimeScale(), 0) << "the panel does not hold the run";
+    EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "it stays beside the play field";
+    hero->maxHealth += 50; // a health card
+    hero->CrititalRate += 0.07f;
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(stats->maxHealth->text, StatsText::MaxHealth(hero->maxHealth));
+    EXPECT_EQ(stats->critical->text, StatsText::Critical(hero->CrititalRate));
+    Shot("stats_table.png");
+
+    // A finger closes it during play, and the pause menu's toggle stays in step.
+    engine::UiButton* close = CloseOf(StatsPanel());
+    ASSERT_NE(close, nullptr);
+    Touch(Centre(*close));
+    EXPECT_FALSE(StatsPanel()->IsSelfActive());
+    EXPECT_FALSE(gui->isStatsTable);
+    OpenPause();
+    Click(Centre(*Button("Stats")));
+    EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "one press opens it again";
+}
+
+enum class Device { Keyboard, Gamepad };
+
+class OpenStatsBy : public StatsTableFlow, public ::testing::WithParamInterface<Device> {
+  protected:
+    void Step(SDL_Scancode key, SDL_GameControllerButton button) {
+        if (GetParam() == Device::Keyboard)
+            Press(Key(SDL_KEYDOWN, key), Key(SDL_KEYUP, key));
+        else
+            Press(Pad(SDL_CONTROLLERBUTTONDOWN, button), Pad(SDL_CONTROLLERBUTTONUP, button));
+    }
+    std::string FocusedLabel() {
+        auto* b = dynamic_cast<engine::UiButton*>(platform->ui().Focused());
+        return b ? b->label : "";
+    }
+};
+
+// Down through the pause menu to the Stats button, then Enter / pad A; the same way back closes it.
+TEST_P(OpenStatsBy, ThePauseMenusStatsButtonWorksWithoutAPointer) {
+    Step(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(gui->Pause->IsSelfActive());
+    for (int i = 0; i < 8 && FocusedLabel() != "Stats" && FocusedLabel() != "Inventory"; ++i)
+        Step(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (FocusedLabel() == "Inventory") Step(SDL_SCANCODE_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(FocusedLabel(), "Stats");
+    Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(StatsPanel()->IsSelfActive());
+    EXPECT_EQ(FocusedLabel(), "Stats") << "the focus stays on the toggle";
+    Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(StatsPanel()->IsSelfActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OpenStatsBy, ::testing::Values(Device::Keyboard, Device::Gamepad));
+
+TEST_F(StatsTableFlow, TheRunsSettingsSwitchMusicEffectsAndDamageNumbers) {
+    OpenPause();
+    Click(Centre(*Button("Settings")));
+    ASSERT_TRUE(gui->Setting->IsSelfActive());
+    engine::UiToggle* music = ToggleIn("Row_Music");
+    engine::UiToggle* effects = ToggleIn("Row_Sound effects");
+    engine::UiToggle* numbers = ToggleIn("Row_Damage numbers");
+    ASSERT_TRUE(music && effects && numbers);
+    game::SettingManager* settings = game::SettingManager::settingManager.Get();
+    ASSERT_NE(settings, nullptr);
+    const bool shownBefore = settings->isShowFloatingText;
+    EXPECT_EQ(numbers->isOn, shownBefore);
+
+    Click(Centre(*numbers));
+    EXPECT_NE(settings->isShowFloatingText, shownBefore);
+    Frame();
+    EXPECT_EQ(numbers->isOn, settings->isShowFloatingText);
+    EXPECT_EQ(numbers->label, settings->isShowFloatingText ? "On" : "Off");
+    Shot("run_settings.png");
+
+    auto* audio = World().Service<engine::AudioSystem>();
+    if (audio) {
+        const bool musicMuted = audio->IsMuted(engine::AudioChannel::Music);
+        const bool effectsMuted = audio->IsMuted(engine::AudioChannel::Effects);
+        Touch(Centre(*music));
+        EXPECT_NE(audio->IsMuted(engine::AudioChannel::Music), musicMuted);
+        EXPECT_EQ(audio->IsMuted(engine::AudioChannel::Effects), effectsMuted) << "one channel a switch";
+        Frame();
+        EXPECT_EQ(music->label, audio->IsMuted(engine::AudioChannel::Music) ? "Off" : "On");
+        Click(Centre(*effects));
+        EXPECT_NE(audio->IsMuted(engine::AudioChannel::Effects), effectsMuted);
+    }
+    EXPECT_EQ(TimeScale(), 0) << "still paused";
+
+    Click(Centre(*CloseOf(gui->Setting.Get())));
+    EXPECT_FALSE(gui->Setting->IsSelfActive());
+    EXPECT_FALSE(gui->isSetting);
+}
+
+// Both panels open at once with the pause window: everything on the screen, no row over another.
+TEST_F(StatsTableFlow, EveryRowStaysOnTheScreenAndInsideItsPanel) {
+    OpenPause();
+    gui->ActiveStatsTable();
+    gui->ActiveSetting();
+    Frame();
+    for (Entity* panel : {StatsPanel(), gui->Setting.Get()}) {
+        const engine::RectF outer = panel->Get<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(outer.x, 0);
+        EXPECT_GE(outer.y, 0);
+        EXPECT_LE(outer.x + outer.w, 1280);
+        EXPECT_LE(outer.y + outer.h, 720);
+        std::vector<engine::RectTransform*> rects;
+        panel->FindAllInChildren(rects);
+        std::vector<engine::RectF> rows;
+        for (engine::RectTransform* rt : rects) {
+            const engine::RectF r = rt->ScreenRect();
+            EXPECT_GE(r.x, outer.x - 0.5f) << rt->entity().name;
+            EXPECT_GE(r.y, outer.y - 0.5f) << rt->entity().name;
+            EXPECT_LE(r.x + r.w, outer.x + outer.w + 0.5f) << rt->entity().name;
+            EXPECT_LE(r.y + r.h, outer.y + outer.h + 0.5f) << rt->entity().name;
+            if (rt->entity().name.rfind("Row_", 0) == 0) rows.push_back(r);
+        }
+        EXPECT_GE(rows.size(), 3u);
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE(rows[i].y, rows[i - 1].y + rows[i - 1].h) << "rows " << i - 1 << " and " << i;
+    }
+    engine::Transform* windowObject = gui->Pause->transform.Find("Window");
+    ASSERT_NE(windowObject, nullptr);
+    const engine::RectF window =
+        windowObject->entity().Get<engine::RectTransform>()->ScreenRect();
+    const engine::RectF left = StatsPanel()->Get<engine::RectTransform>()->ScreenRect();
+    EXPECT_LE(left.x + left.w, window.x) << "the stats panel leaves the pause window free";
+}
+
+} // namespace

@@ -2,11 +2,7 @@
 // scheduled boss three seconds ahead on both maps, and markers point to bosses and chests off screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
-#include "content/Boot.h"
+#include "support/RealRun.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -22,44 +18,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class RunAlerts : public ::testing::Test {
+class RunAlerts : public test_support::RealRun {
 protected:
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
-    void Start(int map) {
-        dir = fs::temp_directory_path() / ("hb-alerts-" + std::to_string(::getpid()) + "-" + std::to_string(map));
-        fs::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = dir.string();
-        platform = std::make_unique<engine::Platform>(config);
-        content::BootOptions boot;
-        boot.map = map;
-        boot.hero = 0;
-        boot.debug = true; // nobody plays: the hero must not fall
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-        W().Tick(1.0f / 60.0f);
-    }
-    engine::World& W() { return platform->world(); }
-    // Game time runs on even while a level-up waits: the debug run forces the speed every frame.
-    void RunTo(double t) {
-        for (int guard = 0; W().time().time < t && guard < 400000; ++guard) W().Tick(1.0f / 60.0f);
-    }
-    template <class T> T* Find() {
-        std::vector<T*> found;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
+    void Start(int map) { Boot(test_support::DebugRun(map)); }
 };
 
 TEST_F(RunAlerts, BannerNamesEachScheduledBossThreeSecondsAhead) {
@@ -83,7 +44,6 @@ TEST_F(RunAlerts, BannerNamesEachScheduledBossThreeSecondsAhead) {
         RunTo(first + 0.1);
         EXPECT_FALSE(banner->IsSelfActive()) << "gone once the boss is there";
         EXPECT_EQ(d->tally.bossesMet, 1);
-        platform.reset();
     }
 }
 

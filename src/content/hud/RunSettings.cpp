@@ -16,7 +16,7 @@ using namespace content::ui;
 using engine::World;
 
 struct RunSettingsDef {
-    float panelHeight = 330;
+    float panelHeight = 394;
     float rowHeight = 56;
     float rowStep = 64;
     int captionFont = 19;
@@ -50,7 +50,8 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     engine::UiToggle* music = SwitchRow(world, panel, 0, "Music");
     engine::UiToggle* effects = SwitchRow(world, panel, 1, "Sound effects");
     engine::UiToggle* numbers = SwitchRow(world, panel, 2, "Damage numbers");
-    out.music = music, out.effects = effects, out.floatingText = numbers;
+    engine::UiToggle* hints = SwitchRow(world, panel, 3, "First-run hints");
+    out.music = music, out.effects = effects, out.floatingText = numbers, out.hints = hints;
 
     // The switches flip the live services, which outlive this scene; the view shows their state.
     auto* audio = root->Add<game::ToggleAudio>();
@@ -65,7 +66,8 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
         if (auto* s = game::SettingManager::settingManager.Get()) s->ToggleFloatingText();
     };
     auto* view = root->Add<SettingsView>();
-    view->music = music, view->effects = effects, view->floatingText = numbers;
+    view->music = music, view->effects = effects, view->floatingText = numbers, view->hints = hints;
+    SettingsView::BindHints(*hints);
 
     engine::Ref<game::GUI_Manager> guiRef = gui;
     out.close = sidepanel::AddCloseButton(world, panel, [guiRef] {

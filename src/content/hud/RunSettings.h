@@ -15,7 +15,7 @@ class GUI_Manager;
 namespace content {
 
 struct RunSettingsRefs {
-    engine::Ref<engine::UiToggle> music, effects, floatingText;
+    engine::Ref<engine::UiToggle> music, effects, floatingText, hints;
     engine::Ref<engine::UiButton> close;
 };
 

@@ -108,7 +108,7 @@ struct MenuRefs {
     // Settings (`settingTable`).
     engine::Ref<engine::Entity> settingsPanel;
     engine::Ref<engine::UiDropdown> qualityDropdown, resolutionDropdown;
-    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle;
+    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle, hintsToggle;
     engine::Ref<engine::UiButton> settingsClose;
 
     // The save notice (hidden; shown once when the save had to be moved aside).

@@ -240,6 +240,8 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     view->quality = hud.qualityDropdown, view->resolution = hud.resolutionDropdown;
     view->fullScreen = hud.fullScreenToggle, view->floatingText = hud.floatingTextToggle;
     view->music = hud.musicToggle, view->effects = hud.effectsToggle;
+    view->hints = hud.hintsToggle;
+    if (UiToggle* hints = hud.hintsToggle.Get()) SettingsView::BindHints(*hints);
 }
 
 void BuildKeys(World& world, MenuParts& m) {

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/FirstRunHints.h"
 #include "game/meta/CharacterManager.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/PowerUpManager.h"
@@ -153,6 +154,7 @@ void SettingsView::Update() {
         sync(music, !audio->IsMuted(engine::AudioChannel::Music));
         sync(effects, !audio->IsMuted(engine::AudioChannel::Effects));
     }
+    if (const auto* prefs = world().Service<engine::Preferences>()) sync(hints, game::FirstRunHints::AreDue(*prefs));
     const auto* render = world().Service<engine::RenderSystem>();
     if (const engine::Renderer* r = render ? render->GetRenderer() : nullptr) {
         sync(fullScreen, r->IsFullscreen());
@@ -160,6 +162,15 @@ void SettingsView::Update() {
     } else {
         sync(fullScreen, fullScreen && fullScreen->isOn);
     }
+}
+
+void SettingsView::BindHints(engine::UiToggle& toggle) {
+    engine::Ref<engine::UiToggle> ref = &toggle;
+    toggle.onValueChanged = [ref](bool on) {
+        engine::UiToggle* t = ref.Get();
+        if (auto* prefs = t ? t->world().Service<engine::Preferences>() : nullptr)
+            game::FirstRunHints::SetDue(*prefs, on);
+    };
 }
 
 void MenuKeys::Update() {

@@ -55,8 +55,10 @@ public:
 class SettingsView : public engine::Behaviour<SettingsView> {
 public:
     engine::Ref<engine::UiDropdown> quality, resolution;
-    engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects;
+    engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects, hints;
     void Update() override;
+    /// Binds a hints switch: on brings the first-run hints back.
+    static void BindHints(engine::UiToggle& toggle);
 };
 
 /// Escape / pad B closes the top open panel; with the keyboard or a pad in use, focus lands on the

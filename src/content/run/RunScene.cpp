@@ -19,6 +19,7 @@
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
 #include "content/hud/RunAlerts.h"
+#include "content/hud/RunHints.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -231,6 +232,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
     BuildRunAlerts(world, run.hud, director);
+    BuildRunHints(world, run.hud, run.hero);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);

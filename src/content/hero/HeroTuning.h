@@ -35,4 +35,13 @@ struct HeroEffectDef {
 
 inline constexpr HeroEffectDef kHeroEffect{};
 
+/// The pad's shake when the hero is hit.
+struct HitRumbleDef {
+    float strength = 0.45f; ///< both motors, 0..1
+    int ms = 120;
+    float minGap = 0.25f; ///< game seconds between shakes
+};
+
+inline constexpr HitRumbleDef kHitRumble{};
+
 } // namespace content

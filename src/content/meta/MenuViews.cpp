@@ -182,7 +182,9 @@ void MenuKeys::Update() {
                      input->KeyPressed(Key::Left) || input->KeyPressed(Key::Right) ||
                      input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 || input->SubmitPressed();
     if (nav) m_keyboard = true;
-    if (input->Pointer().pressed) m_keyboard = false;
+    if (input->Pointer().pressed) m_keyboard = false, m_pointerUsed = true;
+    // A pad plugged in means pad play until the pointer says otherwise: its first A already lands.
+    if (input->Gamepads().Count() > 0 && !m_pointerUsed) m_keyboard = true;
 
     const Layer* top = nullptr;
     for (const Layer& l : layers)
@@ -202,8 +204,20 @@ void MenuKeys::Update() {
     engine::UiSelectable* focused = ui->Focused();
     const bool inside = focused && focused->IsInteractable() &&
                         focused->entity().transform.IsChildOf(&top->panel->transform);
-    if (!inside)
-        if (engine::UiSelectable* first = top->first.Get(); first && first->IsInteractable()) ui->SetFocus(first);
+    if (inside) return;
+    engine::UiSelectable* first = top->first.Get();
+    if (!first || !first->IsInteractable()) {
+        // Panels whose controls come and go (the level-up cards): the first one on show.
+        m_found.clear();
+        top->panel->FindAllInChildren(m_found);
+        first = nullptr;
+        for (engine::UiSelectable* s : m_found)
+            if (s->IsInteractable()) {
+                first = s;
+                break;
+            }
+    }
+    if (first) ui->SetFocus(first);
 }
 
 } // namespace content

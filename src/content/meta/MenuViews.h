@@ -67,7 +67,7 @@ class MenuKeys : public engine::Behaviour<MenuKeys> {
 public:
     struct Layer {
         engine::Ref<engine::Entity> panel;
-        engine::Ref<engine::UiSelectable> first;
+        engine::Ref<engine::UiSelectable> first; ///< empty or hidden: the panel's first control on show
         std::function<void()> back; ///< may be empty: Escape does nothing there
     };
     /// Top first.
@@ -76,7 +76,9 @@ public:
 
 private:
     bool m_keyboard = false;
+    bool m_pointerUsed = false;
     bool m_listOpen = false;
+    std::vector<engine::UiSelectable*> m_found;
 };
 
 } // namespace content

@@ -6,12 +6,14 @@
 #include "content/items/ItemTemplates.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
+#include "content/meta/MenuViews.h"
 #include "content/meta/MetaServices.h"
 #include "content/pets/PetTemplates.h"
 #include "content/pickups/PickupTemplates.h"
 #include "content/progression/RunProgression.h"
 #include "content/results/ResultsScreen.h"
 #include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroTuning.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/hud/RunSettings.h"
@@ -26,6 +28,7 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/ADSManager.h"
+#include "game/hero/HitRumble.h"
 #include "game/hero/Warrior.h"
 #include "game/items/ItemUI.h"
 #include "game/meta/MainMenu.h"
@@ -168,6 +171,20 @@ DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int m
     return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
 }
 
+// With the keys or a pad, every panel that stops the run takes the focus on its first control:
+// the results, the run-complete screen, the loss panel, the level-up cards and the pause menu.
+// B is the pause key's; here it does nothing.
+void AddPanelKeys(World& world, const RunHudRefs& hud, const ResultsScreenRefs& results, game::LevelSystem* levels) {
+    auto* keys = world.CreateObject("RunKeys")->Add<MenuKeys>();
+    keys->layers = {
+        {results.root, results.again, {}},
+        {hud.complete.root, hud.completeContinue, {}},
+        {hud.lose.root, hud.loseContinue, {}},
+    };
+    if (levels && !levels->menuUpgrade.empty()) keys->layers.push_back({levels->menuUpgrade.front(), {}, {}});
+    keys->layers.push_back({hud.pause.root, hud.pauseContinue, {}});
+}
+
 void BuildCamera(World& world, Entity* hero) {
     Entity* cam = world.CreateObject("Main Camera");
     auto* follow = cam->Add<CameraFollow>();
@@ -205,6 +222,9 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     menu->save = save;
 
     run.hero = BuildHero(world, atlas, damageText);
+    auto* rumble = run.hero->Add<game::HitRumble>();
+    rumble->hero = run.hero->Get<game::Warrior>();
+    rumble->strength = kHitRumble.strength, rumble->ms = kHitRumble.ms, rumble->minGap = kHitRumble.minGap;
     game::Pet_ghost* ghost = AttachHeroCompanions(world, atlas, run.hero);
     RunHudOptions hudOptions;
     hudOptions.debug = options.debug;
@@ -229,6 +249,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
                  run.hud.completeExit.Get(), record});
+    AddPanelKeys(world, run.hud, results, levels);
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
     BuildRunAlerts(world, run.hud, director);

@@ -93,6 +93,8 @@ class Input {
 
     /// The game controllers, merged.
     const GamepadSet& Gamepads() const { return m_gamepads; }
+    /// A short shake of the pads that have motors (see GamepadSet::Rumble).
+    int RumbleGamepads(float strength, int ms) { return m_gamepads.Rumble(strength, ms); }
     /// Held / pressed this frame / released this frame on any pad.
     bool GamepadButtonHeld(SDL_GameControllerButton b) const { return m_gamepads.Held(b); }
     bool GamepadButtonPressed(SDL_GameControllerButton b) const { return m_gamepads.Pressed(b); }

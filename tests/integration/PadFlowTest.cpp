@@ -13,6 +13,7 @@
 #include <string>
 
 #include "content/Boot.h"
+#include "support/RealRun.h"
 #include "engine/core/World.h"
 #include "engine/input/GamepadSubsystem.h"
 #include "engine/input/Input.h"
@@ -115,17 +116,7 @@ class PadFlow : public ::testing::Test {
         return go ? go->Get<game::Warrior>() : nullptr;
     }
     float TimeScale() { return W().time().timeScale; }
-    // With HB_WRITE_SHOTS=1, the screen as it stands to docs/shots (or $HB_SHOT_DIR).
-    void Shot(const char* name) {
-        if (!std::getenv("HB_WRITE_SHOTS")) return;
-        const char* env = std::getenv("HB_SHOT_DIR");
-        const fs::path out = env ? fs::path(env) : fs::path(HB_SOURCE_DIR) / "docs/shots";
-        engine::Renderer* r = platform->renderer();
-        ASSERT_NE(r, nullptr);
-        r->BeginFrame(engine::Color::Black());
-        platform->render().DrawFrame();
-        EXPECT_TRUE(r->SavePng((out / name).string()));
-    }
+    void Shot(const char* name) { test_support::WriteShot(*platform, name); }
     void Die() {
         Hero()->isTakedamage = Hero()->canTakedamage = false; // past any grace time
         Hero()->curHealth = 1;

@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,8 +16,23 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace test_support {
+
+/// With HB_WRITE_SHOTS=1, the screen as it stands to docs/shots/`name` (or $HB_SHOT_DIR); needs a
+/// platform booted with a picture.
+inline void WriteShot(engine::Platform& platform, const char* name) {
+    if (!std::getenv("HB_WRITE_SHOTS")) return;
+    const char* env = std::getenv("HB_SHOT_DIR");
+    const std::filesystem::path out = env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR) / "docs/shots";
+    engine::Renderer* r = platform.renderer();
+    ASSERT_NE(r, nullptr);
+    r->BeginFrame(engine::Color::Black());
+    platform.render().DrawFrame();
+    EXPECT_TRUE(r->SavePng((out / name).string()));
+}
 
 class RealRun : public ::testing::Test {
   protected:
@@ -25,7 +41,8 @@ class RealRun : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
     /// Boots into the run; `keepData` keeps the data directory of an earlier boot of this test.
-    void Boot(content::BootOptions boot, bool keepData = false) {
+    /// With `picture`, an offscreen renderer for WriteShot.
+    void Boot(content::BootOptions boot, bool keepData = false, bool picture = false) {
         platform.reset();
         dir = std::filesystem::temp_directory_path() /
               ("hb-run-" + std::to_string(::getpid()) + "-" +
@@ -35,6 +52,7 @@ class RealRun : public ::testing::Test {
         config.headless = true;
         config.seed = 5;
         config.dataDir = dir.string();
+        if (picture) config.screenshotPath = (dir / "unused.png").string();
         platform = std::make_unique<engine::Platform>(config);
         content::RegisterContent(*platform, boot);
         ASSERT_TRUE(platform->Open());

@@ -20,6 +20,7 @@
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
+#include "content/hud/MagicBook.h"
 #include "content/hud/RunAlerts.h"
 #include "content/hud/RunHints.h"
 #include "engine/core/World.h"
@@ -51,6 +52,7 @@
 #include "game/run/MenuComplete.h"
 #include "game/run/SceneManagerrr.h"
 #include "game/maps/Wall.h"
+#include "game/skills/combo/Skill_Combo.h"
 #include "game/spawning/SpawnRing.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
@@ -259,6 +261,8 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     AddSettingsAndSound(world, nullptr);
     auto* gui = managerObject->Get<game::GUI_Manager>();
     BuildStatsTable(world, run.hud, {run.hero->Get<game::Warrior>(), ads, gui});
+    BuildMagicBook(world, run.hud, gui, levels ? levels->UpgradeManager.Get() : nullptr,
+                   run.hero->Get<game::Skill_Combo>());
     BuildRunSettings(world, run.hud, gui);
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 

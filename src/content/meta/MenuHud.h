@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/meta/ComfortControls.h"
 #include "content/meta/HeroRoster.h"
 #include "content/meta/MetaTuning.h"
 #include "engine/core/Entity.h"
@@ -109,6 +110,7 @@ struct MenuRefs {
     engine::Ref<engine::Entity> settingsPanel;
     engine::Ref<engine::UiDropdown> qualityDropdown, resolutionDropdown;
     engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle, hintsToggle;
+    ComfortRefs comfort;
     engine::Ref<engine::UiButton> settingsClose;
 
     // The save notice (hidden; shown once when the save had to be moved aside).

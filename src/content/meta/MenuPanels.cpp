@@ -3,6 +3,7 @@
 
 #include "content/meta/MenuHud.h"
 #include "content/run/RunTuning.h"
+#include "content/meta/ComfortControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -72,7 +73,7 @@ void BuildStatsPanel(World& world, MenuRefs& out) {
 }
 
 void BuildSettingsPanel(World& world, const SettingsDef& def, MenuRefs& out) {
-    MenuModal m = MakeModal(world, "Settings", kMenuModalOrder, {1000, 560}, "SETTINGS");
+    MenuModal m = MakeModal(world, "Settings", kMenuModalOrder, {1000, 600}, "SETTINGS");
     out.settingsPanel = m.root;
     out.qualityDropdown =
         Dropdown(world, SettingRow(world, m.window, 0, 0, "Quality"), def.qualityNames, def.defaultQuality);
@@ -80,9 +81,18 @@ void BuildSettingsPanel(World& world, const SettingsDef& def, MenuRefs& out) {
         Dropdown(world, SettingRow(world, m.window, 0, 1, "Resolution"), def.resolutionNames, def.defaultResolution);
     out.fullScreenToggle = Toggle(world, SettingRow(world, m.window, 0, 2, "Full screen"), false);
     out.floatingTextToggle = Toggle(world, SettingRow(world, m.window, 0, 3, "Damage numbers"), true);
-    out.musicToggle = Toggle(world, SettingRow(world, m.window, 1, 0, "Music"), true);
-    out.effectsToggle = Toggle(world, SettingRow(world, m.window, 1, 1, "Sound effects"), true);
+    ComfortRefs& c = out.comfort;
+    c.uiScale = Dropdown(world, SettingRow(world, m.window, 0, 4, "HUD size"), kComfort.uiScaleNames, 0);
+    c.shake = Toggle(world, SettingRow(world, m.window, 0, 5, "Screen shake"), true);
+    c.flashing = Toggle(world, SettingRow(world, m.window, 0, 6, "Reduce flashing"), false);
+    Entity* music = SettingRow(world, m.window, 1, 0, "Music");
+    out.musicToggle = Toggle(world, music, true);
+    AddVolume(world, music, 126, 110, c.music, c.musicDown, c.musicUp);
+    Entity* effects = SettingRow(world, m.window, 1, 1, "Effects");
+    out.effectsToggle = Toggle(world, effects, true);
+    AddVolume(world, effects, 126, 110, c.effects, c.effectsDown, c.effectsUp);
     out.hintsToggle = Toggle(world, SettingRow(world, m.window, 1, 2, "First-run hints"), true);
+    c.focus = Toggle(world, SettingRow(world, m.window, 1, 3, "Pause when away"), true);
     out.settingsClose = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
 }
 

@@ -29,7 +29,10 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/ADSManager.h"
-#include "game/hero/HitRumble.h"
+#include "game/hero/HitFeel.h"
+#include "game/hud/FocusPause.h"
+#include "game/hud/HudScale.h"
+#include "game/hud/ScreenShake.h"
 #include "game/hero/Warrior.h"
 #include "game/items/ItemUI.h"
 #include "game/meta/MainMenu.h"
@@ -124,6 +127,8 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     gui->MagicBook = hud.magicBook.root;
     gui->Setting = hud.settings.root;
     managerObject->Add<game::PauseKey>()->gui = gui;
+    managerObject->Add<game::FocusPause>()->gui = gui;
+    managerObject->Add<game::HudScale>()->canvas = hud.hudCanvas;
 
     auto* exit = managerObject->Add<game::SceneManagerrr>();
     exit->gm = gm;
@@ -191,6 +196,7 @@ void BuildCamera(World& world, Entity* hero) {
     Entity* cam = world.CreateObject("Main Camera");
     auto* follow = cam->Add<CameraFollow>();
     follow->target = hero;
+    cam->Add<game::ScreenShake>()->camera = follow;
     auto* config = cam->Add<game::Camera_config>();
     config->cam = follow;
     config->Warrior = hero->Get<game::Warrior>();
@@ -224,9 +230,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     menu->save = save;
 
     run.hero = BuildHero(world, atlas, damageText);
-    auto* rumble = run.hero->Add<game::HitRumble>();
+    auto* rumble = run.hero->Add<game::HitFeel>();
     rumble->hero = run.hero->Get<game::Warrior>();
-    rumble->strength = kHitRumble.strength, rumble->ms = kHitRumble.ms, rumble->minGap = kHitRumble.minGap;
+    rumble->strength = kHitFeel.strength, rumble->ms = kHitFeel.ms, rumble->minGap = kHitFeel.minGap;
+    rumble->heavyShare = kHitFeel.heavyShare, rumble->heavyShake = kHitFeel.heavyShake;
     game::Pet_ghost* ghost = AttachHeroCompanions(world, atlas, run.hero);
     RunHudOptions hudOptions;
     hudOptions.debug = options.debug;

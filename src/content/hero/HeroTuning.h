@@ -35,4 +35,15 @@ struct HeroEffectDef {
 
 inline constexpr HeroEffectDef kHeroEffect{};
 
+/// The pad's and the screen's shake when the hero is hit.
+struct HitFeelDef {
+    float strength = 0.45f; ///< both motors, 0..1
+    int ms = 120;
+    float minGap = 0.25f; ///< game seconds between shakes
+    float heavyShare = 0.08f; ///< a hit taking this share of the maximum health shakes the screen
+    float heavyShake = 0.6f;
+};
+
+inline constexpr HitFeelDef kHitFeel{};
+
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/hud/RunSettings.h"
 
+#include "content/meta/ComfortControls.h"
 #include "content/meta/MenuViews.h"
 #include "content/hud/SidePanelKit.h"
 #include "engine/core/World.h"
@@ -16,19 +17,21 @@ using namespace content::ui;
 using engine::World;
 
 struct RunSettingsDef {
-    float panelHeight = 330;
-    float rowHeight = 56;
-    float rowStep = 64;
+    float panelHeight = 548;
+    float rowHeight = 46;
+    float rowStep = 52;
     int captionFont = 19;
     float captionWidth = 158;
     Vec2 toggleSize{86, 36};
 };
 constexpr RunSettingsDef kSettings;
 
-engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index, const char* caption) {
+// `shown` is the caption on screen when it is shorter than the row's name.
+engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index, const char* caption,
+                            const char* shown = nullptr) {
     Entity* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep,
                                      std::string("Row_") + caption);
-    sidepanel::Caption(world, row, 12, kSettings.captionWidth, caption, kSettings.captionFont)->color =
+    sidepanel::Caption(world, row, 12, kSettings.captionWidth, shown ? shown : caption, kSettings.captionFont)->color =
         Color::White();
     auto* t =
         Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->Add<engine::UiToggle>();
@@ -48,9 +51,26 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     sidepanel::FitHeight(panel, kSettings.panelHeight);
 
     engine::UiToggle* music = SwitchRow(world, panel, 0, "Music");
-    engine::UiToggle* effects = SwitchRow(world, panel, 1, "Sound effects");
+    engine::UiToggle* effects = SwitchRow(world, panel, 1, "Sound effects", "Effects");
     engine::UiToggle* numbers = SwitchRow(world, panel, 2, "Damage numbers");
-    out.music = music, out.effects = effects, out.floatingText = numbers;
+    engine::UiToggle* hints = SwitchRow(world, panel, 3, "First-run hints");
+    ComfortRefs comfort;
+    const float volumeRight = 8 + kSettings.toggleSize.x + 6;
+    AddVolume(world, &music->entity().transform.Parent()->entity(), volumeRight, 22, comfort.music, comfort.musicDown,
+              comfort.musicUp);
+    AddVolume(world, &effects->entity().transform.Parent()->entity(), volumeRight, 22, comfort.effects,
+              comfort.effectsDown, comfort.effectsUp);
+    comfort.shake = SwitchRow(world, panel, 4, "Screen shake");
+    comfort.flashing = SwitchRow(world, panel, 5, "Reduce flashing");
+    comfort.focus = SwitchRow(world, panel, 6, "Pause when away");
+    Entity* scaleRow = sidepanel::Row(world, panel, 7, kSettings.rowHeight, kSettings.rowStep, "Row_HUD size");
+    sidepanel::Caption(world, scaleRow, 12, kSettings.captionWidth, "HUD size", kSettings.captionFont)->color =
+        Color::White();
+    auto* scale = Node(world, scaleRow, "Dropdown", kRight, {-8, 0}, {120, 36})->Add<engine::UiDropdown>();
+    scale->fontSize = 18;
+    comfort.uiScale = scale;
+    out.comfort = comfort;
+    out.music = music, out.effects = effects, out.floatingText = numbers, out.hints = hints;
 
     // The switches flip the live services, which outlive this scene; the view shows their state.
     auto* audio = root->Add<game::ToggleAudio>();
@@ -65,7 +85,9 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
         if (auto* s = game::SettingManager::settingManager.Get()) s->ToggleFloatingText();
     };
     auto* view = root->Add<SettingsView>();
-    view->music = music, view->effects = effects, view->floatingText = numbers;
+    view->music = music, view->effects = effects, view->floatingText = numbers, view->hints = hints;
+    SettingsView::BindHints(*hints);
+    BindComfort(*root, comfort);
 
     engine::Ref<game::GUI_Manager> guiRef = gui;
     out.close = sidepanel::AddCloseButton(world, panel, [guiRef] {

@@ -1,6 +1,7 @@
 #pragma once
 // The run's settings side panel: music, sound effects and floating damage numbers, the same switches
 // as the menu's settings, kept showing the live state.
+#include "content/meta/ComfortControls.h"
 #include "content/hud/RunHud.h"
 #include "engine/ui/UiToggle.h"
 
@@ -15,7 +16,8 @@ class GUI_Manager;
 namespace content {
 
 struct RunSettingsRefs {
-    engine::Ref<engine::UiToggle> music, effects, floatingText;
+    engine::Ref<engine::UiToggle> music, effects, floatingText, hints;
+    ComfortRefs comfort;
     engine::Ref<engine::UiButton> close;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/meta/ComfortControls.h"
 #include "content/meta/HeroRoster.h"
 #include "content/meta/MetaTuning.h"
 #include "engine/core/Entity.h"
@@ -108,7 +109,8 @@ struct MenuRefs {
     // Settings (`settingTable`).
     engine::Ref<engine::Entity> settingsPanel;
     engine::Ref<engine::UiDropdown> qualityDropdown, resolutionDropdown;
-    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle;
+    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle, hintsToggle;
+    ComfortRefs comfort;
     engine::Ref<engine::UiButton> settingsClose;
 
     // The save notice (hidden; shown once when the save had to be moved aside).

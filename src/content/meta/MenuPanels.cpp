@@ -3,6 +3,7 @@
 
 #include "content/meta/MenuHud.h"
 #include "content/run/RunTuning.h"
+#include "content/meta/ComfortControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -25,9 +26,14 @@ engine::UiText* StatRow(World& world, Entity* window, int row, const char* icon,
     return Label(world, p, "Value", kRight, {-14, 0}, {200, 40}, "0", 24, Color::White(), engine::TextAlign::Right);
 }
 
-Entity* SettingRow(World& world, Entity* window, int row, const char* caption) {
+// Settings sit in two columns: the picture on the left, sound and comfort on the right.
+constexpr float kSettingColumnX = 236, kSettingRowWidth = 456;
+
+Entity* SettingRow(World& world, Entity* window, int column, int row, const char* caption) {
     const float y = -100.0f - 56.0f * static_cast<float>(row);
-    engine::UiImage* plate = Box(world, window, std::string("Row_") + caption, kTop, {0, y}, {540, 48}, kInset, 10);
+    const float x = column == 0 ? -kSettingColumnX : kSettingColumnX;
+    engine::UiImage* plate =
+        Box(world, window, std::string("Row_") + caption, kTop, {x, y}, {kSettingRowWidth, 48}, kInset, 10);
     Label(world, &plate->entity(), "Caption", kLeft, {16, 0}, {240, 44}, caption, 22, Color::White(),
           engine::TextAlign::Left);
     return &plate->entity();
@@ -67,15 +73,26 @@ void BuildStatsPanel(World& world, MenuRefs& out) {
 }
 
 void BuildSettingsPanel(World& world, const SettingsDef& def, MenuRefs& out) {
-    MenuModal m = MakeModal(world, "Settings", kMenuModalOrder, {620, 530}, "SETTINGS");
+    MenuModal m = MakeModal(world, "Settings", kMenuModalOrder, {1000, 600}, "SETTINGS");
     out.settingsPanel = m.root;
-    out.qualityDropdown = Dropdown(world, SettingRow(world, m.window, 0, "Quality"), def.qualityNames, def.defaultQuality);
+    out.qualityDropdown =
+        Dropdown(world, SettingRow(world, m.window, 0, 0, "Quality"), def.qualityNames, def.defaultQuality);
     out.resolutionDropdown =
-        Dropdown(world, SettingRow(world, m.window, 1, "Resolution"), def.resolutionNames, def.defaultResolution);
-    out.fullScreenToggle = Toggle(world, SettingRow(world, m.window, 2, "Full screen"), false);
-    out.floatingTextToggle = Toggle(world, SettingRow(world, m.window, 3, "Damage numbers"), true);
-    out.musicToggle = Toggle(world, SettingRow(world, m.window, 4, "Music"), true);
-    out.effectsToggle = Toggle(world, SettingRow(world, m.window, 5, "Sound effects"), true);
+        Dropdown(world, SettingRow(world, m.window, 0, 1, "Resolution"), def.resolutionNames, def.defaultResolution);
+    out.fullScreenToggle = Toggle(world, SettingRow(world, m.window, 0, 2, "Full screen"), false);
+    out.floatingTextToggle = Toggle(world, SettingRow(world, m.window, 0, 3, "Damage numbers"), true);
+    ComfortRefs& c = out.comfort;
+    c.uiScale = Dropdown(world, SettingRow(world, m.window, 0, 4, "HUD size"), kComfort.uiScaleNames, 0);
+    c.shake = Toggle(world, SettingRow(world, m.window, 0, 5, "Screen shake"), true);
+    c.flashing = Toggle(world, SettingRow(world, m.window, 0, 6, "Reduce flashing"), false);
+    Entity* music = SettingRow(world, m.window, 1, 0, "Music");
+    out.musicToggle = Toggle(world, music, true);
+    AddVolume(world, music, 126, 110, c.music, c.musicDown, c.musicUp);
+    Entity* effects = SettingRow(world, m.window, 1, 1, "Effects");
+    out.effectsToggle = Toggle(world, effects, true);
+    AddVolume(world, effects, 126, 110, c.effects, c.effectsDown, c.effectsUp);
+    out.hintsToggle = Toggle(world, SettingRow(world, m.window, 1, 2, "First-run hints"), true);
+    c.focus = Toggle(world, SettingRow(world, m.window, 1, 3, "Pause when away"), true);
     out.settingsClose = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
 }
 

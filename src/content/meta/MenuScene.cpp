@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
+#include "game/hud/FocusPause.h"
 #include "game/ads/ADS_Mob.h"
 #include "game/ads/ADS_Video.h"
 #include "game/meta/Character.h"
@@ -242,6 +243,9 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     view->quality = hud.qualityDropdown, view->resolution = hud.resolutionDropdown;
     view->fullScreen = hud.fullScreenToggle, view->floatingText = hud.floatingTextToggle;
     view->music = hud.musicToggle, view->effects = hud.effectsToggle;
+    view->hints = hud.hintsToggle;
+    if (UiToggle* hints = hud.hintsToggle.Get()) SettingsView::BindHints(*hints);
+    BindComfort(*audio, hud.comfort);
 }
 
 void BuildKeys(World& world, MenuParts& m) {
@@ -262,6 +266,7 @@ void BuildKeys(World& world, MenuParts& m) {
         };
     };
     auto* keys = world.CreateObject("MenuKeys")->Add<MenuKeys>();
+    keys->entity().Add<game::FocusPause>();
     keys->layers = {
         {hud.noticePanel, hud.noticeOk, hideNotice},
         {hud.settingsPanel, hud.qualityDropdown, click(hud.settingsClose)},

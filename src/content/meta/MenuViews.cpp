@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/FirstRunHints.h"
 #include "game/meta/CharacterManager.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/PowerUpManager.h"
@@ -153,6 +154,7 @@ void SettingsView::Update() {
         sync(music, !audio->IsMuted(engine::AudioChannel::Music));
         sync(effects, !audio->IsMuted(engine::AudioChannel::Effects));
     }
+    if (const auto* prefs = world().Service<engine::Preferences>()) sync(hints, game::FirstRunHints::AreDue(*prefs));
     const auto* render = world().Service<engine::RenderSystem>();
     if (const engine::Renderer* r = render ? render->GetRenderer() : nullptr) {
         sync(fullScreen, r->IsFullscreen());
@@ -160,6 +162,15 @@ void SettingsView::Update() {
     } else {
         sync(fullScreen, fullScreen && fullScreen->isOn);
     }
+}
+
+void SettingsView::BindHints(engine::UiToggle& toggle) {
+    engine::Ref<engine::UiToggle> ref = &toggle;
+    toggle.onValueChanged = [ref](bool on) {
+        engine::UiToggle* t = ref.Get();
+        if (auto* prefs = t ? t->world().Service<engine::Preferences>() : nullptr)
+            game::FirstRunHints::SetDue(*prefs, on);
+    };
 }
 
 void MenuKeys::Update() {
@@ -171,7 +182,9 @@ void MenuKeys::Update() {
                      input->KeyPressed(Key::Left) || input->KeyPressed(Key::Right) ||
                      input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 || input->SubmitPressed();
     if (nav) m_keyboard = true;
-    if (input->Pointer().pressed) m_keyboard = false;
+    if (input->Pointer().pressed) m_keyboard = false, m_pointerUsed = true;
+    // A pad plugged in means pad play until the pointer says otherwise: its first A already lands.
+    if (input->Gamepads().Count() > 0 && !m_pointerUsed) m_keyboard = true;
 
     const Layer* top = nullptr;
     for (const Layer& l : layers)
@@ -191,8 +204,20 @@ void MenuKeys::Update() {
     engine::UiSelectable* focused = ui->Focused();
     const bool inside = focused && focused->IsInteractable() &&
                         focused->entity().transform.IsChildOf(&top->panel->transform);
-    if (!inside)
-        if (engine::UiSelectable* first = top->first.Get(); first && first->IsInteractable()) ui->SetFocus(first);
+    if (inside) return;
+    engine::UiSelectable* first = top->first.Get();
+    if (!first || !first->IsInteractable()) {
+        // Panels whose controls come and go (the level-up cards): the first one on show.
+        m_found.clear();
+        top->panel->FindAllInChildren(m_found);
+        first = nullptr;
+        for (engine::UiSelectable* s : m_found)
+            if (s->IsInteractable()) {
+                first = s;
+                break;
+            }
+    }
+    if (first) ui->SetFocus(first);
 }
 
 } // namespace content

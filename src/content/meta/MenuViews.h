@@ -55,8 +55,10 @@ public:
 class SettingsView : public engine::Behaviour<SettingsView> {
 public:
     engine::Ref<engine::UiDropdown> quality, resolution;
-    engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects;
+    engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects, hints;
     void Update() override;
+    /// Binds a hints switch: on brings the first-run hints back.
+    static void BindHints(engine::UiToggle& toggle);
 };
 
 /// Escape / pad B closes the top open panel; with the keyboard or a pad in use, focus lands on the
@@ -65,7 +67,7 @@ class MenuKeys : public engine::Behaviour<MenuKeys> {
 public:
     struct Layer {
         engine::Ref<engine::Entity> panel;
-        engine::Ref<engine::UiSelectable> first;
+        engine::Ref<engine::UiSelectable> first; ///< empty or hidden: the panel's first control on show
         std::function<void()> back; ///< may be empty: Escape does nothing there
     };
     /// Top first.
@@ -74,7 +76,9 @@ public:
 
 private:
     bool m_keyboard = false;
+    bool m_pointerUsed = false;
     bool m_listOpen = false;
+    std::vector<engine::UiSelectable*> m_found;
 };
 
 } // namespace content

@@ -19,6 +19,7 @@
 #include "game/ads/AdManager.h"
 #include "game/hero/Warrior.h"
 #include "game/run/GameManager.h"
+#include "game/meta/Comfort.h"
 #include "game/meta/SettingManager.h"
 #include "game/meta/SoundManager.h"
 
@@ -31,6 +32,7 @@ struct BootState {
     std::set<std::filesystem::path> asideBefore;
     SaveNotice notice;
     game::ads::AdIdentifiers ads;
+    game::Comfort comfort;
 };
 BootState& Boot() {
     static BootState state;
@@ -56,6 +58,7 @@ void StartMeta(engine::Platform& platform) {
     boot.ads = LoadAdConfig(dir);
     platform.world().SetService(&boot.notice);
     platform.world().SetService(&boot.ads);
+    platform.world().SetService(&boot.comfort);
 }
 
 const SoundBank& GameSounds() {

@@ -7,25 +7,33 @@
 #include "content/items/ItemTemplates.h"
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
+#include "content/meta/MenuViews.h"
 #include "content/meta/MetaServices.h"
 #include "content/pets/PetTemplates.h"
 #include "content/pickups/PickupTemplates.h"
 #include "content/progression/RunProgression.h"
 #include "content/results/ResultsScreen.h"
 #include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroTuning.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/hud/RunSettings.h"
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
-#include "content/alerts/RunAlerts.h"
+#include "content/hud/RunAlerts.h"
+#include "content/hud/MagicBook.h"
+#include "content/hud/RunHints.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/ADSManager.h"
+#include "game/hero/HitFeel.h"
+#include "game/hud/FocusPause.h"
+#include "game/hud/HudScale.h"
+#include "game/hud/ScreenShake.h"
 #include "game/hero/Warrior.h"
 #include "game/items/ItemUI.h"
 #include "game/meta/MainMenu.h"
@@ -48,6 +56,7 @@
 #include "game/run/MenuComplete.h"
 #include "game/run/SceneManagerrr.h"
 #include "game/maps/Wall.h"
+#include "game/skills/combo/Skill_Combo.h"
 #include "game/spawning/SpawnRing.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
@@ -119,6 +128,8 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     gui->MagicBook = hud.magicBook.root;
     gui->Setting = hud.settings.root;
     managerObject->Add<game::PauseKey>()->gui = gui;
+    managerObject->Add<game::FocusPause>()->gui = gui;
+    managerObject->Add<game::HudScale>()->canvas = hud.hudCanvas;
 
     auto* exit = managerObject->Add<game::SceneManagerrr>();
     exit->gm = gm;
@@ -174,10 +185,25 @@ MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
     return {links(dungeon), links(jungle)};
 }
 
+// With the keys or a pad, every panel that stops the run takes the focus on its first control:
+// the results, the run-complete screen, the loss panel, the level-up cards and the pause menu.
+// B is the pause key's; here it does nothing.
+void AddPanelKeys(World& world, const RunHudRefs& hud, const ResultsScreenRefs& results, game::LevelSystem* levels) {
+    auto* keys = world.CreateObject("RunKeys")->Add<MenuKeys>();
+    keys->layers = {
+        {results.root, results.again, {}},
+        {hud.complete.root, hud.completeContinue, {}},
+        {hud.lose.root, hud.loseContinue, {}},
+    };
+    if (levels && !levels->menuUpgrade.empty()) keys->layers.push_back({levels->menuUpgrade.front(), {}, {}});
+    keys->layers.push_back({hud.pause.root, hud.pauseContinue, {}});
+}
+
 void BuildCamera(World& world, Entity* hero) {
     Entity* cam = world.CreateObject("Main Camera");
     auto* follow = cam->Add<CameraFollow>();
     follow->target = hero;
+    cam->Add<game::ScreenShake>()->camera = follow;
     auto* config = cam->Add<game::Camera_config>();
     config->cam = follow;
     config->Warrior = hero->Get<game::Warrior>();
@@ -211,6 +237,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     menu->save = save;
 
     run.hero = BuildHero(world, atlas, damageText);
+    auto* rumble = run.hero->Add<game::HitFeel>();
+    rumble->hero = run.hero->Get<game::Warrior>();
+    rumble->strength = kHitFeel.strength, rumble->ms = kHitFeel.ms, rumble->minGap = kHitFeel.minGap;
+    rumble->heavyShare = kHitFeel.heavyShare, rumble->heavyShake = kHitFeel.heavyShake;
     game::Pet_ghost* ghost = AttachHeroCompanions(world, atlas, run.hero);
     RunHudOptions hudOptions;
     hudOptions.debug = options.debug;
@@ -236,15 +266,19 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     WireResults(results, *managerObject->Get<game::Stat_Skill_Manager>(),
                 {run.gm, levels, run.hud.lose.root.Get(), run.hud.loseExit.Get(), run.hud.complete.root.Get(),
                  run.hud.completeExit.Get(), record});
+    AddPanelKeys(world, run.hud, results, levels);
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
     WatchRunPanels(run.hud.lose.root.Get(), run.hud.complete.root.Get());
     BuildRunAlerts(world, run.hud, director);
+    BuildRunHints(world, run.hud, run.hero);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);
     AddSettingsAndSound(world, nullptr);
     auto* gui = managerObject->Get<game::GUI_Manager>();
     BuildStatsTable(world, run.hud, {run.hero->Get<game::Warrior>(), ads, gui});
+    BuildMagicBook(world, run.hud, gui, levels ? levels->UpgradeManager.Get() : nullptr,
+                   run.hero->Get<game::Skill_Combo>());
     BuildRunSettings(world, run.hud, gui);
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 

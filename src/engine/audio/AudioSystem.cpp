@@ -68,6 +68,11 @@ void AudioSystem::SetVolume(AudioChannel channel, float volume) {
     ApplyVolume(channel);
 }
 
+void AudioSystem::SetLevel(AudioChannel channel, float level) {
+    m_state[Index(channel)].level = std::clamp(level, 0.0f, 1.0f);
+    ApplyVolume(channel);
+}
+
 void AudioSystem::SetMuted(AudioChannel channel, bool muted) {
     m_state[Index(channel)].muted = muted;
     ApplyVolume(channel);
@@ -76,7 +81,7 @@ void AudioSystem::SetMuted(AudioChannel channel, bool muted) {
 void AudioSystem::ApplyVolume(AudioChannel channel) const {
     if (!HasDevice()) return;
     const ChannelState& state = m_state[Index(channel)];
-    const int volume = state.muted ? 0 : MixerVolume(state.volume);
+    const int volume = state.muted ? 0 : MixerVolume(state.volume * state.level);
     if (channel == AudioChannel::Music) {
         Mix_Volume(kMusicChannel, volume);
         return;

@@ -41,6 +41,9 @@ class AudioSystem {
     /// also for one-shots still sounding.
     void SetVolume(AudioChannel channel, float volume);
     float Volume(AudioChannel channel) const { return m_state[Index(channel)].volume; }
+    /// The listener's level for a channel, 0..1 (clamped), multiplied into every volume set on it.
+    void SetLevel(AudioChannel channel, float level);
+    float Level(AudioChannel channel) const { return m_state[Index(channel)].level; }
     void SetMuted(AudioChannel channel, bool muted);
     bool IsMuted(AudioChannel channel) const { return m_state[Index(channel)].muted; }
     /// Flips the mute state, whatever it was.
@@ -71,6 +74,7 @@ class AudioSystem {
   private:
     struct ChannelState {
         float volume = 1.0f;
+        float level = 1.0f;
         bool muted = false;
     };
 

@@ -127,4 +127,15 @@ int GamepadSet::DigitalY() const {
                     SDL_CONTROLLER_BUTTON_DPAD_DOWN);
 }
 
+int GamepadSet::Rumble(float strength, int ms) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    int taken = 0;
+    for (Pad& pad : m_pads) {
+        if (!pad.controller || !SDL_GameControllerHasRumble(pad.controller)) continue;
+        if (SDL_GameControllerRumble(pad.controller, level, level, static_cast<Uint32>(std::max(ms, 0))) == 0)
+            ++taken;
+    }
+    return taken;
+}
+
 } // namespace engine

@@ -45,6 +45,9 @@ class GamepadSet {
     int DigitalX() const;
     /// -1, 0 or 1 for up (+1) / down (-1) from the left stick y or else the d-pad.
     int DigitalY() const;
+    /// Shakes every opened pad that can: `strength` 0..1 on both motors for `ms` milliseconds.
+    /// Pads without motors are skipped. Returns how many pads took it.
+    int Rumble(float strength, int ms);
 
   private:
     struct Pad {

@@ -40,6 +40,7 @@ void Input::AdvanceFrame() {
     m_wheelY = 0.0f;
     m_pointer.pressed = false;
     m_pointer.released = false;
+    m_focusLost = m_focusGained = false;
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
@@ -67,6 +68,8 @@ void Input::HandleEvent(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 &&
             event.window.data2 > 0)
             SetWindowSize(event.window.data1, event.window.data2);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_focusLost = true, m_hasFocus = false;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_focusGained = true, m_hasFocus = true;
         break;
     default:
         m_gamepads.HandleEvent(event);

@@ -91,8 +91,16 @@ class Input {
     /// The primary pointer (mouse left button or first finger) the UI and the floating joystick use.
     const PointerState& Pointer() const { return m_pointer; }
 
+    /// The window lost / got back the keyboard focus during this frame.
+    bool FocusLost() const { return m_focusLost; }
+    bool FocusGained() const { return m_focusGained; }
+    /// False from a focus loss until the focus comes back.
+    bool HasFocus() const { return m_hasFocus; }
+
     /// The game controllers, merged.
     const GamepadSet& Gamepads() const { return m_gamepads; }
+    /// A short shake of the pads that have motors (see GamepadSet::Rumble).
+    int RumbleGamepads(float strength, int ms) { return m_gamepads.Rumble(strength, ms); }
     /// Held / pressed this frame / released this frame on any pad.
     bool GamepadButtonHeld(SDL_GameControllerButton b) const { return m_gamepads.Held(b); }
     bool GamepadButtonPressed(SDL_GameControllerButton b) const { return m_gamepads.Pressed(b); }
@@ -128,6 +136,7 @@ class Input {
     PointerState m_pointer;
 
     GamepadSet m_gamepads;
+    bool m_focusLost = false, m_focusGained = false, m_hasFocus = true;
     int m_virtualX = 0;
     int m_virtualY = 0;
 };

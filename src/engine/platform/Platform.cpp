@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/GamepadSubsystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -94,6 +95,10 @@ bool Platform::Open() {
     m.render->autoRender = !m_config.headless;
     m.render->SetUiHook([this](Renderer& r, const Camera2D&) { m_m->ui.Draw(r); });
     m.render->Attach(m.world);
+
+    // Pads are read from polled events, which a headless run does not poll. The subsystem stays up
+    // until SDL quits: the input's pads are closed after this platform is gone.
+    if (!m_config.headless) StartGamepads(DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
 
     AudioOptions ao;
     ao.openDevice = !m_config.headless;

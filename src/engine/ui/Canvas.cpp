@@ -37,7 +37,7 @@ float Canvas::WorldPixelsPerUnit() const {
 }
 
 float Canvas::ScaleFactor() const {
-    if (!IsWorldSpace()) return ScaleFor(referenceResolution, ScreenSize(), matchWidthOrHeight);
+    if (!IsWorldSpace()) return ScaleFor(referenceResolution, ScreenSize(), matchWidthOrHeight) * userScale;
     return m_hasCamera.value ? m_camera.value.PixelsPerUnit() / WorldPixelsPerUnit() : 1.0f;
 }
 

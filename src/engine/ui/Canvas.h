@@ -44,6 +44,9 @@ public:
 
     /// WorldSpace: reference px per world unit (> 0). 100 makes a 100 x 14 bar one unit wide.
     float pixelsPerUnit = 100.0f;
+    /// Overlay: the player's size for this canvas on top of the window fit (> 0; 1.5 draws it half
+    /// again as large, its reference area shrinking to match).
+    float userScale = 1.0f;
     /// WorldSpace: the point of the canvas rect (0..1 from its bottom-left) placed on the object's
     /// world position. The centre by default; {0.5, 1} hangs the rect below the object.
     Vec2 pivot{0.5f, 0.5f};

@@ -5,6 +5,7 @@
 #include "game/bosses/BossKit.h"
 #include "game/bosses/Boss_Leaf_Skill_Roots.h"
 #include "game/enemies/Enemy.h"
+#include "game/hud/ScreenShake.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void Boss_Leaf::SpawnSkill_1() {
     engine::Random& random = world().random();
     const engine::Vec3 hero = boss->target->transform.Position();
     bosses::PlayBossSound("boss_roots", 0.5f);
+    ScreenShake::KickLive(0.5f);
     for (size_t i = 0; i < count; ++i) {
         const float a = static_cast<float>(random.Range(-5, 5));
         const float b = static_cast<float>(random.Range(-5, 5));

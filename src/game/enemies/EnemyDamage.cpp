@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"
 #include "game/enemies/Enemy.h"
+#include "game/meta/Comfort.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/SettingManager.h"
@@ -69,7 +70,7 @@ void Enemy::FloatingDamage(float amount, engine::Color color) {
 }
 
 engine::Routine Enemy::ChangeColorTakeDamage() {
-    if (auto* sprite = spriteRenderer.Get()) sprite->color = kFlashRed;
+    if (auto* sprite = spriteRenderer.Get()) sprite->color = Comfort::Of(world()).Flash(kFlashRed);
     isTakaDamage = true;
     co_await engine::WaitSeconds{kFlashSeconds};
     if (auto* sprite = spriteRenderer.Get()) sprite->color = engine::Color::White();

@@ -1,4 +1,5 @@
 #include "game/hero/Warrior.h"
+#include "game/meta/Comfort.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <string>
@@ -27,7 +28,7 @@ void Warrior::TakeDamage(int32_t damage) {
 }
 
 engine::Routine Warrior::ChangeColorTakeDamage() {
-    if (auto* sprite = spriteRenderer.Get()) sprite->color = engine::Color::Red();
+    if (auto* sprite = spriteRenderer.Get()) sprite->color = Comfort::Of(world()).Flash(engine::Color::Red());
     isTakedamage = true;
     co_await engine::WaitSeconds{0.15f};
     if (auto* sprite = spriteRenderer.Get()) sprite->color = engine::Color::White();

@@ -1,9 +1,18 @@
 #include "game/hero/Warrior_Effect.h"
 
+#include "game/meta/Comfort.h"
+
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
 
 namespace game {
+
+namespace {
+// Halfway between the two: the darkness softened for players who asked for fewer flashes.
+engine::Color Mix(engine::Color a, engine::Color b) {
+    return {(a.r + b.r) * 0.5f, (a.g + b.g) * 0.5f, (a.b + b.b) * 0.5f, (a.a + b.a) * 0.5f};
+}
+} // namespace
 
 namespace {
 constexpr float kPoisonTickPause = 0.2f;
@@ -57,7 +66,8 @@ void Warrior_Effect::Check_Efffect() {
     // Later tints win: poison over stun over ignite over slow.
     if (sprite) ApplyTints(sprite);
     CountDown(engine::Time::DeltaTime());
-    if (isBlinded) SetLights(worldColor, playerSightColor);
+    if (isBlinded) SetLights(Comfort::Of(world()).reduceFlashing ? Mix(worldColor, m_worldNormal) : worldColor,
+                             playerSightColor);
     EndExpired();
     if (!isBlinded) SetLights(m_worldNormal, worldColor);
 

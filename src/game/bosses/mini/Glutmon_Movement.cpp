@@ -5,6 +5,7 @@
 #include "game/bosses/mini/Glutmon_Absorb.h"
 #include "game/bosses/mini/Glutmon_Cyclone.h"
 #include "game/enemies/Enemy.h"
+#include "game/hud/ScreenShake.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void Glutmon_Movement::MouthOpened() {
     if (auto* z = CycloneZone.Get()) z->Activate(true);
     if (auto* z = MouthZone.Get()) z->Activate(true);
     bosses::PlayBossSound("boss_glutmon_roar", 0.6f);
+    ScreenShake::KickLive(0.4f);
 }
 
 void Glutmon_Movement::Yummy() {

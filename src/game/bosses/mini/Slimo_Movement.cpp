@@ -1,5 +1,7 @@
 #include "game/bosses/mini/Slimo_Movement.h"
 
+#include "game/hud/ScreenShake.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,7 @@ void Slimo_Movement::SetBodyColliders(bool on) {
 void Slimo_Movement::ActiveEarthquake(bool ok) {
     if (auto* c = ColliderOf(EarthquakeZone.Get())) c->SetEnabled(ok);
     if (ok) bosses::PlayBossSound("boss_slimo_land", 0.8f);
+    if (ok) ScreenShake::KickLive(0.9f);
 }
 
 void Slimo_Movement::ResetEarthquake() {

@@ -2,19 +2,15 @@
 // scheduled boss three seconds ahead on both maps, and markers point to bosses and chests off screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
-#include "content/Boot.h"
+#include "support/RealRun.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
-#include "game/alerts/BossAlert.h"
-#include "game/alerts/EdgeMarkers.h"
+#include "game/hud/BossAlert.h"
+#include "game/hud/EdgeMarkers.h"
 #include "game/chests/Chest.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
@@ -22,44 +18,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class RunAlerts : public ::testing::Test {
+class RunAlerts : public test_support::RealRun {
 protected:
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
-    void Start(int map) {
-        dir = fs::temp_directory_path() / ("hb-alerts-" + std::to_string(::getpid()) + "-" + std::to_string(map));
-        fs::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = dir.string();
-        platform = std::make_unique<engine::Platform>(config);
-        content::BootOptions boot;
-        boot.map = map;
-        boot.hero = 0;
-        boot.debug = true; // nobody plays: the hero must not fall
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-        W().Tick(1.0f / 60.0f);
-    }
-    engine::World& W() { return platform->world(); }
-    // Game time runs on even while a level-up waits: the debug run forces the speed every frame.
-    void RunTo(double t) {
-        for (int guard = 0; W().time().time < t && guard < 400000; ++guard) W().Tick(1.0f / 60.0f);
-    }
-    template <class T> T* Find() {
-        std::vector<T*> found;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
+    void Start(int map) { Boot(test_support::DebugRun(map)); }
 };
 
 TEST_F(RunAlerts, BannerNamesEachScheduledBossThreeSecondsAhead) {
@@ -83,7 +44,6 @@ TEST_F(RunAlerts, BannerNamesEachScheduledBossThreeSecondsAhead) {
         RunTo(first + 0.1);
         EXPECT_FALSE(banner->IsSelfActive()) << "gone once the boss is there";
         EXPECT_EQ(d->tally.bossesMet, 1);
-        platform.reset();
     }
 }
 
@@ -133,6 +93,11 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     ASSERT_EQ(d->bossesBrought.size(), 1u);
     engine::Entity* boss = d->bossesBrought.front().Get();
     const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
+    // Only this boss and the chest placed below may be off screen: chests the run dropped so far
+    // come to the hero.
+    std::vector<engine::Entity*> dropped;
+    W().FindAllByTag("Chest", dropped);
+    for (engine::Entity* c : dropped) c->transform.SetPosition(hero);
     boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
     engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
                                       engine::Quat::Identity());

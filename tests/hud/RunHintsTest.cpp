@@ -1,0 +1,95 @@
+// The first-run hints on the real run scene, headless: the moving hint in the words of the device in
+// use, the gem and chest hints at their moments, one at a time, never again once all three were
+// shown, and back again through either settings switch.
+#include <gtest/gtest.h>
+
+#include "hud/HudTestSupport.h"
+#include "support/RealRun.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiToggle.h"
+#include "game/hud/FirstRunHints.h"
+#include "game/hud/GUI_Manager.h"
+
+namespace {
+
+using game::FirstRunHints;
+
+class RunHints : public test_support::RealRun {
+  protected:
+    FirstRunHints* Hints() { return Find<FirstRunHints>(); }
+    bool PlateShown() { return Hints()->plate->IsSelfActive(); }
+    // A chest stands a little way off: the moment for the chest hint.
+    void DropChest() {
+        const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
+        W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{6, 0, 0}, engine::Quat::Identity());
+    }
+};
+
+TEST_F(RunHints, MovingHintSpeaksOfTheDeviceInUse) {
+    struct Case {
+        const char* device;
+        bool touch;
+        bool pad;
+        std::string FirstRunHints::*text;
+    };
+    const Case cases[] = {{"keyboard", false, false, &FirstRunHints::moveKeys},
+                          {"pad", false, true, &FirstRunHints::movePad},
+                          {"touch", true, false, &FirstRunHints::moveStick}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Boot(test_support::DebugRun(2, c.touch));
+        if (c.pad) Frame({hudtest::Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP)});
+        RunTo(Hints()->firstDelay + 0.1);
+        ASSERT_EQ(Hints()->Showing(), FirstRunHints::Move);
+        EXPECT_TRUE(PlateShown());
+        EXPECT_EQ(Hints()->t_hint->text, Hints()->*c.text);
+        EXPECT_FALSE(Hints()->t_hint->text.empty());
+    }
+}
+
+TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {
+    Boot(test_support::DebugRun(2));
+    FirstRunHints* h = Hints();
+    const double moveEnds = h->firstDelay + h->showSeconds;
+    DropChest(); // at once: the chest hint must still wait its turn
+    RunTo(moveEnds - 0.5);
+    EXPECT_EQ(h->Showing(), FirstRunHints::Move) << "one at a time";
+    // Gems lie about by now; whichever moment came, both follow, each on its own.
+    std::vector<FirstRunHints::Hint> order;
+    for (int guard = 0; guard < 60 * 60 && order.size() < 2; ++guard) {
+        const FirstRunHints::Hint before = h->Showing();
+        Frame();
+        if (h->Showing() != before && h->Showing() != FirstRunHints::kHintCount) order.push_back(h->Showing());
+    }
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_NE(order[0], order[1]);
+    EXPECT_EQ(h->t_hint->text, h->Showing() == FirstRunHints::Gems ? h->gems : h->chests);
+    EXPECT_EQ(platform->prefs().GetInt(FirstRunHints::kSeenKey), 1) << "kept once the last one shows";
+    RunTo(W().time().time + h->showSeconds + 0.1);
+    EXPECT_FALSE(PlateShown());
+
+    Boot(test_support::DebugRun(2), true); // the next run, same data
+    RunTo(20);
+    EXPECT_FALSE(Hints()->plate->IsSelfActive()) << "not on a later run";
+
+    // The run's settings switch, as the player flips it in the pause screen.
+    std::vector<engine::UiToggle*> toggles;
+    for (engine::Entity* root : W().Roots()) root->FindAllInChildren(toggles, true);
+    engine::UiToggle* hintsSwitch = nullptr;
+    for (engine::UiToggle* t : toggles)
+        if (t->entity().transform.Parent() && t->entity().transform.Parent()->entity().name == "Row_First-run hints")
+            hintsSwitch = t;
+    ASSERT_NE(hintsSwitch, nullptr);
+    game::GUI_Manager* gui = Find<game::GUI_Manager>();
+    gui->ActivePauseMenu();
+    gui->ActiveSetting();
+    Frame();
+    EXPECT_FALSE(hintsSwitch->isOn);
+    hintsSwitch->SetIsOn(true);
+    EXPECT_EQ(platform->prefs().GetInt(FirstRunHints::kSeenKey), 0);
+    gui->Continue();
+    Frame();
+    EXPECT_EQ(Hints()->Showing(), FirstRunHints::Move) << "back in this run already";
+}
+
+} // namespace

@@ -226,6 +226,10 @@ TEST(TemplateKitWithoutPhysics, LooksAndLayersFallBack) {
     EXPECT_EQ(shape->layer, 0);
     EXPECT_EQ(shape->mask, PhysicsLayers::kAll);
     EXPECT_EQ(content::AddSprite(*go, &atlas, LookPart{}), nullptr) << "no look named: no sprite";
+    SpriteRenderer* art = content::AddSprite(*go, nullptr, {.name = "dot", .child = "Sprite"});
+    ASSERT_NE(art, nullptr) << "a child keeps its sprite without an atlas: clips and rules look for it";
+    EXPECT_EQ(art->look, kNoLook);
+    EXPECT_EQ(go->transform.Find("Sprite"), &art->transform());
     world.DestroyAllObjects();
 }
 

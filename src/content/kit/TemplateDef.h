@@ -15,7 +15,8 @@ class Entity;
 
 namespace content {
 
-/// The sprite. Without a look name and without a look id there is none.
+/// The sprite. Without a look name, a look id and a child there is none; a child always gets one,
+/// so that clips and rules find the picture even when the look is missing.
 struct LookPart {
     /// Atlas name of the look; null: `id` is used.
     const char* name = nullptr;
@@ -123,11 +124,11 @@ struct TemplateDef {
     const char* tag = nullptr;
     /// Uniform local scale of the template.
     float scale = 1;
-    LookPart look;
-    std::optional<BodyPart> body;
-    std::optional<ShapePart> shape;
-    std::optional<LightPart> light;
-    std::optional<VoicePart> voice;
+    LookPart look{};
+    std::optional<BodyPart> body{};
+    std::optional<ShapePart> shape{};
+    std::optional<LightPart> light{};
+    std::optional<VoicePart> voice{};
 };
 
 // The shapes and bodies the game's templates share.

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/hero/attacks/ShotFx.h"
 #include "game/meta/PlaysoundOnStart.h"
 
@@ -18,7 +19,7 @@ using engine::Entity;
 
 namespace {
 
-bool HasLook(const LookPart& look) { return look.name || look.id != engine::kNoLook; }
+bool HasLook(const LookPart& look) { return look.name || look.child || look.id != engine::kNoLook; }
 
 engine::LookId LookOf(const engine::TextureAtlas* atlas, const LookPart& look) {
     if (!look.name) return look.id;
@@ -120,6 +121,16 @@ engine::Light2D* AddGlow(Entity& go, const LightPart& part) {
     light->intensity = part.intensity;
     if (!part.enabled) light->SetEnabled(false);
     return light;
+}
+
+engine::TrailRenderer* AddTrail(Entity& go, float width, engine::Color head, float seconds, bool emitting) {
+    auto* trail = go.Add<engine::TrailRenderer>();
+    trail->style.time = seconds;
+    trail->style.startWidth = width;
+    trail->style.startColor = head;
+    trail->style.endColor = {head.r, head.g, head.b, 0};
+    trail->emitting = emitting;
+    return trail;
 }
 
 game::PlaysoundOnStart* AddVoice(Entity& go, const VoicePart& part) {

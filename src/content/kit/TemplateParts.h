@@ -10,6 +10,7 @@ class CircleShape;
 class Light2D;
 class Shape;
 class SpriteRenderer;
+class TrailRenderer;
 class World;
 } // namespace engine
 
@@ -42,6 +43,10 @@ engine::CapsuleShape* AddCapsule(engine::Entity& go, const ShapePart& part, engi
 /// Puts `shape` on layer `layer` (0 when unknown) and, when `meets` names a layer, limits it to that one.
 void PlaceOnLayer(engine::Shape& shape, const engine::World& world, const char* layer, const char* meets = nullptr);
 engine::Light2D* AddGlow(engine::Entity& go, const LightPart& light);
+/// A streak behind a moving object, `width` world units at the head in `head`, fading out to its
+/// tail over `seconds`.
+engine::TrailRenderer* AddTrail(engine::Entity& go, float width, engine::Color head, float seconds,
+                                bool emitting = true);
 /// The sound player (after a ShotFx when the voice speaks each life or has a hit flash).
 game::PlaysoundOnStart* AddVoice(engine::Entity& go, const VoicePart& voice);
 

@@ -93,6 +93,12 @@ constexpr ShapePart Capsule(ShapePart part, engine::Vec2 size,
     return part;
 }
 
+/// `part` switched off until game code turns it on.
+constexpr ShapePart SwitchedOff(ShapePart part) {
+    part.enabled = false;
+    return part;
+}
+
 /// A point light on the template.
 struct LightPart {
     engine::Color color = engine::Color::White();
@@ -138,7 +144,7 @@ inline constexpr ShapePart kHeroShotSensor{.layer = "HeroProjectile", .meets = "
 /// A trigger on "Pickup": the hero's magnet and body find it.
 inline constexpr ShapePart kPickupSensor{.layer = "Pickup"};
 /// The same, off until the thrown item lands and its rules switch it on.
-inline constexpr ShapePart kLandingPickupSensor{.layer = "Pickup", .enabled = false};
+inline constexpr ShapePart kLandingPickupSensor = SwitchedOff(kPickupSensor);
 /// A hostile trigger on "EnemyProjectile": it meets the hero.
 inline constexpr ShapePart kEnemyShotSensor{.layer = "EnemyProjectile"};
 /// What lies on the ground to be picked up: it slides to a stop when pushed.

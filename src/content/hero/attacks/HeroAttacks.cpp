@@ -76,9 +76,7 @@ Entity* BuildBomb(World& world, const Looks& looks, Entity* spark) {
     ShapePart solid = kHeroShotSensor;
     solid.isSensor = false;
     AddCircle(*t, solid, kBomb.bodyRadius);
-    ShapePart blast = kHeroShotSensor;
-    blast.enabled = false; // the "Boom" state switches it on
-    AddCircle(*t, blast, kBomb.blastRadius);
+    AddCircle(*t, SwitchedOff(kHeroShotSensor), kBomb.blastRadius); // the "Boom" state switches it on
     AddGlow(*t, {.color = Color::Hex(0xffa040), .radius = 3.5f, .intensity = 0.9f, .enabled = false});
     Voice(t, kBombSounds.shot);
     auto* boom = t->Add<game::Boom>();

@@ -25,7 +25,8 @@ TEST(SoundTable, RendersEveryClipInOrderAtThePeak) {
             EXPECT_EQ(out[i].name, clips[i].name);
             ASSERT_FALSE(out[i].samples.empty());
             float peak = 0;
-            for (float s : out[i].samples) peak = std::max(peak, std::fabs(s));
+            for (float s : out[i].samples)
+                peak = std::max(peak, std::fabs(s));
             EXPECT_NEAR(peak, std::pow(10.0f, peakDb / 20), 0.01f) << clips[i].name;
         }
     }

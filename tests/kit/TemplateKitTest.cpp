@@ -39,8 +39,7 @@ class TemplateKit : public test_support::HeadlessWorld {
     TextureAtlas atlas;
 };
 
-template <class T>
-bool Is(const Component* c) {
+template <class T> bool Is(const Component* c) {
     return dynamic_cast<const T*>(c) != nullptr;
 }
 
@@ -79,7 +78,7 @@ TEST_F(TemplateKit, ADefinitionBuildsItsPartsInTheDocumentedOrder) {
         const char* what;
         TemplateDef def;
         std::vector<const std::type_info*> components; // on the root, in order
-        const char* child;                   // the sprite's child, if any
+        const char* child;                             // the sprite's child, if any
     } cases[] = {
         {"a pickup: sprite on the root first",
          {.name = "a",
@@ -131,9 +130,11 @@ TEST_F(TemplateKit, PartsCarryTheirValues) {
         world, &atlas,
         {.name = "shot",
          .look = {.name = "dot", .sortingOrder = 42, .tint = Color{1, 0, 0, 1}, .flipX = true},
-         .body = BodyPart{.type = BodyType::Kinematic, .mass = 0.1f, .linearDrag = 8, .freezeRotation = false},
+         .body =
+             BodyPart{.type = BodyType::Kinematic, .mass = 0.1f, .linearDrag = 8, .freezeRotation = false},
          .shape = content::Circle(content::kHeroShotSensor, 0.4f),
-         .light = content::LightPart{.color = Color{0, 0, 1, 1}, .radius = 2, .intensity = 0.85f, .enabled = false}});
+         .light = content::LightPart{
+             .color = Color{0, 0, 1, 1}, .radius = 2, .intensity = 0.85f, .enabled = false}});
     auto* sprite = t->Get<SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->look, atlas.Find("dot"));

@@ -5,7 +5,8 @@
 
 namespace content {
 
-engine::Entity* BuildTemplate(engine::World& world, const engine::TextureAtlas* atlas, const TemplateDef& def) {
+engine::Entity* BuildTemplate(engine::World& world, const engine::TextureAtlas* atlas,
+                              const TemplateDef& def) {
     engine::Entity* t = world.CreateTemplate(def.name);
     AddParts(*t, atlas, def);
     return t;

@@ -10,7 +10,8 @@ class World;
 namespace content {
 
 /// A new template `def.name` with every part of `def`.
-engine::Entity* BuildTemplate(engine::World& world, const engine::TextureAtlas* atlas, const TemplateDef& def);
+engine::Entity* BuildTemplate(engine::World& world, const engine::TextureAtlas* atlas,
+                              const TemplateDef& def);
 /// The parts of `def` (all but its name) on an object that exists already: a template made with a
 /// component that must come first, a child part, or a scene object.
 void AddParts(engine::Entity& go, const engine::TextureAtlas* atlas, const TemplateDef& def);

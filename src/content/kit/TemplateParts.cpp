@@ -19,7 +19,9 @@ using engine::Entity;
 
 namespace {
 
-bool HasLook(const LookPart& look) { return look.name || look.child || look.id != engine::kNoLook; }
+bool HasLook(const LookPart& look) {
+    return look.name || look.child || look.id != engine::kNoLook;
+}
 
 engine::LookId LookOf(const engine::TextureAtlas* atlas, const LookPart& look) {
     if (!look.name) return look.id;
@@ -75,9 +77,12 @@ engine::Body* AddBody(Entity& go, const BodyPart& part) {
 
 engine::Shape* AddShape(Entity& go, const ShapePart& part) {
     switch (part.kind) {
-    case ShapeKind::Box: return AddBox(go, part, part.size, part.offset);
-    case ShapeKind::Capsule: return AddCapsule(go, part, part.size, part.direction);
-    case ShapeKind::Circle: break;
+    case ShapeKind::Box:
+        return AddBox(go, part, part.size, part.offset);
+    case ShapeKind::Capsule:
+        return AddCapsule(go, part, part.size, part.direction);
+    case ShapeKind::Circle:
+        break;
     }
     return AddCircle(go, part, part.radius);
 }

@@ -29,19 +29,22 @@ int LayerIndex(const engine::World& world, const char* name);
 
 /// The sprite on `go` itself, or on a new child `look.child` scaled by `look.scale`; null when the
 /// part has no look.
-engine::SpriteRenderer* AddSprite(engine::Entity& go, const engine::TextureAtlas* atlas, const LookPart& look);
+engine::SpriteRenderer* AddSprite(engine::Entity& go, const engine::TextureAtlas* atlas,
+                                  const LookPart& look);
 engine::Body* AddBody(engine::Entity& go, const BodyPart& body);
 /// The shape `part.kind` says, on its layer, meeting what it meets.
 engine::Shape* AddShape(engine::Entity& go, const ShapePart& part);
 /// `part` as a circle of `radius`.
 engine::CircleShape* AddCircle(engine::Entity& go, const ShapePart& part, float radius);
 /// `part` as a box of `size` centred on `offset`.
-engine::BoxShape* AddBox(engine::Entity& go, const ShapePart& part, engine::Vec2 size, engine::Vec2 offset = {});
+engine::BoxShape* AddBox(engine::Entity& go, const ShapePart& part, engine::Vec2 size,
+                         engine::Vec2 offset = {});
 /// `part` as a capsule of `size` along `direction`.
 engine::CapsuleShape* AddCapsule(engine::Entity& go, const ShapePart& part, engine::Vec2 size,
                                  engine::CapsuleDirection2D direction = engine::CapsuleDirection2D::Vertical);
 /// Puts `shape` on layer `layer` (0 when unknown) and, when `meets` names a layer, limits it to that one.
-void PlaceOnLayer(engine::Shape& shape, const engine::World& world, const char* layer, const char* meets = nullptr);
+void PlaceOnLayer(engine::Shape& shape, const engine::World& world, const char* layer,
+                  const char* meets = nullptr);
 engine::Light2D* AddGlow(engine::Entity& go, const LightPart& light);
 /// A streak behind a moving object, `width` world units at the head in `head`, fading out to its
 /// tail over `seconds`.

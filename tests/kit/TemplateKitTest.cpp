@@ -69,8 +69,7 @@ TEST(TemplateKitDefaults, AreTheFloatingWorldsAndTheEnginesOwn) {
 
     const TemplateDef def;
     EXPECT_FLOAT_EQ(def.scale, 1);
-    EXPECT_EQ(def.look.child, nullptr);
-    EXPECT_FALSE(def.body || def.shape || def.light || def.voice);
+    EXPECT_FALSE(def.look || def.body || def.shape || def.light || def.voice);
 }
 
 TEST_F(TemplateKit, ADefinitionBuildsItsPartsInTheDocumentedOrder) {
@@ -84,7 +83,7 @@ TEST_F(TemplateKit, ADefinitionBuildsItsPartsInTheDocumentedOrder) {
          {.name = "a",
           .tag = "Item",
           .scale = 2,
-          .look = {.name = "dot", .sortingOrder = -100},
+          .look = LookPart{.name = "dot", .sortingOrder = -100},
           .body = content::kPickupBody,
           .shape = content::Circle(content::kPickupSensor, 0.3f),
           .voice = content::VoicePart{.clip = "pickup_exp"}},
@@ -92,7 +91,7 @@ TEST_F(TemplateKit, ADefinitionBuildsItsPartsInTheDocumentedOrder) {
          nullptr},
         {"a shot: sprite on a child, voice through its effects",
          {.name = "b",
-          .look = {.name = "dot", .child = "Sprite", .scale = {2, 3}},
+          .look = LookPart{.name = "dot", .child = "Sprite", .scale = {2, 3}},
           .body = content::kShotBody,
           .shape = content::Box(content::kHeroShotSensor, {1, 2}),
           .light = content::LightPart{.radius = 2},
@@ -115,8 +114,8 @@ TEST_F(TemplateKit, ADefinitionBuildsItsPartsInTheDocumentedOrder) {
             ASSERT_EQ(t->transform.ChildCount(), 1);
             Entity& art = t->transform.GetChild(0)->entity();
             EXPECT_EQ(art.name, c.child);
-            EXPECT_FLOAT_EQ(art.transform.LocalScale().x, c.def.look.scale.x);
-            EXPECT_FLOAT_EQ(art.transform.LocalScale().y, c.def.look.scale.y);
+            EXPECT_FLOAT_EQ(art.transform.LocalScale().x, c.def.look->scale.x);
+            EXPECT_FLOAT_EQ(art.transform.LocalScale().y, c.def.look->scale.y);
             ASSERT_NE(art.Get<SpriteRenderer>(), nullptr);
             EXPECT_EQ(art.Get<SpriteRenderer>()->look, atlas.Find("dot"));
         } else {
@@ -129,7 +128,7 @@ TEST_F(TemplateKit, PartsCarryTheirValues) {
     Entity* t = content::BuildTemplate(
         world, &atlas,
         {.name = "shot",
-         .look = {.name = "dot", .sortingOrder = 42, .tint = Color{1, 0, 0, 1}, .flipX = true},
+         .look = LookPart{.name = "dot", .sortingOrder = 42, .tint = Color{1, 0, 0, 1}, .flipX = true},
          .body =
              BodyPart{.type = BodyType::Kinematic, .mass = 0.1f, .linearDrag = 8, .freezeRotation = false},
          .shape = content::Circle(content::kHeroShotSensor, 0.4f),
@@ -226,9 +225,8 @@ TEST(TemplateKitWithoutPhysics, LooksAndLayersFallBack) {
     Shape* shape = content::AddShape(*go, content::kHeroShotSensor);
     EXPECT_EQ(shape->layer, 0);
     EXPECT_EQ(shape->mask, PhysicsLayers::kAll);
-    EXPECT_EQ(content::AddSprite(*go, &atlas, LookPart{}), nullptr) << "no look named: no sprite";
     SpriteRenderer* art = content::AddSprite(*go, nullptr, {.name = "dot", .child = "Sprite"});
-    ASSERT_NE(art, nullptr) << "a child keeps its sprite without an atlas: clips and rules look for it";
+    ASSERT_NE(art, nullptr) << "a sprite without an atlas still stands: clips and rules look for it";
     EXPECT_EQ(art->look, kNoLook);
     EXPECT_EQ(go->transform.Find("Sprite"), &art->transform());
     world.DestroyAllObjects();

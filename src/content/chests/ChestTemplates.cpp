@@ -31,7 +31,7 @@ void BuildFood(World& world, engine::TextureAtlas* atlas, const FoodDef& def) {
                               {.name = "meat",
                                .tag = "Item",
                                .scale = def.scale,
-                               .look = {.name = "food_meat", .sortingOrder = kFoodOrder},
+                               .look = LookPart{.name = "food_meat", .sortingOrder = kFoodOrder},
                                .body = kPickupBody,
                                .shape = Circle(kPickupSensor, def.radius / def.scale),
                                .voice = VoicePart{.clip = "pickup_food"}});
@@ -62,7 +62,7 @@ Entity* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const Ches
                               {.name = def.name,
                                .tag = "Chest",
                                .scale = def.scale,
-                               .look = {.name = "chest", .child = "Body", .sortingOrder = kChestOrder, .tint = def.tint},
+                               .look = LookPart{.name = "chest", .child = "Body", .sortingOrder = kChestOrder, .tint = def.tint},
                                .body = kPickupBody,
                                .shape = Circle(kPickupSensor, def.radius),
                                .voice = VoicePart{.clip = "chest_open"}});

@@ -57,7 +57,7 @@ void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const Sh
     Entity* t = BuildTemplate(world, atlas,
                               {.name = d.name,
                                .scale = d.scale,
-                               .look = {.name = d.look, .quiet = true, .sortingOrder = kShotOrder, .tint = d.tint}});
+                               .look = LookPart{.name = d.look, .quiet = true, .sortingOrder = kShotOrder, .tint = d.tint}});
     AddCircle(*t, kEnemyShotSensor, d.radius);
     engine::Body* body = AddBody(*t, {.mass = 0.05f});
     auto* b = t->Add<game::Bullet_enemy>();

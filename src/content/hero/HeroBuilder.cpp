@@ -69,7 +69,7 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
     Entity* hero = world.CreateObject("Character");
     AddParts(*hero, atlas,
              {.tag = "Player",
-              .look = {.name = HeroLook(0).c_str(), .sortingOrder = 20},
+              .look = LookPart{.name = HeroLook(0).c_str(), .sortingOrder = 20},
               .body = BodyPart{},
               .shape = Capsule({.isSensor = false, .layer = "Hero"}, {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight})});
     auto* animator = hero->Add<Animator>();

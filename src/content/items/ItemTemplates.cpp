@@ -74,7 +74,7 @@ void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, En
                               {.name = def.name,
                                .tag = "Item",
                                .scale = kItemLook.scale,
-                               .look = {.name = def.look, .child = "Body", .sortingOrder = kItemOrder, .tint = def.tint},
+                               .look = LookPart{.name = def.look, .child = "Body", .sortingOrder = kItemOrder, .tint = def.tint},
                                .body = kPickupBody,
                                .shape = Circle(kLandingPickupSensor, kItemLook.radius / kItemLook.scale),
                                .voice = VoicePart{.clip = def.sound}});

@@ -15,9 +15,10 @@ engine::Entity* BuildTemplate(engine::World& world, const engine::TextureAtlas* 
 void AddParts(engine::Entity& go, const engine::TextureAtlas* atlas, const TemplateDef& def) {
     if (def.tag) go.SetTag(def.tag);
     if (def.scale != 1) go.transform.SetLocalScale({def.scale, def.scale, 1});
-    if (!def.look.child) AddSprite(go, atlas, def.look);
+    const bool onChild = def.look && def.look->child;
+    if (def.look && !onChild) AddSprite(go, atlas, *def.look);
     if (def.body) AddBody(go, *def.body);
-    if (def.look.child) AddSprite(go, atlas, def.look);
+    if (onChild) AddSprite(go, atlas, *def.look);
     if (def.shape) AddShape(go, *def.shape);
     if (def.light) AddGlow(go, *def.light);
     if (def.voice) AddVoice(go, *def.voice);

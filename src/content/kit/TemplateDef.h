@@ -15,8 +15,7 @@ class Entity;
 
 namespace content {
 
-/// The sprite. Without a look name, a look id and a child there is none; a child always gets one,
-/// so that clips and rules find the picture even when the look is missing.
+/// The sprite (its look may be missing: it then draws nothing, but clips and rules still find it).
 struct LookPart {
     /// Atlas name of the look; null: `id` is used.
     const char* name = nullptr;
@@ -122,15 +121,15 @@ struct VoicePart {
     engine::Entity* hitFlash = nullptr;
 };
 
-/// A whole template. Built in this order: tag, scale, the sprite on the template, the body, the
-/// sprite's child, the shape, the light, the voice.
+/// A whole template; a part left out is not built. Built in this order: tag, scale, the sprite on
+/// the template, the body, the sprite's child, the shape, the light, the voice.
 struct TemplateDef {
     const char* name = "";
     /// Null: untagged.
     const char* tag = nullptr;
     /// Uniform local scale of the template.
     float scale = 1;
-    LookPart look{};
+    std::optional<LookPart> look{};
     std::optional<BodyPart> body{};
     std::optional<ShapePart> shape{};
     std::optional<LightPart> light{};

@@ -19,10 +19,6 @@ using engine::Entity;
 
 namespace {
 
-bool HasLook(const LookPart& look) {
-    return look.name || look.child || look.id != engine::kNoLook;
-}
-
 engine::LookId LookOf(const engine::TextureAtlas* atlas, const LookPart& look) {
     if (!look.name) return look.id;
     return look.quiet ? FindLookQuietly(atlas, look.name) : FindLook(atlas, look.name);
@@ -51,7 +47,6 @@ int LayerIndex(const engine::World& world, const char* name) {
 }
 
 engine::SpriteRenderer* AddSprite(Entity& go, const engine::TextureAtlas* atlas, const LookPart& look) {
-    if (!HasLook(look)) return nullptr;
     Entity* holder = &go;
     if (look.child) {
         holder = go.world().CreateObject(look.child, &go);

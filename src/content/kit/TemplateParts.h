@@ -27,8 +27,7 @@ engine::LookId FindLookQuietly(const engine::TextureAtlas* atlas, const char* na
 /// The index of physics layer `name`; 0 (the default layer) when unknown or without a physics world.
 int LayerIndex(const engine::World& world, const char* name);
 
-/// The sprite on `go` itself, or on a new child `look.child` scaled by `look.scale`; null when the
-/// part has no look.
+/// The sprite on `go` itself, or on a new child `look.child` scaled by `look.scale`.
 engine::SpriteRenderer* AddSprite(engine::Entity& go, const engine::TextureAtlas* atlas,
                                   const LookPart& look);
 engine::Body* AddBody(engine::Entity& go, const BodyPart& body);

@@ -62,7 +62,7 @@ TextMesh* Label(World& world, Entity* pet, float height) {
 Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius, Color trail) {
     Entity* t = BuildTemplate(world, atlas,
                               {.name = name,
-                               .look = {.name = look, .child = "Sprite", .sortingOrder = kShotOrder},
+                               .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kShotOrder},
                                .body = kShotBody,
                                .shape = Circle({.layer = "HeroProjectile"}, radius)});
     AddTrail(*t, radius * 1.4f, trail, 0.15f);

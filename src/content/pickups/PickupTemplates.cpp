@@ -28,7 +28,7 @@ Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& nam
     return BuildTemplate(world, atlas,
                          {.name = name.c_str(),
                           .scale = scale,
-                          .look = {.name = look, .sortingOrder = kPickupOrder},
+                          .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
                           .body = kPickupBody,
                           .shape = Circle(kPickupSensor, radius / scale),
                           .voice = VoicePart{.clip = clip}});

@@ -34,7 +34,7 @@ namespace {
 Entity* Shot(World& world, const char* name, LookId look) {
     Entity* t = world.CreateTemplate(name);
     t->Add<game::Bullet_Poison>();
-    AddParts(*t, nullptr, {.look = {.id = look, .child = "Sprite", .sortingOrder = kProjectileOrder}, .body = kShotBody});
+    AddParts(*t, nullptr, {.look = LookPart{.id = look, .child = "Sprite", .sortingOrder = kProjectileOrder}, .body = kShotBody});
     return t;
 }
 

@@ -54,7 +54,7 @@ void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPick
                               {.name = def.name,
                                .tag = "Item",
                                .scale = look.scale,
-                               .look = {.name = def.look, .sortingOrder = look.sortingOrder},
+                               .look = LookPart{.name = def.look, .sortingOrder = look.sortingOrder},
                                .body = kPickupBody,
                                .shape = Circle(kLandingPickupSensor, look.radius / look.scale)});
     t->Add<game::Item_ActiveCollider>()->fixWall = true;

@@ -41,7 +41,7 @@ SpriteRenderer* Art(Entity& go) { return go.FindInChildren<SpriteRenderer>(true)
 Entity* Visual(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
     return BuildTemplate(
         world, atlas,
-        {.name = name, .look = {.name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = kOrbitOrder}});
+        {.name = name, .look = LookPart{.name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = kOrbitOrder}});
 }
 
 /// Moved by game code, never by gravity.

@@ -44,7 +44,7 @@ public:
     Blueprint(World& world, TextureAtlas* atlas, const char* name, const char* look)
         : m_root(BuildTemplate(world, atlas,
                                {.name = name,
-                                .look = {.name = look, .child = "Sprite", .sortingOrder = kSkillOrder},
+                                .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kSkillOrder},
                                 .body = kShotBody})),
           m_art(&m_root->transform.GetChild(0)->entity()) {}
 

@@ -33,6 +33,7 @@ TEST(LeakSuppressions, OnlyTheSystemDBusLibrarysLeaksAreLetThrough) {
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the library's own leak is suppressed";
 
     std::thread([] { g_hidden = reinterpret_cast<std::uintptr_t>(new int[64]) ^ kHide; }).join();
+    // This check prints its report of the block: that report is expected.
     EXPECT_NE(__lsan_do_recoverable_leak_check(), 0) << "a leak of ours is still reported";
     delete[] reinterpret_cast<int*>(g_hidden ^ kHide);
 #endif

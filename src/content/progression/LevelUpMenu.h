@@ -39,6 +39,10 @@ struct LevelUpUiDef {
     int sortingOrder = 10;
     /// Reference px between the centres of two icons in the skill row.
     float iconStep = 52;
+    /// The line under the cards saying how to choose; phones get the touch one.
+    const char* hint = "Arrows or WASD + Enter, pad, or click a card";
+    const char* touchHint = "Tap a card";
+    bool touch = false;
 };
 
 struct LevelUpUiRefs {

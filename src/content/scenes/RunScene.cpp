@@ -16,6 +16,7 @@
 #include "content/spawning/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/stats/RunSettings.h"
+#include "content/stats/SidePanelKit.h"
 #include "content/stats/StatsTable.h"
 #include "content/tuning/RunTuning.h"
 #include "content/ui/RunHud.h"
@@ -228,6 +229,14 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     auto* gui = managerObject->Get<game::GUI_Manager>();
     BuildStatsTable(world, run.hud, {run.hero->Get<game::Warrior>(), ads, gui});
     BuildRunSettings(world, run.hud, gui);
+    // Stats and settings bring their own close cross; the other side panels get the same one.
+    for (auto [panel, toggle] : {std::pair{&run.hud.inventory, &game::GUI_Manager::ActiveInventory},
+                                 std::pair{&run.hud.magicBook, &game::GUI_Manager::ActiveMagicBook}}) {
+        engine::Ref<game::GUI_Manager> ref = gui;
+        sidepanel::AddCloseButton(world, *panel, [ref, toggle] {
+            if (game::GUI_Manager* g = ref.Get()) (g->*toggle)();
+        });
+    }
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 
     if (options.autoplay) {

@@ -157,7 +157,7 @@ void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiR
 }
 
 void BuildIconRow(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
-    Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, -88}, {8 * def.iconStep, 48});
+    Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, def.iconRowTop}, {8 * def.iconStep, 48});
     auto* layout = row->Add<game::CardRow>();
     layout->step = def.iconStep;
     layout->align = game::CardRow::Align::Right;

@@ -171,8 +171,9 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     Frames(30);
     EXPECT_TRUE(Hero()->isTakedamage) << "the continue's grace time";
 
-    ASSERT_TRUE(FocusTo(SDL_SCANCODE_RIGHT, "PauseButton") || FocusTo(SDL_SCANCODE_UP, "PauseButton"));
-    Key(SDL_SCANCODE_RETURN);
+    // In a run the arrows steer the hero and never reach the HUD's buttons: Escape pauses.
+    EXPECT_FALSE(FocusTo(SDL_SCANCODE_RIGHT, "PauseButton") || FocusTo(SDL_SCANCODE_UP, "PauseButton"));
+    Key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Exit"));
     Key(SDL_SCANCODE_RETURN);
     Frames(3);

@@ -18,6 +18,8 @@
 #include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/hud/RunSettings.h"
+#include "content/hud/RunSettings.h"
+#include "content/hud/SidePanelKit.h"
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
@@ -280,6 +282,14 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     BuildMagicBook(world, run.hud, gui, levels ? levels->UpgradeManager.Get() : nullptr,
                    run.hero->Get<game::Skill_Combo>());
     BuildRunSettings(world, run.hud, gui);
+    // Stats and settings bring their own close cross; the other side panels get the same one.
+    for (auto [panel, toggle] : {std::pair{&run.hud.inventory, &game::GUI_Manager::ActiveInventory},
+                                 std::pair{&run.hud.magicBook, &game::GUI_Manager::ActiveMagicBook}}) {
+        engine::Ref<game::GUI_Manager> ref = gui;
+        sidepanel::AddCloseButton(world, *panel, [ref, toggle] {
+            if (game::GUI_Manager* g = ref.Get()) (g->*toggle)();
+        });
+    }
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 
     if (options.addPlayer) {

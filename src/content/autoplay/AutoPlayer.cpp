@@ -42,6 +42,7 @@ void AutoPlayer::Update() {
 // Probes the eight keyboard directions and the stay-put choice: each scores the crowd around the
 // point it leads to, walls in the way, the pull of the nearest gem and the way home.
 Vec2 AutoPlayer::Steer(Vec2 at) {
+    GatherThreats();
     Vec2 gem;
     float gemDist = def.gemRadius;
     for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"})
@@ -80,16 +81,26 @@ bool AutoPlayer::WantsPet(const Entity& go) const {
 }
 
 // Each enemy weighs by what its touch costs, so a boss or a bomber is given a wide berth.
-float AutoPlayer::Danger(Vec2 probe) const {
-    float danger = 0;
+void AutoPlayer::GatherThreats() {
+    m_threats.clear();
     world().Tags().ForEach("Enemy", [&](Entity* e) {
         const game::Enemy* enemy = e->Get<game::Enemy>();
         const float hurt =
             enemy ? std::clamp(static_cast<float>(enemy->damage) / def.usualDamage, 0.5f, 4.0f) : 1.0f;
         const float r = def.dangerRadius * (enemy && enemy->isBoss ? def.bossRadiusFactor : 1.0f);
-        const float dist = (probe - e->transform.Position().xy()).Length();
-        if (dist < r) danger += (r - dist) * (r - dist) / (r * r) * 4.0f * hurt;
+        m_threats.push_back({e->transform.Position().xy(), r, hurt});
     });
+}
+
+float AutoPlayer::Danger(Vec2 probe) const {
+    float danger = 0;
+    for (const Threat& t : m_threats) {
+        const Vec2 d = probe - t.at;
+        const float r = t.radius;
+        if (d.x > r || d.x < -r || d.y > r || d.y < -r) continue;
+        const float dist = d.Length();
+        if (dist < r) danger += (r - dist) * (r - dist) / (r * r) * 4.0f * t.hurt;
+    }
     return danger;
 }
 

@@ -1,8 +1,10 @@
 // Memory over a long endless run: the built-in player plays the real run scene headless, and every
 // ten game minutes a line gives the resident set and what the world holds (objects, pooled copies
-// made so far, Box2D bodies), so that whatever keeps growing shows which of them it is.
+// made so far, Box2D bodies) and the heap in use, so that whatever keeps growing shows which of them it is.
 //
 // Run by hand: build-test/bench/bench_memory [minutes [seed [hero [map]]]] (default 180 7 0 2).
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,8 +52,12 @@ int main(int argc, char** argv) {
         if (t >= nextReport) {
             last = ResidentKb();
             if (nextReport == 10) atTen = last;
-            std::printf("minute %d: rss %.1f MB, objects %zu, pooled copies made %zu, box2d bodies %d\n", nextReport,
-                        last / 1024.0, world.ObjectCount(), world.pool().CreatedCount(), platform.physics().BodyCount());
+            // Heap in use against the resident set: held memory grows both, fragmentation only the second.
+            const double heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+            std::printf("minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
+                        "bodies %d\n",
+                        nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
+                        platform.physics().BodyCount());
             std::fflush(stdout);
             nextReport += 10;
         }

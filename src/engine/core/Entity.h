@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -100,10 +101,25 @@ private:
     double m_pendingDestroyAt = -1;
 };
 
+// Lookups run by the thousand a frame: a type that is not a T is remembered as such (a few types per
+// T, main thread only), so the usual miss costs a pointer compare instead of a dynamic_cast.
 template <class T>
 T* Entity::Match(Component* c) {
-    if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
-    if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<T*>(c);
+    const std::type_info* type = &typeid(*c);
+    if (type == &typeid(T)) return static_cast<T*>(c);
+    if constexpr (std::is_polymorphic_v<T>) {
+        struct Seen {
+            const std::type_info* type = nullptr;
+            bool isT = false;
+        };
+        static Seen seen[8];
+        static unsigned next = 0;
+        for (const Seen& s : seen)
+            if (s.type == type) return s.isT ? dynamic_cast<T*>(c) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        seen[next++ % 8] = {type, t != nullptr};
+        return t;
+    }
     return nullptr;
 }
 

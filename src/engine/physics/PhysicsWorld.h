@@ -42,6 +42,7 @@ namespace engine {
 class Entity;
 class Transform;
 namespace physics_detail {
+class SpatialHash;
 struct SensorState;
 struct ShapeParts;
 }
@@ -255,7 +256,8 @@ private:
     void DropSensorShape(uint32_t index);
     void MoveSensingBodies(float dt);
     void FindSensorOverlaps();
-    void FillSensorGrid(PhysicsLayers::Mask targets);
+    void FillSensorGrid(physics_detail::SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed);
+    void FixedShapeChanged(const ShapeSlot& s);
     bool SensorPairOverlaps(uint32_t sensor, uint32_t other) const;
     void MeetSensorPair(uint32_t a, uint32_t b);
     void EndUnseenSensorPairs();

@@ -105,6 +105,7 @@ void PhysicsWorld::RetireShape(uint32_t index) {
     ++m_retirements;
     Side self = SideOf(index);
     DropSensorShape(index);
+    if (m_shapes[index].state == SlotState::Live) FixedShapeChanged(m_shapes[index]);
     ShapeSlot& s = m_shapes[index];
     s.shape = nullptr;
     s.state = SlotState::Retired;
@@ -346,6 +347,7 @@ void PhysicsWorld::BuildShape(uint32_t index) {
     s.indexInBody = static_cast<uint32_t>(b.shapes.size());
     b.shapes.push_back(index);
     s.state = SlotState::Live;
+    FixedShapeChanged(s);
     MarkDirty(bi, true, false);
 }
 

@@ -79,7 +79,12 @@ void PhysicsWorld::FindSensorOverlaps() {
     if (m_sensors->shapes.empty()) return;
     PhysicsLayers::Mask targets = 0;
     for (const SensorShape& sensor : m_sensors->shapes) targets |= m_shapes[sensor.slot].maskBits;
-    FillSensorGrid(targets);
+    FillSensorGrid(m_sensors->moving, targets, false);
+    if (m_sensors->fixedChanged || m_sensors->fixedTargets != targets) {
+        FillSensorGrid(m_sensors->fixed, targets, true);
+        m_sensors->fixedChanged = false;
+        m_sensors->fixedTargets = targets;
+    }
     std::vector<SensorShape>& sensors = m_sensors->shapes;
     for (uint32_t k = 0; k < sensors.size(); ++k) {
         const uint32_t slot = sensors[k].slot;
@@ -87,24 +92,30 @@ void PhysicsWorld::FindSensorOverlaps() {
         const BodySlot& body = m_bodies[s.body];
         const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
         const Box box = BoxOf(parts, sensors[k].count, PoseOf(body.position, body.angle));
-        m_sensors->grid.Query(box, [&](uint32_t other) {
+        auto meet = [&](uint32_t other) {
             const ShapeSlot& o = m_shapes[other];
             if (other == slot || o.body == s.body) return;
             if (o.sensor != kNone && other < slot) return; // two sensors: the later one's query meets it
             if (!(s.maskBits & o.category) || !(o.maskBits & s.category)) return;
             if (SensorPairOverlaps(slot, other)) MeetSensorPair(slot, other);
-        });
+        };
+        m_sensors->moving.Query(box, meet);
+        m_sensors->fixed.Query(box, meet);
     }
     EndUnseenSensorPairs();
 }
 
-// Every live shape another sensor may meet, at its pose after the step.
-void PhysicsWorld::FillSensorGrid(PhysicsLayers::Mask targets) {
-    SpatialHash& grid = m_sensors->grid;
+void PhysicsWorld::FixedShapeChanged(const ShapeSlot& s) {
+    if (!s.bodyComponent) m_sensors->fixedChanged = true;
+}
+
+// Every live shape on a layer in `targets` that a sensor may meet: those without a body (fixed) or
+// the others.
+void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed) {
     grid.Clear();
     for (uint32_t i = 0; i < m_shapes.size(); ++i) {
         const ShapeSlot& s = m_shapes[i];
-        if (s.state != SlotState::Live || !(s.category & targets)) continue;
+        if (s.state != SlotState::Live || !(s.category & targets) || (s.bodyComponent == nullptr) != fixed) continue;
         const b2Shape* parts[3];
         int count = 0;
         b2Transform xf;

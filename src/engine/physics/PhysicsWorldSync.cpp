@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Prefetch.h"
+#include "engine/physics/SensorShapes.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ void PhysicsWorld::SyncPose(BodySlot& b) {
     b.position = pose.position;
     b.angle += turn;
     if (b.body) b.body->SetTransform({b.position.x, b.position.y}, b.angle);
+    if (!b.bodyComponent) m_sensors->fixedChanged = true;
 }
 
 void PhysicsWorld::SyncShapes() {
@@ -133,6 +135,7 @@ void PhysicsWorld::SyncShape(uint32_t index) {
         b2Filter filter;
         filter.categoryBits = s.category = category;
         filter.maskBits = s.maskBits = maskBits;
+        FixedShapeChanged(s);
         for (int k = 0; k < s.fixtureCount; ++k) s.fixtures[k]->SetFilterData(filter);
     }
     if (c.density != s.density || c.friction != s.friction || c.bounciness != s.bounciness) {
@@ -166,6 +169,7 @@ void PhysicsWorld::UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affi
     for (int k = 0; k < parts.count && k < s.fixtureCount; ++k) WritePart(parts.part[k], *s.fixtures[k]->GetShape());
     s.geometry = g;
     s.placement = placement;
+    FixedShapeChanged(s);
     MarkDirty(s.body, true, true);
 }
 

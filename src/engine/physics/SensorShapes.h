@@ -33,7 +33,10 @@ struct SensorShape {
 
 struct SensorState {
     std::vector<SensorShape> shapes;
-    SpatialHash grid;
+    SpatialHash moving; // shapes on bodies, rebuilt every step
+    SpatialHash fixed;  // shapes without a body (walls), rebuilt only when one of them changes
+    bool fixedChanged = true;
+    uint16_t fixedTargets = 0; // the layers the fixed grid was built for
 };
 
 /// The box around the Box2D shapes `shapes[0..count)` placed at `xf`.

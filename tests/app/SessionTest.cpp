@@ -63,7 +63,6 @@ TEST_P(EndAtTheLimit, SavesTheGoldAndKillsAsTheExitButtonDoes) {
     app::Options o;
     o.headless = headless;
     o.autoplay = true;
-    o.addPlayer = app::AttachAutoPlayer;
     o.seed = 4;
     o.minutes = headless ? 1.0 : 0.03; // a window runs in real time
     o.dataDir = dir.string();
@@ -91,7 +90,6 @@ TEST(SessionStorage, AHeadlessRunWithoutADataDirectoryKeepsItsSavesInMemory) {
     app::Options o;
     o.headless = true;
     o.autoplay = true;
-    o.addPlayer = app::AttachAutoPlayer;
     o.minutes = 0.05;
     const Ended e = RunSession(o);
     if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
@@ -110,7 +108,6 @@ TEST_P(StoppedBySignal, EndsAsAWindowCloseSavingAndPrintingItsSummary) {
     app::Options o;
     o.headless = true;
     o.autoplay = true;
-    o.addPlayer = app::AttachAutoPlayer;
     o.minutes = 600; // far beyond the test: only the signal ends it
     o.dataDir = dir.string();
     const Ended e = RunSession(o, [signal] {

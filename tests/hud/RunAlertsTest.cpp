@@ -99,6 +99,10 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     W().FindAllByTag("Chest", dropped);
     for (engine::Entity* c : dropped) c->transform.SetPosition(hero);
     boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
+    // Only this test's chest: whatever the crowd dropped so far goes.
+    std::vector<engine::Entity*> dropped;
+    W().FindAllByTag("Chest", dropped);
+    for (engine::Entity* c : dropped) W().Destroy(c);
     engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
                                       engine::Quat::Identity());
     ASSERT_NE(chest, nullptr);

@@ -23,9 +23,8 @@ struct DirectorSceneDef {
 inline constexpr DirectorSceneDef kJungleDirector{65, 40, 1, 0.5f, true, false};
 inline constexpr DirectorSceneDef kDungeonDirector{45, 30, 1, 0.5f, true, false};
 
-/// The jungle's active spawn points, 90 degrees apart on its ring (16 rays): a burst is 4, so the
-/// first crowd gathers at the pace a fresh hero can thin it.
-inline constexpr int kJungleRingPoints[] = {0, 4, 8, 12};
+/// The jungle's active spawn points, about 60 degrees apart on its ring (16 rays): a burst is 6.
+inline constexpr int kJungleRingPoints[] = {0, 3, 5, 8, 11, 13};
 
 /// The dungeon's `spawnPoint` entries 0-11 as ray indices of its ring (16 rays). The six active from
 /// the start (entries 0, 5, 2, 3, 6, 9) sit about 60 degrees apart; the later ones fill the gaps.

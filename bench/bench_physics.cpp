@@ -4,7 +4,9 @@
 //
 // Enemies are dynamic circles (r = 0.4) with a child trigger (r = 0.6) that meets only the hero; the
 // hero has a solid circle and a big trigger area that counts the enemies in reach. Every enemy has a
-// component listening to its contacts, so dispatch does real work.
+// component listening to its contacts, so dispatch does real work. As in a run, the crowd starts
+// scattered over a wide field inside walls with pillars, and a kinematic body (a carried pet's)
+// sweeps through it.
 //
 // Counters: engine_ms / bare_ms per step (the reported time is the engine's), ratio = engine / bare.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Body.h"
@@ -26,9 +29,30 @@ namespace {
 constexpr float kDt = 0.02f;
 constexpr float kEnemyRadius = 0.4f, kSenseRadius = 0.6f, kEnemySpeed = 2.0f;
 constexpr float kHeroRadius = 0.5f, kReachRadius = 3.0f, kHeroSpeed = 3.0f, kPathRadius = 5.0f;
-constexpr float kSpacing = 0.9f;
+constexpr float kSpacing = 1.6f; // scattered, not packed
+constexpr float kSweepRadius = 8, kSweepSpeed = 4, kSweeperRadius = 0.5f;
 constexpr int kWarmupSteps = 150;
-enum Layer { kDefault, kHero, kEnemy, kReach, kSense };
+enum Layer { kDefault, kHero, kEnemy, kReach, kSense, kWall };
+
+struct WallBox {
+    Vec2 center, size;
+};
+// The field's four walls and a few pillars, sized to the crowd.
+std::vector<WallBox> Walls(int enemies) {
+    const float half = 0.5f * kSpacing * std::ceil(std::sqrt(float(enemies))) + 4;
+    std::vector<WallBox> walls = {{{0, half}, {2 * half, 1}}, {{0, -half}, {2 * half, 1}},
+                                  {{half, 0}, {1, 2 * half}}, {{-half, 0}, {1, 2 * half}}};
+    for (int i = 0; i < 12; ++i) {
+        const float a = float(i) * 0.52f, r = half * (0.3f + 0.05f * float(i));
+        walls.push_back({{r * std::cos(a), r * std::sin(a)}, {1.2f, 1.2f}});
+    }
+    return walls;
+}
+
+Vec2 SweepPoint(double t) {
+    const double w = kSweepSpeed / kSweepRadius;
+    return {float(kSweepRadius * std::cos(-w * t)), float(kSweepRadius * std::sin(-w * t))};
+}
 
 Vec2 HeroPathPoint(double t) {
     double w = kHeroSpeed / kPathRadius;
@@ -50,10 +74,11 @@ Vec2 GridPosition(int i, int n) {
 uint16_t Bit(int layer) { return uint16_t(1u << layer); }
 uint16_t MaskOf(int layer) {
     switch (layer) {
-    case kHero: return Bit(kEnemy) | Bit(kSense);
-    case kEnemy: return Bit(kEnemy) | Bit(kHero) | Bit(kReach);
+    case kHero: return Bit(kEnemy) | Bit(kSense) | Bit(kWall);
+    case kEnemy: return Bit(kEnemy) | Bit(kHero) | Bit(kReach) | Bit(kWall);
     case kReach: return Bit(kEnemy);
     case kSense: return Bit(kHero);
+    case kWall: return Bit(kHero) | Bit(kEnemy);
     default: return 0;
     }
 }
@@ -65,6 +90,14 @@ public:
     void PhysicsStep() override {
         auto* rb = Get<Body>();
         rb->SetVelocity(Toward(rb->Position(), HeroPathPoint(world().time().time), kHeroSpeed));
+    }
+};
+
+class Sweeper : public Behaviour<Sweeper> {
+public:
+    void PhysicsStep() override {
+        auto* rb = Get<Body>();
+        rb->SetVelocity(Toward(rb->Position(), SweepPoint(world().time().time), kSweepSpeed));
     }
 };
 
@@ -124,9 +157,9 @@ struct EngineScene {
         world.AddSystem(&physics);
         world.SetService(&physics);
         PhysicsLayers& layers = physics.Layers();
-        const char* names[] = {"Default", "Hero", "Enemy", "Reach", "Sense"};
-        for (int l = kHero; l <= kSense; ++l) layers.Define(names[l]);
-        for (int l = kHero; l <= kSense; ++l) layers.SetCollisionMask(l, MaskOf(l));
+        const char* names[] = {"Default", "Hero", "Enemy", "Reach", "Sense", "Wall"};
+        for (int l = kHero; l <= kWall; ++l) layers.Define(names[l]);
+        for (int l = kHero; l <= kWall; ++l) layers.SetCollisionMask(l, MaskOf(l));
         layers.SetCollisionMask(kDefault, 0);
 
         Entity* hero = world.CreateObject("Hero");
@@ -137,6 +170,19 @@ struct EngineScene {
         Entity* reach = world.CreateObject("Reach", hero);
         AddCircle(reach, kReachRadius, kReach, true);
         reach->Add<Reach>();
+
+        for (const WallBox& w : Walls(enemies)) {
+            Entity* wall = world.CreateObject("Wall");
+            wall->transform.SetPosition(w.center);
+            auto* box = wall->Add<BoxShape>();
+            box->size = w.size;
+            box->layer = kWall;
+        }
+        Entity* sweeper = world.CreateObject("Sweeper");
+        sweeper->transform.SetPosition(SweepPoint(0));
+        AddBody(sweeper, 1)->bodyType = BodyType::Kinematic;
+        AddCircle(sweeper, kSweeperRadius, kEnemy, false);
+        sweeper->Add<Sweeper>();
 
         for (int i = 0; i < enemies; ++i) {
             Entity* e = world.CreateObject("Enemy");
@@ -157,6 +203,7 @@ struct EngineScene {
 struct BareScene {
     b2World world{b2Vec2(0, 0)};
     b2Body* hero = nullptr;
+    b2Body* sweeper = nullptr;
     std::vector<b2Body*> enemies;
     int steps = 0;
 
@@ -189,10 +236,26 @@ struct BareScene {
 
     explicit BareScene(int count) {
         world.SetAllowSleeping(false);
+        world.SetContinuousPhysics(false); // as the engine runs a step where nothing is fast
         hero = AddBody(world, HeroPathPoint(0));
         AddFixture(hero, kHeroRadius, kHero, false);
         AddFixture(hero, kReachRadius, kReach, true);
         SetMass(hero, 5);
+        for (const WallBox& w : Walls(count)) {
+            b2BodyDef def;
+            def.position.Set(w.center.x, w.center.y);
+            b2Body* wall = world.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(0.5f * w.size.x, 0.5f * w.size.y);
+            b2FixtureDef fd;
+            fd.shape = &box;
+            fd.filter.categoryBits = Bit(kWall);
+            fd.filter.maskBits = MaskOf(kWall);
+            wall->CreateFixture(&fd);
+        }
+        sweeper = AddBody(world, SweepPoint(0));
+        sweeper->SetType(b2_kinematicBody);
+        AddFixture(sweeper, kSweeperRadius, kEnemy, false);
         for (int i = 0; i < count; ++i) {
             b2Body* e = AddBody(world, GridPosition(i, count));
             AddFixture(e, kEnemyRadius, kEnemy, false);
@@ -206,6 +269,9 @@ struct BareScene {
         b2Vec2 hp = hero->GetPosition();
         Vec2 hv = Toward({hp.x, hp.y}, HeroPathPoint(double(steps) * kDt), kHeroSpeed);
         hero->SetLinearVelocity({hv.x, hv.y});
+        b2Vec2 sp = sweeper->GetPosition();
+        Vec2 sv = Toward({sp.x, sp.y}, SweepPoint(double(steps) * kDt), kSweepSpeed);
+        sweeper->SetLinearVelocity({sv.x, sv.y});
         for (b2Body* e : enemies) {
             b2Vec2 p = e->GetPosition();
             Vec2 v = Toward({p.x, p.y}, {hp.x, hp.y}, kEnemySpeed);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "content/Boot.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "content/PhysicsSetup.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
@@ -136,6 +137,7 @@ void BM_HeadlessRun(benchmark::State& state) {
         boot.map = map;
         boot.hero = 0;
         boot.autoplay = true;
+        boot.addPlayer = app::AttachAutoPlayer;
         boot.debug = true;
         content::RegisterContent(platform, boot);
         if (!platform.Open()) {

@@ -20,6 +20,12 @@ bool ParseInt(std::string_view s, Int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+std::string Shortest(double v) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, p) : std::string("?");
+}
+
 } // namespace
 
 std::string Usage() {
@@ -36,7 +42,9 @@ std::string Usage() {
            "  --data-dir DIR        where saves and preferences live\n"
            "                        (default $XDG_DATA_HOME/hordebreak or ~/.local/share/hordebreak)\n"
            "  --screenshot FILE.png render the moment given by --at offscreen to a PNG and exit\n"
-           "  --at SECONDS          game time of the screenshot (default 0)\n"
+           "  --at SECONDS          game time of the screenshot (default 0; not after --minutes)\n"
+           "  --renderer NAME       draw through this SDL render driver (opengl, opengles2, software);\n"
+           "                        a screenshot then renders through a hidden window of it\n"
            "  --profile             print the cost of each component type at the end\n"
            "  --help                this text\n";
 }
@@ -94,11 +102,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) break;
             if (!ParseDouble(v, at) || at < 0) { r.error = "--at takes seconds of game time, not '" + std::string(v) + "'"; break; }
             o.screenshotAt = at;
+        } else if (arg == "--renderer") {
+            if (!value(v)) break;
+            if (v != "opengl" && v != "opengles2" && v != "software") { r.error = "--renderer takes opengl, opengles2 or software, not '" + std::string(v) + "'"; break; }
+            o.renderer = v;
         } else {
             r.error = "unknown option '" + std::string(arg) + "'";
             break;
         }
     }
+    // The run stops at its --minutes end: a later moment never comes.
+    if (r.error.empty() && !o.screenshot.empty() && o.minutes && o.screenshotAt > *o.minutes * 60.0)
+        r.error = "--at " + Shortest(o.screenshotAt) + " is after the run's end at --minutes " + Shortest(*o.minutes) +
+                  " (" + Shortest(*o.minutes * 60.0) + " s of game time)";
     return r;
 }
 

@@ -18,6 +18,7 @@ struct Options {
     std::string dataDir;            // empty: the platform default
     std::string screenshot;         // PNG path, with `screenshotAt`
     double screenshotAt = 0;
+    std::string renderer;           // SDL render driver; empty: SDL's default (software for screenshots)
     bool help = false;
 };
 

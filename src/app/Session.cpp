@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -33,6 +34,32 @@ void PrintProfile(const engine::World& world) {
         std::free(pretty);
     }
 }
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// A headless run has no window to close: SIGTERM and SIGINT stand in for it while it runs.
+class StopSignals {
+public:
+    explicit StopSignals(bool active) : m_active(active) {
+        if (!m_active) return;
+        g_stopSignal = 0;
+        m_term = std::signal(SIGTERM, OnStopSignal);
+        m_int = std::signal(SIGINT, OnStopSignal);
+    }
+    ~StopSignals() {
+        if (!m_active) return;
+        std::signal(SIGTERM, m_term);
+        std::signal(SIGINT, m_int);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static bool Received() { return g_stopSignal != 0; }
+
+private:
+    bool m_active;
+    void (*m_term)(int) = SIG_DFL;
+    void (*m_int)(int) = SIG_DFL;
+};
 } // namespace
 
 struct Session::Impl {
@@ -52,8 +79,11 @@ bool Session::Start() {
     config.headless = o.headless || !o.screenshot.empty();
     config.seed = o.seed;
     config.dataDir = o.dataDir;
+    // Benchmarks and autoplay never touch the player's own saves unless a directory is named.
+    config.memoryStorage = config.headless && o.dataDir.empty();
     config.screenshotPath = o.screenshot;
     config.screenshotAt = o.screenshotAt;
+    config.renderDriver = o.renderer;
     if (config.headless) engine::log::SetQuiet(true);
     s.platform = std::make_unique<engine::Platform>(config);
     content::BootOptions boot;
@@ -79,12 +109,22 @@ int Session::Run() {
     const bool nobodyChooses = s.options.headless && !s.options.autoplay;
     const double frameCap = nobodyChooses ? limit : limit * 4 + 60;
     bool capped = false;
+    bool atLimit = false;
+    const StopSignals signals(p.config().headless);
     bool ok = p.Run([&] {
+        if (StopSignals::Received()) {
+            // As a window close: save now, and let the next frame end the loop without a picture.
+            if (p.onQuitRequest) p.onQuitRequest();
+            p.world().RequestQuit();
+            return false;
+        }
         if (limit <= 0) return false;
-        if (p.world().time().time >= limit) return true;
-        capped = p.world().time().realTime >= frameCap;
-        return capped;
+        capped = p.world().time().time < limit && p.world().time().realTime >= frameCap;
+        atLimit = p.world().time().time >= limit || capped;
+        return atLimit;
     });
+    // The end of --minutes leaves the run as its Exit button does: the gold and kills are saved.
+    if (atLimit && p.onQuitRequest) p.onQuitRequest();
     if (capped)
         std::printf("note: stopped after %.0f s of frames while the game clock stood on a menu%s\n", frameCap,
                     nobodyChooses ? " (add --autoplay to have the built-in player choose)" : "");

@@ -301,6 +301,25 @@ TEST_F(MetaFlow, RunStartedFromTheCommandLineKeepsTheSavedGoldWithoutPreferences
     EXPECT_EQ(platform->save().LoadInt("gold"), 820);
 }
 
+// The menu scene built again brings a second menu component, which hands its labels to the live
+// one and goes: from its very first frame the labels show the run's gold, never the newcomer's 0.
+TEST_F(MetaFlow, BackFromARunTheMenuLabelsNeverShowTheNewcomersZero) {
+    { engine::SaveStore(dir).SaveInt("gold", 800); }
+    content::BootOptions boot;
+    boot.map = 1;
+    Boot(boot);
+    ASSERT_EQ(W().ActiveSceneIndex(), 1);
+    game::GameManager::gm->gold += 20;
+    game::GameManager::gm->ExitGame();
+    Frames(1);
+    ASSERT_EQ(W().ActiveSceneIndex(), 0);
+    for (int frame = 1; frame <= 4; ++frame) {
+        Frames(1);
+        ASSERT_NE(Text("Amount"), nullptr);
+        EXPECT_EQ(Text("Amount")->text, "820") << "frame " << frame << " after the menu came back";
+    }
+}
+
 TEST_F(MetaFlow, EscapePausesAndResumesThePlayButLeavesTheLossPanelAlone) {
     content::BootOptions boot;
     boot.map = 2;

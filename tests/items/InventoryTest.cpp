@@ -1,7 +1,10 @@
 // Stat items stored in the hero's inventory: a new kind pauses the run on the item panel and takes
-// the next slot; a kind already held only counts up; with every slot taken the item stays put.
+// the next slot; a kind already held only counts up; with every slot taken it is used up unstored.
 #include "RunItemsFixture.h"
 
+#include <set>
+
+#include "content/items/ItemTuning.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Shape.h"
 #include "engine/ui/UiText.h"
@@ -122,6 +125,17 @@ TEST_F(RunItems, AnItemWithTheEmptySlotsIdIsStoredVisibly) {
         EXPECT_EQ(inventory->slots[0]->stack, pick);
     }
     EXPECT_FALSE(inventory->isFull[1]);
+}
+
+// Item kinds are numbered from 1, one number each, so none is mistaken for an empty slot or another.
+TEST(ItemIds, StatItemsHaveTheirOwnIdsFromOne) {
+    std::set<int> seen;
+    for (const content::ItemDef& def : content::kItems) {
+        if (def.kind < content::ItemKind::Feather) continue; // instant items are never stored
+        EXPECT_GT(def.id, content::kEmptySlotId) << def.name;
+        EXPECT_TRUE(seen.insert(def.id).second) << def.name;
+    }
+    EXPECT_EQ(content::kEmptySlotId, 0);
 }
 
 TEST_F(RunItems, ClosingThePanelOnAComputerKeepsTheJoystickHidden) {

@@ -75,6 +75,7 @@ void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const Sh
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.05f;
+    body->overlapOnly = true;
     auto* b = t->Add<game::Bullet_enemy>();
     b->rb = body;
     b->speed = d.speed;

@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSlider.h"
+#include "content/ui/UiKit.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/combo/Skill_Combo.h"
 #include "game/skills/SpawnSkill.h"
@@ -56,11 +57,12 @@ game::HealthBar* BuildHeroBar(World& world, Entity* hero) {
     canvas->pixelsPerUnit = kHeroBody.barPixelsPerUnit;
     Entity* sliderGo = world.CreateObject("Bar", barRoot);
     sliderGo->Add<RectTransform>()->Stretch();
-    auto* slider = sliderGo->Add<UiSlider>();
+    UiImage* fill = nullptr;
     auto* bar = barRoot->Add<game::HealthBar>();
-    bar->slider = slider;
     bar->Gradient = HealthGradient();
-    slider->fillGradient = bar->Gradient;
+    bar->slider = ui::FilledBar(world, sliderGo, bar->Gradient, kHeroBody.barHeightPx * 0.5f, &fill,
+                                kHeroBody.barFillInsetPx, kHeroBody.barBorderPx);
+    bar->fill = fill;
     return bar;
 }
 
@@ -103,7 +105,10 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
     auto* skills = hero->Add<game::SkillManager>();
     ApplySkillTable(*skills);
     hero->Add<game::Skill_Combo>();
-    hero->Add<game::RegenSystem>();
+    // Heals show in the pickup numbers' outlined text, as the food's do; without them, in the hits'.
+    auto* regen = hero->Add<game::RegenSystem>();
+    regen->t_regen = world.FindTemplate("FloatingText_Gold");
+    if (!regen->t_regen) regen->t_regen = damageText;
     auto* effects = hero->Add<game::Warrior_Effect>();
     effects->slow = kHeroEffect.slow;
     effects->ignite = kHeroEffect.ignite;

@@ -23,35 +23,10 @@ constexpr char kJoystickBaseLook[] = "ui_joystick_base";
 constexpr char kJoystickKnobLook[] = "ui_joystick_knob";
 
 constexpr Color kPill{0.02f, 0.03f, 0.07f, 0.45f};
-constexpr Color kTrack = engine::kDefaultTheme.trackColor;
-constexpr Color kTrackBorder = engine::kDefaultTheme.trackBorder;
 
 bool HasLook(World& world, const char* name) {
     const auto* atlas = world.Service<engine::TextureAtlas>();
     return atlas && atlas->Has(name);
-}
-
-// A bar: dark track on the object, a fill image inside it driven by the slider.
-engine::UiSlider* Bar(World& world, Entity* go, const engine::Gradient& gradient, float radius,
-                      engine::UiImage** fillOut) {
-    auto* track = go->Add<engine::UiImage>();
-    track->color = kTrack;
-    track->cornerRadius = radius;
-    track->borderWidth = 2;
-    track->borderColor = kTrackBorder;
-    track->raycastTarget = false;
-    auto* fill = Fill(world, go, "Fill", 3, 3, 3, 3)->Add<engine::UiImage>();
-    fill->cornerRadius = radius - 3;
-    fill->shading = 0.9f;
-    fill->raycastTarget = false;
-    auto* slider = go->Add<engine::UiSlider>();
-    slider->minValue = 0;
-    slider->maxValue = 1;
-    slider->value = 0;
-    slider->fillGradient = gradient;
-    slider->fillImage = fill;
-    *fillOut = fill;
-    return slider;
 }
 
 void TopBar(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
@@ -63,7 +38,7 @@ void TopBar(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
     rt->anchoredPosition = {(104.0f - 12.0f) * 0.5f, -12};
     rt->sizeDelta = {-(104.0f + 12.0f), def.expBarHeight};
     engine::UiImage* fill = nullptr;
-    out.expSlider = Bar(world, exp, def.expGradient, def.expBarHeight * 0.5f, &fill);
+    out.expSlider = FilledBar(world, exp, def.expGradient, def.expBarHeight * 0.5f, &fill);
     out.expFill = fill;
 
     engine::UiImage* badge = Box(world, hud, "LevelBadge", kTopLeft, {12, -6}, {84, 34}, Color::Hex(0x1A2030), 10);
@@ -128,7 +103,7 @@ void BossBar(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
     out.bossName = Label(world, root, "Name", kTop, {0, -4}, {w, 30}, "Boss", 22, Color::Hex(0xFFB8A0));
     Entity* sliderObject = Node(world, root, "Slider", kBottom, {12, 12}, {w - 24, 26});
     engine::UiImage* fill = nullptr;
-    out.bossSlider = Bar(world, sliderObject, def.bossGradient, 13, &fill);
+    out.bossSlider = FilledBar(world, sliderObject, def.bossGradient, 13, &fill);
     out.bossSlider->value = 1;
     out.bossFill = fill;
     out.bossHealth = Label(world, root, "Health", kBottom, {12, 12}, {w - 24, 26}, "0", 18);

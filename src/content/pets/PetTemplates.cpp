@@ -90,6 +90,7 @@ Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* lo
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.1f;
+    body->overlapOnly = true;
     Touch(world, t, radius, "HeroProjectile");
     Dress(world, atlas, t, look, kShotOrder);
     auto* streak = t->Add<TrailRenderer>();

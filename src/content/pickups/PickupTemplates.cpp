@@ -37,6 +37,7 @@ Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& nam
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->linearDrag = 8;
+    body->overlapOnly = true; // thousands may lie about: none of them needs Box2D
     auto* circle = t->Add<engine::CircleShape>();
     circle->isSensor = true;
     circle->radius = radius / scale;

@@ -21,7 +21,7 @@
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
 #include "content/hud/MagicBook.h"
-#include "content/hud/RunAlerts.h"
+#include "content/alerts/RunAlerts.h"
 #include "content/hud/RunHints.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
@@ -162,8 +162,12 @@ void WireManagers(RunParts& run, const RunSceneOptions& options) {
     warrior->FloatingJoystick = hud.joystickInput;
 }
 
-// Returns what the chosen map gives its spawn director.
-DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int map) {
+struct MapDirectorLinks {
+    DirectorLinks dungeon, jungle;
+};
+
+// Returns what each map gives its own spawn director.
+MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
     auto* maps = world.CreateObject("MapManager")->Add<game::MapManager>();
@@ -174,8 +178,10 @@ DirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm, int m
             if (wall) wall->Add<game::Wall>()->player = hero;
         if (m->spawnRing) m->spawnRing->target = hero;
     }
-    const MapBuild& chosen = map == 1 ? dungeon : jungle;
-    return {hero, gm, chosen.spawnRing.Get(), chosen.ground.Get()};
+    auto links = [&](const MapBuild& m) {
+        return DirectorLinks{m.root.Get(), hero, gm, m.spawnRing.Get(), m.ground.Get()};
+    };
+    return {links(dungeon), links(jungle)};
 }
 
 // With the keys or a pad, every panel that stops the run takes the focus on its first control:
@@ -241,16 +247,17 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     run.hud = BuildRunHud(world, hudOptions);
     WireManagers(run, options);
     const InventoryRefs inventory = BuildInventory(world, run.hero, run.hud, run.gm);
-    auto* prefs = world.Service<Preferences>();
-    const int map = prefs ? prefs->GetInt("SelectMap") : 0;
-    const DirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm, map);
+    const MapDirectorLinks mapLinks = BuildMaps(world, run.hero, run.gm);
     BuildCamera(world, run.hero);
     PlaceRunPets(world, atlas, run.hero);
     game::LevelSystem* levels = BuildRunProgression(world, run.hero, run.hud, run.gm);
     if (game::UpgradeManager* cards = levels ? levels->UpgradeManager.Get() : nullptr) cards->pet = ghost;
-    const SpawnDirectors directors = AddSpawnDirector(world, map, mapLinks);
+    const SpawnDirectors directors = AddSpawnDirectors(world, mapLinks.dungeon, mapLinks.jungle);
+    const auto* chosen = world.Service<Preferences>();
+    const int map = chosen ? chosen->GetInt("SelectMap") : 0;
+    // The record follows the director of the map being played; the other one waits under its root.
     game::SpawnDirector* director =
-        directors.jungle ? static_cast<game::SpawnDirector*>(directors.jungle) : directors.dungeon;
+        map == 1 ? static_cast<game::SpawnDirector*>(directors.dungeon) : directors.jungle;
     auto* record = managerObject->Add<game::RunRecord>();
     record->gm = run.gm, record->levels = levels, record->director = director;
     // Leaving after a loss or after the final boss shows the run's results first.

@@ -57,15 +57,15 @@ void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLin
 }
 
 template <class Director>
-Director* NewDirector(engine::World& world) {
-    return world.CreateObject(kDirectorName)->Add<Director>();
+Director* NewDirector(engine::World& world, engine::Entity* parent) {
+    return world.CreateObject(kDirectorName, parent)->Add<Director>();
 }
 
 } // namespace
 
 game::Spawn_Map_Forest* AddJungleDirector(engine::World& world, const DirectorLinks& links) {
     const EnemyRoster roster = JungleRoster(world);
-    auto* d = NewDirector<game::Spawn_Map_Forest>(world);
+    auto* d = NewDirector<game::Spawn_Map_Forest>(world, links.parent);
     Fill(*d, kJungleDirector, links, roster, JungleBosses(world));
     d->spawnpoints = RingPoints(links.ring, kJungleRingPoints);
     d->Multi = Refs(roster.Multi);
@@ -74,7 +74,7 @@ game::Spawn_Map_Forest* AddJungleDirector(engine::World& world, const DirectorLi
 
 game::Test_SpawnManager* AddDungeonDirector(engine::World& world, const DirectorLinks& links) {
     const EnemyRoster roster = DungeonRoster(world);
-    auto* d = NewDirector<game::Test_SpawnManager>(world);
+    auto* d = NewDirector<game::Test_SpawnManager>(world, links.parent);
     Fill(*d, kDungeonDirector, links, roster, DungeonBosses(world));
     d->spawnPoint = RingPoints(links.ring, kDungeonRingPoints);
     d->multi_1 = roster.multi_1;
@@ -90,6 +90,10 @@ SpawnDirectors AddSpawnDirector(engine::World& world, int map, const DirectorLin
     return out;
 }
 
+SpawnDirectors AddSpawnDirectors(engine::World& world, const DirectorLinks& dungeon, const DirectorLinks& jungle) {
+    return {AddJungleDirector(world, jungle), AddDungeonDirector(world, dungeon)};
+}
+
 void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* levels, game::MenuComplete* complete) {
     if (levels) {
         levels->spawnManager = directors.dungeon;
@@ -103,6 +107,12 @@ void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* level
 
 game::SpawnDirector* FindSpawnDirector(const engine::World& world) {
     const engine::Entity* go = world.Find(kDirectorName);
+    for (size_t i = 0; !go && i < world.Roots().size(); ++i) {
+        const engine::Entity* root = world.Roots()[i];
+        if (!root->IsActiveInTree()) continue;
+        if (const engine::Transform* t = root->transform.Find(kDirectorName); t && t->entity().IsActiveInTree())
+            go = &t->entity();
+    }
     return go ? go->Get<game::SpawnDirector>() : nullptr;
 }
 

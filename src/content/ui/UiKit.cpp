@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace content::ui {
@@ -65,6 +67,28 @@ engine::UiImage* Box(engine::World& world, Entity* parent, const std::string& na
     image->cornerRadius = radius;
     image->raycastTarget = false;
     return image;
+}
+
+engine::UiSlider* FilledBar(engine::World& world, Entity* go, const engine::Gradient& gradient, float radius,
+                            engine::UiImage** fillOut, float inset, float borderWidth) {
+    auto* track = go->Add<engine::UiImage>();
+    track->color = engine::kDefaultTheme.trackColor;
+    track->cornerRadius = radius;
+    track->borderWidth = borderWidth;
+    track->borderColor = engine::kDefaultTheme.trackBorder;
+    track->raycastTarget = false;
+    auto* fill = Fill(world, go, "Fill", inset, inset, inset, inset)->Add<engine::UiImage>();
+    fill->cornerRadius = std::max(0.0f, radius - inset);
+    fill->shading = 0.9f;
+    fill->raycastTarget = false;
+    auto* slider = go->Add<engine::UiSlider>();
+    slider->minValue = 0;
+    slider->maxValue = 1;
+    slider->value = 0;
+    slider->fillGradient = gradient;
+    slider->fillImage = fill;
+    if (fillOut) *fillOut = fill;
+    return slider;
 }
 
 engine::UiImage* Icon(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ engine::UiImage* Icon(engine::World& world, Entity* parent, const std::string& n
 /// A raised button with a caption and no operation bound.
 engine::UiButton* Button(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                          Vec2 size, const std::string& label, Color color, int fontSize = 26);
+/// A bar on `go`: the theme's dark track with a fill image inside it, `inset` px from the edge, which
+/// the returned slider fills and colours from `gradient`. `fillOut` receives the fill image.
+engine::UiSlider* FilledBar(engine::World& world, Entity* go, const engine::Gradient& gradient, float radius,
+                            engine::UiImage** fillOut, float inset = 3, float borderWidth = 2);
 /// A full-screen dim that takes every pointer press, so nothing behind a modal panel can be clicked.
 engine::UiImage* Blocker(engine::World& world, Entity* parent, Color color = palette::kDim);
 /// A titled panel with a thin rule under the title; returns the panel image.

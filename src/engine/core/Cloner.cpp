@@ -25,6 +25,7 @@ Entity* Cloner::Build(World& world, Entity* src, Entity* parent,
         Component* copy = c->CloneComponent();
         copy->AdoptHandle(map.at(c->Handle().index));
         copy->m_owner = go;
+        copy->m_doomed = go->m_doomed;
         go->m_components.push_back(copy);
     }
     for (Transform* child : src->transform.Children()) Build(world, &child->entity(), go, map);

@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
     if (!m_owner || !m_owner->IsActiveInTree() || !m_created) return;
     World& w = world();
     if (enabled) {
+        if (m_doomed) return;
         OnActivate();
         if (m_enabled && m_owner->IsActiveInTree() && !m_live) w.MakeLive(this);
     } else {
@@ -38,7 +39,7 @@ static void Prune(std::vector<Id>& ids, Alive alive) {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!m_owner || !m_owner->IsActiveInTree()) return {};
+    if (!m_owner || !m_owner->IsActiveInTree() || m_doomed) return {};
     Scheduler& s = world().scheduler();
     Prune(m_routines, [&](RoutineId id) { return s.IsAlive(id); });
     RoutineId id = s.StartRoutine(this, std::move(routine));

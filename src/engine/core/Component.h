@@ -9,6 +9,9 @@
 // What a component may do inside any call: create, copy, activate, deactivate, take from or return to
 // the pool, destroy (deferred to the end of the frame), start routines and delayed calls. Objects that
 // become live during a pass join the next pass; ones deactivated or destroyed meanwhile are skipped.
+// An object destroyed during a frame gets no later call in that frame but its OnDeactivate and
+// OnDestroy; one that destroys itself in OnCreate (a second copy of a single-instance service) runs
+// nothing else at all.
 //
 // Lifecycle overrides must be public so the engine can tell which calls a type needs.
 #include <functional>
@@ -50,6 +53,11 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on an active object.
     bool IsLive() const;
+    /// Its object (or an ancestor), or this component alone, is to be destroyed at the end of this
+    /// frame by a request made inside the frame or a creation call: from the request on it gets no
+    /// creation, activation, start, frame, contact, timed or routine call, only OnDeactivate (if it
+    /// was live) and OnDestroy (if it was created).
+    bool IsBeingDestroyed() const { return m_doomed; }
 
     virtual void OnCreate() {}
     virtual void OnActivate() {}
@@ -115,6 +123,8 @@ private:
     bool m_started = false;
     bool m_live = false;        // enabled, created and on an active object
     bool m_startQueued = false;
+    bool m_doomed = false;       // owner doomed, or this component's own removal requested
+    bool m_removeQueued = false; // this component's own removal requested
     int m_listIndex[3] = {-1, -1, -1};
     std::vector<RoutineId> m_routines;
     std::vector<TimedId> m_timed;

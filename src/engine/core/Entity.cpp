@@ -32,8 +32,9 @@ void Entity::Activate(bool active) {
 
 void Entity::Attach(Component* c) {
     c->m_owner = this;
+    c->m_doomed = m_doomed;
     m_components.push_back(c);
-    if (m_treeActive) {
+    if (m_treeActive && !m_doomed) {
         m_world->Wake(c);
         if (c->m_enabled && m_treeActive && !c->m_live) {
             c->OnActivate();

@@ -86,6 +86,8 @@ private:
     bool m_isTemplate = false;
     bool m_persistent = false;
     bool m_destroyQueued = false;
+    bool m_doomed = false;        // this object or an ancestor is destroyed at the end of the frame
+    bool m_doomRequested = false; // destroyed by a request that cut it off at once
     bool m_isRoot = false;
     bool m_awaitingScene = false; // built by a scene builder, woken when the build ends
     int m_tagSlot = -1;

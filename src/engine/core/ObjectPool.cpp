@@ -16,7 +16,9 @@ Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
     while (!freeList.empty() && !go) {
         auto* candidate = static_cast<Entity*>(HandleTable::Resolve(freeList.back()));
         freeList.pop_back();
-        if (candidate && candidate->m_inFreeList && !candidate->m_selfActive) go = candidate;
+        // A copy destroyed at the end of this frame is on its way out, not free.
+        if (candidate && candidate->m_inFreeList && !candidate->m_selfActive && !candidate->m_destroyQueued)
+            go = candidate;
         if (candidate) candidate->m_inFreeList = false;
     }
     if (!go) {
@@ -26,8 +28,10 @@ Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
         go->m_poolKey = original->Handle();
         ++m_created;
     }
+    // A new life: what an earlier one asked for (a delayed return or destruction) no longer applies.
     ++go->m_poolLife;
     go->m_pendingReturnAt = -1;
+    go->m_pendingDestroyAt = -1;
     if (go->transform.Parent()) go->transform.SetParent(nullptr, false);
     go->transform.SetPosition(position);
     go->transform.SetRotation(rotation);

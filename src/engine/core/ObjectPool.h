@@ -13,7 +13,8 @@ class World;
 
 /// Hands out copies of templates and takes them back. A take sets the transform first, then
 /// activates the copy, so its OnCreate (first life) and OnActivate run inside Take and reset its per-life
-/// state before the caller writes its fields.
+/// state before the caller writes its fields. A copy taken again never inherits a pending delayed return
+/// or destruction of an earlier life.
 class ObjectPool {
 public:
     explicit ObjectPool(World& world) : m_world(world) {}

@@ -106,7 +106,18 @@ void Scheduler::FreeRoutine(uint32_t slot) {
     if (h) h.destroy();
 }
 
+// A routine whose component is being destroyed is ended instead of resumed.
+bool Scheduler::OwnerDoomed(HandleId owner) {
+    if (owner.index == 0) return false;
+    auto* c = static_cast<Component*>(HandleTable::Resolve(owner));
+    return c && c->IsBeingDestroyed();
+}
+
 void Scheduler::Resume(uint32_t slot) {
+    if (OwnerDoomed(m_routines[slot].owner)) {
+        FreeRoutine(slot);
+        return;
+    }
     Routine::Handle h = m_routines[slot].handle;
     h.resume();
     // The routine may have been stopped (its object deactivated) while it ran.
@@ -166,6 +177,10 @@ void Scheduler::RunGameHeap(double now) {
         if (repeating) {
             // Re-armed before the call so a cancel inside it wins; start order breaks ties.
             Push(m_gameHeap, {e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::After});
+        }
+        if (OwnerDoomed(rec.owner)) {
+            if (!repeating) CancelTimed({e.slot, e.generation});
+            continue;
         }
         std::function<void()> fn = repeating ? m_timed[e.slot].fn : std::move(m_timed[e.slot].fn);
         if (!repeating) CancelTimed({e.slot, e.generation});

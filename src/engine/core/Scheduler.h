@@ -66,6 +66,7 @@ private:
 
     void Push(Heap& heap, Entry e);
     void Resume(uint32_t slot);
+    static bool OwnerDoomed(HandleId owner);
     void FreeRoutine(uint32_t slot);
     void RunGameHeap(double now);
     void RunRealHeap(double now);

@@ -130,6 +130,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
+    const bool doomedAbove = m_parent && m_parent->m_owner->m_doomed;
+    if (m_owner->m_doomed != (doomedAbove || m_owner->m_doomRequested)) world.SetDoomed(m_owner, doomedAbove);
     bool shouldBeActive = m_owner->m_selfActive && !m_owner->m_isTemplate &&
                           (!m_parent || m_parent->m_owner->m_treeActive);
     if (shouldBeActive && !m_owner->m_treeActive) world.ActivateTree(m_owner);

@@ -61,6 +61,7 @@ Entity* World::NewObject(std::string name, Entity* parent, bool isTemplate) {
     Entity* go = new Entity(this, std::move(name));
     ++m_objectCount;
     go->m_isTemplate = isTemplate || (parent && parent->m_isTemplate);
+    go->m_doomed = parent && parent->m_doomed;
     m_tags.Add(go);
     if (parent) {
         go->transform.m_parent = &parent->transform;
@@ -117,6 +118,10 @@ void World::Destroy(Entity* obj, float delay) {
     if (delay <= 0) {
         obj->m_destroyQueued = true;
         m_destroyQueue.push_back(obj->Handle());
+        if (DoomsAtOnce()) {
+            obj->m_doomRequested = true;
+            SetDoomed(obj, false);
+        }
         return;
     }
     double at = m_time.time + delay;
@@ -126,7 +131,19 @@ void World::Destroy(Entity* obj, float delay) {
 }
 
 void World::Destroy(Component* component) {
-    if (component) m_componentDestroyQueue.push_back(component->Handle());
+    if (!component) return;
+    if (DoomsAtOnce()) {
+        component->m_doomed = true;
+        component->m_removeQueued = true;
+    }
+    m_componentDestroyQueue.push_back(component->Handle());
+}
+
+void World::SetDoomed(Entity* go, bool inherited) {
+    const bool doomed = inherited || go->m_doomRequested;
+    go->m_doomed = doomed;
+    for (Component* c : go->m_components) c->m_doomed = doomed || c->m_removeQueued;
+    for (Transform* t : go->transform.Children()) SetDoomed(&t->entity(), doomed);
 }
 
 void World::KeepAcrossScenes(Entity* obj) {
@@ -162,9 +179,11 @@ Entity* World::Find(std::string_view path) const {
 // ---------------------------------------------------------------- lifecycle
 
 void World::Wake(Component* c) {
-    if (c->m_created) return;
+    if (c->m_created || c->m_doomed) return;
     c->m_created = true;
+    ++m_waking;
     Guarded("OnCreate", [&] { c->OnCreate(); });
+    --m_waking;
 }
 
 void World::ActivateTree(Entity* go) {
@@ -172,9 +191,9 @@ void World::ActivateTree(Entity* go) {
     for (size_t i = 0; i < go->m_components.size() && go->m_treeActive; ++i) {
         Component* c = go->m_components[i];
         Wake(c);
-        if (c->m_enabled && go->m_treeActive && !c->m_live) {
+        if (c->m_enabled && go->m_treeActive && !c->m_live && !c->m_doomed) {
             Guarded("OnActivate", [&] { c->OnActivate(); });
-            if (c->m_enabled && go->m_treeActive && !c->m_live) MakeLive(c);
+            if (c->m_enabled && go->m_treeActive && !c->m_live && !c->m_doomed) MakeLive(c);
         }
     }
     std::vector<Transform*> children = go->transform.Children();
@@ -248,7 +267,7 @@ void World::RunStartPass() {
         auto* c = static_cast<Component*>(HandleTable::Resolve(id));
         if (!c) continue;
         c->m_startQueued = false;
-        if (!c->m_live || c->m_started) continue;
+        if (!c->m_live || c->m_started || c->m_doomed) continue;
         c->m_started = true;
         Guarded("Start", [&] { c->Start(); });
     }
@@ -261,7 +280,7 @@ void World::RunList(int which) {
     size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (!c || !c->m_started) continue;
+        if (!c || !c->m_started || c->m_doomed) continue;
         auto call = [&] {
             if (which == 0) c->Update();
             else if (which == 1) c->PhysicsStep();
@@ -318,6 +337,8 @@ void World::Tick(float realDt) {
     m_time.deltaTime = unscaled * m_time.timeScale;
     m_time.time += m_time.deltaTime;
     ++m_time.frameCount;
+    const bool outerTick = m_inTick;
+    m_inTick = true;
 
     for (System* s : m_systems) s->BeginFrame(*this);
     RunStartPass();
@@ -328,6 +349,7 @@ void World::Tick(float realDt) {
     for (System* s : m_systems) s->Animate(*this, m_time.deltaTime);
     RunList(2);
     EndOfFrame();
+    m_inTick = outerTick;
     for (System* s : m_systems) s->Render(*this);
     s_current = prevCurrent ? prevCurrent : this;
 }
@@ -423,7 +445,7 @@ void World::UnloadScene() {
     for (Entity* go : m_roots)
         if (!go->m_persistent) doomed.push_back(go);
     for (Entity* go : doomed) DestroyNow(go);
-    m_destroyQueue.clear();
+    // Requests for objects that lived on (persistent ones) still stand; the rest resolve to nothing.
     m_delayedDestroy = {};
     m_pool.Clear();
     for (System* s : m_systems) s->EndFrame(*this);

@@ -150,6 +150,11 @@ private:
     void ActivateTree(Entity* go);
     void DeactivateTree(Entity* go);
     void MakeLive(Component* c);
+    /// Marks `go` and its subtree as doomed (or not) after a destroy request or a re-parenting.
+    void SetDoomed(Entity* go, bool inherited);
+    /// Requests made inside a frame or a creation call cut the object off at once; ones made between
+    /// frames (start-up, tests) let it run the next frame before it goes.
+    bool DoomsAtOnce() const { return m_inTick || m_waking > 0; }
     void MakeDead(Component* c);
     void Wake(Component* c);
     void RunStartPass();
@@ -185,6 +190,8 @@ private:
     int m_activeScene = -1;
     int m_pendingScene = -1;
     int m_constructing = 0;
+    bool m_inTick = false;
+    int m_waking = 0;
     bool m_buildingScene = false; // from a scene build's first creation until its last root woke
     std::vector<Entity*> m_constructed;
     size_t m_objectCount = 0;

@@ -48,6 +48,11 @@ public:
     float linearDrag = 0;
     /// Angular damping, 1/s.
     float angularDrag = 0.05f;
+    /// The body only senses (projectiles, pickups): it moves by its velocity, drag and forces alone,
+    /// is never pushed and pushes nothing, and all its shapes act as sensors, matched by the engine's
+    /// own grid rather than Box2D — far cheaper by the thousand, with the same sensor callbacks at
+    /// the same point of the step. Takes effect at the next step (changing it ends its contacts).
+    bool overlapOnly = false;
 
     /// World units per second.
     Vec2 Velocity() const;
@@ -67,7 +72,7 @@ public:
     /// Degrees about z.
     float Rotation() const;
     /// Whether the body is in the simulation now (built at a physics step, not removed since).
-    bool IsSimulated() const { return m_body.value != nullptr; }
+    bool IsSimulated() const { return m_body.value != nullptr || m_sensing.value; }
 
     /// Takes the body out now: its contacts end at once, its shapes become static shapes at
     /// the next step, and the component is destroyed at the end of the frame.
@@ -81,6 +86,7 @@ private:
     Runtime<PhysicsWorld*> m_physics;
     Runtime<uint32_t> m_slot; // the physics world's body slot + 1; 0 = none
     Runtime<b2Body*> m_body;
+    Runtime<bool> m_sensing; // simulated by the engine's own grid (overlapOnly)
     // Kept while the body is not simulated, and the kinematic velocity the body is held to.
     Runtime<Vec2> m_velocity;
     Runtime<float> m_angularVelocity; // rad/s

@@ -6,6 +6,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/physics/SensorShapes.h"
 
 namespace engine {
 
@@ -24,10 +25,12 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld()
-    : m_world(std::make_unique<b2World>(b2Vec2(0, 0))), m_listener(std::make_unique<Listener>(*this)) {
+    : m_world(std::make_unique<b2World>(b2Vec2(0, 0))), m_listener(std::make_unique<Listener>(*this)),
+      m_sensors(std::make_unique<physics_detail::SensorState>()) {
     m_world->SetContactListener(m_listener.get());
     // Sensor contacts never wake bodies, and a sleeping body would stop reporting its stays.
     m_world->SetAllowSleeping(false);
+    m_world->SetContinuousPhysics(false);
     m_events.reserve(1024);
 }
 
@@ -43,6 +46,7 @@ PhysicsWorld::~PhysicsWorld() {
             b.bodyComponent->m_physics = nullptr;
             b.bodyComponent->m_slot = 0;
             b.bodyComponent->m_body = nullptr;
+            b.bodyComponent->m_sensing = false;
         }
     m_world->SetContactListener(nullptr);
     m_world.reset();
@@ -59,6 +63,8 @@ void PhysicsWorld::SetSolverIterations(int velocity, int position) {
     m_velocityIterations = std::max(1, velocity);
     m_positionIterations = std::max(1, position);
 }
+
+bool PhysicsWorld::ContinuousCollision() const { return m_world->GetContinuousPhysics(); }
 
 int PhysicsWorld::BodyCount() const { return m_world->GetBodyCount(); }
 
@@ -77,11 +83,16 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
     FixDirtyBodies();
     ApplyMoves(dt);
 
+    // Where Box2D's own step finds its overlaps: at the poses the step starts from.
+    FindSensorOverlaps();
+
     auto t1 = Clock::now();
     m_events.clear();
     m_acceptEvents = true;
+    m_world->SetContinuousPhysics(m_alwaysContinuous || SomethingCanTunnel(dt));
     m_world->Step(dt, m_velocityIterations, m_positionIterations);
     m_acceptEvents = false;
+    MoveSensingBodies(dt);
 
     auto t2 = Clock::now();
     WriteBack();

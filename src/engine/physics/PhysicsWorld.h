@@ -8,7 +8,9 @@
 //  1. bodies whose object game code moved are teleported; shapes whose fields, placement or
 //     filter changed are updated; trigger flips and body changes end their contacts;
 //  2. fixtures and bodies ended since the last step are destroyed, new ones are built;
-//  3. one Box2D step (the contact listener only buffers: Box2D never runs game code);
+//  3. the shapes of overlap-only bodies are matched through the engine's grid at the poses the
+//     step starts from (as Box2D finds its own overlaps), then one Box2D step (the contact
+//     listener only buffers: Box2D never runs game code) and the overlap-only bodies move;
 //  4. bodies write their object's world position and z rotation;
 //  5. contact callbacks: exits, then enters, then stays (every step after the enter while touching).
 //
@@ -39,6 +41,10 @@ namespace engine {
 
 class Entity;
 class Transform;
+namespace physics_detail {
+struct SensorState;
+struct ShapeParts;
+}
 
 /// Where the last physics step's time went, milliseconds of wall-clock time.
 struct PhysicsStepStats {
@@ -72,6 +78,16 @@ public:
     const PhysicsLayers& Layers() const { return m_layers; }
     /// Box2D solver iterations (defaults 8 and 3).
     void SetSolverIterations(int velocity, int position);
+    /// Continuous collision of moving bodies against static ones. It costs most of a crowded step
+    /// and only matters for a body fast enough to sink into or pass through a wall in one step, so by
+    /// default it runs only in steps where some solid body moves more than half its own size
+    /// (kTunnelShare); `always` makes it run in every step. Sensors never use it.
+    void SetContinuousCollision(bool always) { m_alwaysContinuous = always; }
+    /// Whether the last step ran it.
+    bool ContinuousCollision() const;
+    static constexpr float kTunnelShare = 0.5f;
+    int VelocityIterations() const { return m_velocityIterations; }
+    int PositionIterations() const { return m_positionIterations; }
 
     /// Appends to `out` every simulated shape overlapping the circle whose layer is in `layers`.
     /// Sees the world as of the last step (shapes added since join at the next). Returns the count.
@@ -101,6 +117,8 @@ private:
     class Listener;
 
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    // Marks a kinematic body's Box2D user data, so the pre-solve check reads no slot.
+    static constexpr uintptr_t kKinematicTag = uintptr_t(1) << (sizeof(uintptr_t) * 8 - 1);
     enum class SlotState : uint8_t { Free, Pending, Live, Retired };
 
     struct ShapeSlot {
@@ -124,6 +142,7 @@ private:
         uint32_t chain = 0; // change counts between the shape's object and its body's owner
         const Transform* parent = nullptr;
         std::vector<uint32_t> pairs; // contact pairs this shape is in
+        uint32_t sensor = kNone;     // index among the overlap-only shapes (no fixtures)
     };
 
     struct BodySlot {
@@ -144,10 +163,15 @@ private:
         bool queued = false; // in m_dirtyBodies
         bool moving = false; // MovePosition velocity in force for this step
         Vec2 savedVelocity;
+        bool sensing = false; // overlap-only: no Box2D body, moved by the engine
+        bool sensingMove = false;
+        Vec2 moveTarget, simPosition;
+        float simAngle = 0;
         // Body fields as applied.
         BodyType type = BodyType::Static;
         float gravityScale = 0, mass = 0, linearDrag = 0, angularDrag = 0;
         bool fixedRotation = false;
+        float size = 0; // half the smallest extent of its solid fixtures; 0: none
     };
 
     struct Pair {
@@ -156,6 +180,7 @@ private:
         b2Contact* contact = nullptr; // one touching Box2D contact of the pair, for normals
         uint64_t begunAt = 0;
         int16_t touching = 0;
+        uint64_t seenAt = 0; // overlap-only pairs: the last step that found them overlapping
         uint8_t told = 0; // bit s: side s has heard the enter
         bool trigger = false;
         bool alive = false;
@@ -220,7 +245,23 @@ private:
     void UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affine2D& placement);
     Affine2D PlacementOf(const ShapeSlot& s) const;
     void ApplyMoves(float dt);
+    bool SomethingCanTunnel(float dt) const;
     void WriteBack();
+
+    // Overlap-only bodies and their shapes (PhysicsWorldSensors.cpp).
+    bool WantsSensing(const Body& rb) const;
+    void BuildSensorShape(uint32_t index, const physics_detail::ShapeParts& parts);
+    void UpdateSensorShape(uint32_t index, const physics_detail::ShapeParts& parts);
+    void DropSensorShape(uint32_t index);
+    void MoveSensingBodies(float dt);
+    void FindSensorOverlaps();
+    void FillSensorGrid(PhysicsLayers::Mask targets);
+    bool SensorPairOverlaps(uint32_t sensor, uint32_t other) const;
+    void MeetSensorPair(uint32_t a, uint32_t b);
+    void EndUnseenSensorPairs();
+    void OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers, std::vector<Shape*>& out,
+                        size_t first) const;
+    bool RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask layers, float& fraction, RaycastHit2D& hit) const;
 
     // Contacts (PhysicsWorldContacts.cpp).
     void OnBox2DContact(b2Contact* contact, bool begin);
@@ -244,9 +285,11 @@ private:
 
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<physics_detail::SensorState> m_sensors;
     PhysicsLayers m_layers;
     int m_velocityIterations = 8;
     int m_positionIterations = 3;
+    bool m_alwaysContinuous = false;
     uint64_t m_step = 0;
     bool m_acceptEvents = false;
     int m_kinematicCount = 0;

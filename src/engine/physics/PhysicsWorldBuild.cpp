@@ -3,10 +3,12 @@
 // are destroyed at the start of the next step, outside any contact dispatch.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SensorShapes.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
@@ -14,6 +16,20 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
+// Half the smallest extent of the body's solid fixtures (0 when it has none).
+float SolidSize(const b2Body& body) {
+    float size = 0;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, b2Transform({0, 0}, b2Rot(0)), 0);
+        const b2Vec2 extent = box.GetExtents();
+        const float half = std::min(extent.x, extent.y);
+        size = size == 0 ? half : std::min(size, half);
+    }
+    return size;
+}
+
 // Kinematic bodies are dynamic in Box2D (so every pair reports); this mass keeps them unmoved.
 constexpr float kKinematicMass = 1e6f;
 } // namespace
@@ -36,6 +52,7 @@ uint32_t PhysicsWorld::AllocShape(Shape& c) {
     s.placementDirty = false;
     s.body = kNone;
     s.fixtureCount = 0;
+    s.sensor = kNone;
     s.pairs.clear();
     c.m_physics = this;
     c.m_slot = index + 1;
@@ -87,6 +104,7 @@ uint32_t PhysicsWorld::AllocBody(Entity* owner, Body* rb) {
 void PhysicsWorld::RetireShape(uint32_t index) {
     ++m_retirements;
     Side self = SideOf(index);
+    DropSensorShape(index);
     ShapeSlot& s = m_shapes[index];
     s.shape = nullptr;
     s.state = SlotState::Retired;
@@ -143,6 +161,7 @@ void PhysicsWorld::RetireBody(uint32_t index) {
         }
         if (b.moving) rb->m_velocity = b.savedVelocity;
         rb->m_body = nullptr;
+        rb->m_sensing = false;
         rb->m_slot = 0;
         rb->m_moveRequested = false;
     }
@@ -232,6 +251,7 @@ void PhysicsWorld::BuildBody(uint32_t index) {
     def.position.Set(pose.position.x, pose.position.y);
     def.angle = pose.angle;
     def.userData.pointer = index;
+    if (type == BodyType::Kinematic) def.userData.pointer |= kKinematicTag;
     if (rb) {
         bool kinematic = type == BodyType::Kinematic;
         def.fixedRotation = rb->freezeRotation;
@@ -247,14 +267,17 @@ void PhysicsWorld::BuildBody(uint32_t index) {
         b.angularDrag = rb->angularDrag;
         if (kinematic) ++m_kinematicCount;
     }
-    b.body = m_world->CreateBody(&def);
+    b.sensing = rb && WantsSensing(*rb);
+    b.body = b.sensing ? nullptr : m_world->CreateBody(&def);
     b.type = type;
     b.state = SlotState::Live;
     b.position = pose.position;
     b.angle = pose.angle;
     for (int i = 0; i < 4; ++i) b.shape[i] = pose.s[i];
     b.seenChange = b.owner->transform.ChangeCount();
-    if (rb) {
+    if (rb && b.sensing) {
+        rb->m_sensing = true; // its velocity and pending force stay on the component
+    } else if (rb) {
         rb->m_body = b.body;
         Vec2 f = rb->m_pendingForce;
         if (type == BodyType::Dynamic && (f.x != 0 || f.y != 0)) b.body->ApplyForceToCenter({f.x, f.y}, true);
@@ -287,6 +310,7 @@ void PhysicsWorld::BuildShape(uint32_t index) {
 
     assert(PhysicsLayers::Bit(c.layer) && "shape layer out of range");
     int layer = PhysicsLayers::Bit(c.layer) ? c.layer : 0; // misuse falls back to Default
+    if (b.sensing) BuildSensorShape(index, parts);
     b2FixtureDef def;
     def.density = c.density;
     def.friction = c.friction;
@@ -295,7 +319,7 @@ void PhysicsWorld::BuildShape(uint32_t index) {
     def.filter.categoryBits = PhysicsLayers::Bit(layer);
     def.filter.maskBits = c.mask & m_layers.CollisionMask(layer);
     def.userData.pointer = index;
-    for (int k = 0; k < parts.count; ++k) {
+    for (int k = 0; k < parts.count && !b.sensing; ++k) {
         b2CircleShape circle;
         b2PolygonShape polygon;
         if (parts.part[k].circle) {
@@ -307,7 +331,7 @@ void PhysicsWorld::BuildShape(uint32_t index) {
         }
         s.fixtures[k] = b.body->CreateFixture(&def);
     }
-    s.fixtureCount = static_cast<uint8_t>(parts.count);
+    s.fixtureCount = b.sensing ? 0 : static_cast<uint8_t>(parts.count);
     s.trigger = c.isSensor;
     s.geometry = g;
     s.placement = place;
@@ -368,7 +392,10 @@ void PhysicsWorld::FixDirtyBodies() {
         BodySlot& b = m_bodies[bi];
         b.queued = false;
         if (b.state != SlotState::Live || !b.body) continue;
-        if (b.massDirty) FixMass(b);
+        if (b.massDirty) {
+            FixMass(b);
+            b.size = SolidSize(*b.body);
+        }
         // Box2D refreshes a reshaped fixture's broad-phase box only when its body moves.
         if (b.resync) b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());
         b.massDirty = b.resync = false;

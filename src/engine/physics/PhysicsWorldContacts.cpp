@@ -21,9 +21,7 @@ void PhysicsWorld::OnBox2DContact(b2Contact* contact, bool begin) {
 void PhysicsWorld::DisableKinematicContact(b2Contact* contact) {
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    auto kinematic = [&](b2Body* body) {
-        return m_bodies[static_cast<uint32_t>(body->GetUserData().pointer)].type == BodyType::Kinematic;
-    };
+    auto kinematic = [](b2Body* body) { return (body->GetUserData().pointer & kKinematicTag) != 0; };
     auto immovable = [&](b2Body* body) { return body->GetType() == b2_staticBody || kinematic(body); };
     bool ka = kinematic(bodyA), kb = kinematic(bodyB);
     // A kinematic body passes through what cannot be pushed; against dynamic bodies it pushes.
@@ -256,7 +254,7 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     const uint64_t retirements = m_retirements;
     for (size_t i = 0; i < obj.Components().size(); ++i) {
         Component* comp = obj.Components()[i];
-        if (!comp->Enabled()) continue;
+        if (!comp->Enabled() || comp->IsBeingDestroyed()) continue;
         switch (phase) {
         case Phase::Enter:
             trigger ? comp->OnSensorBegin(otherShape) : comp->OnContactBegin(collision);

@@ -62,6 +62,7 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Shape*>& 
         for (size_t i = first; i < out.size() && !seen; ++i) seen = out[i] == s.shape;
         if (!seen) out.push_back(s.shape);
     }
+    if (includeSensors) OverlapSensors(center, radius, layers, out, first);
     return static_cast<int>(out.size() - first);
 }
 
@@ -75,14 +76,20 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastH
     Vec2 end = origin + dir * distance;
     m_world->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
     // A hit on a shape that ended since the step is ignored rather than re-cast.
-    if (!q.best) return false;
-    const ShapeSlot& s = m_shapes[static_cast<uint32_t>(q.best->GetUserData().pointer)];
-    if (s.state != SlotState::Live) return false;
-    hit.shape = s.shape;
-    hit.point = {q.point.x, q.point.y};
-    hit.normal = {q.normal.x, q.normal.y};
-    hit.distance = q.fraction * distance;
-    return true;
+    bool found = false;
+    if (q.best) {
+        const ShapeSlot& s = m_shapes[static_cast<uint32_t>(q.best->GetUserData().pointer)];
+        if (s.state == SlotState::Live) {
+            hit.shape = s.shape;
+            hit.point = {q.point.x, q.point.y};
+            hit.normal = {q.normal.x, q.normal.y};
+            found = true;
+        }
+    }
+    float fraction = found ? q.fraction : 1.0f;
+    if (includeSensors) found |= RaycastSensors(origin, end, layers, fraction, hit);
+    if (found) hit.distance = fraction * distance;
+    return found;
 }
 
 } // namespace engine

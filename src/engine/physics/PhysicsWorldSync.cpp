@@ -26,7 +26,7 @@ void PhysicsWorld::SyncBodies() {
         b.shapeChanged = false;
         if (b.state != SlotState::Live) continue;
         if (Body* rb = b.bodyComponent) {
-            if (rb->bodyType != b.type) {
+            if (rb->bodyType != b.type || WantsSensing(*rb) != b.sensing) {
                 // Box2D's SetType would end contacts inside the call; rebuild instead.
                 RetireBody(bi);
                 if (rb->IsLive() && rb->m_slot.value == 0) AddBody(*rb);
@@ -43,6 +43,7 @@ void PhysicsWorld::SyncBodies() {
 void PhysicsWorld::SyncBodyFields(uint32_t index, Body& rb) {
     BodySlot& b = m_bodies[index];
     b2Body* body = b.body;
+    if (!body) return; // overlap-only: its fields are read where it moves
     bool kinematic = b.type == BodyType::Kinematic;
     if (!kinematic) {
         if (rb.gravityScale != b.gravityScale) body->SetGravityScale(b.gravityScale = rb.gravityScale);
@@ -78,7 +79,7 @@ void PhysicsWorld::SyncPose(BodySlot& b) {
     if (std::fabs(d.x) <= tol && std::fabs(d.y) <= tol && std::fabs(turn) <= 1e-5f) return;
     b.position = pose.position;
     b.angle += turn;
-    b.body->SetTransform({b.position.x, b.position.y}, b.angle);
+    if (b.body) b.body->SetTransform({b.position.x, b.position.y}, b.angle);
 }
 
 void PhysicsWorld::SyncShapes() {
@@ -160,7 +161,8 @@ Affine2D PhysicsWorld::PlacementOf(const ShapeSlot& s) const {
 void PhysicsWorld::UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affine2D& placement) {
     ShapeParts parts;
     BuildParts(g, placement, parts);
-    assert(parts.count == s.fixtureCount);
+    assert(s.sensor != kNone || parts.count == s.fixtureCount);
+    if (s.sensor != kNone) UpdateSensorShape(static_cast<uint32_t>(&s - m_shapes.data()), parts);
     for (int k = 0; k < parts.count && k < s.fixtureCount; ++k) WritePart(parts.part[k], *s.fixtures[k]->GetShape());
     s.geometry = g;
     s.placement = placement;
@@ -175,8 +177,13 @@ void PhysicsWorld::ApplyMoves(float dt) {
         if (!rb.m_moveRequested.value) continue;
         rb.m_moveRequested = false;
         if (b.type == BodyType::Static) continue;
-        b2Vec2 p = b.body->GetPosition();
         Vec2 target = rb.m_moveTarget;
+        if (b.sensing) {
+            b.sensingMove = true;
+            b.moveTarget = target;
+            continue;
+        }
+        b2Vec2 p = b.body->GetPosition();
         if (!b.moving) {
             b2Vec2 v = b.body->GetLinearVelocity();
             b.savedVelocity = b.type == BodyType::Kinematic ? rb.m_velocity.value : Vec2{v.x, v.y};
@@ -185,6 +192,15 @@ void PhysicsWorld::ApplyMoves(float dt) {
         b.body->SetLinearVelocity({(target.x - p.x) / dt, (target.y - p.y) / dt});
     }
     m_moves.clear();
+}
+
+bool PhysicsWorld::SomethingCanTunnel(float dt) const {
+    for (const BodySlot& b : m_bodies) {
+        if (b.state != SlotState::Live || !b.body || b.size <= 0 || b.type != BodyType::Dynamic) continue;
+        const float reach = kTunnelShare * b.size / dt;
+        if (b.body->GetLinearVelocity().LengthSquared() > reach * reach) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::WriteBack() {
@@ -205,8 +221,8 @@ void PhysicsWorld::WriteBack() {
         Transform& t = b.owner->transform;
         // Moved by a callback since the sync: that teleport wins at the next step.
         if (!t.Parent() && t.ChangeCount() != b.seenChange) continue;
-        const b2Vec2& p = b.body->GetPosition();
-        float angle = b.body->GetAngle();
+        const b2Vec2 p = b.body ? b.body->GetPosition() : b2Vec2(b.simPosition.x, b.simPosition.y);
+        float angle = b.body ? b.body->GetAngle() : b.simAngle;
         if (p.x != b.position.x || p.y != b.position.y) {
             if (!t.Parent()) {
                 t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});

@@ -60,9 +60,14 @@ Platform::~Platform() {
 
 bool Platform::Open() {
     Modules& m = *m_m;
-    std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
-    m.prefs = std::make_unique<Preferences>(dir);
-    m.save = std::make_unique<SaveStore>(dir);
+    if (m_config.memoryStorage) {
+        m.prefs = std::make_unique<Preferences>();
+        m.save = std::make_unique<SaveStore>();
+    } else {
+        const std::filesystem::path dir = DataDirectory::Resolve(m_config.dataDir);
+        m.prefs = std::make_unique<Preferences>(dir);
+        m.save = std::make_unique<SaveStore>(dir);
+    }
     m.world.SetService(m.prefs.get());
     m.world.SetService(m.save.get());
 
@@ -72,7 +77,9 @@ bool Platform::Open() {
         rc.title = m_config.title;
         rc.width = m_config.width;
         rc.height = m_config.height;
-        rc.offscreen = m_config.headless;
+        rc.offscreen = m_config.headless && m_config.renderDriver.empty();
+        rc.hidden = m_config.headless;
+        rc.driver = m_config.renderDriver;
         m.rendererOpen = m.renderer.Open(rc);
         if (!m.rendererOpen && !m_config.headless) {
             log::Error("could not open a window; try --headless");
@@ -91,7 +98,9 @@ bool Platform::Open() {
 
     // Pads are read from polled events, which a headless run does not poll. The subsystem stays up
     // until SDL quits: the input's pads are closed after this platform is gone.
-    if (!m_config.headless) StartGamepads(dir / kGamepadMappingsFile);
+    if (!m_config.headless)
+        StartGamepads(m_config.memoryStorage ? std::filesystem::path{}
+                                             : DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
 
     AudioOptions ao;
     ao.openDevice = !m_config.headless;

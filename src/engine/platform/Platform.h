@@ -28,8 +28,13 @@ struct PlatformConfig {
     float headlessFrame = 1.0f / 60.0f;
     std::optional<uint64_t> seed; ///< seeds the world's random source
     std::string dataDir;          ///< empty: the default data directory
+    bool memoryStorage = false;   ///< saves and preferences in memory only: no file read or written
     std::string screenshotPath;   ///< render offscreen at `screenshotAt` game seconds, write PNG, stop
     double screenshotAt = 0;
+    /// SDL render driver ("opengl", "opengles2", "software"); empty: SDL's default for a window and
+    /// the bit-identical software surface for headless pictures. A name given to a headless run draws
+    /// its pictures through a hidden window of that driver.
+    std::string renderDriver;
     int width = 1280, height = 720;
     std::string title = "Hordebreak";
 };

@@ -82,7 +82,10 @@ void LightMap::Release() {
 bool LightMap::EnsureTextures(SDL_Renderer* renderer, int w, int h, bool banded) {
     if (m_owner != renderer) Release();
     m_owner = renderer;
-    if (!m_target || m_targetW != w || m_targetH != h) {
+    // The scale mode is set only on a texture made a moment ago: SDL's GL renderer binds the texture
+    // to change its filter behind its own cached binding, so doing it to a live texture mid-frame made
+    // the next batch sample the light map instead of the atlas (a washed-out screen).
+    if (!m_target || m_targetW != w || m_targetH != h || m_glowBanded != banded) {
         if (m_target) SDL_DestroyTexture(m_target);
         m_target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!m_target) {
@@ -91,8 +94,8 @@ bool LightMap::EnsureTextures(SDL_Renderer* renderer, int w, int h, bool banded)
         }
         m_targetW = w, m_targetH = h;
         SDL_SetTextureBlendMode(m_target, SDL_BLENDMODE_MOD);
+        SDL_SetTextureScaleMode(m_target, banded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    SDL_SetTextureScaleMode(m_target, banded ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (!m_glow || m_glowBanded != banded) {
         if (m_glow) SDL_DestroyTexture(m_glow);
         m_glow = MakeGlowTexture(renderer, banded);

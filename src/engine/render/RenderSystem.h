@@ -72,6 +72,9 @@ class RenderSystem : public System {
     const RenderStats& Stats() const { return m_stats; }
     const SpriteBatch& Sprites() const { return m_sprites; }
     Renderer* GetRenderer() const { return m_renderer; }
+    /// Draws through `renderer` from the next frame on (tests compare one moment across renderers).
+    /// The atlas moves its textures to whichever renderer draws; nullptr draws nothing.
+    void SetRenderer(Renderer* renderer) { m_renderer = renderer; }
     TextureAtlas& Atlas() const { return m_atlas; }
 
     void Animate(World& world, float dt) override;

@@ -14,6 +14,16 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// -1 (SDL's pick) for an empty name; -1 too when no driver has that name.
+int DriverIndex(const std::string& name) {
+    if (name.empty()) return -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 Renderer::~Renderer() {
@@ -42,17 +52,30 @@ bool Renderer::Open(const RendererConfig& config) {
 }
 
 bool Renderer::CreateWindowed() {
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (m_config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Uint32 flags = m_config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    if (m_config.fullscreen && !m_config.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow(m_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 m_config.width, m_config.height, flags);
     if (!m_window) {
         log::Error(std::string("window creation failed: ") + SDL_GetError());
         return false;
     }
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (m_config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    m_renderer = SDL_CreateRenderer(m_window, -1, rflags);
+    const int index = DriverIndex(m_config.driver);
+    if (index < 0 && !m_config.driver.empty()) {
+        log::Error("no render driver named '" + m_config.driver + "'");
+        return false;
+    }
+    // SDL batches draws only for a renderer it picked itself; a named one must batch too, or it would
+    // not behave as the one players get.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
+    if (m_config.driver.empty()) rflags |= SDL_RENDERER_ACCELERATED;
+    if (m_config.vsync && !m_config.hidden) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    m_renderer = SDL_CreateRenderer(m_window, index, rflags);
+    if (!m_renderer && !m_config.driver.empty()) {
+        log::Error("render driver " + m_config.driver + " failed: " + SDL_GetError());
+        return false;
+    }
     if (!m_renderer) {
         log::Warn(std::string("no accelerated renderer, using software: ") + SDL_GetError());
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -79,7 +102,8 @@ bool Renderer::CreateOffscreen(int width, int height) {
 }
 
 void Renderer::ReleaseDeviceResources() {
-    if (m_atlas) m_atlas->ReleaseTextures();
+    // An atlas shared with another renderer may hold that one's textures; those are not ours to free.
+    if (m_atlas && (m_atlas->TextureOwner() == m_renderer || !m_atlas->TextureOwner())) m_atlas->ReleaseTextures();
     m_text.ReleaseTextures();
     m_lights.Release();
 }
@@ -102,6 +126,11 @@ void Renderer::Close() {
 bool Renderer::IsSoftware() const {
     SDL_RendererInfo info{};
     return m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+std::string Renderer::DriverName() const {
+    SDL_RendererInfo info{};
+    return m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 int Renderer::Width() const {

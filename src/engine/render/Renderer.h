@@ -20,6 +20,9 @@ struct RendererConfig {
     int width = 1280;
     int height = 720;
     bool offscreen = false; ///< software renderer on a surface: no window, no display, bit-identical output
+    /// SDL render driver for a window ("opengl", "opengles2", "software"); empty: SDL's default pick.
+    std::string driver;
+    bool hidden = false; ///< window never shown: draws through the window's renderer (tests, screenshots)
     bool vsync = true;
     bool fullscreen = false; ///< desktop full screen
     int quality = 2;         ///< 0 low, 1 medium, 2 high (see SetQuality)
@@ -42,6 +45,8 @@ class Renderer {
     bool IsOffscreen() const { return m_surface != nullptr; }
     /// True when SDL fell back to (or was asked for) the software renderer.
     bool IsSoftware() const;
+    /// The SDL render driver in use ("opengl", "software"...); empty when closed.
+    std::string DriverName() const;
 
     SDL_Renderer* Sdl() const { return m_renderer; }
     SDL_Window* Window() const { return m_window; }

@@ -36,11 +36,11 @@ void Boss_Vengeful::Update() {
     boss->timeAttack = boss->startTimeAttack;
 }
 
-void Boss_Vengeful::OnDeactivate() { DropCirclingSwords(); }
+void Boss_Vengeful::OnDeactivate() { DropUnlaunchedSwords(); }
 
-void Boss_Vengeful::DropCirclingSwords() {
+void Boss_Vengeful::DropUnlaunchedSwords() {
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords)
-        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && sword->canmove) world().Destroy(&sword->entity());
+        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && !sword->canattack) world().Destroy(&sword->entity());
     slot_swords.clear();
 }
 
@@ -79,7 +79,7 @@ engine::Routine Boss_Vengeful::SpawnGhostSword() {
     }
     // Nobody to launch them at: they would circle until the next cast launched them with its own.
     if (!boss->target) {
-        DropCirclingSwords();
+        DropUnlaunchedSwords();
         co_return;
     }
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords) {

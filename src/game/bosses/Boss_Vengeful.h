@@ -27,7 +27,7 @@ public:
 
     void Start() override;
     void Update() override;
-    /// Swords still circling go with the boss (its cast ends with it).
+    /// Swords not launched yet go with the boss (its cast ends with it).
     void OnDeactivate() override;
     /// Called by the attack animation.
     void SKill_Boss_Vengeful();
@@ -35,8 +35,8 @@ public:
 
 private:
     engine::Routine SpawnGhostSword();
-    /// Destroys the swords of this cast that are still circling and empties the list.
-    void DropCirclingSwords();
+    /// Destroys the swords of this cast not launched yet and empties the list.
+    void DropUnlaunchedSwords();
 };
 
 } // namespace game

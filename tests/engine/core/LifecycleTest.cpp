@@ -108,3 +108,111 @@ TEST_F(LifecycleTest, DelayedDestroyKeepsEarliestDeadline) {
     for (int i = 0; i < 6; ++i) world.Tick(kFrame); // 0.55 s
     EXPECT_FALSE(ref);
 }
+
+namespace {
+// A single-instance service: a second copy removes its own object at creation.
+struct Single : Behaviour<Single> {
+    static inline Ref<Single> instance;
+    std::string label;
+    void OnCreate() override {
+        Log().push_back(label + ".OnCreate");
+        if (Single* live = instance.Get(); live && live != this) {
+            world().Destroy(&entity());
+            return;
+        }
+        instance = this;
+        world().KeepAcrossScenes(&entity());
+    }
+    void OnActivate() override { Log().push_back(label + ".OnActivate"); }
+    void Start() override { Log().push_back(label + ".Start"); }
+    void Update() override { Log().push_back(label + ".Update"); }
+    void AfterFrame() override { Log().push_back(label + ".AfterFrame"); }
+    void OnDeactivate() override { Log().push_back(label + ".OnDeactivate"); }
+};
+
+Strings EntriesOf(const std::string& label) {
+    Strings out;
+    for (const std::string& e : Log())
+        if (e.compare(0, label.size() + 1, label + ".") == 0) out.push_back(e);
+    return out;
+}
+} // namespace
+
+// Loaded again from inside a frame (a menu coming back) or between frames (start-up), the scene's
+// second copy runs its creation call and nothing else, nor does anything on its object.
+TEST_F(LifecycleTest, SecondInstanceRemovingItselfAtCreationRunsNothingElse) {
+    for (const bool fromInsideAFrame : {true, false}) {
+        SCOPED_TRACE(fromInsideAFrame ? "loaded inside a frame" : "loaded between frames");
+        World w;
+        Single::instance = {};
+        int builds = 0;
+        w.RegisterScene(0, "Menu", [&builds](World& sw) {
+            const std::string label = builds++ == 0 ? "first" : "second";
+            Entity* go = sw.CreateObject("Service");
+            go->Add<Single>()->label = label;
+            go->Add<Recorder>(label + "Partner");
+            MakeRecorded(sw, label + "Child", go);
+        });
+        w.LoadSceneNow(0);
+        w.Tick(kFrame);
+        Log().clear();
+        if (fromInsideAFrame) {
+            w.LoadScene(0);
+            w.Tick(kFrame);
+        } else {
+            w.LoadSceneNow(0);
+        }
+        for (int i = 0; i < 3; ++i) w.Tick(kFrame);
+        EXPECT_EQ(EntriesOf("second"), (Strings{"second.OnCreate"}));
+        EXPECT_TRUE(EntriesOf("secondPartner").empty());
+        EXPECT_TRUE(EntriesOf("secondChild").empty());
+        EXPECT_EQ(EntriesOf("first").back(), "first.AfterFrame") << "the live instance carries on";
+        int services = 0;
+        for (Entity* root : w.Roots()) services += root->name == "Service";
+        EXPECT_EQ(services, 1);
+        w.DestroyAllObjects();
+    }
+}
+
+// Destroyed by an earlier component of the frame, an object (and its children and a component
+// removed alone) hears no later frame, timed or routine call of that frame, only its goodbyes.
+TEST_F(LifecycleTest, ObjectDestroyedDuringAFrameGetsNoLaterCallInIt) {
+    struct Busy : Behaviour<Busy> {
+        explicit Busy(std::string l) : label(std::move(l)) {}
+        std::string label;
+        void Start() override { Log().push_back(label + ".Start"); }
+        void Update() override { Log().push_back(label + ".Update"); }
+        void AfterFrame() override { Log().push_back(label + ".AfterFrame"); }
+        void OnDeactivate() override { Log().push_back(label + ".OnDeactivate"); }
+        void OnDestroy() override { Log().push_back(label + ".OnDestroy"); }
+    };
+    struct Killer : Behaviour<Killer> {
+        Ref<Entity> victim;
+        Ref<Component> removed;
+        void Update() override {
+            world().Destroy(victim.Get());
+            world().Destroy(removed.Get());
+        }
+    };
+    auto* killer = world.CreateObject("K")->Add<Killer>();
+    Entity* victim = world.CreateObject("V");
+    auto* busy = victim->Add<Busy>("V");
+    busy->Every([] { Log().push_back("V.Every"); }, 0.001f, 0.001f);
+    busy->StartRoutine([]() -> Routine {
+        for (;;) {
+            co_await WaitFrame{};
+            Log().push_back("V.Routine");
+        }
+    }());
+    world.CreateObject("C", victim)->Add<Busy>("C");
+    Entity* survivor = world.CreateObject("S");
+    survivor->Add<Recorder>("S");
+    Component* removed = survivor->Add<Busy>("R");
+    world.Tick(kFrame); // everyone starts
+    Log().clear();
+    killer->victim = victim;
+    killer->removed = removed;
+    world.Tick(kFrame);
+    EXPECT_EQ(Log(), (Strings{"S.Update", "R.OnDeactivate", "R.OnDestroy", "V.OnDeactivate", "C.OnDeactivate",
+                              "C.OnDestroy", "V.OnDestroy"}));
+}

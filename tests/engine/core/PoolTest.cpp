@@ -102,3 +102,31 @@ TEST_F(PoolTest, TakeDetachesFromPreviousParent) {
     EXPECT_EQ(b->transform.Parent(), nullptr);
     EXPECT_EQ(b->transform.Position(), Vec3(1, 2, 0));
 }
+
+// A slash asks for its end when it starts and goes back early on a hit: the copy taken next must
+// live its own life, whatever the earlier life had asked for.
+TEST_F(PoolTest, ATakenCopyInheritsNoDestructionFromAnEarlierLife) {
+    Entity* a = world.pool().Take(tmpl, {});
+    world.Destroy(a, 0.3f);
+    Run(1);
+    world.pool().Return(a);
+    Entity* b = world.pool().Take(tmpl, {});
+    ASSERT_EQ(a, b) << "the free copy is reused";
+    Ref<Entity> ref = b;
+    Run(5);
+    ASSERT_TRUE(ref) << "the earlier life's delayed destruction is gone with it";
+    EXPECT_TRUE(b->IsActiveInTree());
+    world.Destroy(b, 0.2f);
+    Run(3);
+    EXPECT_FALSE(ref) << "a request of the new life still stands";
+
+    Entity* doomed = world.pool().Take(tmpl, {});
+    world.Destroy(doomed);
+    world.pool().Return(doomed);
+    Entity* next = world.pool().Take(tmpl, {});
+    EXPECT_NE(next, doomed) << "a copy on its way out is not handed out again";
+    Ref<Entity> nextRef = next;
+    Run(2);
+    EXPECT_TRUE(nextRef);
+    EXPECT_TRUE(next->IsActiveInTree());
+}

@@ -214,3 +214,13 @@ TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
     EXPECT_EQ(inside, 30) << "everyone was inside when the area went away";
     Step(2);
 }
+
+TEST_F(Dispatch, AnAreaDestroyingItselfInsideEnterHearsNoMore) {
+    Entity* area = Area("Area", 2);
+    Probed(area)->onEnter = [](Probe& self, Entity&) { self.world().Destroy(&self.entity()); };
+    for (int i = 0; i < 6; ++i) Visitor(Named("V", i), {0.3f * i - 1, 0});
+    Step();
+    int heard = 0;
+    for (const std::string& e : log.Of("Area")) heard += e.find(":SensorBegin:") != std::string::npos;
+    EXPECT_EQ(heard, 1) << "a bullet spent on its first hit must not hit again in the same step";
+}

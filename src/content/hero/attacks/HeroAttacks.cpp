@@ -59,6 +59,7 @@ Entity* Shot(World& world, const char* name, LookId look) {
     body->gravityScale = 0;
     body->freezeRotation = true;
     body->mass = 0.1f;
+    body->overlapOnly = true; // shots only sense; the bomb, which also bumps, opts out
     Entity* art = world.CreateObject("Sprite", t);
     auto* sprite = art->Add<SpriteRenderer>();
     sprite->look = look;
@@ -123,6 +124,7 @@ Entity* BuildSlash(World& world, const Looks& looks, Entity* spark) {
 
 Entity* BuildBomb(World& world, const Looks& looks, Entity* spark) {
     Entity* t = Shot(world, names::kBomb, looks.bomb);
+    t->Get<Body>()->overlapOnly = false;
     auto* solid = t->Add<CircleShape>();
     solid->radius = kBomb.bodyRadius;
     OnLayer(world, *solid, "HeroProjectile");

@@ -1,0 +1,215 @@
+// Overlap-only bodies: moved by the engine (velocity, drag, forces, MovePosition), their shapes
+// matched against every shape their filter lets them meet through a grid rebuilt each step, right
+// after Box2D's own step. What the grid finds joins the same pair table as Box2D's contacts: a new
+// overlap is a begin, a lost one an end, dispatched with Box2D's in the same pass.
+#include <box2d/box2d.h>
+
+#include <cassert>
+
+#include "engine/core/Entity.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SensorShapes.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+b2Transform PoseOf(Vec2 position, float angle) { return b2Transform({position.x, position.y}, b2Rot(angle)); }
+} // namespace
+
+bool PhysicsWorld::WantsSensing(const Body& rb) const {
+    return rb.overlapOnly && rb.bodyType != BodyType::Static;
+}
+
+void PhysicsWorld::BuildSensorShape(uint32_t index, const ShapeParts& parts) {
+    ShapeSlot& s = m_shapes[index];
+    s.sensor = static_cast<uint32_t>(m_sensors->shapes.size());
+    SensorShape& out = m_sensors->shapes.emplace_back();
+    out.slot = index;
+    out.Set(parts);
+}
+
+void PhysicsWorld::UpdateSensorShape(uint32_t index, const ShapeParts& parts) {
+    m_sensors->shapes[m_shapes[index].sensor].Set(parts);
+}
+
+void PhysicsWorld::DropSensorShape(uint32_t index) {
+    ShapeSlot& s = m_shapes[index];
+    if (s.sensor == kNone) return;
+    std::vector<SensorShape>& list = m_sensors->shapes;
+    if (s.sensor + 1 != list.size()) {
+        list[s.sensor] = list.back();
+        m_shapes[list[s.sensor].slot].sensor = s.sensor;
+    }
+    list.pop_back();
+    s.sensor = kNone;
+}
+
+// The same integration as Box2D's: velocity from forces, then damping, then position.
+void PhysicsWorld::MoveSensingBodies(float dt) {
+    const b2Vec2 gravity = m_world->GetGravity();
+    for (BodySlot& b : m_bodies) {
+        if (!b.sensing || b.state != SlotState::Live || !b.bodyComponent) continue;
+        Body& rb = *b.bodyComponent;
+        b.simPosition = b.position;
+        b.simAngle = b.angle;
+        if (b.sensingMove) {
+            b.sensingMove = false;
+            b.simPosition = b.moveTarget;
+            continue;
+        }
+        Vec2 v = rb.m_velocity;
+        float w = rb.m_angularVelocity;
+        if (b.type == BodyType::Dynamic) {
+            const float mass = rb.mass > 0 ? rb.mass : 1.0f;
+            v = v + (Vec2{gravity.x, gravity.y} * rb.gravityScale + rb.m_pendingForce.value / mass) * dt;
+            v = v * (1.0f / (1.0f + dt * rb.linearDrag));
+            w *= 1.0f / (1.0f + dt * rb.angularDrag);
+            rb.m_pendingForce = Vec2{};
+            rb.m_velocity = v;
+            rb.m_angularVelocity = w;
+        }
+        b.simPosition = b.position + v * dt;
+        if (!b.fixedRotation) b.simAngle = b.angle + w * dt;
+    }
+}
+
+void PhysicsWorld::FindSensorOverlaps() {
+    if (m_sensors->shapes.empty()) return;
+    PhysicsLayers::Mask targets = 0;
+    for (const SensorShape& sensor : m_sensors->shapes) targets |= m_shapes[sensor.slot].maskBits;
+    FillSensorGrid(targets);
+    std::vector<SensorShape>& sensors = m_sensors->shapes;
+    for (uint32_t k = 0; k < sensors.size(); ++k) {
+        const uint32_t slot = sensors[k].slot;
+        const ShapeSlot& s = m_shapes[slot];
+        const BodySlot& body = m_bodies[s.body];
+        const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
+        const Box box = BoxOf(parts, sensors[k].count, PoseOf(body.position, body.angle));
+        m_sensors->grid.Query(box, [&](uint32_t other) {
+            const ShapeSlot& o = m_shapes[other];
+            if (other == slot || o.body == s.body) return;
+            if (o.sensor != kNone && other < slot) return; // two sensors: the later one's query meets it
+            if (!(s.maskBits & o.category) || !(o.maskBits & s.category)) return;
+            if (SensorPairOverlaps(slot, other)) MeetSensorPair(slot, other);
+        });
+    }
+    EndUnseenSensorPairs();
+}
+
+// Every live shape another sensor may meet, at its pose after the step.
+void PhysicsWorld::FillSensorGrid(PhysicsLayers::Mask targets) {
+    SpatialHash& grid = m_sensors->grid;
+    grid.Clear();
+    for (uint32_t i = 0; i < m_shapes.size(); ++i) {
+        const ShapeSlot& s = m_shapes[i];
+        if (s.state != SlotState::Live || !(s.category & targets)) continue;
+        const b2Shape* parts[3];
+        int count = 0;
+        b2Transform xf;
+        if (s.sensor != kNone) {
+            const SensorShape& sensor = m_sensors->shapes[s.sensor];
+            for (; count < sensor.count; ++count) parts[count] = &sensor.Part(count);
+            xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        } else {
+            if (s.fixtureCount == 0) continue;
+            for (; count < s.fixtureCount; ++count) parts[count] = s.fixtures[count]->GetShape();
+            xf = s.fixtures[0]->GetBody()->GetTransform();
+        }
+        grid.Insert(BoxOf(parts, count, xf), i);
+    }
+    grid.Finish();
+}
+
+bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
+    const ShapeSlot& s = m_shapes[sensor];
+    const SensorShape& mine = m_sensors->shapes[s.sensor];
+    const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+    const ShapeSlot& o = m_shapes[other];
+    for (int i = 0; i < mine.count; ++i) {
+        if (o.sensor != kNone) {
+            const SensorShape& theirs = m_sensors->shapes[o.sensor];
+            const b2Transform oxf = PoseOf(m_bodies[o.body].position, m_bodies[o.body].angle);
+            for (int j = 0; j < theirs.count; ++j)
+                if (b2TestOverlap(&mine.Part(i), 0, &theirs.Part(j), 0, xf, oxf)) return true;
+            continue;
+        }
+        for (int j = 0; j < o.fixtureCount; ++j) {
+            const b2Fixture* f = o.fixtures[j];
+            if (b2TestOverlap(&mine.Part(i), 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::MeetSensorPair(uint32_t a, uint32_t b) {
+    uint32_t p = FindPair(a, b);
+    if (p == kNone) {
+        p = NewPair(a, b, true);
+        m_begins.push_back(p);
+    }
+    Pair& pr = m_pairs[p];
+    pr.touching = 1;
+    pr.seenAt = m_step;
+}
+
+void PhysicsWorld::EndUnseenSensorPairs() {
+    for (const SensorShape& sensor : m_sensors->shapes)
+        for (uint32_t p : m_shapes[sensor.slot].pairs) {
+            Pair& pr = m_pairs[p];
+            if (pr.seenAt == m_step || pr.touching <= 0) continue;
+            pr.touching = 0;
+            if (!pr.fresh && !pr.endQueued) {
+                pr.endQueued = true;
+                m_ends.push_back(p);
+            }
+        }
+}
+
+void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers, std::vector<Shape*>& out,
+                                  size_t first) const {
+    b2CircleShape circle;
+    circle.m_p.Set(center.x, center.y);
+    circle.m_radius = std::max(radius, 0.0f);
+    b2Transform identity;
+    identity.SetIdentity();
+    for (const SensorShape& sensor : m_sensors->shapes) {
+        const ShapeSlot& s = m_shapes[sensor.slot];
+        if (s.state != SlotState::Live || !(s.category & layers)) continue;
+        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        for (int k = 0; k < sensor.count; ++k) {
+            if (!b2TestOverlap(&circle, 0, &sensor.Part(k), 0, identity, xf)) continue;
+            bool seen = false;
+            for (size_t i = first; i < out.size() && !seen; ++i) seen = out[i] == s.shape;
+            if (!seen) out.push_back(s.shape);
+            break;
+        }
+    }
+}
+
+bool PhysicsWorld::RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask layers, float& fraction,
+                                  RaycastHit2D& hit) const {
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(end.x, end.y);
+    bool found = false;
+    for (const SensorShape& sensor : m_sensors->shapes) {
+        const ShapeSlot& s = m_shapes[sensor.slot];
+        if (s.state != SlotState::Live || !(s.category & layers)) continue;
+        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        for (int k = 0; k < sensor.count; ++k) {
+            input.maxFraction = fraction;
+            b2RayCastOutput output;
+            if (!sensor.Part(k).RayCast(&output, input, xf, 0) || output.fraction >= fraction) continue;
+            fraction = output.fraction;
+            hit.shape = s.shape;
+            hit.point = origin + (end - origin) * fraction;
+            hit.normal = {output.normal.x, output.normal.y};
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The shapes of overlap-only bodies: kept out of Box2D as Box2D shapes of their own (for its overlap
+// and ray tests), found each step through the engine's own grid. Internal to the physics world.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/SpatialHash.h"
+
+namespace engine::physics_detail {
+
+struct SensorShape {
+    uint32_t slot = 0; // the physics world's shape slot
+    uint8_t count = 0;
+    bool circle[3] = {};
+    b2CircleShape circles[3];
+    b2PolygonShape polygons[3];
+
+    const b2Shape& Part(int k) const {
+        return circle[k] ? static_cast<const b2Shape&>(circles[k]) : static_cast<const b2Shape&>(polygons[k]);
+    }
+    void Set(const ShapeParts& parts) {
+        count = static_cast<uint8_t>(parts.count);
+        for (int k = 0; k < parts.count; ++k) {
+            circle[k] = parts.part[k].circle;
+            if (circle[k]) WritePart(parts.part[k], circles[k]);
+            else WritePart(parts.part[k], polygons[k]);
+        }
+    }
+};
+
+struct SensorState {
+    std::vector<SensorShape> shapes;
+    SpatialHash grid;
+};
+
+/// The box around the Box2D shapes `shapes[0..count)` placed at `xf`.
+inline Box BoxOf(const b2Shape* const* shapes, int count, const b2Transform& xf) {
+    Box box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (int k = 0; k < count; ++k) {
+        b2AABB a;
+        shapes[k]->ComputeAABB(&a, xf, 0);
+        box.minX = std::min(box.minX, a.lowerBound.x);
+        box.minY = std::min(box.minY, a.lowerBound.y);
+        box.maxX = std::max(box.maxX, a.upperBound.x);
+        box.maxY = std::max(box.maxY, a.upperBound.y);
+    }
+    return box;
+}
+
+} // namespace engine::physics_detail

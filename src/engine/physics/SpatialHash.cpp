@@ -1,0 +1,55 @@
+#include "engine/physics/SpatialHash.h"
+
+#include <cmath>
+
+namespace engine::physics_detail {
+
+int SpatialHash::Cell(float v) const { return static_cast<int>(std::floor(v * m_inverseCell)); }
+
+uint32_t SpatialHash::Bucket(int cx, int cy) const {
+    const uint32_t h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
+    return h & m_mask;
+}
+
+void SpatialHash::Clear() {
+    m_entries.clear();
+    m_big.clear();
+    m_pending.clear();
+    m_start.clear();
+    m_cells.clear();
+}
+
+void SpatialHash::Insert(const Box& box, uint32_t id) {
+    const auto index = static_cast<uint32_t>(m_entries.size());
+    m_entries.push_back({box, id, 0});
+    const int x0 = Cell(box.minX), x1 = Cell(box.maxX), y0 = Cell(box.minY), y1 = Cell(box.maxY);
+    if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > kMaxCells) {
+        m_big.push_back(index);
+        return;
+    }
+    // The bucket count is known once every box is in: keep the cells, hash them in Finish.
+    for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx) {
+            m_pending.push_back({static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)});
+            m_cells.push_back(index);
+        }
+}
+
+// Counting sort of the pending cells into their buckets.
+void SpatialHash::Finish() {
+    uint32_t buckets = 64;
+    while (buckets < 2 * m_pending.size()) buckets *= 2;
+    m_mask = buckets - 1;
+    m_start.assign(buckets + 1, 0);
+    for (auto& cell : m_pending) {
+        cell.first = Bucket(static_cast<int>(cell.first), static_cast<int>(cell.second));
+        ++m_start[cell.first + 1];
+    }
+    for (uint32_t b = 0; b < buckets; ++b) m_start[b + 1] += m_start[b];
+    m_scratch.resize(m_cells.size());
+    m_fill.assign(m_start.begin(), m_start.end() - 1);
+    for (size_t k = 0; k < m_pending.size(); ++k) m_scratch[m_fill[m_pending[k].first]++] = m_cells[k];
+    m_cells.swap(m_scratch);
+}
+
+} // namespace engine::physics_detail

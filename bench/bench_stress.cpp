@@ -22,7 +22,7 @@
 
 #include "content/Boot.h"
 #include "content/enemies/EnemyTemplates.h"
-#include "content/heroes/HeroAttacks.h"
+#include "content/hero/attacks/HeroAttacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
@@ -36,7 +36,7 @@
 #include "game/enemies/Enemy_Effect.h"
 #include "game/enemies/Enemy_Range.h"
 #include "game/enemies/Mob_Board.h"
-#include "game/hero/projectiles/Archer_Bullet.h"
+#include "game/hero/attacks/Archer_Bullet.h"
 
 using namespace engine;
 

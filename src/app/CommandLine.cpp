@@ -32,6 +32,7 @@ std::string Usage() {
     return "Usage: hordebreak [options]\n"
            "  --headless            no window and no audio; fixed 1/60 s frames as fast as the CPU allows\n"
            "  --autoplay            a built-in player steers, picks cards and continues after death\n"
+           "  --autoplay-shop       the built-in player (implies --autoplay) also buys power-ups between runs\n"
            "  --minutes M           stop after M minutes of game time (fractions allowed)\n"
            "  --seed N              seed every random draw (same seed and inputs, same run)\n"
            "  --hero ID             hero class 0-6 (Warrior, BoomMan, Archer, Rogue, Mage, Arbelist,\n"
@@ -45,6 +46,7 @@ std::string Usage() {
            "  --at SECONDS          game time of the screenshot (default 0; not after --minutes)\n"
            "  --renderer NAME       draw through this SDL render driver (opengl, opengles2, software);\n"
            "                        a screenshot then renders through a hidden window of it\n"
+           "  --trace FILE.csv      write a row per game minute and one at each fall of the hero\n"
            "  --profile             print the cost of each component type at the end\n"
            "  --help                this text\n";
 }
@@ -65,6 +67,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::string_view v;
         if (arg == "--headless") o.headless = true;
         else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--autoplay-shop") o.autoplay = o.autoplayShop = true;
         else if (arg == "--touch") o.touch = true;
         else if (arg == "--debug") o.debug = true;
         else if (arg == "--profile") o.profile = true;
@@ -97,6 +100,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) break;
             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") { r.error = "--screenshot needs a file ending in .png"; break; }
             o.screenshot = v;
+        } else if (arg == "--trace") {
+            if (!value(v)) break;
+            if (v.empty()) { r.error = "--trace needs a file name"; break; }
+            o.trace = v;
         } else if (arg == "--at") {
             double at;
             if (!value(v)) break;

@@ -8,6 +8,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool autoplayShop = false;      // the built-in player also spends gold in the shop between runs
     std::optional<double> minutes;  // stop after this much game time
     std::optional<unsigned long long> seed;
     std::optional<int> hero;        // hero class id
@@ -18,6 +19,7 @@ struct Options {
     std::string dataDir;            // empty: the platform default
     std::string screenshot;         // PNG path, with `screenshotAt`
     double screenshotAt = 0;
+    std::string trace;              // CSV path: a row per game minute and at each fall
     std::string renderer;           // SDL render driver; empty: SDL's default (software for screenshots)
     bool help = false;
 };

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/RunLog.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/ShopPlayer.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -64,6 +67,7 @@ private:
 
 struct Session::Impl {
     Options options;
+    RunLog runLog; // outlives the platform, which calls into it
     std::unique_ptr<engine::Platform> platform;
 };
 
@@ -93,9 +97,15 @@ bool Session::Start() {
     boot.debug = o.debug;
     boot.autoplay = o.autoplay;
     if (o.autoplay) boot.addPlayer = app::AttachAutoPlayer;
+    if (o.autoplayShop) boot.addShopper = app::AttachShopPlayer;
     content::RegisterContent(*s.platform, boot);
     if (!s.platform->Open()) return false;
     s.platform->world().SetProfiling(o.profile);
+    std::string error;
+    if (!s.runLog.Start(*s.platform, o.trace, error)) {
+        std::fprintf(stderr, "hordebreak: %s\n", error.c_str());
+        return false;
+    }
     content::StartGame(*s.platform, boot);
     return true;
 }
@@ -138,6 +148,7 @@ int Session::Run() {
             std::printf("spawning: %s\n", spawning.c_str());
         if (const std::string autoplay = app::DescribeAutoplay(p.world()); !autoplay.empty())
             std::printf("autoplay: %s\n", autoplay.c_str());
+        std::printf("%s", s.runLog.Report().c_str());
     }
     if (s.options.profile) PrintProfile(p.world());
     return ok ? 0 : 1;

@@ -28,11 +28,13 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     PrepareMeta(platform);
     MenuSceneOptions menu;
     menu.touch = options.touch;
+    menu.addShopper = options.addShopper;
     RegisterMenuScene(world, menu);
     RunSceneOptions run;
     run.debug = options.debug;
     run.touch = options.touch;
     run.addPlayer = options.addPlayer;
+    run.playerLeavesForMenu = static_cast<bool>(options.addShopper);
     RegisterRunScene(world, run);
     platform.onQuitRequest = [] {
         if (auto* gm = game::GameManager::gm.Get()) gm->SaveOnQuit();
@@ -52,7 +54,9 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     // The run starts from the preferences' gold and saves over the file's: hand it the file's gold as
     // the main menu does, so a lost or stale preferences file cannot cost the player their gold.
     if (straightToRun && platform.save().KeyExists("gold")) prefs.SetInt("Gold", platform.save().LoadInt("gold"));
-    platform.world().LoadSceneNow(straightToRun ? kRunScene : kMenuScene);
+    // A player that shops goes through the menu before every run, the first included.
+    const bool shopFirst = static_cast<bool>(options.addShopper);
+    platform.world().LoadSceneNow(straightToRun && !shopFirst ? kRunScene : kMenuScene);
 }
 
 RunSummary Summarize(engine::Platform& platform) {

@@ -2,6 +2,7 @@
 // The game's entry into the engine: registers its art, sounds, templates and scenes, then starts.
 #include <optional>
 
+#include "content/meta/MenuControls.h"
 #include "content/run/RunControls.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct BootOptions {
     bool debug = false;
     bool autoplay = false;
     RunPlayerHook addPlayer; // the app's built-in player, attached to every run scene
+    MenuPlayerHook addShopper; // its shopper: the session starts in the menu, and every run ends there
 };
 
 /// Before the platform opens: art looks (the atlas is built on open), sounds, templates, scenes.

@@ -13,7 +13,8 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
     auto r = Parse({"--headless", "--autoplay", "--minutes", "0.5", "--seed", "7", "--hero", "3", "--map", "2",
-                    "--touch", "--debug", "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at", "10", "--renderer", "opengles2"});
+                    "--touch", "--debug", "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at", "10", "--renderer", "opengles2",
+                    "--trace", "t.csv", "--autoplay-shop"});
     ASSERT_EQ(r.error, "");
     const app::Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.touch && o.debug);
@@ -25,6 +26,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_DOUBLE_EQ(o.screenshotAt, 10);
     EXPECT_EQ(o.renderer, "opengles2");
+    EXPECT_EQ(o.trace, "t.csv");
+    EXPECT_TRUE(o.autoplayShop);
 }
 
 TEST(CommandLineTest, RejectsUnknownFlagsAndBadValues) {
@@ -32,7 +35,7 @@ TEST(CommandLineTest, RejectsUnknownFlagsAndBadValues) {
         {"--bogus"},       {"--minutes"},        {"--minutes", "abc"}, {"--minutes", "-1"},
         {"--hero", "7"},   {"--hero", "1.5"},    {"--map", "3"},       {"--seed", "x"},
         {"--at", "-2"},    {"--screenshot", "shot.jpg"}, {"--data-dir", ""}, {"--renderer", "vulkan"},
-        {"--renderer"}};
+        {"--renderer"},    {"--trace"},          {"--trace", ""}};
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.error.empty()) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");

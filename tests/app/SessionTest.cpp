@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "app/Session.h"
-#include "app/autoplay/AutoPlayer.h"
 #include "engine/storage/SaveStore.h"
 
 namespace {

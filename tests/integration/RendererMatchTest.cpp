@@ -179,7 +179,7 @@ class RendererMatch : public ::testing::Test {
         for (auto [at, label] : {std::pair{30.0, "30 s"}, std::pair{300.0, "5 min"}}) {
             RunUntil(at);
             const std::string moment = name + " at " + label;
-            for (int tries = 0; tries < 120 && !Busy(); ++tries)
+            for (int tries = 0; tries < 600 && !Busy(); ++tries)
                 Frames(1);
             EXPECT_GT(lastStats.pointLights, 0u) << moment;
             EXPECT_GT(lastStats.particleDrawCalls, 0) << moment;

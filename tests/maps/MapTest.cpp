@@ -159,6 +159,31 @@ TEST_P(Maps, EveryOpenCellIsReachableFromTheStartAndTheLayoutIsStable) {
     EXPECT_GT(open, w * h / 2) << "mostly walkable";
 }
 
+// A crowd that walks straight at the hero must slide round whatever stands in its way: inside the
+// wall ring every obstacle is round and stands alone, so that no two make a pocket that holds it.
+TEST_P(Maps, ObstaclesInsideTheWallRingAreRoundAndStandAlone) {
+    const MapLayout layout = content::GenerateLayout(Def());
+    auto interiorBlock = [&](int x, int y) {
+        const bool ring = x == layout.MinX() || x == layout.MaxX() || y == layout.MinY() || y == layout.MaxY();
+        return !ring && MapLayout::Blocks(Def(), layout.At(x, y));
+    };
+    int lonely = 0;
+    for (int y = layout.MinY(); y <= layout.MaxY(); ++y)
+        for (int x = layout.MinX(); x <= layout.MaxX(); ++x) {
+            if (!interiorBlock(x, y)) continue;
+            const content::PropDef* prop = Def().Prop(layout.At(x, y));
+            ASSERT_NE(prop, nullptr) << "a wall cell inside the ring at " << x << ", " << y << "\n" << layout.ToText();
+            EXPECT_GT(prop->colliderRadius, 0.0f) << prop->look << " has corners";
+            bool crowded = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if ((dx || dy) && interiorBlock(x + dx, y + dy)) crowded = true;
+            EXPECT_FALSE(crowded) << "obstacles too close at " << x << ", " << y;
+            ++lonely;
+        }
+    EXPECT_GT(lonely, 100) << "the maps still have things to walk round";
+}
+
 // A body shoved along each axis from the start stops against whatever it meets, never inside it.
 TEST_P(Maps, ABodyRunningIntoWallsStopsOutsideThem) {
     engine::World world;
@@ -179,7 +204,12 @@ TEST_P(Maps, ABodyRunningIntoWallsStopsOutsideThem) {
             world.Tick(0.02f);
         }
         const engine::Vec2 p = runner->transform.Position().xy();
-        EXPECT_TRUE(map.ground->IsOpen(p, 0.3f)) << "ended at " << p.x << ", " << p.y;
+        // Round obstacles leave their cells' corners open: the body may stand there, never in them.
+        EXPECT_TRUE(map.ground->IsOpen(p, 0.0f)) << "ended at " << p.x << ", " << p.y;
+        std::vector<engine::Shape*> touching;
+        physics.OverlapCircle(p, 0.3f, touching, engine::PhysicsLayers::kAll, false);
+        for (const engine::Shape* s : touching)
+            EXPECT_FALSE(s->entity().HasTag("Wall")) << "inside " << s->entity().name << " at " << p.x << ", " << p.y;
         EXPECT_GT(p.Length(), 6.0f) << "got past the start clearing";
         world.Destroy(runner);
         world.Tick(0.02f);

@@ -1,6 +1,8 @@
 #pragma once
-// The built-in player of --autoplay: steers the hero away from the crowd towards gems, answers the
+// The built-in player of --autoplay: keeps the crowd at the edge of the hero's reach, walks round
+// obstacles to gems, chests and items when the way is safe enough for its health, answers the
 // level-up cards and continues after a death. It plays through the same inputs a person uses.
+// Definitions: AutoPlayer.cpp (choices, falls), AutoPlayerSteer.cpp (where to walk).
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +18,15 @@ struct AutoPlayerDef {
     float shotWeight = 2.0f;       // what one such shot costs in the danger sum
     float usualDamage = 6.0f;      // an enemy hitting this hard weighs 1 in the danger sum
     float bossRadiusFactor = 1.8f; // bosses are felt from this much further
-    float dangerRadius = 5.0f;     // enemies closer than this to a probe point count as danger
-    float gemRadius = 16.0f;       // gems within this pull
-    float gemWeight = 2.5f;        // pull of the best gem against the danger of the way to it
+    float dangerRadius = 3.5f;     // enemies closer than this to a probe point count as danger
+    float pickupRadius = 14.0f;    // gems, chests and items within this are worth a walk
+    float pickupDangerRadius = 1.6f; // a pickup with enemies this close costs their danger to reach
+    float pickupBonus = 6.0f;      // chests, items and the collector count as this much nearer than gems
+    float gemWeight = 1.6f;        // pull of the chosen pickup against the danger of the way to it
+    float braveReach = 0.6f;       // share of dangerRadius that counts on the way to a pickup at full health
+    float engageRadius = 9.0f;     // with no pickup in reach, drift towards enemies farther than this
+    float engageWeight = 0.4f;
+    float fearAtLowHealth = 3.0f;  // danger weighs 1 + this x (share of health lost)
     float lookAhead = 2.2f;        // how far ahead each candidate direction is probed
     float wallProbe = 0.7f;        // radius of the wall check at the probe point
     float homeRadius = 38.0f;      // beyond this from the arena centre, drift back
@@ -45,13 +53,26 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     static const std::string& FallTimes() { return s_fallTimes; }
 
   private:
+    // AutoPlayerSteer.cpp
+    struct Threat {
+        engine::Vec2 at;
+        float weight;
+        float radius;
+    };
     engine::Vec2 Steer(engine::Vec2 at);
-    float Danger(engine::Vec2 probe) const;
+    void GatherThreats();
+    /// The pickup worth walking to (false when none is).
+    bool ChoosePickup(engine::Vec2 at, engine::Vec2& target);
+    /// Where the crowd is, when its nearest member is beyond `engageRadius` (false otherwise).
+    bool FarCrowd(engine::Vec2 at, engine::Vec2& towards) const;
+    float Danger(engine::Vec2 probe, float radiusScale = 1.0f) const;
+    float Fear() const;
     bool WantsPet(const engine::Entity& go) const;
     bool Blocked(engine::Vec2 probe);
     float ShotDanger(engine::Vec2 at, engine::Vec2 dir);
     void Press(int x, int y);
     int m_x = 0, m_y = 0;
+    std::vector<Threat> m_threats;
     std::vector<engine::Shape*> m_walls, m_shots;
     float m_thinkTimer = 0;
     int m_decisions = 0;

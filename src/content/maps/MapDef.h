@@ -88,9 +88,9 @@ struct MapDef {
     const PropDef* Prop(char code) const;
 };
 
-/// Map 1 ("SelectMap" 1): stone rooms, pillars, crates, bones and torch-lit halls in the dark.
+/// Map 1 ("SelectMap" 1): pillared halls, crates, bones and torches in the dark.
 const MapDef& DungeonMap();
-/// Map 2 ("SelectMap" 2): a clearing in the jungle with hedges, rock clusters, trees, bushes and logs.
+/// Map 2 ("SelectMap" 2): a clearing in the jungle with tree lines, lone rocks, trees, bushes and logs.
 const MapDef& JungleMap();
 
 /// Layout characters shared by both maps.

@@ -45,7 +45,8 @@ MapDef MakeDungeon() {
 
     PropDef pillar = Blocking('P', "dungeon_pillar", 0.42f);
     pillar.randomFlip = false;
-    PropDef crate = Blocking('C', "dungeon_crate", 0.0f, {0.9f, 0.9f});
+    // Round colliders throughout: a chaser pressing on one always has a side to slide off.
+    PropDef crate = Blocking('C', "dungeon_crate", 0.45f);
     PropDef torch = Blocking('t', "dungeon_torch", 0.25f);
     torch.randomFlip = false;
     torch.lightRadius = 5.5f;
@@ -74,8 +75,8 @@ MapDef MakeJungle() {
     m.ambient = Color(1.0f, 0.98f, 0.92f);
 
     PropDef tree = Blocking('T', "jungle_tree", 0.38f);
-    PropDef rock = Blocking('R', "jungle_rock", 0.0f, {0.92f, 0.85f});
-    PropDef log = Blocking('L', "jungle_log", 0.0f, {1.8f, 0.5f});
+    PropDef rock = Blocking('R', "jungle_rock", 0.45f);
+    PropDef log = Decoration('L', "jungle_log", 0.0f, true);
     log.span = 2;
     m.props = {tree, rock, log, Decoration('u', "jungle_bush", 0.2f, false),
                Decoration('f', "jungle_flowers", 0.3f, true)};

@@ -64,6 +64,7 @@ struct MenuParts {
     game::CharacterManager* heroes = nullptr;
     game::MenuManager* nav = nullptr;
     game::PowerUpManager* shop = nullptr;
+    game::SelectMap* maps = nullptr;
 };
 
 void BuildMainMenu(World& world, MenuParts& m) {
@@ -145,6 +146,7 @@ void BuildNavigation(World& world, MenuParts& m) {
     Bind(hud.quitButton, nav, &MM::ExitGame);
 
     auto* maps = world.CreateObject("SelectMap")->Add<game::SelectMap>();
+    m.maps = maps;
     Bind(hud.dungeonButton, maps, &game::SelectMap::SelectMapDungeon);
     Bind(hud.jungleButton, maps, &game::SelectMap::SelectMapJungle);
 }
@@ -294,6 +296,7 @@ void BuildMenu(World& world, const MenuSceneOptions& options) {
     BuildStatsAndSettings(world, m);
     BuildKeys(world, m);
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_menu";
+    if (options.addShopper) options.addShopper(world, {m.shop, m.menu, m.maps});
 }
 
 } // namespace

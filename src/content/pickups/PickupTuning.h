@@ -8,8 +8,9 @@ struct GemDef {
     /// expGive of "expDrop", "expDropMedium", "expDropBig". With no luck a kill drops a small gem
     /// half the time, a medium one 5% and a big one 4%: about 1.1 experience a kill.
     int32_t small = 1, medium = 4, big = 10;
-    /// Trigger radius, world units: large enough to catch while the hero runs past.
-    float radius = 0.3f;
+    /// Trigger radius, world units: large enough to catch while the hero runs past, since the
+    /// magnet is off until a card, an item or the shop turns it on.
+    float radius = 0.45f;
 };
 
 struct GoldDef {

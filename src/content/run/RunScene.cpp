@@ -1,5 +1,6 @@
 #include "content/run/RunScene.h"
 
+#include "content/runlog/RunPanelWatch.h"
 #include "content/chests/ChestTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/items/InventoryPanel.h"
@@ -268,6 +269,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     AddPanelKeys(world, run.hud, results, levels);
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
+    WatchRunPanels(run.hud.lose.root.Get(), run.hud.complete.root.Get());
     BuildRunAlerts(world, run.hud, director);
     BuildRunHints(world, run.hud, run.hero);
 
@@ -298,11 +300,18 @@ void BuildRun(World& world, const RunSceneOptions& options) {
             return (levelRef && levelRef->IsChoosing()) || (completeUi && completeUi->IsSelfActive()) ||
                    (resultsUi && resultsUi->IsSelfActive()) || (itemPanel && itemPanel->IsOpen());
         };
-        player.decide = [levelRef, completeUi, playOn, resultsUi, gm, itemPanel] {
+        // A player that shops starts the next run from the menu.
+        const bool toMenu = options.playerLeavesForMenu;
+        auto startOver = [gm, toMenu] {
+            if (!gm) return;
+            if (toMenu) gm->ExitGame();
+            else gm->RestartGame();
+        };
+        player.decide = [levelRef, completeUi, playOn, resultsUi, startOver, itemPanel] {
             if (itemPanel && itemPanel->IsOpen()) {
                 itemPanel->Deactive();
             } else if (resultsUi && resultsUi->IsSelfActive()) {
-                if (gm) gm->RestartGame();
+                startOver();
             } else if (completeUi && completeUi->IsSelfActive()) {
                 if (UiButton* b = playOn.Get(); b && b->onClick) b->onClick();
             } else if (game::LevelSystem* l = levelRef.Get()) {
@@ -312,9 +321,9 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         // Continues while the loss panel offers it, otherwise starts over.
         Ref<game::ADSManager> adsRef = ads;
         Ref<UiButton> again = run.hud.loseContinue;
-        player.revive = [gm, adsRef, again] {
+        player.revive = [startOver, adsRef, again] {
             if (again && again->entity().IsSelfActive() && adsRef) adsRef->ContinueGame();
-            else if (gm) gm->RestartGame();
+            else startOver();
         };
         options.addPlayer(world, player);
     }

@@ -7,6 +7,9 @@ namespace content {
 struct DirectorSceneDef {
     /// Living-enemy caps until 1800 s: enough of a crowd to need the skills, few enough that a
     /// fresh hero is not buried in the first minute (joystick play gets a smaller screen and crowd).
+    /// A burst tests the cap only when it starts, and once level-ups bring the interval to 0 one
+    /// starts every frame: the crowd then stands well above the cap. The jungle has no rings, so its
+    /// cap carries its late crowd.
     int32_t MaxEnemyPC = 40;
     int32_t MaxEnemyMobile = 25;
     /// Seconds to the first burst: a moment to look around.
@@ -17,11 +20,12 @@ struct DirectorSceneDef {
     bool canSpawnEnemyRange = false;
 };
 
-inline constexpr DirectorSceneDef kJungleDirector{40, 25, 1, 0.5f, true, false};
+inline constexpr DirectorSceneDef kJungleDirector{65, 40, 1, 0.5f, true, false};
 inline constexpr DirectorSceneDef kDungeonDirector{45, 30, 1, 0.5f, true, false};
 
-/// The jungle's active spawn points, about 60 degrees apart on its ring (16 rays): a burst is 6.
-inline constexpr int kJungleRingPoints[] = {0, 3, 5, 8, 11, 13};
+/// The jungle's active spawn points, 90 degrees apart on its ring (16 rays): a burst is 4, so the
+/// first crowd gathers at the pace a fresh hero can thin it.
+inline constexpr int kJungleRingPoints[] = {0, 4, 8, 12};
 
 /// The dungeon's `spawnPoint` entries 0-11 as ray indices of its ring (16 rays). The six active from
 /// the start (entries 0, 5, 2, 3, 6, 9) sit about 60 degrees apart; the later ones fill the gaps.

@@ -1,6 +1,5 @@
 #include "game/maps/Wall.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Contact.h"
@@ -10,7 +9,6 @@ namespace game {
 void Wall::Relocate(engine::Entity& gem) {
     engine::Entity* hero = player.Get();
     if (!hero) return;
-    engine::log::Info("EXP");
     const engine::Vec3 at = hero->transform.Position();
     const int a = world().random().Range(-3, 3);
     const int b = world().random().Range(-3, 3);

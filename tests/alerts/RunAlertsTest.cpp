@@ -94,6 +94,10 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     engine::Entity* boss = d->bossesBrought.front().Get();
     const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
     boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
+    // Only the two targets of this test: chests the run dropped meanwhile go.
+    std::vector<engine::Entity*> dropped;
+    W().FindAllByTag("Chest", dropped);
+    for (engine::Entity* c : dropped) c->Activate(false);
     engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
                                       engine::Quat::Identity());
     ASSERT_NE(chest, nullptr);

@@ -74,13 +74,6 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     int m_x = 0, m_y = 0;
     std::vector<Threat> m_threats;
     std::vector<engine::Shape*> m_walls, m_shots;
-    // The crowd as Danger weighs it, gathered once per decision.
-    struct Threat {
-        engine::Vec2 at;
-        float radius, hurt;
-    };
-    void GatherThreats();
-    std::vector<Threat> m_threats;
     float m_thinkTimer = 0;
     int m_decisions = 0;
     static inline int s_falls = 0;

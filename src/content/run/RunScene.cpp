@@ -18,12 +18,11 @@
 #include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/hud/RunSettings.h"
-#include "content/hud/RunSettings.h"
 #include "content/hud/SidePanelKit.h"
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
-#include "content/hud/RunAlerts.h"
+#include "content/alerts/RunAlerts.h"
 #include "content/hud/MagicBook.h"
 #include "content/hud/RunHints.h"
 #include "engine/core/World.h"
@@ -282,12 +281,11 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     BuildMagicBook(world, run.hud, gui, levels ? levels->UpgradeManager.Get() : nullptr,
                    run.hero->Get<game::Skill_Combo>());
     BuildRunSettings(world, run.hud, gui);
-    // Stats and settings bring their own close cross; the other side panels get the same one.
-    for (auto [panel, toggle] : {std::pair{&run.hud.inventory, &game::GUI_Manager::ActiveInventory},
-                                 std::pair{&run.hud.magicBook, &game::GUI_Manager::ActiveMagicBook}}) {
+    // Stats, settings and the magic book bring their own close cross; the inventory gets the same one.
+    {
         engine::Ref<game::GUI_Manager> ref = gui;
-        sidepanel::AddCloseButton(world, *panel, [ref, toggle] {
-            if (game::GUI_Manager* g = ref.Get()) (g->*toggle)();
+        sidepanel::AddCloseButton(world, run.hud.inventory, [ref] {
+            if (game::GUI_Manager* g = ref.Get()) g->ActiveInventory();
         });
     }
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";

@@ -98,7 +98,9 @@ bool Platform::Open() {
 
     // Pads are read from polled events, which a headless run does not poll. The subsystem stays up
     // until SDL quits: the input's pads are closed after this platform is gone.
-    if (!m_config.headless) StartGamepads(DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
+    if (!m_config.headless)
+        StartGamepads(m_config.memoryStorage ? std::filesystem::path{}
+                                             : DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
 
     AudioOptions ao;
     ao.openDevice = !m_config.headless;

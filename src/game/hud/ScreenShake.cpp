@@ -23,10 +23,15 @@ void ScreenShake::KickLive(float strength) {
 void ScreenShake::Update() {
     engine::CameraFollow* cam = camera.Get();
     if (!cam) return;
-    if (!m_baseKnown) m_base = cam->offset, m_baseKnown = true;
     const float dt = engine::Time::DeltaTime();
     if (!Comfort::Of(world()).screenShake) m_strength = 0;
-    if (m_strength <= 0 || dt <= 0) {
+    // The offset is only borrowed while a shake runs: others may set it the rest of the time.
+    if (m_strength <= 0) {
+        if (m_baseKnown) cam->offset = m_base, m_baseKnown = false;
+        return;
+    }
+    if (!m_baseKnown) m_base = cam->offset, m_baseKnown = true;
+    if (dt <= 0) {
         cam->offset = m_base;
         return;
     }

@@ -1,4 +1,4 @@
-#include "game/hud/EdgeMarkers.h"
+#include "game/alerts/EdgeMarkers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/hud/AlertArt.h"
+#include "content/alerts/AlertArt.h"
 
 #include <cmath>
 #include <string>

@@ -123,6 +123,19 @@ protected:
         engine::Entity* go = W().FindByTag("Player");
         return go ? go->Get<game::Warrior>() : nullptr;
     }
+    /// The text of the menu's save notice panel that starts with `start`, or "".
+    std::string NoticeStartingWith(const std::string& start) {
+        engine::Entity* panel = W().Find("NoticeCanvas/Notice");
+        std::vector<engine::UiText*> texts;
+        if (panel) panel->FindAllInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text.rfind(start, 0) == 0) return t->text;
+        return "";
+    }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     void DieAndWaitForTheLossPanel() {
         Hero()->curHealth = 1;
         Hero()->TakeDamage(500);
@@ -351,13 +364,7 @@ TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
     const std::string garbage = "this is not a save file, but it is somebody's save file";
     { std::ofstream(dir / "Save.db") << garbage; }
     Boot();
-    std::string message;
-    if (engine::Entity* panel = W().Find("NoticeCanvas/Notice")) {
-        std::vector<engine::UiText*> texts;
-        panel->FindAllInChildren(texts);
-        for (engine::UiText* t : texts)
-            if (t->text.rfind("Save file could not be read", 0) == 0) message = t->text;
-    }
+    const std::string message = NoticeStartingWith("Save file could not be read");
     ASSERT_FALSE(message.empty()) << "the menu says what happened";
     EXPECT_NE(message.find("a fresh one was started; the old one is kept as "), std::string::npos);
     fs::path kept;
@@ -365,9 +372,7 @@ TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
         if (e.path().filename().string().rfind("Save.db.corrupt-", 0) == 0) kept = e.path();
     ASSERT_FALSE(kept.empty());
     EXPECT_NE(message.find(kept.string()), std::string::npos);
-    std::ifstream in(kept);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, garbage) << "the old file is kept as it was";
+    EXPECT_EQ(Bytes(kept), garbage) << "the old file is kept as it was";
 
     ClickAt(Button("OK"));
     EXPECT_FALSE(W().Find("NoticeCanvas/Notice"));
@@ -383,19 +388,12 @@ TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
 TEST_F(MetaFlow, ASaveThatMayNotBeOpenedIsNamedAndLeftUntouched) {
     { engine::SaveStore(dir).SaveInt("gold", 1000); }
     const fs::path file = dir / "Save.db";
-    std::ifstream was(file, std::ios::binary);
-    const std::string before((std::istreambuf_iterator<char>(was)), std::istreambuf_iterator<char>());
+    const std::string before = Bytes(file);
     static fs::path refused;
     refused = file;
     engine::SetReadOpenProbe([](const fs::path& p) { return p == refused ? EACCES : 0; });
     Boot();
-    std::string message;
-    if (engine::Entity* panel = W().Find("NoticeCanvas/Notice")) {
-        std::vector<engine::UiText*> texts;
-        panel->FindAllInChildren(texts);
-        for (engine::UiText* t : texts)
-            if (t->text.rfind("Save file could not be opened for saving", 0) == 0) message = t->text;
-    }
+    const std::string message = NoticeStartingWith("Save file could not be opened for saving");
     EXPECT_NE(message.find(file.string()), std::string::npos) << "the menu names the file: " << message;
     EXPECT_EQ(Text("Amount")->text, "0") << "nothing could be read";
     platform->save().SaveInt("gold", 5);
@@ -403,8 +401,7 @@ TEST_F(MetaFlow, ASaveThatMayNotBeOpenedIsNamedAndLeftUntouched) {
     engine::SetReadOpenProbe(nullptr);
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
-    std::ifstream now(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(Bytes(file), before) << "never written over";
     EXPECT_EQ(engine::SaveStore(dir).LoadInt("gold"), 1000);
 }
 

@@ -63,6 +63,21 @@ private:
     void (*m_term)(int) = SIG_DFL;
     void (*m_int)(int) = SIG_DFL;
 };
+
+// Windowed runs: how evenly frames came during the last minute of game time.
+void PrintFramePacing(const engine::Platform& platform) {
+    const auto& samples = platform.FrameTimes();
+    if (samples.empty()) return;
+    const double from = samples.back().gameTime - 60.0;
+    std::vector<float> ms;
+    for (const auto& f : samples)
+        if (f.gameTime >= from) ms.push_back(f.seconds * 1000.0f);
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+    std::printf("frame pacing over the last minute of game time: %zu frames, median %.2f ms, 99th percentile "
+                "%.2f ms, worst %.2f ms\n",
+                ms.size(), at(0.5), at(0.99), ms.back());
+}
 } // namespace
 
 struct Session::Impl {
@@ -150,7 +165,10 @@ int Session::Run() {
             std::printf("autoplay: %s\n", autoplay.c_str());
         std::printf("%s", s.runLog.Report().c_str());
     }
-    if (s.options.profile) PrintProfile(p.world());
+    if (s.options.profile) {
+        PrintProfile(p.world());
+        PrintFramePacing(p);
+    }
     return ok ? 0 : 1;
 }
 

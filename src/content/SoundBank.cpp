@@ -325,10 +325,10 @@ SoundBank::SoundBank() {
         engine::Synth::Normalize(samples, effect.peakDb);
         Add(effect.name, samples);
     }
-    for (const AttackSoundClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
-    for (const AttackSoundClip& clip : RenderOrbitSkillSounds()) Add(clip.name, clip.samples);
-    for (const AttackSoundClip& clip : RenderPetSounds()) Add(clip.name, clip.samples);
-    for (const AttackSoundClip& clip : RenderItemSounds()) Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderOrbitSkillSounds()) Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderPetSounds()) Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderItemSounds()) Add(clip.name, clip.samples);
     for (const SongEntry& jingle : kJingles)
         Add(jingle.name, engine::Tracker::Render(jingle.song));
     for (std::size_t i = 0; i < loops.size(); ++i)

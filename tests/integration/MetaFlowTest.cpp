@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_events.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/FileAccess.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiButton.h"
@@ -169,8 +171,9 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     Frames(30);
     EXPECT_TRUE(Hero()->isTakedamage) << "the continue's grace time";
 
-    ASSERT_TRUE(FocusTo(SDL_SCANCODE_RIGHT, "PauseButton") || FocusTo(SDL_SCANCODE_UP, "PauseButton"));
-    Key(SDL_SCANCODE_RETURN);
+    // In a run the arrows steer the hero and never reach the HUD's buttons: Escape pauses.
+    EXPECT_FALSE(FocusTo(SDL_SCANCODE_RIGHT, "PauseButton") || FocusTo(SDL_SCANCODE_UP, "PauseButton"));
+    Key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(FocusTo(SDL_SCANCODE_DOWN, "Exit"));
     Key(SDL_SCANCODE_RETURN);
     Frames(3);
@@ -373,6 +376,36 @@ TEST_F(MetaFlow, UnreadableSaveIsMovedAsideReportedOnceAndNeverOverwritten) {
     EXPECT_FALSE(W().Find("NoticeCanvas/Notice")) << "reported once";
     platform->save().SaveInt("gold", 5);
     EXPECT_TRUE(fs::exists(kept));
+}
+
+// A save this user may not open is nobody's corrupt file: the menu says the session will not be
+// saved, and the file is neither moved nor written.
+TEST_F(MetaFlow, ASaveThatMayNotBeOpenedIsNamedAndLeftUntouched) {
+    { engine::SaveStore(dir).SaveInt("gold", 1000); }
+    const fs::path file = dir / "Save.db";
+    std::ifstream was(file, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(was)), std::istreambuf_iterator<char>());
+    static fs::path refused;
+    refused = file;
+    engine::SetReadOpenProbe([](const fs::path& p) { return p == refused ? EACCES : 0; });
+    Boot();
+    std::string message;
+    if (engine::Entity* panel = W().Find("NoticeCanvas/Notice")) {
+        std::vector<engine::UiText*> texts;
+        panel->FindAllInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text.rfind("Save file could not be opened for saving", 0) == 0) message = t->text;
+    }
+    EXPECT_NE(message.find(file.string()), std::string::npos) << "the menu names the file: " << message;
+    EXPECT_EQ(Text("Amount")->text, "0") << "nothing could be read";
+    platform->save().SaveInt("gold", 5);
+    platform.reset();
+    engine::SetReadOpenProbe(nullptr);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
+    std::ifstream now(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(engine::SaveStore(dir).LoadInt("gold"), 1000);
 }
 
 } // namespace

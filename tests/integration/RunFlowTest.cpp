@@ -9,6 +9,7 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiButton.h"
@@ -159,6 +160,70 @@ TEST_F(RunFlowTest, ClosingTheWindowMidRunSavesAsLeavingDoes) {
     Gm()->gold += 40;
     platform->onQuitRequest();
     EXPECT_EQ(platform->save().LoadInt("gold"), 40);
+}
+
+// The pause screen's side panels share one place: one at a time, each with its close cross; Escape
+// closes the open one before it resumes, and resuming closes them all.
+TEST_F(RunFlowTest, SidePanelsOpenOneAtATimeAndNeverOutliveThePause) {
+    content::BootOptions boot;
+    boot.map = 1;
+    Start(boot);
+    Frames(3);
+    auto* gui = platform->world().Find("GameManager")->Get<game::GUI_Manager>();
+    const std::vector<std::pair<std::string, engine::Entity*>> panels = {
+        {"Stats", gui->StatsTable.Get()}, {"Inventory", gui->inventory.Get()},
+        {"Magic Book", gui->MagicBook.Get()}, {"Settings", gui->Setting.Get()}};
+    auto open = [&] {
+        int n = 0;
+        for (const auto& [label, panel] : panels) n += panel->IsActiveInTree();
+        return n;
+    };
+    auto escape = [&] {
+        engine::Input& in = platform->input();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        in.BeginFrame();
+        in.HandleEvent(e);
+        platform->world().Tick(1.0f / 60.0f);
+        in.EndFrame();
+        e.type = e.key.type = SDL_KEYUP;
+        in.BeginFrame();
+        in.HandleEvent(e);
+        platform->world().Tick(1.0f / 60.0f);
+        in.EndFrame();
+    };
+    gui->ActivePauseMenu();
+    Frames(1);
+    for (const auto& [label, panel] : panels) {
+        ASSERT_NE(Button(label), nullptr) << label;
+        Button(label)->Click();
+        Frames(1);
+        EXPECT_TRUE(panel->IsActiveInTree()) << label;
+        EXPECT_EQ(open(), 1) << label << " opens alone";
+        // Its own close cross closes it.
+        std::vector<engine::UiButton*> buttons;
+        panel->FindAllInChildren(buttons);
+        engine::UiButton* close = nullptr;
+        for (engine::UiButton* b : buttons)
+            if (b->entity().name == "Close") close = b;
+        ASSERT_NE(close, nullptr) << label << " has a close button";
+        close->Click();
+        Frames(1);
+        EXPECT_EQ(open(), 0) << label;
+        Button(label)->Click();
+        Frames(1);
+    }
+    EXPECT_EQ(open(), 1);
+    escape();
+    EXPECT_EQ(open(), 0) << "Escape closes the open panel first";
+    EXPECT_EQ(platform->world().time().timeScale, 0.0f) << "and the run stays paused";
+    Button("Stats")->Click();
+    Button("Continue")->Click();
+    Frames(1);
+    EXPECT_EQ(open(), 0) << "resuming closes every panel";
+    EXPECT_GT(platform->world().time().timeScale, 0.0f);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // names the copy that was moved aside.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/meta/AdConfig.h"
 #include "content/meta/HeroRoster.h"
 #include "content/meta/MetaTuning.h"
@@ -92,6 +95,18 @@ TEST(SaveNotice, NamesOnlyACopyMadeDuringThisStart) {
     EXPECT_EQ(n.message,
               "Save file could not be read; a fresh one was started; the old one is kept as /d/Save.db.corrupt-200");
     EXPECT_FALSE(n.shown);
+}
+
+TEST(SaveNotice, SaysASessionWillNotBeSavedOnlyWhenAFileIsThereButNotInUse) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "hb-notice-Save.db";
+    { std::ofstream(file) << "x"; }
+    EXPECT_TRUE(content::UnsavedNotice(file, true).message.empty()) << "saving works";
+    EXPECT_TRUE(content::UnsavedNotice(file.string() + ".absent", false).message.empty()) << "nothing to keep";
+    EXPECT_TRUE(content::UnsavedNotice({}, false).message.empty()) << "a store in memory by choice";
+    const content::SaveNotice n = content::UnsavedNotice(file, false);
+    EXPECT_EQ(n.message.rfind("Save file could not be opened for saving", 0), 0u) << n.message;
+    EXPECT_NE(n.message.find(file.string()), std::string::npos);
+    std::filesystem::remove(file);
 }
 
 } // namespace

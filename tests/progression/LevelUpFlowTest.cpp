@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
@@ -282,6 +283,60 @@ TEST_F(LevelUpFlow, Shot) {
         if (frames % 3 == 0) l->PickCard(l->PreferredCard());
         return false;
     }));
+}
+
+// What a keyboard player meets: the first card is focused, WASD or arrows move, Enter picks; during
+// the run itself the same keys steer the hero and never reach the HUD's buttons.
+TEST_F(LevelUpFlow, KeysPickCardsAndSteerTheHeroButNeverTheHud) {
+    Start({});
+    Entity* hero = platform->world().FindByTag("Player");
+    const float x0 = hero->transform.Position().x;
+    for (SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN, SDL_SCANCODE_D, SDL_SCANCODE_RETURN}) {
+        Frame({Key(SDL_KEYDOWN, key)});
+        for (int i = 0; i < 10; ++i) Frame();
+        Frame({Key(SDL_KEYUP, key)});
+    }
+    EXPECT_EQ(platform->ui().Focused(), nullptr) << "no HUD button takes the focus";
+    EXPECT_FLOAT_EQ(platform->world().time().timeScale, 1.0f) << "Right then Enter leaves the speed alone";
+    EXPECT_GT(hero->transform.Position().x, x0 + 0.1f) << "the keys moved the hero";
+
+    LevelUpNow();
+    const auto offered = Levels()->OfferedCards();
+    ASSERT_EQ(offered.size(), 3u);
+    auto focused = [&] { return platform->ui().Focused() ? &platform->ui().Focused()->entity() : nullptr; };
+    EXPECT_EQ(focused(), offered[0]) << "the menu opens on the first card, not " << (focused() ? focused()->name : "nothing");
+    for (auto [key, expect] : {std::pair{SDL_SCANCODE_D, 1}, {SDL_SCANCODE_RIGHT, 2}, {SDL_SCANCODE_A, 1}}) {
+        Frame({Key(SDL_KEYDOWN, key)});
+        Frame({Key(SDL_KEYUP, key)});
+        EXPECT_EQ(focused(), offered[expect]) << SDL_GetScancodeName(key);
+    }
+    Frame({Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
+    Frame({Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+    EXPECT_EQ(Level(offered[1]), 1);
+    EXPECT_FALSE(Levels()->IsChoosing());
+}
+
+TEST_F(LevelUpFlow, ThePadPicksTheFirstCardWithA) {
+    Start({});
+    LevelUpNow();
+    Entity* first = Levels()->OfferedCards().at(0);
+    Frame({Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)});
+    Frame({Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)});
+    EXPECT_EQ(Level(first), 1);
+}
+
+TEST_F(LevelUpFlow, TheHintSaysHowToChooseOnEachDevice) {
+    for (bool touch : {false, true}) {
+        content::BootOptions boot;
+        boot.touch = touch;
+        Start(boot);
+        LevelUpNow();
+        engine::Entity* hint = platform->world().Find("LevelUpCanvas/LevelUpMenu/Hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->Get<engine::UiText>()->text,
+                  touch ? "Tap a card" : "Arrows or WASD + Enter, pad, or click a card");
+        platform.reset();
+    }
 }
 
 } // namespace

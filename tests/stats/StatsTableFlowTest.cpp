@@ -152,7 +152,7 @@ class StatsTableFlow : public ::testing::Test {
     game::Warrior* hero = nullptr;
 };
 
-TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
+TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLive) {
     EXPECT_FALSE(StatsPanel()->IsSelfActive()) << "hidden at start";
     OpenPause();
     engine::UiButton* open = Button("Stats");
@@ -170,7 +170,11 @@ TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
     Click(Centre(*Button("Continue")));
     EXPECT_FALSE(gui->Pause->IsSelfActive());
     EXPECT_GT(TimeScale(), 0) << "the panel does not hold the run";
-    EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "it stays beside the play field";
+    EXPECT_FALSE(StatsPanel()->IsSelfActive()) << "resuming closes it: it never covers the play field";
+    EXPECT_FALSE(gui->isStatsTable);
+    OpenPause();
+    Click(Centre(*Button("Stats")));
+    ASSERT_TRUE(StatsPanel()->IsSelfActive());
     hero->maxHealth += 50; // a health card
     hero->CrititalRate += 0.07f;
     for (int i = 0; i < 30; ++i)
@@ -179,13 +183,12 @@ TEST_F(StatsTableFlow, OpenedFromThePauseMenuItShowsTheHeroAndStaysLiveInPlay) {
     EXPECT_EQ(stats->critical->text, StatsText::Critical(hero->CrititalRate));
     Shot("stats_table.png");
 
-    // A finger closes it during play, and the pause menu's toggle stays in step.
+    // A finger closes it, and the pause menu's toggle stays in step.
     engine::UiButton* close = CloseOf(StatsPanel());
     ASSERT_NE(close, nullptr);
     Touch(Centre(*close));
     EXPECT_FALSE(StatsPanel()->IsSelfActive());
     EXPECT_FALSE(gui->isStatsTable);
-    OpenPause();
     Click(Centre(*Button("Stats")));
     EXPECT_TRUE(StatsPanel()->IsSelfActive()) << "one press opens it again";
 }

@@ -33,6 +33,14 @@ LookDef Canvas(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 
     return def;
 }
 
+LookDef Fx(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot) {
+    return Canvas(std::move(name), w, h, std::move(shapes), pivot, false);
+}
+
+LookDef Solid(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot) {
+    return Canvas(std::move(name), w, h, std::move(shapes), pivot, true);
+}
+
 LookDef Renamed(LookDef def, std::string name) {
     def.name = std::move(name);
     return def;

@@ -64,6 +64,10 @@ LookDef Flat(std::string name, Rows rows, const Palette& palette, Vec2 pivot = k
 /// A w x h px canvas of vector shapes; `outline` adds the ink silhouette outline.
 LookDef Canvas(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre,
                bool outline = false);
+/// An effect: a canvas without outline (glows, sparks, translucent shots and fields).
+LookDef Fx(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre);
+/// A solid thing: a canvas with the ink silhouette outline.
+LookDef Solid(std::string name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre);
 /// A copy under another name.
 LookDef Renamed(LookDef def, std::string name);
 

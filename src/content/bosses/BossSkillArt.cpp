@@ -14,13 +14,6 @@ const Color kFrost0 = Color::Hex(0xf0fbff), kFrost1 = Color::Hex(0x9fdcff), kFro
 const Color kWisp0 = Color::Hex(0xf4f0ff), kWisp1 = Color::Hex(0xb0a0ff), kWisp2 = Color::Hex(0x6a4ad8);
 const Color kBark = Color::Hex(0x6a4428), kThorn = Color::Hex(0xd8c890);
 
-LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes) {
-    return Canvas(name, w, h, std::move(shapes), kCentre, false);
-}
-LookDef Solid(const char* name, int w, int h, std::vector<Figure> shapes) {
-    return Canvas(name, w, h, std::move(shapes), kCentre, true);
-}
-
 // A reaper's blade round a short haft, with a blood-red glow so it shows on dark floors.
 void Scythe(Looks& out) {
     out.push_back(Solid("bskill_scythe", 24, 24,

@@ -7,12 +7,10 @@
 #include "content/enemies/EnemyAnimations.h"
 #include "content/enemies/EnemyLook.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/bosses/BossSummon.h"
 #include "game/bosses/BossWarning.h"
 #include "game/bosses/Boss_Death.h"
@@ -52,30 +50,18 @@ struct Templates {
 };
 
 engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const char* look, int order) {
-    auto* s = go->Add<engine::SpriteRenderer>();
-    s->look = EnemyLookId(atlas, look);
-    s->sortingOrder = order;
-    return s;
+    return content::AddSprite(*go, atlas, {.name = look, .quiet = true, .sortingOrder = order});
 }
 
 // A hostile trigger on "EnemyProjectile" with a kinematic body, so that moving it by hand still
 // reports its contacts with the hero.
-void AddHitbox(World& world, Entity* go, float radius) {
-    auto* c = go->Add<engine::CircleShape>();
-    c->isSensor = true;
-    c->radius = radius;
-    c->layer = EnemyLayerIndex(world, "EnemyProjectile");
-    auto* body = go->Add<engine::Body>();
-    body->bodyType = engine::BodyType::Kinematic;
-    body->gravityScale = 0;
-    body->freezeRotation = true;
+void AddHitbox(World&, Entity* go, float radius) {
+    AddCircle(*go, kEnemyShotSensor, radius);
+    AddBody(*go, kCarriedBody);
 }
 
 void AddGlow(Entity* go, Color color, float radius) {
-    auto* glow = go->Add<engine::Light2D>();
-    glow->color = color;
-    glow->radius = radius;
-    glow->intensity = 0.7f;
+    content::AddGlow(*go, {.color = color, .radius = radius, .intensity = 0.7f});
 }
 
 Entity* NewSkill(World& world, const char* name, const engine::TextureAtlas* atlas, const char* look, float radius) {
@@ -119,12 +105,7 @@ Entity* BuildSword(World& world, const engine::TextureAtlas* atlas) {
     Entity* t = NewSkill(world, "BossSkill_GhostSword", atlas, "bskill_ghost_sword", kSwordRadius);
     auto* s = t->Add<game::Skill_Boss_Vengeful>();
     s->animator = t->Add<engine::Animator>(MakeGhostSwordController());
-    auto* trail = t->Add<engine::TrailRenderer>();
-    trail->style.time = 0.25f;
-    trail->style.startWidth = 0.3f;
-    trail->style.startColor = Color{0.75f, 0.65f, 1.0f, 0.7f};
-    trail->style.endColor = Color{0.75f, 0.65f, 1.0f, 0};
-    s->trailRenderer = trail;
+    s->trailRenderer = AddTrail(*t, 0.3f, Color{0.75f, 0.65f, 1.0f, 0.7f}, 0.25f);
     s->col = t->Get<engine::CircleShape>();
     AddGlow(t, Color{0.6f, 0.5f, 1.0f, 1}, 1.0f);
     return t;
@@ -136,13 +117,8 @@ Entity* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
     Entity* t = world.CreateTemplate("BossSkill_Summon");
     t->SetTag("Enemy");
     t->transform.SetLocalScale({-1, 1, 1});
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->mass = 1;
-    auto* hull = t->Add<engine::CircleShape>();
-    hull->radius = 0.36f * d.scale;
-    hull->layer = EnemyLayerIndex(world, "Enemy");
+    engine::Body* body = AddBody(*t, {});
+    AddCircle(*t, {.isSensor = false, .layer = "Enemy"}, 0.36f * d.scale);
     EnemyMotion m;
     m.idle = m.frame0 = EnemyLookId(atlas, "mob_ghost");
     m.frame1 = EnemyLookId(atlas, "mob_ghost_1");

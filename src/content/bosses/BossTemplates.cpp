@@ -8,10 +8,8 @@
 #include "content/bosses/BossDef.h"
 #include "content/hud/RunHud.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/enemies/Enemy.h"
@@ -36,12 +34,7 @@ constexpr Color kStunTint{1.0f, 0.95f, 0.35f, 1};
 constexpr Color kPoisonTint{0.5f, 1.0f, 0.35f, 1};
 
 engine::LookId LookOf(const engine::TextureAtlas* atlas, const std::string& name) {
-    return atlas && atlas->Has(name) ? atlas->Find(name) : engine::kNoLook;
-}
-
-int EnemyLayer(const World& world) {
-    const auto* physics = world.Service<engine::PhysicsWorld>();
-    return physics ? std::max(0, physics->Layers().IndexOf("Enemy")) : 0;
+    return FindLookQuietly(atlas, name.c_str());
 }
 
 std::shared_ptr<const engine::AnimatorController> BossController(const BossDef& d,
@@ -84,37 +77,27 @@ void SetBossStats(game::Enemy& e, const BossDef& d) {
     e.canDropChest = false;
 }
 
-void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d, int layer) {
+void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d) {
     if (world.FindTemplate(d.name)) return;
     Entity* root = world.CreateTemplate(d.name);
     root->SetTag("Enemy");
     root->transform.SetLocalScale({-1, 1, 1});
-    auto* body = root->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->mass = d.mass;
-    body->freezeRotation = true;
-    auto* hull = root->Add<engine::CircleShape>();
-    hull->radius = d.radius * d.scale;
-    hull->layer = layer;
+    engine::Body* body = AddBody(*root, {.mass = d.mass});
+    AddCircle(*root, {.isSensor = false, .layer = "Enemy"}, d.radius * d.scale);
     auto* animator = root->Add<engine::Animator>(BossController(d, atlas));
     auto* e = root->Add<game::Enemy>();
     auto* ef = root->Add<game::Enemy_Effect>();
 
     // The clips move the first child and the effects tint the first sprite: the body comes first.
-    Entity* look = world.CreateObject("Body", root);
-    look->transform.SetLocalScale({d.scale, d.scale, 1});
-    auto* sprite = look->Add<engine::SpriteRenderer>();
-    sprite->look = LookOf(atlas, d.look);
-    sprite->sortingOrder = kBossOrder;
-    sprite->color = d.tint;
-    sprite->flipX = true; // the root is mirrored and the art faces left
-    Entity* shadow = world.CreateObject("Shadow", root);
-    shadow->transform.SetLocalPosition({0, -1.2f * d.scale, 0});
-    shadow->transform.SetLocalScale({2.2f * d.scale, 1.6f * d.scale, 1});
-    auto* shade = shadow->Add<engine::SpriteRenderer>();
-    shade->look = LookOf(atlas, "shadow");
-    shade->sortingOrder = kShadowOrder;
-    shade->color = Color{1, 1, 1, 0.8f};
+    // The root is mirrored and the art faces left: flipped back.
+    engine::SpriteRenderer* sprite = AddSprite(*root, atlas,
+                                               {.name = d.look, .quiet = true, .child = "Body", .scale = {d.scale, d.scale},
+                                                .sortingOrder = kBossOrder, .tint = d.tint, .flipX = true});
+    engine::SpriteRenderer* shade = AddSprite(*root, atlas,
+                                              {.name = "shadow", .quiet = true, .child = "Shadow",
+                                               .scale = {2.2f * d.scale, 1.6f * d.scale}, .sortingOrder = kShadowOrder,
+                                               .tint = Color{1, 1, 1, 0.8f}});
+    shade->transform().SetLocalPosition({0, -1.2f * d.scale, 0});
 
     e->rb = body;
     e->ani = animator;
@@ -140,9 +123,8 @@ std::vector<Entity*> Find(const World& world, std::span<const BossDef> defs) {
 } // namespace
 
 void BuildBossTemplates(World& world, const engine::TextureAtlas* atlas) {
-    const int layer = EnemyLayer(world);
-    for (const BossDef& d : JungleBossDefs()) BuildBoss(world, atlas, d, layer);
-    for (const BossDef& d : DungeonBossDefs()) BuildBoss(world, atlas, d, layer);
+    for (const BossDef& d : JungleBossDefs()) BuildBoss(world, atlas, d);
+    for (const BossDef& d : DungeonBossDefs()) BuildBoss(world, atlas, d);
     AttachBossSkills(world, atlas);
     AttachMiniBosses(world, atlas);
 }

@@ -4,17 +4,14 @@
 
 #include "content/chests/ChestAnimations.h"
 #include "content/skills/combo/ComboPickupTemplates.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/chests/Chest.h"
 #include "game/items/RegenItem.h"
-#include "game/meta/PlaysoundOnStart.h"
 
 namespace content {
 
@@ -28,35 +25,16 @@ constexpr int kChestOrder = -90;
 constexpr int kShadowOrder = -95;
 constexpr int kFoodOrder = -100;
 
-engine::LookId Look(const engine::TextureAtlas* atlas, const char* name) {
-    return atlas ? atlas->Find(name) : engine::kNoLook;
-}
-
-// A trigger circle on "Pickup" with a gravity-free dynamic body.
-void AddTriggerBody(World& world, Entity* t, float radius) {
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->linearDrag = 8;
-    auto* circle = t->Add<engine::CircleShape>();
-    circle->isSensor = true;
-    circle->radius = radius;
-    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
-        const int layer = physics->Layers().IndexOf("Pickup");
-        if (layer >= 0) circle->layer = layer;
-    }
-}
-
 void BuildFood(World& world, engine::TextureAtlas* atlas, const FoodDef& def) {
     if (world.FindTemplate("meat")) return;
-    Entity* t = world.CreateTemplate("meat");
-    t->SetTag("Item");
-    t->transform.SetLocalScale({def.scale, def.scale, 1});
-    auto* sprite = t->Add<engine::SpriteRenderer>();
-    sprite->look = Look(atlas, "food_meat");
-    sprite->sortingOrder = kFoodOrder;
-    AddTriggerBody(world, t, def.radius / def.scale);
-    t->Add<game::PlaysoundOnStart>()->_audioClip = "pickup_food";
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = "meat",
+                               .tag = "Item",
+                               .scale = def.scale,
+                               .look = LookPart{.name = "food_meat", .sortingOrder = kFoodOrder},
+                               .body = kPickupBody,
+                               .shape = Circle(kPickupSensor, def.radius / def.scale),
+                               .voice = VoicePart{.clip = "pickup_food"}});
     auto* food = t->Add<game::RegenItem>();
     food->t_regen = world.FindTemplate("FloatingText_Gold");
     if (!food->t_regen) food->t_regen = world.FindTemplate("FloatingText");
@@ -79,27 +57,20 @@ void FillLoot(World& world, game::Chest& chest, const ChestKindDef& def) {
 
 Entity* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const ChestKindDef& def) {
     if (Entity* existing = world.FindTemplate(def.name)) return existing;
-    Entity* t = world.CreateTemplate(def.name);
-    t->SetTag("Chest");
-    t->transform.SetLocalScale({def.scale, def.scale, 1});
-
     // The body first: the clips move the first child.
-    Entity* body = world.CreateObject("Body", t);
-    auto* sprite = body->Add<engine::SpriteRenderer>();
-    sprite->look = Look(atlas, "chest");
-    sprite->color = def.tint;
-    sprite->sortingOrder = kChestOrder;
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = def.name,
+                               .tag = "Chest",
+                               .scale = def.scale,
+                               .look = LookPart{.name = "chest", .child = "Body", .sortingOrder = kChestOrder, .tint = def.tint},
+                               .body = kPickupBody,
+                               .shape = Circle(kPickupSensor, def.radius),
+                               .voice = VoicePart{.clip = "chest_open"}});
     Entity* shadow = world.CreateObject("Shadow", t);
     shadow->transform.SetLocalPosition({0, -0.3f, 0});
-    auto* shade = shadow->Add<engine::SpriteRenderer>();
-    shade->look = Look(atlas, "shadow");
-    shade->color = engine::Color{1, 1, 1, 0.7f};
-    shade->sortingOrder = kShadowOrder;
-
-    AddTriggerBody(world, t, def.radius);
-    t->Add<game::PlaysoundOnStart>()->_audioClip = "chest_open";
+    AddSprite(*shadow, atlas, {.name = "shadow", .sortingOrder = kShadowOrder, .tint = engine::Color{1, 1, 1, 0.7f}});
     t->Add<engine::Animator>(
-        MakeChestController({Look(atlas, "chest"), Look(atlas, "chest_open")}));
+        MakeChestController({FindLook(atlas, "chest"), FindLook(atlas, "chest_open")}));
     auto* chest = t->Add<game::Chest>();
     chest->Have1 = def.Have1;
     chest->Have3 = def.Have3;

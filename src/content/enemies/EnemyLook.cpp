@@ -1,9 +1,6 @@
 #include "content/enemies/EnemyLook.h"
 
-#include <algorithm>
-
-#include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "content/kit/TemplateParts.h"
 #include "game/enemies/Enemy_Effect.h"
 
 namespace content {
@@ -17,12 +14,9 @@ void SetUpEnemyEffects(game::Enemy_Effect& effects, engine::Color spriteColor, c
 }
 
 engine::LookId EnemyLookId(const engine::TextureAtlas* atlas, const std::string& name) {
-    return atlas && atlas->Has(name) ? atlas->Find(name) : engine::kNoLook;
+    return FindLookQuietly(atlas, name.c_str());
 }
 
-int EnemyLayerIndex(const engine::World& world, const char* name) {
-    const auto* physics = world.Service<engine::PhysicsWorld>();
-    return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
-}
+int EnemyLayerIndex(const engine::World& world, const char* name) { return LayerIndex(world, name); }
 
 } // namespace content

@@ -1,14 +1,9 @@
 // The enemy shots and their impact spark. Pooled shots get their velocity from the shooter; the
 // copied arrow flies on its own (BulletFlight).
-#include <algorithm>
-
-#include "content/enemies/EnemyLook.h"
 #include "content/enemies/EnemyTemplates.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/enemies/BulletFlight.h"
 #include "game/enemies/Bullet_enemy.h"
@@ -49,9 +44,7 @@ const ShotDef kShots[] = {
 Entity* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
     if (Entity* t = world.FindTemplate("EnemyHit_Spark")) return t;
     Entity* t = world.CreateTemplate("EnemyHit_Spark");
-    auto* s = t->Add<engine::SpriteRenderer>();
-    s->look = EnemyLookId(atlas, "fx_hit_spark");
-    s->sortingOrder = kShotOrder + 1;
+    AddSprite(*t, atlas, {.name = "fx_hit_spark", .quiet = true, .sortingOrder = kShotOrder + 1});
     auto* fade = t->Add<game::FadeOut>();
     fade->lifetime = 0.3f;
     fade->fadeTime = 0.25f;
@@ -59,23 +52,14 @@ Entity* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
     return t;
 }
 
-void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, Entity* spark, int layer) {
+void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, Entity* spark) {
     if (world.FindTemplate(d.name)) return;
-    Entity* t = world.CreateTemplate(d.name);
-    t->transform.SetLocalScale({d.scale, d.scale, 1});
-    auto* s = t->Add<engine::SpriteRenderer>();
-    s->look = EnemyLookId(atlas, d.look);
-    s->color = d.tint;
-    s->sortingOrder = kShotOrder;
-    auto* c = t->Add<engine::CircleShape>();
-    c->isSensor = true;
-    c->radius = d.radius;
-    c->layer = layer;
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->mass = 0.05f;
-    body->overlapOnly = true;
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = d.name,
+                               .scale = d.scale,
+                               .look = LookPart{.name = d.look, .quiet = true, .sortingOrder = kShotOrder, .tint = d.tint}});
+    AddCircle(*t, kEnemyShotSensor, d.radius);
+    engine::Body* body = AddBody(*t, {.mass = 0.05f, .overlapOnly = true});
     auto* b = t->Add<game::Bullet_enemy>();
     b->rb = body;
     b->speed = d.speed;
@@ -84,20 +68,14 @@ void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const Sh
     b->TimeBlinded = d.TimeBlinded;
     b->effectDestroy = spark;
     if (d.copied) t->Add<game::BulletFlight>();
-    if (d.light.a > 0) {
-        auto* glow = t->Add<engine::Light2D>();
-        glow->color = {d.light.r, d.light.g, d.light.b, 1};
-        glow->radius = 1.4f;
-        glow->intensity = 0.8f;
-    }
+    if (d.light.a > 0) AddGlow(*t, {.color = {d.light.r, d.light.g, d.light.b, 1}, .radius = 1.4f, .intensity = 0.8f});
 }
 
 } // namespace
 
 void BuildEnemyProjectileTemplates(engine::World& world, engine::TextureAtlas* atlas) {
     Entity* spark = BuildSpark(world, atlas);
-    const int layer = EnemyLayerIndex(world, "EnemyProjectile");
-    for (const ShotDef& d : kShots) BuildShot(world, atlas, d, spark, layer);
+    for (const ShotDef& d : kShots) BuildShot(world, atlas, d, spark);
 }
 
 } // namespace content

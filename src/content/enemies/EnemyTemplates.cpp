@@ -7,10 +7,9 @@
 #include "content/enemies/EnemyLook.h"
 #include "content/enemies/EnemyTables.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleShape.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
@@ -43,32 +42,15 @@ constexpr float kNumberSize = 0.5f;
 constexpr float kNumberSeconds = 0.7f;
 constexpr float kNumberRise = 0.9f;
 
-struct Layers {
-    int enemy = 0, sensor = 0, shot = 0, pickup = 0;
-};
-
-Layers FindLayers(const World& world) {
-    return {EnemyLayerIndex(world, "Enemy"), EnemyLayerIndex(world, "EnemySensor"),
-            EnemyLayerIndex(world, "EnemyProjectile"), EnemyLayerIndex(world, "Pickup")};
-}
-
-
 engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const std::string& look,
                                   int order, Color tint = Color::White()) {
-    auto* s = go->Add<engine::SpriteRenderer>();
-    s->look = EnemyLookId(atlas, look);
-    s->sortingOrder = order;
-    s->color = tint;
-    return s;
+    return content::AddSprite(*go, atlas, {.name = look.c_str(), .quiet = true, .sortingOrder = order, .tint = tint});
 }
 
-engine::Body* AddFloatingBody(Entity* go, float mass) {
-    auto* body = go->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->mass = mass;
-    body->freezeRotation = true;
-    return body;
-}
+engine::Body* AddFloatingBody(Entity* go, float mass) { return AddBody(*go, {.mass = mass}); }
+
+// The hull the crowd pushes with; not a trigger.
+constexpr ShapePart kHull{.isSensor = false, .layer = "Enemy"};
 
 // ---------------------------------------------------------------- drops and numbers
 
@@ -90,17 +72,14 @@ const DropDef kDrops[] = {
     {"chestBoss", "chest", "Item", Color{1.0f, 0.6f, 0.9f}, 1.4f},
 };
 
-void EnsureDrops(World& world, const engine::TextureAtlas* atlas, const Layers& layers) {
+void EnsureDrops(World& world, const engine::TextureAtlas* atlas) {
     for (const DropDef& d : kDrops) {
         if (world.FindTemplate(d.name)) continue;
         Entity* t = world.CreateTemplate(d.name);
         t->SetTag(d.tag);
         t->transform.SetLocalScale({d.scale, d.scale, 1});
         AddSprite(t, atlas, d.look, kDropOrder, d.tint);
-        auto* c = t->Add<engine::CircleShape>();
-        c->isSensor = true;
-        c->radius = 0.35f;
-        c->layer = layers.pickup;
+        AddCircle(*t, kPickupSensor, 0.35f);
         AddFloatingBody(t, 0.1f);
         t->Add<DropPlaceholder>();
     }
@@ -244,8 +223,7 @@ void SetTemplates(World& world, game::Enemy& e, const EnemyDef& d, const Shared&
     }
 }
 
-void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef& d, const Shared& sh,
-                const Layers& layers) {
+void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef& d, const Shared& sh) {
     if (world.FindTemplate(d.name)) return;
     Entity* root = world.CreateTemplate(d.name);
     root->SetTag("Enemy");
@@ -254,13 +232,9 @@ void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef&
     auto* rb = AddFloatingBody(root, d.mass);
     if (d.attack == EnemyAttack::Blast) {
         // The body collider is a capsule so that the circle stays free for the blast.
-        auto* hull = root->Add<engine::CapsuleShape>();
-        hull->size = {2 * d.radius * d.scale, 2.2f * d.radius * d.scale};
-        hull->layer = layers.enemy;
+        AddCapsule(*root, kHull, {2 * d.radius * d.scale, 2.2f * d.radius * d.scale});
     } else {
-        auto* hull = root->Add<engine::CircleShape>();
-        hull->radius = d.radius * d.scale;
-        hull->layer = layers.enemy;
+        AddCircle(*root, kHull, d.radius * d.scale);
     }
     auto* animator = root->Add<engine::Animator>(MakeEnemyController(MotionOf(d, atlas)));
     auto* e = root->Add<game::Enemy>();
@@ -271,11 +245,7 @@ void BuildEnemy(World& world, const engine::TextureAtlas* atlas, const EnemyDef&
     ef->e = e;
     SetUpEnemyEffects(*ef, d.tint);
     if (d.attack == EnemyAttack::Blast) {
-        auto* blast = root->Add<engine::CircleShape>();
-        blast->isSensor = true;
-        blast->radius = 0;
-        blast->layer = layers.sensor;
-        e->circleCollider2d = blast;
+        e->circleCollider2d = AddCircle(*root, {.layer = "EnemySensor"}, 0);
     }
     if (IsRanged(d.attack)) root->Add<game::Enemy_Range>();
     if (d.attack == EnemyAttack::Board) root->Add<game::Mob_Board>();
@@ -309,14 +279,13 @@ EnemyRoster RosterOf(const World& world, std::span<const EnemyDef> defs) {
 } // namespace
 
 void BuildEnemyTemplates(World& world, engine::TextureAtlas* atlas) {
-    const Layers layers = FindLayers(world);
-    EnsureDrops(world, atlas, layers);
+    EnsureDrops(world, atlas);
     if (!world.FindTemplate("EnemyBullet_Fireball")) BuildEnemyProjectileTemplates(world, atlas);
     BuildRemains(world, atlas, "Remains_Stump", "mob_board", Color{0.5f, 0.4f, 0.32f}, {1.2f, 0.45f, 1});
     BuildRemains(world, atlas, "Remains_Bones", "dungeon_bones", Color::White(), {1, 1, 1});
     const Shared shared = FindShared(world);
-    for (const EnemyDef& d : JungleEnemyDefs()) BuildEnemy(world, atlas, d, shared, layers);
-    for (const EnemyDef& d : DungeonEnemyDefs()) BuildEnemy(world, atlas, d, shared, layers);
+    for (const EnemyDef& d : JungleEnemyDefs()) BuildEnemy(world, atlas, d, shared);
+    for (const EnemyDef& d : DungeonEnemyDefs()) BuildEnemy(world, atlas, d, shared);
 }
 
 EnemyRoster JungleRoster(const World& world) { return RosterOf(world, JungleEnemyDefs()); }

@@ -8,18 +8,14 @@
 #include "content/hero/HeroTuning.h"
 #include "content/run/RunTuning.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleShape.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/hero/RegenSystem.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/Warrior_Effect.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/progression/LevelSystem.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HealthBar.h"
@@ -36,11 +32,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-int Layer(World& world, const char* name) {
-    auto* physics = world.Service<PhysicsWorld>();
-    return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
-}
-
 Entity* Child(World& world, Entity* parent, const char* name, Vec3 local = {}) {
     Entity* go = world.CreateObject(name, parent);
     go->transform.SetLocalPosition(local);
@@ -78,17 +69,11 @@ Entity* BuildFloatingTextTemplate(World& world) {
 
 Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
     Entity* hero = world.CreateObject("Character");
-    hero->SetTag("Player");
-
-    auto* sprite = hero->Add<SpriteRenderer>();
-    sprite->look = atlas ? atlas->Find(HeroLook(0)) : kNoLook;
-    sprite->sortingOrder = 20;
-    auto* body = hero->Add<Body>();
-    body->freezeRotation = true;
-    body->gravityScale = 0;
-    auto* capsule = hero->Add<CapsuleShape>();
-    capsule->size = {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight};
-    capsule->layer = Layer(world, "Hero");
+    AddParts(*hero, atlas,
+             {.tag = "Player",
+              .look = LookPart{.name = HeroLook(0).c_str(), .sortingOrder = 20},
+              .body = BodyPart{},
+              .shape = Capsule({.isSensor = false, .layer = "Hero"}, {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight})});
     auto* animator = hero->Add<Animator>();
 
     auto* warrior = hero->Add<game::Warrior>();
@@ -117,7 +102,7 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
     effects->startTimeDamage_Poison = kHeroEffect.startTimeDamage_Poison;
     effects->worldColor = kHeroEffect.worldColor;
     effects->playerSightColor = kHeroEffect.playerSightColor;
-    hero->Add<game::PlaysoundOnStart>();
+    AddVoice(*hero, {});
     // Unblinded, the effects keep this light at the faint worldColor; blindness turns it up.
     auto* sight = hero->Add<Light2D>();
     sight->radius = kHeroBody.sightRadius;
@@ -129,10 +114,7 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
 
     Entity* magnet = Child(world, hero, "Magnet");
     magnet->SetTag("Magnet");
-    auto* magnetArea = magnet->Add<CircleShape>();
-    magnetArea->isSensor = true;
-    magnetArea->radius = kHeroBody.magnetRadius;
-    magnetArea->layer = Layer(world, "HeroSensor");
+    AddCircle(*magnet, {.layer = "HeroSensor"}, kHeroBody.magnetRadius);
     skills->Magnet = magnet;
 
     warrior->healthBar = BuildHeroBar(world, hero);

@@ -161,6 +161,7 @@ RunHudRefs BuildRunHud(World& world, const RunHudOptions& options) {
     RunHudRefs out;
     const RunHudDef& def = options.def;
     engine::Canvas* hudCanvas = MakeCanvas(world, "HudCanvas", 0);
+    hudCanvas->directionalFocus = false; // arrows and WASD steer the hero; these buttons are for pointers
     out.hudCanvas = hudCanvas;
     Entity* canvas = &hudCanvas->entity();
     Joystick(world, canvas, options, out); // under everything else

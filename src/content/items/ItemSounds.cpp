@@ -4,19 +4,13 @@ namespace content {
 
 namespace {
 
-using engine::Layer;
 using W = engine::Waveform;
-
-struct ItemClip {
-    const char* name;
-    std::vector<Layer> layers;
-};
 
 // Frequencies in Hz, times in s, envelopes {attack, decay, sustain, release}.
 constexpr float kPeakDb = -4.0f;
 
 // clang-format off
-const std::vector<ItemClip> kClips = {
+const std::vector<SoundClipDef> kClips = {
     // A deep boom with a bright crack: everything on screen goes.
     {"item_bomb", {
         {{.wave = W::Noise, .freq = 2000, .duration = 0.7f, .env = {0.002f, 0.3f, 0.2f, 0.3f},
@@ -46,14 +40,6 @@ const std::vector<ItemClip> kClips = {
 
 } // namespace
 
-std::vector<AttackSoundClip> RenderItemSounds() {
-    std::vector<AttackSoundClip> out;
-    for (const ItemClip& clip : kClips) {
-        engine::SampleBuffer samples = engine::Synth::Mix(clip.layers);
-        engine::Synth::Normalize(samples, kPeakDb);
-        out.push_back({clip.name, std::move(samples)});
-    }
-    return out;
-}
+std::vector<RenderedClip> RenderItemSounds() { return RenderSoundTable(kClips, kPeakDb); }
 
 } // namespace content

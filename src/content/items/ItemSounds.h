@@ -3,11 +3,11 @@
 // whoosh and the extra life's fanfare. Stat items use the shared "pickup_item".
 #include <vector>
 
-#include "content/hero/attacks/HeroAttackSounds.h"
+#include "content/kit/SoundTable.h"
 
 namespace content {
 
 /// "item_bomb", "item_freeze", "item_gather", "item_life".
-std::vector<AttackSoundClip> RenderItemSounds();
+std::vector<RenderedClip> RenderItemSounds();
 
 } // namespace content

@@ -3,10 +3,9 @@
 #include "content/items/ItemAnimations.h"
 #include "content/items/ItemTuning.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateBuilder.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +17,6 @@
 #include "game/items/Item_Revival.h"
 #include "game/items/Item_exp_all.h"
 #include "game/items/StatItems.h"
-#include "game/meta/PlaysoundOnStart.h"
 
 namespace content {
 
@@ -31,22 +29,6 @@ using engine::World;
 constexpr int kItemOrder = -92;
 // Icon size in slot px = kIconPixels; the icon copy is scaled by GetItem::kIconScale.
 constexpr float kIconPixels = 54;
-
-engine::CircleShape* AddDisabledTrigger(World& world, Entity* t, float radius) {
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->linearDrag = 8;
-    auto* circle = t->Add<engine::CircleShape>();
-    circle->isSensor = true;
-    circle->radius = radius;
-    circle->SetEnabled(false);
-    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
-        const int layer = physics->Layers().IndexOf("Pickup");
-        if (layer >= 0) circle->layer = layer;
-    }
-    return circle;
-}
 
 Entity* IconTemplate(World& world) {
     if (Entity* t = world.FindTemplate("Item_Icon")) return t;
@@ -88,16 +70,14 @@ void AddEffect(World& world, Entity* t, const ItemDef& def) {
 
 void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, Entity* icon) {
     if (world.FindTemplate(def.name)) return;
-    Entity* t = world.CreateTemplate(def.name);
-    t->SetTag("Item");
-    t->transform.SetLocalScale({kItemLook.scale, kItemLook.scale, 1});
-    Entity* body = world.CreateObject("Body", t);
-    auto* sprite = body->Add<engine::SpriteRenderer>();
-    sprite->look = atlas ? atlas->Find(def.look) : engine::kNoLook;
-    sprite->color = def.tint;
-    sprite->sortingOrder = kItemOrder;
-    AddDisabledTrigger(world, t, kItemLook.radius / kItemLook.scale);
-    t->Add<game::PlaysoundOnStart>()->_audioClip = def.sound;
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = def.name,
+                               .tag = "Item",
+                               .scale = kItemLook.scale,
+                               .look = LookPart{.name = def.look, .child = "Body", .sortingOrder = kItemOrder, .tint = def.tint},
+                               .body = kPickupBody,
+                               .shape = Circle(kLandingPickupSensor, kItemLook.radius / kItemLook.scale),
+                               .voice = VoicePart{.clip = def.sound}});
     t->Add<engine::Animator>(MakeItemController());
     t->Add<game::Item_ActiveCollider>()->fixWall = kItemLook.fixWall;
     AddEffect(world, t, def);
@@ -105,7 +85,7 @@ void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, En
     auto* get = t->Add<game::GetItem>();
     get->icon = icon;
     get->id_item = def.id;
-    get->spriteR = sprite;
+    get->spriteR = t->FindInChildren<engine::SpriteRenderer>(true);
     get->Name = def.title;
     get->Description = def.description;
 }

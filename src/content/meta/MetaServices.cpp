@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/SaveStore.h"
 #include "game/ads/ADSManager.h"
 #include "game/ads/ADS_Mob.h"
 #include "game/ads/ADS_Video.h"
@@ -54,6 +55,8 @@ void StartMeta(engine::Platform& platform) {
     BootState& boot = Boot();
     const std::filesystem::path dir = DataDir(platform);
     boot.notice = NoticeFor(boot.asideBefore, MovedAsideSaves(dir));
+    if (boot.notice.message.empty() && !platform.config().memoryStorage)
+        boot.notice = UnsavedNotice(platform.save().FilePath(), platform.save().IsPersistent());
     if (!boot.notice.message.empty()) engine::log::Warn(boot.notice.message);
     boot.ads = LoadAdConfig(dir);
     platform.world().SetService(&boot.notice);

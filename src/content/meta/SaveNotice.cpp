@@ -34,4 +34,13 @@ SaveNotice NoticeFor(const std::set<std::filesystem::path>& before, const std::s
     return notice;
 }
 
+SaveNotice UnsavedNotice(const std::filesystem::path& saveFile, bool persistent) {
+    SaveNotice notice;
+    std::error_code ec;
+    if (persistent || saveFile.empty() || !std::filesystem::exists(saveFile, ec)) return notice;
+    notice.message = "Save file could not be opened for saving; it is left untouched and this session will not "
+                     "be saved: " + saveFile.string();
+    return notice;
+}
+
 } // namespace content

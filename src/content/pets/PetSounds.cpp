@@ -4,19 +4,13 @@ namespace content {
 
 namespace {
 
-using engine::Layer;
 using W = engine::Waveform;
-
-struct PetClip {
-    const char* name;
-    std::vector<Layer> layers;
-};
 
 // Quiet (companions fire often); frequencies in Hz, times in s, envelopes {attack, decay, sustain, release}.
 constexpr float kPeakDb = -7.0f;
 
 // clang-format off
-const std::vector<PetClip> kClips = {
+const std::vector<SoundClipDef> kClips = {
     // A hollow "hoo" dropping away.
     {"pet_shot", {
         {{.wave = W::Triangle, .freq = 820, .freqEnd = 360, .duration = 0.1f, .env = {0.003f, 0.06f, 0.2f, 0.03f},
@@ -44,14 +38,6 @@ const std::vector<PetClip> kClips = {
 
 } // namespace
 
-std::vector<AttackSoundClip> RenderPetSounds() {
-    std::vector<AttackSoundClip> out;
-    for (const PetClip& clip : kClips) {
-        engine::SampleBuffer samples = engine::Synth::Mix(clip.layers);
-        engine::Synth::Normalize(samples, kPeakDb);
-        out.push_back({clip.name, std::move(samples)});
-    }
-    return out;
-}
+std::vector<RenderedClip> RenderPetSounds() { return RenderSoundTable(kClips, kPeakDb); }
 
 } // namespace content

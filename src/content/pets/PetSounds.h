@@ -3,11 +3,11 @@
 // chime and the fairy's twinkle.
 #include <vector>
 
-#include "content/hero/attacks/HeroAttackSounds.h"
+#include "content/kit/SoundTable.h"
 
 namespace content {
 
 /// "pet_shot", "pet_ring", "pet_gulp", "pet_revive", "pet_twinkle".
-std::vector<AttackSoundClip> RenderPetSounds();
+std::vector<RenderedClip> RenderPetSounds();
 
 } // namespace content

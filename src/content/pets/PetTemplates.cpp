@@ -1,6 +1,5 @@
 #include "content/pets/PetTemplates.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -9,18 +8,13 @@
 #include "content/pets/PetTuning.h"
 #include "content/skills/strike/SkillTemplates.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/enemies/Bullet_NoTarget.h"
 #include "game/hero/Warrior.h"
-#include "game/hero/attacks/ShotFx.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/pets/Bullet_Pet.h"
 #include "game/pets/PEt_FairyQueen.h"
@@ -42,39 +36,20 @@ constexpr int kPetOrder = 21;  // just over the hero
 constexpr int kShotOrder = 42; // with the skill shots
 constexpr float kShotVolume = 0.2f;
 
-int LayerOf(World& world, const char* name) {
-    auto* physics = world.Service<PhysicsWorld>();
-    return physics ? std::max(0, physics->Layers().IndexOf(name)) : 0;
-}
-
-LookId Look(TextureAtlas* atlas, const char* name) { return atlas ? atlas->Find(name) : kNoLook; }
-
 /// The look on a child, so clips can pulse it while the pet's own scale stays.
-void Dress(World& world, TextureAtlas* atlas, Entity* pet, const char* look, int order = kPetOrder) {
-    auto* sprite = world.CreateObject("Sprite", pet)->Add<SpriteRenderer>();
-    sprite->look = Look(atlas, look);
-    sprite->sortingOrder = order;
+void Dress(World&, TextureAtlas* atlas, Entity* pet, const char* look, int order = kPetOrder) {
+    AddSprite(*pet, atlas, {.name = look, .child = "Sprite", .sortingOrder = order});
 }
 
 void Animate(Entity* pet, std::shared_ptr<const AnimatorController> controller) {
     pet->Add<Animator>()->SetController(std::move(controller));
-    pet->Add<game::PlaysoundOnStart>();
+    AddVoice(*pet, {});
 }
 
-void Touch(World& world, Entity* go, float radius, const char* layer) {
-    auto* c = go->Add<CircleShape>();
-    c->radius = radius;
-    c->isSensor = true;
-    c->layer = LayerOf(world, layer);
-}
+void Touch(World&, Entity* go, float radius, const char* layer) { AddCircle(*go, {.layer = layer}, radius); }
 
 /// Moved by tweens; a kinematic body so its triggers still hear the hero and the gems.
-void Carry(Entity* go) {
-    auto* body = go->Add<Body>();
-    body->bodyType = BodyType::Kinematic;
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-}
+void Carry(Entity* go) { AddBody(*go, kCarriedBody); }
 
 TextMesh* Label(World& world, Entity* pet, float height) {
     Entity* go = world.CreateObject("Label", pet);
@@ -85,29 +60,15 @@ TextMesh* Label(World& world, Entity* pet, float height) {
 }
 
 Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius, Color trail) {
-    Entity* t = world.CreateTemplate(name);
-    auto* body = t->Add<Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->mass = 0.1f;
-    body->overlapOnly = true;
-    Touch(world, t, radius, "HeroProjectile");
-    Dress(world, atlas, t, look, kShotOrder);
-    auto* streak = t->Add<TrailRenderer>();
-    streak->style.time = 0.15f;
-    streak->style.startWidth = radius * 1.4f;
-    streak->style.startColor = trail;
-    streak->style.endColor = {trail.r, trail.g, trail.b, 0};
-    auto* light = t->Add<Light2D>();
-    light->color = trail;
-    light->radius = 1.5f;
-    light->intensity = 0.8f;
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = name,
+                               .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kShotOrder},
+                               .body = kSensingShotBody,
+                               .shape = Circle({.layer = "HeroProjectile"}, radius)});
+    AddTrail(*t, radius * 1.4f, trail, 0.15f);
+    AddGlow(*t, {.color = trail, .radius = 1.5f, .intensity = 0.8f});
     // The voice first, so it speaks before the shot's own component can send it back.
-    auto* fx = t->Add<game::ShotFx>();
-    auto* voice = t->Add<game::PlaysoundOnStart>();
-    voice->_audioClip = "pet_shot";
-    fx->voice = voice;
-    fx->volume = kShotVolume;
+    AddVoice(*t, {.clip = "pet_shot", .eachLife = true, .volume = kShotVolume});
     return t;
 }
 

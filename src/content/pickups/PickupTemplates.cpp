@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "content/kit/TemplateBuilder.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/ExpDrop.h"
 #include "game/pickups/Item_Gold.h"
@@ -28,25 +25,13 @@ constexpr int kPickupOrder = -100;
 
 Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
                    float radius, float scale, const char* clip) {
-    Entity* t = world.CreateTemplate(name);
-    t->transform.SetLocalScale({scale, scale, 1});
-    auto* sprite = t->Add<engine::SpriteRenderer>();
-    sprite->look = atlas ? atlas->Find(look) : engine::kNoLook;
-    sprite->sortingOrder = kPickupOrder;
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->linearDrag = 8;
-    body->overlapOnly = true; // thousands may lie about: none of them needs Box2D
-    auto* circle = t->Add<engine::CircleShape>();
-    circle->isSensor = true;
-    circle->radius = radius / scale;
-    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
-        const int layer = physics->Layers().IndexOf("Pickup");
-        if (layer >= 0) circle->layer = layer;
-    }
-    t->Add<game::PlaysoundOnStart>()->_audioClip = clip;
-    return t;
+    return BuildTemplate(world, atlas,
+                         {.name = name.c_str(),
+                          .scale = scale,
+                          .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
+                          .body = BodyPart{.linearDrag = 8, .overlapOnly = true}, // thousands may lie about: none needs the solver
+                          .shape = Circle(kPickupSensor, radius / scale),
+                          .voice = VoicePart{.clip = clip}});
 }
 
 void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,

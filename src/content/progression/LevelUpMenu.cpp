@@ -150,15 +150,14 @@ void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiR
     out.reroll = reroll;
 
     engine::UiText* hint =
-        Label(world, menu, "Hint", kBottomRight, {-18, 14}, {330, 26}, "Arrows + Enter, pad, or click a card",
-              17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
+        Label(world, menu, "Hint", kBottomRight, {-18, 14}, {380, 26}, def.touch ? def.touchHint : def.hint, 17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
     hint->outline = 1;
     out.menu = menu;
     menu->Activate(false);
 }
 
 void BuildIconRow(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
-    Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, -88}, {8 * def.iconStep, 48});
+    Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, def.iconRowTop}, {8 * def.iconStep, 48});
     auto* layout = row->Add<game::CardRow>();
     layout->step = def.iconStep;
     layout->align = game::CardRow::Align::Right;
@@ -172,6 +171,7 @@ void BuildIconRow(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUp
 LevelUpUiRefs BuildLevelUpUi(World& world, const LevelUpUiDef& def) {
     LevelUpUiRefs out;
     engine::Canvas* canvas = MakeCanvas(world, "LevelUpCanvas", def.sortingOrder);
+    canvas->focusFirstWhenShown = true; // the cards open ready for Enter or pad A
     out.canvas = canvas;
     BuildIconRow(world, &canvas->entity(), def, out);
     BuildMenu(world, &canvas->entity(), def, out);

@@ -39,6 +39,13 @@ struct LevelUpUiDef {
     int sortingOrder = 10;
     /// Reference px between the centres of two icons in the skill row.
     float iconStep = 52;
+    /// Top of the skill row from the top right: below the speed and pause buttons (which end at 106)
+    /// and the boss bar (which ends at 182), so a full row of eight covers neither.
+    float iconRowTop = -188;
+    /// The line under the cards saying how to choose; phones get the touch one.
+    const char* hint = "Arrows or WASD + Enter, pad, or click a card";
+    const char* touchHint = "Tap a card";
+    bool touch = false;
 };
 
 struct LevelUpUiRefs {

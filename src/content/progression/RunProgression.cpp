@@ -2,6 +2,7 @@
 
 #include "content/progression/LevelUpMenu.h"
 #include "engine/core/World.h"
+#include "game/hero/Warrior.h"
 #include "game/progression/LevelSystem.h"
 #include "game/hud/ExpBar.h"
 #include "game/maps/MapManager.h"
@@ -12,7 +13,9 @@ game::LevelSystem* BuildRunProgression(engine::World& world, engine::Entity* her
                                        game::GameManager* gm) {
     auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
     if (!levels) return nullptr;
-    LevelUpUiRefs ui = BuildLevelUpUi(world);
+    LevelUpUiDef def;
+    if (const auto* hero = levels->entity().Get<game::Warrior>()) def.touch = hero->isMobile;
+    LevelUpUiRefs ui = BuildLevelUpUi(world, def);
 
     game::ExpBar* bar = nullptr;
     if (engine::UiSlider* slider = hud.expSlider.Get()) {

@@ -205,7 +205,7 @@ void Buttons(World& world, Entity* window, ResultsScreenRefs& out) {
     out.menu =
         Button(world, window, "MainMenu", kBottom, {130, 24}, {240, 62}, "Main Menu", palette::kNeutral);
     engine::UiText* hint = Label(world, window, "Hint", kBottomRight, {-22, 18}, {260, 24},
-                                 "Arrows + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
+                                 "Arrows or WASD + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
     hint->outline = 1;
     hint->bold = false;
 }

@@ -18,11 +18,13 @@
 #include "content/bosses/BossTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/hud/RunSettings.h"
+#include "content/hud/RunSettings.h"
+#include "content/hud/SidePanelKit.h"
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
+#include "content/hud/RunAlerts.h"
 #include "content/hud/MagicBook.h"
-#include "content/alerts/RunAlerts.h"
 #include "content/hud/RunHints.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
@@ -280,6 +282,13 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     BuildMagicBook(world, run.hud, gui, levels ? levels->UpgradeManager.Get() : nullptr,
                    run.hero->Get<game::Skill_Combo>());
     BuildRunSettings(world, run.hud, gui);
+    // Stats, settings and the magic book bring their own close cross; the inventory gets the same one.
+    for (auto [panel, toggle] : {std::pair{&run.hud.inventory, &game::GUI_Manager::ActiveInventory}}) {
+        engine::Ref<game::GUI_Manager> ref = gui;
+        sidepanel::AddCloseButton(world, *panel, [ref, toggle] {
+            if (game::GUI_Manager* g = ref.Get()) (g->*toggle)();
+        });
+    }
     world.CreateObject("Music")->Add<MusicLoop>()->clip = "music_run";
 
     if (options.addPlayer) {

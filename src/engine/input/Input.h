@@ -62,6 +62,8 @@ class Input {
     bool KeyHeld(SDL_Scancode key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
     /// True during the frame in which the key went down; key repeats do not count.
     bool KeyPressed(SDL_Scancode key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
+    /// How many times the key went down this frame: quick taps inside one frame each count.
+    int KeyPressCount(SDL_Scancode key) const { return m_keys.PressCount(static_cast<std::size_t>(key)); }
     /// True during the frame in which the key went up.
     bool KeyReleased(SDL_Scancode key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
     /// The same reads by the engine's own key names.

@@ -164,6 +164,7 @@ bool Platform::Run(const std::function<bool()>& stop) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;
+        if (m_frames > 0) m_frameTimes.push_back({m_m->world.time().time, dt});
         if (!Frame(dt)) return true;
         if (stop && stop()) return true;
     }

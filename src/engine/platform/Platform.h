@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -72,6 +73,12 @@ public:
 
     /// Frames run and the CPU time they took (seconds), for the run summary.
     long long Frames() const { return m_frames; }
+    /// Windowed runs: the real time between presented frames (seconds) and the game time at each.
+    struct FrameSample {
+        double gameTime;
+        float seconds;
+    };
+    const std::vector<FrameSample>& FrameTimes() const { return m_frameTimes; }
     double FrameSeconds() const { return m_frameSeconds; }
     /// Called once after every frame with the world still valid (tests, autoplay, profiling).
     std::function<void()> afterFrame;
@@ -87,6 +94,7 @@ private:
     PlatformConfig m_config;
     std::unique_ptr<Modules> m_m;
     long long m_frames = 0;
+    std::vector<FrameSample> m_frameTimes;
     double m_frameSeconds = 0;
 };
 

@@ -24,8 +24,9 @@ class KeyValueFile {
     KeyValueFile() = default;
 
     /// Opens or creates `dir/fileName`, creating `dir` with its parents. An unreadable file is
-    /// moved aside (see FileQuarantine) and the store starts empty; an unwritable place leaves the
-    /// store in memory. Either way one line on stderr says so.
+    /// moved aside (see FileQuarantine) and the store starts empty; an unwritable place, or a file
+    /// this user may not open (left exactly where and as it is), leaves the store in memory.
+    /// Either way one line on stderr says so.
     /// `applicationId` tells our files apart from other SQLite files and from each other.
     KeyValueFile(const std::filesystem::path& dir, std::string fileName, std::int32_t applicationId);
     ~KeyValueFile();
@@ -56,7 +57,7 @@ class KeyValueFile {
     const std::filesystem::path& Path() const { return m_path; }
 
   private:
-    enum class OpenResult { Ok, Unwritable, Unreadable };
+    enum class OpenResult { Ok, Unwritable, Unreadable, Forbidden };
 
     void Open(const std::filesystem::path& dir);
     OpenResult TryOpen(std::string& reason);

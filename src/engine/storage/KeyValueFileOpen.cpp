@@ -1,10 +1,12 @@
 // Opening a KeyValueFile: deciding whether the file on disk is ours and intact before anything
 // writes to it, and what to do when it is not.
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/FileAccess.h"
 #include "engine/storage/FileQuarantine.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/storage/StorageLog.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -98,6 +100,13 @@ void KeyValueFile::Open(const std::filesystem::path& dir) {
         const OpenResult result = TryOpen(reason);
         if (result == OpenResult::Ok) return;
         CloseDb();
+        if (result == OpenResult::Forbidden) {
+            // Not damage: a file we may not open is somebody's save all the same.
+            StorageLog(m_path.string() + " cannot be opened (" + reason + "); it is not corrupt and stays as it is, "
+                       "untouched; " + kMemoryNote + " (give this user read and write access to it to keep playing "
+                       "with it)");
+            return;
+        }
         if (result == OpenResult::Unwritable) {
             const bool loaded = !m_values.empty() || LoadSnapshot();
             StorageLog(m_path.string() + " cannot be written (" + reason + "); " +
@@ -143,6 +152,12 @@ KeyValueFile::OpenResult KeyValueFile::TryOpen(std::string& reason) {
     if (existed && !std::filesystem::is_regular_file(status)) {
         reason = "it is not a regular file";
         return OpenResult::Unreadable;
+    }
+    if (existed) {
+        if (const int error = ReadOpenError(m_path); error == EACCES || error == EPERM) {
+            reason = std::strerror(error);
+            return OpenResult::Forbidden;
+        }
     }
     if (std::optional<std::string> foreign = existed ? ForeignHeader(m_path) : std::nullopt) {
         reason = std::move(*foreign);

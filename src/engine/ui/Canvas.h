@@ -53,6 +53,12 @@ public:
     /// WorldSpace: widgets take the pointer (and keyboard focus) only when set; otherwise the pointer
     /// passes through to what is under them. Overlays always take input.
     bool interactable = false;
+    /// False: arrows, WASD and the stick never move the focus onto this canvas's widgets (a run's
+    /// HUD, whose keys steer the hero); pointer, touch and an explicit SetFocus still reach them.
+    bool directionalFocus = true;
+    /// The top-left widget takes the focus whenever this canvas becomes the top one that takes
+    /// directions (a menu that opens ready for Enter), at the end of that frame, once laid out.
+    bool focusFirstWhenShown = false;
 
     void OnActivate() override;
     void OnDeactivate() override;

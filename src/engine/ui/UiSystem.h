@@ -4,7 +4,8 @@
 // Frame step 1 (BeginFrame): reads the Input the app fed before World::Tick, finds the top-most
 // raycast target under the pointer and sends enter/exit, down, drag, up and click to the nearest
 // pointer-handling widget on it or above it; clicks call the widget's bound operation at once.
-// Then arrows / stick edges move keyboard focus and Enter / pad A presses the focused widget.
+// Then arrows, WASD and stick edges move keyboard focus (each key press of the frame counts) on the top
+// canvas that takes directions, and Enter / pad A presses the focused widget.
 // Drawing happens when the render pass (or the app) calls Draw after the world is drawn; the
 // System::Render step does nothing here. Headless runs need no renderer: dispatch works without one.
 //
@@ -74,6 +75,8 @@ public:
     UiTheme theme;
 
     void BeginFrame(World& world) override;
+    /// Frame step 8: a canvas that opens focused gets its first widget focused, once laid out.
+    void EndFrame(World& world) override;
     /// Draws every live canvas in window pixels — world canvases first, then overlays — then the focus
     /// ring and an open drop-down list. Call once per rendered frame, after the world is drawn, before
     /// Present (the RenderSystem's UI hook).
@@ -132,6 +135,7 @@ private:
     void HandleNavigation();
     void NavigationEdges(int& dx, int& dy);
     const Canvas* TopNavigableCanvas() const;
+    const Canvas* CanvasOf(const UiElement* element) const;
     void MoveFocus(const Canvas* canvas, int dx, int dy);
 
     void DrawFocusRing();
@@ -152,6 +156,8 @@ private:
     bool m_mouseSeen = false;
     Vec2 m_lastPointer{-1, -1};
     int m_stickX = 0, m_stickY = 0;
+    const Canvas* m_lastTop = nullptr;
+    const Canvas* m_focusFirstOn = nullptr;
     uint64_t m_canvasSeq = 0;
     UiPainter m_painter;
 };

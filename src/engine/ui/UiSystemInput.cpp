@@ -1,5 +1,6 @@
 // UiSystem: pointer dispatch and keyboard / gamepad focus.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/input/Input.h"
@@ -24,6 +25,18 @@ void UiSystem::BeginFrame(World&) {
     HandlePointer();
     if (m_orderDirty) RebuildOrder();
     HandleNavigation();
+}
+
+// A canvas that opens focused picks its first widget at the end of the frame that showed it: widgets
+// laid out by components (a row of cards) have their places only by then.
+void UiSystem::EndFrame(World&) {
+    if (!m_focusFirstOn) return;
+    RebuildOrder();
+    if (TopNavigableCanvas() == m_focusFirstOn) {
+        m_focused = nullptr;
+        MoveFocus(m_focusFirstOn, 0, 0);
+    }
+    m_focusFirstOn = nullptr;
 }
 
 void UiSystem::SetHovered(UiElement* element) {
@@ -94,10 +107,12 @@ void UiSystem::HandleDropdownPointer(Vec2 pos, bool present) {
 
 // ---- focus ----
 
+// Every key press of the frame counts (quick taps inside one frame each move a step); arrows and WASD.
 void UiSystem::NavigationEdges(int& dx, int& dy) {
     const Input& in = *m_input;
-    dx = (in.KeyPressed(SDL_SCANCODE_RIGHT) ? 1 : 0) - (in.KeyPressed(SDL_SCANCODE_LEFT) ? 1 : 0);
-    dy = (in.KeyPressed(SDL_SCANCODE_DOWN) ? 1 : 0) - (in.KeyPressed(SDL_SCANCODE_UP) ? 1 : 0);
+    const auto presses = [&](SDL_Scancode a, SDL_Scancode b) { return in.KeyPressCount(a) + in.KeyPressCount(b); };
+    dx = presses(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - presses(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    dy = presses(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - presses(SDL_SCANCODE_UP, SDL_SCANCODE_W);
     // Stick and d-pad: only the step from centre (or across it) to a direction counts.
     const int sx = in.Gamepads().DigitalX(), sy = -in.Gamepads().DigitalY();
     if (sx != 0 && sx != m_stickX && dx == 0) dx = sx;
@@ -108,8 +123,15 @@ void UiSystem::NavigationEdges(int& dx, int& dy) {
 const Canvas* UiSystem::TopNavigableCanvas() const {
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto* s = dynamic_cast<const UiSelectable*>(it->element);
-        if (s && s->IsInteractable() && it->canvas->ReceivesInput()) return it->canvas;
+        if (s && s->IsInteractable() && it->canvas->ReceivesInput() && it->canvas->directionalFocus)
+            return it->canvas;
     }
+    return nullptr;
+}
+
+const Canvas* UiSystem::CanvasOf(const UiElement* element) const {
+    for (const Entry& e : m_order)
+        if (e.element == element) return e.canvas;
     return nullptr;
 }
 
@@ -124,18 +146,25 @@ void UiSystem::HandleNavigation() {
         return;
     }
     const Canvas* top = TopNavigableCanvas();
-    if (!top) {
+    if (top != m_lastTop) {
+        m_lastTop = top;
+        m_focusFirstOn = top && top->focusFirstWhenShown ? top : nullptr;
+    }
+    // A widget focused on purpose on a canvas that takes no directions keeps its focus for Enter / A.
+    const Canvas* focusedOn = m_focused ? CanvasOf(m_focused) : nullptr;
+    const bool explicitFocus = focusedOn && !focusedOn->directionalFocus && focusedOn->ReceivesInput();
+    if (!top && !explicitFocus) {
         m_focused = nullptr;
         return;
     }
-    if (dx != 0 || dy != 0) MoveFocus(top, dx, dy);
-    if (submit && m_focused && m_focused->IsInteractable()) {
-        for (const Entry& e : m_order)
-            if (e.element == m_focused && e.canvas == top) {
-                m_focused->OnSubmit();
-                break;
-            }
+    if (top) {
+        for (int i = 0; i < std::abs(dx); ++i)
+            MoveFocus(top, dx > 0 ? 1 : -1, 0);
+        for (int i = 0; i < std::abs(dy); ++i)
+            MoveFocus(top, 0, dy > 0 ? 1 : -1);
     }
+    if (submit && m_focused && m_focused->IsInteractable() && (CanvasOf(m_focused) == top || explicitFocus))
+        m_focused->OnSubmit();
 }
 
 void UiSystem::MoveFocus(const Canvas* canvas, int dx, int dy) {

@@ -6,17 +6,33 @@
 
 namespace game {
 
-namespace {
-void Toggle(bool& shown, const engine::Ref<engine::Entity>& panel) {
-    shown = !shown;
-    if (auto* p = panel.Get()) p->Activate(shown);
+std::array<GUI_Manager::SidePanel, 4> GUI_Manager::SidePanels() {
+    return {{{&isStatsTable, &StatsTable}, {&isInventory, &inventory}, {&isMagicBook, &MagicBook},
+             {&isSetting, &Setting}}};
 }
-} // namespace
 
-void GUI_Manager::ActiveStatsTable() { Toggle(isStatsTable, StatsTable); }
-void GUI_Manager::ActiveInventory() { Toggle(isInventory, inventory); }
-void GUI_Manager::ActiveMagicBook() { Toggle(isMagicBook, MagicBook); }
-void GUI_Manager::ActiveSetting() { Toggle(isSetting, Setting); }
+void GUI_Manager::ToggleSidePanel(bool& shown, engine::Ref<engine::Entity>& panel) {
+    const bool open = !shown;
+    if (open) CloseSidePanel();
+    shown = open;
+    if (auto* p = panel.Get()) p->Activate(open);
+}
+
+bool GUI_Manager::CloseSidePanel() {
+    bool closed = false;
+    for (const SidePanel& s : SidePanels()) {
+        if (!*s.shown) continue;
+        *s.shown = false;
+        if (auto* p = s.panel->Get()) p->Activate(false);
+        closed = true;
+    }
+    return closed;
+}
+
+void GUI_Manager::ActiveStatsTable() { ToggleSidePanel(isStatsTable, StatsTable); }
+void GUI_Manager::ActiveInventory() { ToggleSidePanel(isInventory, inventory); }
+void GUI_Manager::ActiveMagicBook() { ToggleSidePanel(isMagicBook, MagicBook); }
+void GUI_Manager::ActiveSetting() { ToggleSidePanel(isSetting, Setting); }
 
 void GUI_Manager::ActivePauseMenu() {
     if (auto* p = Pause.Get()) p->Activate(true);
@@ -25,6 +41,7 @@ void GUI_Manager::ActivePauseMenu() {
 }
 
 void GUI_Manager::Continue() {
+    CloseSidePanel();
     if (auto* p = Pause.Get()) p->Activate(false);
     if (auto* w = Warrior.Get(); w && w->isMobile)
         if (auto* j = joystick.Get()) j->Activate(true);

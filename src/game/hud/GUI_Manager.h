@@ -1,5 +1,7 @@
 #pragma once
-// The pause menu and the toggled side panels of the HUD.
+// The pause menu and the toggled side panels of the HUD. The side panels share one place on the
+// screen: opening one closes the others, and resuming the run closes them all.
+#include <array>
 #include <string_view>
 
 #include "engine/core/Entity.h"
@@ -32,6 +34,17 @@ public:
     void ActivePauseMenu();
     void Continue();
     bool CallOperation(std::string_view name) override;
+
+    /// Closes the open side panel, if any; true when one was open (Escape and pad B close it first).
+    bool CloseSidePanel();
+
+private:
+    struct SidePanel {
+        bool* shown;
+        engine::Ref<engine::Entity>* panel;
+    };
+    std::array<SidePanel, 4> SidePanels();
+    void ToggleSidePanel(bool& shown, engine::Ref<engine::Entity>& panel);
 };
 
 } // namespace game

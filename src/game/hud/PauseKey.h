@@ -1,6 +1,7 @@
 #pragma once
 // Escape, Android's back key or a pad's B opens the pause menu during play and closes it again.
-// Other pausing panels (cards, loss, run complete) keep the key to themselves.
+// An open side panel (stats, inventory, magic book, settings) is closed first. Other pausing panels
+// (cards, loss, run complete) keep the key to themselves.
 #include "engine/core/Entity.h"
 
 namespace game {
@@ -12,6 +13,9 @@ public:
     engine::Ref<GUI_Manager> gui;
 
     void Update() override;
+
+private:
+    bool m_listOpen = false;
 };
 
 } // namespace game

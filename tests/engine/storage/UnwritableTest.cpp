@@ -1,10 +1,12 @@
 #include "StorageTestSupport.h"
 
+#include "engine/storage/FileAccess.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
@@ -185,3 +187,40 @@ INSTANTIATE_TEST_SUITE_P(FileOrDirectory, ReadOnlySave, ::testing::Bool(),
                          });
 
 } // namespace
+
+// A save this user may not open is not damaged: it stays where it is, byte for byte, the session
+// runs in memory and says so, and once access is given back the old values are all there.
+TEST(Unwritable, ASaveThatMayNotBeOpenedIsLeftAloneNotMovedAside) {
+    TempDir tmp;
+    {
+        SaveStore store(tmp.Path());
+        store.SaveInt("gold", 1000);
+    }
+    const auto file = tmp.Path() / "Save.db";
+    const std::string before = ReadBytes(file);
+    // Root reads through permission bits: stand the refusal in at the storage's own open.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        static std::filesystem::path refused;
+        refused = file;
+        engine::SetReadOpenProbe([](const std::filesystem::path& p) { return p == refused ? EACCES : 0; });
+    } else {
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+    }
+    testing::internal::CaptureStderr();
+    {
+        SaveStore store(tmp.Path());
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("cannot be opened"), std::string::npos) << message;
+        EXPECT_NE(message.find("not corrupt"), std::string::npos) << message;
+        EXPECT_EQ(storage_test::CountLines(message), 1) << message;
+        EXPECT_FALSE(store.IsPersistent());
+        ExpectSessionWorksInMemory(store);
+    }
+    if (asRoot) engine::SetReadOpenProbe(nullptr);
+    else std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_EQ(ReadBytes(file), before) << "never written over";
+    EXPECT_EQ(SaveStore(tmp.Path()).LoadInt("gold"), 1000);
+}

@@ -129,5 +129,65 @@ TEST_F(FocusTest, APointerPressClearsKeyboardFocus) {
     EXPECT_EQ(clicks[0], 0) << "a click elsewhere must not leave a button armed for Space";
 }
 
+TEST_F(FocusTest, QuickTapsInsideOneFrameEachMoveAStep) {
+    int more[2] = {};
+    MakeButton(canvas, "C3", 700, 100, 200, 80, &more[0]);
+    UiButton* last = MakeButton(canvas, "C4", 1000, 100, 200, 80, &more[1]);
+    ui.SetFocus(last);
+    // Three Left presses 10 ms apart all land in one 16 ms frame.
+    std::vector<SDL_Event> taps;
+    for (int i = 0; i < 3; ++i) {
+        taps.push_back(KeyEvent(SDL_SCANCODE_LEFT, true));
+        taps.push_back(KeyEvent(SDL_SCANCODE_LEFT, false));
+    }
+    Frame(taps);
+    EXPECT_EQ(ui.Focused(), grid[0]) << "three presses, three steps";
+}
+
+TEST_F(FocusTest, WasdWalksLikeTheArrows) {
+    ui.SetFocus(grid[0]);
+    const std::pair<SDL_Scancode, int> steps[] = {
+        {SDL_SCANCODE_D, 1}, {SDL_SCANCODE_S, 3}, {SDL_SCANCODE_A, 2}, {SDL_SCANCODE_W, 0}};
+    for (auto [key, expect] : steps) {
+        Key(key);
+        EXPECT_EQ(ui.Focused(), grid[expect]) << SDL_GetScancodeName(key);
+    }
+}
+
+TEST_F(FocusTest, DirectionsNeverReachACanvasThatSteersInstead) {
+    canvas->directionalFocus = false; // a run's HUD: the keys move the hero
+    for (SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_D, SDL_SCANCODE_W}) {
+        Key(key);
+        EXPECT_EQ(ui.Focused(), nullptr) << SDL_GetScancodeName(key);
+    }
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0);
+    Click({200, 140});
+    EXPECT_EQ(clicks[0], 1) << "the pointer still reaches it";
+    ui.SetFocus(grid[3]); // a pad that asked for the HUD on purpose
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(clicks[3], 1);
+}
+
+TEST_F(FocusTest, AMenuThatOpensFocusedOffersItsFirstWidgetEveryTime) {
+    Canvas* menu = MakeCanvas(10, "Cards");
+    menu->focusFirstWhenShown = true;
+    int picked[3] = {};
+    UiButton* cards[3];
+    for (int i = 0; i < 3; ++i)
+        cards[i] = MakeButton(menu, "Card", 100 + 400.0f * i, 300, 300, 300, &picked[i]);
+    Frame();
+    EXPECT_EQ(ui.Focused(), cards[0]) << "no key needed";
+    Key(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(ui.Focused(), cards[1]);
+    menu->entity().Activate(false);
+    Frame();
+    menu->entity().Activate(true);
+    Frame();
+    EXPECT_EQ(ui.Focused(), cards[0]) << "opened again: the first card again";
+    Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(picked[0], 1);
+}
+
 } // namespace
 } // namespace uitest

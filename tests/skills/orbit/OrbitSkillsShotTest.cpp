@@ -75,6 +75,7 @@ public:
         sk = hero ? hero->Get<game::SkillManager>() : nullptr;
         auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
         cards = levels ? levels->UpgradeManager.Get() : nullptr;
+        this->levels = levels;
     }
     ~RealRun() {
         platform.reset();
@@ -98,6 +99,11 @@ public:
     Entity* hero = nullptr;
     game::SkillManager* sk = nullptr;
     game::UpgradeManager* cards = nullptr;
+    game::LevelSystem* levels = nullptr;
+    /// A level-up pauses the run on its cards; nobody else is here to take one.
+    void TakeAnyCard() {
+        if (levels && levels->IsChoosing()) levels->PickCard(levels->PreferredCard());
+    }
 };
 
 TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
@@ -175,6 +181,7 @@ TEST(OrbitSkillsShot, AMinuteOfWavesWithEverySkillOut) {
     for (int second = 0; second < 60; ++second) {
         if (second == 30) run.Learn(4);
         Advance(run.world(), 1);
+        run.TakeAnyCard();
         ASSERT_LE(static_cast<int>(run.sk->slot_EBalls.size()), run.sk->countEBall);
         ASSERT_LE(LiveCount<game::Statikk>(run.world()), 2) << "one bolt a cooldown, each for 1 s";
     }

@@ -10,10 +10,6 @@ using namespace pal;
 
 const Color kWind = Color::Hex(0xd8f0ff), kNight = Color::Hex(0x1a0c2e), kAcid = Color::Hex(0xa8ff3a);
 
-LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes) {
-    return Canvas(name, w, h, std::move(shapes), kCentre, false);
-}
-
 // Three broken rings, thinner inward: air spiralling into the mouth.
 void Cyclone(Looks& out) {
     out.push_back(Fx("mboss_cyclone", 48, 48,

@@ -4,10 +4,9 @@
 #include "content/bosses/mini/MiniBossAnimations.h"
 #include "content/bosses/mini/MiniBossTuning.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/mini/Glutmon_Absorb.h"
 #include "game/bosses/mini/Glutmon_Cyclone.h"
@@ -38,19 +37,13 @@ float BodyScale(const Entity& boss) {
 Entity* Area(World& world, Entity& boss, const char* name, float radius, engine::Vec2 at) {
     Entity* go = world.CreateObject(name, &boss);
     go->transform.SetLocalPosition({at.x, at.y, 0});
-    auto* c = go->Add<engine::CircleShape>();
-    c->isSensor = true;
-    c->radius = radius;
-    c->layer = EnemyLayerIndex(world, "Enemy");
+    AddCircle(*go, {.layer = "Enemy"}, radius);
     go->Activate(false);
     return go;
 }
 
 void Look(Entity& go, const engine::TextureAtlas* atlas, const char* look, float size, float alpha) {
-    auto* s = go.Add<engine::SpriteRenderer>();
-    s->look = EnemyLookId(atlas, look);
-    s->sortingOrder = kGroundOrder;
-    s->color.a = alpha;
+    AddSprite(go, atlas, {.name = look, .quiet = true, .sortingOrder = kGroundOrder, .tint = {1, 1, 1, alpha}});
     go.transform.SetLocalScale({size, size, 1});
 }
 
@@ -97,13 +90,8 @@ Entity* BuildShadowBullet(World& world, const engine::TextureAtlas* atlas) {
     Entity* t = world.CreateTemplate("MiniBoss_ShadowBullet");
     Look(*t, atlas, "mboss_shadow_bullet", 1.4f, 1);
     t->Get<engine::SpriteRenderer>()->sortingOrder = kShotOrder;
-    auto* c = t->Add<engine::CircleShape>();
-    c->isSensor = true;
-    c->radius = kPumpking.bulletRadius / 1.4f;
-    c->layer = EnemyLayerIndex(world, "EnemyProjectile");
-    auto* body = t->Add<engine::Body>();
-    body->bodyType = engine::BodyType::Kinematic;
-    body->gravityScale = 0;
+    AddCircle(*t, kEnemyShotSensor, kPumpking.bulletRadius / 1.4f);
+    engine::Body* body = AddBody(*t, {.type = engine::BodyType::Kinematic, .freezeRotation = false});
     auto* b = t->Add<game::Bullet_enemy>();
     b->rb = body;
     b->isShadow = true;
@@ -131,11 +119,7 @@ void AttachPumpking(World& world, Entity& boss, const engine::TextureAtlas* atla
 Entity* BuildQuakeZone(World& world, Entity& boss, const engine::TextureAtlas* atlas) {
     Entity* zone = world.CreateObject("EarthquakeZone", &boss);
     Look(*zone, atlas, "mboss_quake", 1, 0);
-    auto* c = zone->Add<engine::CircleShape>();
-    c->isSensor = true;
-    c->radius = kSlimo.quakeRadius;
-    c->layer = EnemyLayerIndex(world, "EnemyProjectile");
-    c->SetEnabled(false);
+    AddCircle(*zone, SwitchedOff(kEnemyShotSensor), kSlimo.quakeRadius);
     zone->Add<game::Slime_Earthquake>();
     return zone;
 }
@@ -145,11 +129,7 @@ Entity* BuildAcid(World& world, Entity& boss, const engine::TextureAtlas* atlas)
     Entity* spit = world.CreateObject("Acid", &boss);
     Look(*spit, atlas, "mboss_acid", 1, 0);
     spit->Get<engine::SpriteRenderer>()->sortingOrder = kShotOrder;
-    auto* box = spit->Add<engine::BoxShape>();
-    box->isSensor = true;
-    box->size = {2 * t.acidReach, t.acidReach};
-    box->layer = EnemyLayerIndex(world, "EnemyProjectile");
-    box->SetEnabled(false);
+    AddBox(*spit, SwitchedOff(kEnemyShotSensor), {2 * t.acidReach, t.acidReach});
     spit->Add<engine::Animator>(MakeAcidController(t));
     auto* a = spit->Add<game::Slime_Acid>();
     a->timePoinsoned = t.poisonSeconds;

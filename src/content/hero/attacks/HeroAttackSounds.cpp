@@ -4,18 +4,14 @@ namespace content {
 
 namespace {
 
-using engine::Layer;
 using W = engine::Waveform;
 
-struct ClipDef {
-    const char* name;
-    std::vector<Layer> layers;
-    float peakDb = -4.0f; // shots repeat every second: a little under the bank's other effects
-};
+// Shots repeat every second: a little under the bank's other effects.
+constexpr float kPeakDb = -4.0f;
 
 // Frequencies in Hz, times in s, envelopes {attack, decay, sustain, release}.
 // clang-format off
-const std::vector<ClipDef> kClips = {
+const std::vector<SoundClipDef> kClips = {
     // A plucked string: a bright triangle snapping down, and the thump of the bow.
     {"atk_arrow", {
         {{.wave = W::Triangle, .freq = 660, .freqEnd = 520, .duration = 0.16f, .env = {0.001f, 0.06f, 0.25f, 0.06f},
@@ -97,15 +93,6 @@ const std::vector<ClipDef> kClips = {
 
 } // namespace
 
-std::vector<AttackSoundClip> RenderHeroAttackSounds() {
-    std::vector<AttackSoundClip> out;
-    out.reserve(kClips.size());
-    for (const ClipDef& clip : kClips) {
-        engine::SampleBuffer samples = engine::Synth::Mix(clip.layers);
-        engine::Synth::Normalize(samples, clip.peakDb);
-        out.push_back({clip.name, std::move(samples)});
-    }
-    return out;
-}
+std::vector<RenderedClip> RenderHeroAttackSounds() { return RenderSoundTable(kClips, kPeakDb); }
 
 } // namespace content

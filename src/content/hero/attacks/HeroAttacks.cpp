@@ -3,15 +3,12 @@
 #include "content/hero/attacks/HeroAttackFx.h"
 #include "content/hero/attacks/HeroAttackTuning.h"
 #include "engine/anim/Animator.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxShape.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/attacks/Archer_Bullet.h"
@@ -19,7 +16,6 @@
 #include "game/hero/attacks/Bullet.h"
 #include "game/hero/attacks/Bullet_Mage.h"
 #include "game/hero/attacks/Bullet_Slash.h"
-#include "game/hero/attacks/ShotFx.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Bullet_Poison.h"
@@ -33,61 +29,21 @@ using attack_fx::Looks;
 
 namespace {
 
-/// Layer index and the "Enemy"-only mask (hero shots pass walls), or the defaults without physics.
-void OnLayer(World& world, Shape& c, const char* layer) {
-    auto* physics = world.Service<PhysicsWorld>();
-    if (!physics) return;
-    const PhysicsLayers& layers = physics->Layers();
-    c.layer = std::max(0, layers.IndexOf(layer));
-    if (layers.IndexOf("Enemy") >= 0) c.mask = layers.MaskOf({"Enemy"});
-}
-
-template <class C>
-C* Trigger(World& world, Entity* go) {
-    auto* c = go->Add<C>();
-    c->isSensor = true;
-    OnLayer(world, *c, "HeroProjectile");
-    return c;
-}
-
 /// A projectile root: the poison rider first (it must hear a hit before the shot may go back to the
 /// pool inside its own callback), a gravity-free body and a sprite child that can scale freely.
 Entity* Shot(World& world, const char* name, LookId look) {
     Entity* t = world.CreateTemplate(name);
     t->Add<game::Bullet_Poison>();
-    auto* body = t->Add<Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->mass = 0.1f;
-    body->overlapOnly = true; // shots only sense; the bomb, which also bumps, opts out
-    Entity* art = world.CreateObject("Sprite", t);
-    auto* sprite = art->Add<SpriteRenderer>();
-    sprite->look = look;
-    sprite->sortingOrder = kProjectileOrder;
+    AddParts(*t, nullptr, {.look = LookPart{.id = look, .child = "Sprite", .sortingOrder = kProjectileOrder}, .body = kSensingShotBody});
     return t;
 }
 
 /// The shot's sound player; the shot's own rules or its cosmetics say when it speaks.
-game::PlaysoundOnStart* Voice(Entity* t, const char* clip) {
-    auto* voice = t->Add<game::PlaysoundOnStart>();
-    voice->_audioClip = clip;
-    return voice;
-}
+game::PlaysoundOnStart* Voice(Entity* t, const char* clip) { return AddVoice(*t, {.clip = clip}); }
 
-void Trail(Entity* t, float width, Color head) {
-    auto* trail = t->Add<TrailRenderer>();
-    trail->style.time = 0.18f;
-    trail->style.startWidth = width;
-    trail->style.startColor = head;
-    trail->style.endColor = {head.r, head.g, head.b, 0};
-}
+void Trail(Entity* t, float width, Color head) { AddTrail(*t, width, head, 0.18f); }
 
-void Glow(Entity* t, Color color, float radius) {
-    auto* light = t->Add<Light2D>();
-    light->color = color;
-    light->radius = radius;
-    light->intensity = 0.9f;
-}
+void Glow(Entity* t, Color color, float radius) { AddGlow(*t, {.color = color, .radius = radius, .intensity = 0.9f}); }
 
 void ScaleArt(Entity* t, float scale) {
     t->transform.Find("Sprite")->entity().transform.SetLocalScale({scale, scale, 1});
@@ -96,12 +52,7 @@ void ScaleArt(Entity* t, float scale) {
 /// The voice and hit flash of a shot whose own rules have none; added before the shot's component
 /// (see ShotFx).
 game::PlaysoundOnStart* Cosmetics(Entity* t, Entity* spark, const char* clip) {
-    auto* fx = t->Add<game::ShotFx>();
-    fx->effect = spark;
-    fx->volume = kShotVolume;
-    game::PlaysoundOnStart* voice = Voice(t, clip);
-    fx->voice = voice;
-    return voice;
+    return AddVoice(*t, {.clip = clip, .eachLife = true, .volume = kShotVolume, .hitFlash = spark});
 }
 
 Entity* BuildSlash(World& world, const Looks& looks, Entity* spark) {
@@ -109,9 +60,7 @@ Entity* BuildSlash(World& world, const Looks& looks, Entity* spark) {
     Transform& art = t->transform.Find("Sprite")->entity().transform;
     art.SetLocalPosition({kSlash.reach, 0, 0});
     art.SetLocalScale({kSlash.spriteScale, kSlash.spriteScale, 1});
-    auto* area = Trigger<BoxShape>(world, t);
-    area->size = kSlash.areaSize;
-    area->offset = {kSlash.reach, 0};
+    AddBox(*t, kHeroShotSensor, kSlash.areaSize, {kSlash.reach, 0});
     auto* slash = t->Add<game::Bullet_Slash>();
     slash->timeDestroy = kSlash.timeDestroy;
     slash->speed = kSlash.speed;
@@ -124,15 +73,12 @@ Entity* BuildSlash(World& world, const Looks& looks, Entity* spark) {
 
 Entity* BuildBomb(World& world, const Looks& looks, Entity* spark) {
     Entity* t = Shot(world, names::kBomb, looks.bomb);
-    t->Get<Body>()->overlapOnly = false;
-    auto* solid = t->Add<CircleShape>();
-    solid->radius = kBomb.bodyRadius;
-    OnLayer(world, *solid, "HeroProjectile");
-    auto* blast = Trigger<CircleShape>(world, t);
-    blast->radius = kBomb.blastRadius;
-    blast->SetEnabled(false); // the "Boom" state switches it on
-    Glow(t, Color::Hex(0xffa040), 3.5f);
-    t->Get<Light2D>()->SetEnabled(false);
+    t->Get<Body>()->overlapOnly = false; // the bomb also bumps
+    ShapePart solid = kHeroShotSensor;
+    solid.isSensor = false;
+    AddCircle(*t, solid, kBomb.bodyRadius);
+    AddCircle(*t, SwitchedOff(kHeroShotSensor), kBomb.blastRadius); // the "Boom" state switches it on
+    AddGlow(*t, {.color = Color::Hex(0xffa040), .radius = 3.5f, .intensity = 0.9f, .enabled = false});
     Voice(t, kBombSounds.shot);
     auto* boom = t->Add<game::Boom>();
     boom->damage = kBomb.damage;
@@ -152,7 +98,7 @@ Entity* BuildStraightShot(World& world, const char* name, LookId look, const Sho
                               const AttackSoundDef& sounds, Entity* spark) {
     Entity* t = Shot(world, name, look);
     ScaleArt(t, def.spriteScale);
-    Trigger<BoxShape>(world, t)->size = def.hitBox;
+    AddBox(*t, kHeroShotSensor, def.hitBox);
     Trail(t, def.trailWidth, trail);
     game::PlaysoundOnStart* voice = Cosmetics(t, spark, sounds.shot);
     auto* shot = t->Add<Component>();
@@ -172,8 +118,7 @@ struct BoltKind {
 
 Entity* BuildBolt(World& world, const BoltKind& kind, const Looks& looks) {
     Entity* t = Shot(world, kind.name, kind.look);
-    auto* circle = Trigger<CircleShape>(world, t);
-    circle->radius = kBolt.radius;
+    auto* circle = AddCircle(*t, kHeroShotSensor, kBolt.radius);
     Glow(t, kind.glow, kBolt.glowRadius);
     Trail(t, 0.2f, {kind.glow.r, kind.glow.g, kind.glow.b, 0.7f});
     Cosmetics(t, kind.spark, kind.sounds.shot);
@@ -189,7 +134,7 @@ Entity* BuildBolt(World& world, const BoltKind& kind, const Looks& looks) {
 Entity* BuildSwordIce(World& world, const Looks& looks, Entity* spark) {
     Entity* t = Shot(world, names::kSwordIce, looks.swordIce);
     ScaleArt(t, kSwordIce.spriteScale);
-    Trigger<BoxShape>(world, t)->size = kSwordIce.hitBox;
+    AddBox(*t, kHeroShotSensor, kSwordIce.hitBox);
     Trail(t, 0.3f, Color::Hex(0x9fe8ff, 0.8f));
     Glow(t, Color::Hex(0x9fe8ff), 1.6f);
     Cosmetics(t, spark, kSwordIceSounds.shot);
@@ -201,7 +146,7 @@ Entity* BuildSwordIce(World& world, const Looks& looks, Entity* spark) {
 Entity* BuildToxicBottle(World& world, const Looks& looks, Entity* spark) {
     Entity* t = Shot(world, names::kToxicBottle, looks.bottle);
     ScaleArt(t, kToxicBottle.spriteScale);
-    Trigger<CircleShape>(world, t)->radius = kToxicBottle.bodyRadius;
+    AddCircle(*t, kHeroShotSensor, kToxicBottle.bodyRadius);
     Cosmetics(t, nullptr, kBottleSounds.shot); // it flashes as it breaks, from its animation
     auto* bottle = t->Add<game::Toxic_Bottle>();
     bottle->colorstart = kToxicBottle.colorstart;
@@ -273,10 +218,7 @@ void ApplyHeroAttackTemplates(game::Warrior& hero, const HeroAttackTemplates& te
 
 Entity* AddCheckTargetsArea(World& world, Entity* hero) {
     Entity* area = world.CreateObject("CheckTargets", hero);
-    auto* circle = area->Add<CircleShape>();
-    circle->isSensor = true;
-    circle->radius = kCheckTargets.radius;
-    if (auto* physics = world.Service<PhysicsWorld>()) circle->layer = std::max(0, physics->Layers().IndexOf("HeroSensor"));
+    AddCircle(*area, {.layer = "HeroSensor"}, kCheckTargets.radius);
     area->Add<game::CheckTargets>();
     return area;
 }

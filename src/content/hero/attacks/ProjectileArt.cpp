@@ -19,13 +19,6 @@ const Color kToxic0 = Color::Hex(0xd8ff8a), kToxic1 = Color::Hex(0x8fe04a), kTox
 const Color kGhost0 = Color::Hex(0xd8d0ff), kGhost1 = Color::Hex(0x9a8ae8);
 const Color kHostile0 = Color::Hex(0xff9ad0), kHostile1 = Color::Hex(0xe0306a);
 
-LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre) {
-    return Canvas(name, w, h, std::move(shapes), pivot, false);
-}
-LookDef Solid(const char* name, int w, int h, std::vector<Figure> shapes, Vec2 pivot = kCentre) {
-    return Canvas(name, w, h, std::move(shapes), pivot, true);
-}
-
 std::vector<Figure> SlashShapes(Color glow, Color edge, Color core) {
     return {Figure::Polygon(Crescent({4, 14}, 13, 7, -75, 75), Alpha(glow, 0.45f)).Smooth(),
             Figure::Polygon(Crescent({5, 14}, 12, 4.5f, -68, 68), edge),

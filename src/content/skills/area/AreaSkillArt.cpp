@@ -13,10 +13,6 @@ using namespace pal;
 
 constexpr float kTau = 6.2831853f;
 
-LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes) {
-    return Canvas(name, w, h, std::move(shapes), kCentre, false);
-}
-
 struct WhirlColours {
     Color dust, band, core;
 };

@@ -1,20 +1,14 @@
 #include "content/skills/area/AreaSkillTemplates.h"
 
-#include <algorithm>
-
 #include "content/hero/attacks/HeroAttackFx.h"
 #include "content/skills/area/AreaSkillTuning.h"
 #include "content/skills/strike/SkillTemplates.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
-#include "game/hero/attacks/ShotFx.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/skills/area/FreeFire.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/area/Skill_FireShield.h"
@@ -42,46 +36,20 @@ struct Kit {
     TextureAtlas* atlas;
     attack_fx::Looks looks;
 
-    LookId Find(const char* look) const { return atlas ? atlas->Find(look) : kNoLook; }
-
     /// A template whose colliders report through a gravity-free body that never turns.
-    Entity* Root(const char* name) const {
-        Entity* go = world.CreateTemplate(name);
-        auto* body = go->Add<Body>();
-        body->gravityScale = 0;
-        body->freezeRotation = true;
-        body->mass = 0.1f;
-        return go;
-    }
+    Entity* Root(const char* name) const { return BuildTemplate(world, atlas, {.name = name, .body = kShotBody}); }
 
     /// A sprite child, so the look scales apart from the colliders.
     SpriteRenderer* Picture(Entity* parent, const char* look, float scale, int order) const {
-        Entity* art = world.CreateObject("Sprite", parent);
-        art->transform.SetLocalScale({scale, scale, 1});
-        auto* sprite = art->Add<SpriteRenderer>();
-        sprite->look = Find(look);
-        sprite->sortingOrder = order;
-        return sprite;
+        return AddSprite(*parent, atlas,
+                         {.name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = order});
     }
 
     /// A trigger circle on the hero's shot layer that meets only enemies.
-    CircleShape* Sensor(Entity* go, float radius) const {
-        auto* c = go->Add<CircleShape>();
-        c->radius = radius;
-        c->isSensor = true;
-        if (auto* physics = world.Service<PhysicsWorld>()) {
-            const PhysicsLayers& layers = physics->Layers();
-            c->layer = std::max(0, layers.IndexOf("HeroProjectile"));
-            if (layers.IndexOf("Enemy") >= 0) c->mask = layers.MaskOf({"Enemy"});
-        }
-        return c;
-    }
+    CircleShape* Sensor(Entity* go, float radius) const { return AddCircle(*go, kHeroShotSensor, radius); }
 
     void Glow(Entity* go, Color color, float radius) const {
-        auto* light = go->Add<Light2D>();
-        light->color = color;
-        light->radius = radius;
-        light->intensity = 0.85f;
+        AddGlow(*go, {.color = color, .radius = radius, .intensity = 0.85f});
     }
 
     /// A steady trickle of particles over a disc (embers, dust, snow).
@@ -106,11 +74,7 @@ struct Kit {
 
     /// Its voice on every activation (a pooled object speaks each life).
     void Voice(Entity* go, const char* clip) const {
-        auto* fx = go->Add<game::ShotFx>();
-        auto* voice = go->Add<game::PlaysoundOnStart>();
-        voice->_audioClip = clip;
-        fx->voice = voice;
-        fx->volume = kVoiceVolume;
+        AddVoice(*go, {.clip = clip, .eachLife = true, .volume = kVoiceVolume});
     }
 
     Entity* Spark(const char* name, Color tint, Color particles, float size) const {

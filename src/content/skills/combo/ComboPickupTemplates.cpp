@@ -1,16 +1,12 @@
 #include "content/skills/combo/ComboPickupTemplates.h"
 
 #include "content/skills/combo/ComboTuning.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextureAtlas.h"
 #include "game/chests/Chest.h"
 #include "game/items/Item_ActiveCollider.h"
 #include "game/items/StatItems.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/skills/combo/ComboPickup.h"
 #include "game/skills/combo/ComboPickupTaken.h"
 
@@ -20,20 +16,6 @@ namespace {
 
 using engine::Entity;
 using engine::World;
-
-void AddBody(World& world, Entity* t, float radius) {
-    auto* body = t->Add<engine::Body>();
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-    body->linearDrag = 8;
-    auto* circle = t->Add<engine::CircleShape>();
-    circle->isSensor = true;
-    circle->radius = radius;
-    if (auto* physics = world.Service<engine::PhysicsWorld>()) {
-        const int layer = physics->Layers().IndexOf("Pickup");
-        if (layer >= 0) circle->layer = layer;
-    }
-}
 
 void AddGrant(Entity* t, ComboKind kind) {
     switch (kind) {
@@ -67,17 +49,16 @@ void AddGrant(Entity* t, ComboKind kind) {
 void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPickupDef& def,
                       Entity* label) {
     const ComboPickupLookDef& look = kComboPickupLook;
-    Entity* t = world.CreateTemplate(def.name);
-    t->SetTag("Item");
-    t->transform.SetLocalScale({look.scale, look.scale, 1});
-    auto* sprite = t->Add<engine::SpriteRenderer>();
-    sprite->look = atlas ? atlas->Find(def.look) : engine::kNoLook;
-    sprite->sortingOrder = look.sortingOrder;
-    AddBody(world, t, look.radius / look.scale);
     // Inert for a moment after it lands, like every item, and thrown out of walls.
-    t->Get<engine::CircleShape>()->SetEnabled(false);
+    Entity* t = BuildTemplate(world, atlas,
+                              {.name = def.name,
+                               .tag = "Item",
+                               .scale = look.scale,
+                               .look = LookPart{.name = def.look, .sortingOrder = look.sortingOrder},
+                               .body = kPickupBody,
+                               .shape = Circle(kLandingPickupSensor, look.radius / look.scale)});
     t->Add<game::Item_ActiveCollider>()->fixWall = true;
-    t->Add<game::PlaysoundOnStart>()->_audioClip = "pickup_combo";
+    AddVoice(*t, {.clip = "pickup_combo"});
     AddGrant(t, def.kind);
     // Last: it switches the collider off once the grant above has heard the touch.
     auto* taken = t->Add<game::ComboPickupTaken>();

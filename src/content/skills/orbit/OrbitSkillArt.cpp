@@ -14,10 +14,6 @@ const Color kVolt0 = Color::Hex(0xf2f8ff), kVolt1 = Color::Hex(0x9ad8ff), kVolt2
 const Color kSoul0 = Color::Hex(0xeae4ff), kSoul1 = Color::Hex(0xa99cf0), kSoul2 = Color::Hex(0x5a48b8);
 const Color kFoam0 = Color::Hex(0xeafcff), kFoam1 = Color::Hex(0x8fe0f4), kFoam2 = Color::Hex(0x3aa0c8);
 
-LookDef Fx(const char* name, int w, int h, std::vector<Figure> shapes) {
-    return Canvas(name, w, h, std::move(shapes), kCentre, false);
-}
-
 void Volts(Looks& out) {
     // A crackling orb: arcs leaving a bright core in four directions.
     std::vector<Figure> orb = {Figure::Glow({10, 10}, 10, Alpha(kVolt2, 0.6f), 1.4f),

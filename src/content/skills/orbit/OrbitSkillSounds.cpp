@@ -4,19 +4,13 @@ namespace content {
 
 namespace {
 
-using engine::Layer;
 using W = engine::Waveform;
-
-struct OrbitClip {
-    const char* name;
-    std::vector<Layer> layers;
-};
 
 // Quiet (they repeat often); frequencies in Hz, times in s, envelopes {attack, decay, sustain, release}.
 constexpr float kPeakDb = -6.0f;
 
 // clang-format off
-const std::vector<OrbitClip> kClips = {
+const std::vector<SoundClipDef> kClips = {
     // A crackle: noise bursts stepping through a buzzing square.
     {"orb_zap", {
         {{.wave = W::Square, .duty = 0.2f, .freq = 1600, .freqEnd = 900, .duration = 0.12f,
@@ -44,14 +38,6 @@ const std::vector<OrbitClip> kClips = {
 
 } // namespace
 
-std::vector<AttackSoundClip> RenderOrbitSkillSounds() {
-    std::vector<AttackSoundClip> out;
-    for (const OrbitClip& clip : kClips) {
-        engine::SampleBuffer samples = engine::Synth::Mix(clip.layers);
-        engine::Synth::Normalize(samples, kPeakDb);
-        out.push_back({clip.name, std::move(samples)});
-    }
-    return out;
-}
+std::vector<RenderedClip> RenderOrbitSkillSounds() { return RenderSoundTable(kClips, kPeakDb); }
 
 } // namespace content

@@ -3,11 +3,11 @@
 // soul sword's hum, the bubble's pop and the chain bolt's snap.
 #include <vector>
 
-#include "content/hero/attacks/HeroAttackSounds.h"
+#include "content/kit/SoundTable.h"
 
 namespace content {
 
 /// "orb_zap", "orb_soul", "orb_bubble", "orb_chain".
-std::vector<AttackSoundClip> RenderOrbitSkillSounds();
+std::vector<RenderedClip> RenderOrbitSkillSounds();
 
 } // namespace content

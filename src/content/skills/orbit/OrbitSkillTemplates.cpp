@@ -9,18 +9,15 @@
 #include "content/skills/orbit/OrbitSkillTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleShape.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/hero/Warrior.h"
-#include "game/hero/attacks/ShotFx.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/skills/orbit/Combo_ElectricBall.h"
 #include "game/skills/orbit/ElectricBall.h"
 #include "game/skills/orbit/SkillCircle.h"
@@ -40,64 +37,25 @@ constexpr int kOrbitOrder = 43; // over the hero and the contact skills
 
 SpriteRenderer* Art(Entity& go) { return go.FindInChildren<SpriteRenderer>(true); }
 
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
-
 /// A template whose picture sits on a child, free to scale and turn on its own.
 Entity* Visual(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
-    Entity* root = world.CreateTemplate(name);
-    Entity* art = world.CreateObject("Sprite", root);
-    art->transform.SetLocalScale({scale, scale, 1});
-    auto* sprite = art->Add<SpriteRenderer>();
-    sprite->look = atlas ? atlas->Find(look) : kNoLook;
-    sprite->sortingOrder = kOrbitOrder;
-    return root;
+    return BuildTemplate(
+        world, atlas,
+        {.name = name, .look = LookPart{.name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = kOrbitOrder}});
 }
 
-/// A body that game code moves (kinematic) or that flies by its velocity, never by gravity.
-void GiveBody(Entity& go, BodyType type) {
-    auto* body = go.Add<Body>();
-    body->bodyType = type;
-    body->gravityScale = 0;
-    body->freezeRotation = true;
-}
+/// Moved by game code, never by gravity.
+void GiveBody(Entity& go, BodyType type) { AddBody(go, {.type = type}); }
 
-/// A trigger on the hero's shot layer that meets only enemies.
-template <class C>
-C* Sensor(Entity& go) {
-    auto* c = go.Add<C>();
-    c->isSensor = true;
-    if (auto* physics = go.world().Service<PhysicsWorld>()) {
-        const PhysicsLayers& layers = physics->Layers();
-        c->layer = std::max(0, layers.IndexOf("HeroProjectile"));
-        if (layers.IndexOf("Enemy") >= 0) c->mask = layers.MaskOf({"Enemy"});
-    }
-    return c;
-}
-
-void Glow(Entity& go, Color color, float radius) {
-    auto* light = go.Add<Light2D>();
-    light->color = color;
-    light->radius = radius;
-    light->intensity = 0.85f;
-}
+void Glow(Entity& go, Color color, float radius) { AddGlow(go, {.color = color, .radius = radius, .intensity = 0.85f}); }
 
 TrailRenderer* Streak(Entity& go, Color head, float width, float seconds, bool emitting) {
-    auto* trail = go.Add<TrailRenderer>();
-    trail->style.time = seconds;
-    trail->style.startWidth = width;
-    trail->style.startColor = head;
-    trail->style.endColor = Alpha(head, 0);
-    trail->emitting = emitting;
-    return trail;
+    return AddTrail(go, width, head, seconds, emitting);
 }
 
 /// The voice of a pooled object, heard each time it is taken (ShotFx before the object's own rules).
 void PooledVoice(Entity& go, const char* clip) {
-    auto* fx = go.Add<game::ShotFx>();
-    auto* voice = go.Add<game::PlaysoundOnStart>();
-    voice->_audioClip = clip;
-    fx->voice = voice;
-    fx->volume = kOrbitVoiceVolume;
+    AddVoice(go, {.clip = clip, .eachLife = true, .volume = kOrbitVoiceVolume});
 }
 
 Entity* Flash(World& world, const attack_fx::Looks& looks, const char* name, Color tint, Color sparks,
@@ -167,7 +125,7 @@ void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
 
     Entity* shot = Visual(world, atlas, names::kEBallShot, "orbit_eball_shot", kEBallShot.spriteScale);
     GiveBody(*shot, BodyType::Kinematic);
-    Sensor<CircleShape>(*shot)->radius = kEBallShot.radius;
+    AddCircle(*shot, kHeroShotSensor, kEBallShot.radius);
     Streak(*shot, Color::Hex(0x9ad8ff, 0.7f), 0.15f, 0.15f, true);
     PooledVoice(*shot, "atk_bolt");
     auto* s = shot->Add<game::Combo_ElectricBall>();
@@ -176,9 +134,9 @@ void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
 
     Entity* ball = Visual(world, atlas, names::kEBall, "orbit_eball", kElectricBall.spriteScale);
     GiveBody(*ball, BodyType::Kinematic);
-    Sensor<CircleShape>(*ball)->radius = kElectricBall.radius;
+    AddCircle(*ball, kHeroShotSensor, kElectricBall.radius);
     Glow(*ball, Color::Hex(0x8ab0ff), 2.5f);
-    ball->Add<game::PlaysoundOnStart>()->_audioClip = "orb_zap";
+    AddVoice(*ball, {.clip = "orb_zap"});
     auto* b = ball->Add<game::ElectricBall>();
     b->startTimeDame = kElectricBall.startTimeDame;
     b->angle = kElectricBall.angle;
@@ -191,13 +149,11 @@ void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
 void BuildSword(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
     Entity* sword = Visual(world, atlas, names::kGhostSword, "orbit_soul_sword", kGhostSword.spriteScale);
     GiveBody(*sword, BodyType::Kinematic);
-    auto* blade = Sensor<CapsuleShape>(*sword);
-    blade->size = kGhostSword.blade;
-    blade->direction = CapsuleDirection2D::Horizontal;
+    AddCapsule(*sword, kHeroShotSensor, kGhostSword.blade, CapsuleDirection2D::Horizontal);
     Glow(*sword, Color::Hex(0xa99cf0), 2);
     Streak(*sword, Color::Hex(0xb8a8ff, 0.6f), 0.3f, 0.3f, false);
     sword->Add<Animator>(Pulse("SoulSword", "Attack", kGhostSword.spriteScale));
-    sword->Add<game::PlaysoundOnStart>()->_audioClip = "orb_soul";
+    AddVoice(*sword, {.clip = "orb_soul"});
     auto* s = sword->Add<game::SkillCircle>();
     s->speed = kGhostSword.speed;
     s->effectHit = Flash(world, looks, "FxSoulSwordHit", Color::Hex(0xeae4ff), Color::Hex(0xa99cf0), 1.0f,
@@ -211,7 +167,7 @@ void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& loo
                              kBubble.spriteScale / kBubble.rootScale);
     shot->transform.SetLocalScale({kBubble.rootScale, kBubble.rootScale, 1});
     GiveBody(*shot, BodyType::Kinematic);
-    Sensor<CircleShape>(*shot);
+    AddShape(*shot, kHeroShotSensor);
     Glow(*shot, Color::Hex(0x8fe0f4), 1.5f);
     PooledVoice(*shot, "orb_bubble");
     shot->Add<Animator>(BubbleController(shotLook, popLook));
@@ -229,7 +185,7 @@ void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& loo
 void BuildBolt(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
     Entity* bolt = Visual(world, atlas, names::kStatikk, "orbit_statikk", kStatikkBolt.spriteScale);
     GiveBody(*bolt, BodyType::Kinematic);
-    Sensor<CircleShape>(*bolt)->radius = kStatikkBolt.radius;
+    AddCircle(*bolt, kHeroShotSensor, kStatikkBolt.radius);
     Glow(*bolt, Color::Hex(0xc4e4ff), 3);
     Streak(*bolt, Color::Hex(0xc4e4ff, 0.9f), kStatikkBolt.trailWidth, kStatikkBolt.trailSeconds, false);
     PooledVoice(*bolt, "orb_chain");

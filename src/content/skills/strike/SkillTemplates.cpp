@@ -1,24 +1,18 @@
 #include "content/skills/strike/SkillTemplates.h"
 
-#include <algorithm>
-
 #include "content/hero/attacks/HeroAttackFx.h"
 #include "content/hero/attacks/HeroAttacks.h"
 #include "content/skills/area/AreaSkillTemplates.h"
 #include "content/skills/orbit/OrbitSkillTemplates.h"
 #include "content/skills/SkillObjectTuning.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxShape.h"
-#include "engine/physics/CircleShape.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/hero/attacks/ShotFx.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/skills/Skill.h"
 #include "game/skills/clone/Skill_Clone.h"
 #include "game/skills/strike/SkilShuriken.h"
@@ -48,16 +42,11 @@ constexpr int kSkillOrder = 42; // just over the basic shots
 class Blueprint {
 public:
     Blueprint(World& world, TextureAtlas* atlas, const char* name, const char* look)
-        : m_world(world), m_root(world.CreateTemplate(name)) {
-        auto* body = m_root->Add<Body>();
-        body->gravityScale = 0;
-        body->freezeRotation = true;
-        body->mass = 0.1f;
-        m_art = world.CreateObject("Sprite", m_root);
-        auto* sprite = m_art->Add<SpriteRenderer>();
-        sprite->look = atlas ? atlas->Find(look) : kNoLook;
-        sprite->sortingOrder = kSkillOrder;
-    }
+        : m_root(BuildTemplate(world, atlas,
+                               {.name = name,
+                                .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kSkillOrder},
+                                .body = kShotBody})),
+          m_art(&m_root->transform.GetChild(0)->entity()) {}
 
     Entity* root() const { return m_root; }
     Transform& art() const { return m_art->transform; }
@@ -67,32 +56,19 @@ public:
         return *this;
     }
     Blueprint& Circle(float radius) {
-        auto* c = m_root->Add<CircleShape>();
-        c->radius = radius;
-        Sense(*c);
+        AddCircle(*m_root, kHeroShotSensor, radius);
         return *this;
     }
     Blueprint& Box(Vec2 size, Vec2 offset = {}) {
-        auto* c = m_root->Add<BoxShape>();
-        c->size = size;
-        c->offset = offset;
-        Sense(*c);
+        AddBox(*m_root, kHeroShotSensor, size, offset);
         return *this;
     }
     Blueprint& Light(Color color, float radius) {
-        auto* l = m_root->Add<Light2D>();
-        l->color = color;
-        l->radius = radius;
-        l->intensity = 0.9f;
+        AddGlow(*m_root, {.color = color, .radius = radius, .intensity = 0.9f});
         return *this;
     }
     TrailRenderer* Streak(float width, Color head, float seconds = 0.2f) {
-        auto* trail = m_root->Add<TrailRenderer>();
-        trail->style.time = seconds;
-        trail->style.startWidth = width;
-        trail->style.startColor = head;
-        trail->style.endColor = {head.r, head.g, head.b, 0};
-        return trail;
+        return AddTrail(*m_root, width, head, seconds);
     }
     /// Embers or sparks thrown out each time the object appears.
     Blueprint& Burst(LookId look, Color from, Color to, int count, float speed) {
@@ -113,25 +89,11 @@ public:
     }
     /// The voice each life starts with (before the skill's own component, see ShotFx).
     Blueprint& Voice(const char* clip) {
-        auto* fx = m_root->Add<game::ShotFx>();
-        auto* voice = m_root->Add<game::PlaysoundOnStart>();
-        voice->_audioClip = clip;
-        fx->voice = voice;
-        fx->volume = kSkillVoiceVolume;
+        AddVoice(*m_root, {.clip = clip, .eachLife = true, .volume = kSkillVoiceVolume});
         return *this;
     }
 
 private:
-    void Sense(Shape& c) {
-        c.isSensor = true;
-        auto* physics = m_world.Service<PhysicsWorld>();
-        if (!physics) return;
-        const PhysicsLayers& layers = physics->Layers();
-        c.layer = std::max(0, layers.IndexOf("HeroProjectile"));
-        if (layers.IndexOf("Enemy") >= 0) c.mask = layers.MaskOf({"Enemy"});
-    }
-
-    World& m_world;
     Entity* m_root;
     Entity* m_art;
 };

@@ -1,6 +1,6 @@
 // The feel and comfort settings on the real run scene, headless: leaving the window pauses and
 // silences the run, heavy hits shake the screen, flashes soften, the volumes and the HUD size follow
-// the run's settings panel; each with its switch both ways.
+// the run's settings panel; each with its switch both ways. Lightning softens with the flashes.
 #include <gtest/gtest.h>
 
 #include <SDL_events.h>
@@ -8,6 +8,7 @@
 #include "support/RealRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
@@ -98,6 +99,13 @@ TEST_F(ComfortRun, HeavyHitsShakeAndFlashesSoftenOnlyWhenAsked) {
         Frame();
         const auto* cam = engine::CameraFollow::Main(W());
         EXPECT_EQ(cam->offset.x != 0 || cam->offset.y != 0, c.shake);
+        // A lightning strike's light and picture, at full or softened.
+        engine::Entity* tpl = W().FindTemplate("SkillThunder");
+        ASSERT_NE(tpl, nullptr);
+        engine::Entity* strike = W().pool().Take(tpl, Hero()->transform().Position(), engine::Quat::Identity());
+        EXPECT_EQ(strike->Get<engine::Light2D>()->intensity < tpl->Get<engine::Light2D>()->intensity, c.reduce);
+        ASSERT_NE(strike->FindInChildren<engine::SpriteRenderer>(true), nullptr);
+        EXPECT_EQ(strike->FindInChildren<engine::SpriteRenderer>(true)->color.a < 1.0f, c.reduce);
         for (int i = 0; i < 60; ++i) Frame();
         EXPECT_EQ(shake->Strength(), 0.0f) << "it fades";
         EXPECT_FLOAT_EQ(cam->offset.x, 0);

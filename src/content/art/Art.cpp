@@ -1,7 +1,7 @@
 #include "content/art/Art.h"
 
 #include "content/skills/area/AreaSkillArt.h"
-#include "content/alerts/AlertArt.h"
+#include "content/hud/AlertArt.h"
 #include "content/art/ArtKit.h"
 #include "content/bosses/BossSkillArt.h"
 #include "content/skills/combo/ComboArt.h"

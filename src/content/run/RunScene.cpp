@@ -22,7 +22,7 @@
 #include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
 #include "content/hud/RunHud.h"
-#include "content/alerts/RunAlerts.h"
+#include "content/hud/RunAlerts.h"
 #include "content/hud/MagicBook.h"
 #include "content/hud/RunHints.h"
 #include "engine/core/World.h"

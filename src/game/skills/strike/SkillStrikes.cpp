@@ -6,10 +6,23 @@
 #include "game/skills/strike/Skill_Slash.h"
 #include "game/skills/strike/Skill_Spear.h"
 #include "game/skills/strike/Skill_Thunder.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/meta/Comfort.h"
 
 namespace game {
 
 void Skill_Thunder::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillThunder(dmg); }
+
+void Skill_Thunder::OnActivate() {
+    SkillStrike::OnActivate();
+    const bool soft = Comfort::Of(world()).reduceFlashing;
+    if (auto* light = Get<engine::Light2D>()) {
+        if (lightIntensity < 0) lightIntensity = light->intensity;
+        light->intensity = soft ? lightIntensity * softened : lightIntensity;
+    }
+    if (auto* sprite = entity().FindInChildren<engine::SpriteRenderer>(true)) sprite->color.a = soft ? softened : 1.0f;
+}
 
 void Skill_Kameha::Count(Stat_Skill_Manager& stats, float dmg) { stats.SkillKameha(dmg); }
 

@@ -1,4 +1,4 @@
-#include "game/alerts/BossAlert.h"
+#include "game/hud/BossAlert.h"
 
 #include "engine/core/Time.h"
 #include "game/enemies/Enemy.h"

@@ -9,8 +9,8 @@
 #include "engine/render/CameraFollow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
-#include "game/alerts/BossAlert.h"
-#include "game/alerts/EdgeMarkers.h"
+#include "game/hud/BossAlert.h"
+#include "game/hud/EdgeMarkers.h"
 #include "game/chests/Chest.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
@@ -93,11 +93,12 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     ASSERT_EQ(d->bossesBrought.size(), 1u);
     engine::Entity* boss = d->bossesBrought.front().Get();
     const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
-    boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
-    // Only the two targets of this test: chests the run dropped meanwhile go.
+    // Only this boss and the chest placed below may be off screen: chests the run dropped so far
+    // come to the hero.
     std::vector<engine::Entity*> dropped;
     W().FindAllByTag("Chest", dropped);
-    for (engine::Entity* c : dropped) c->Activate(false);
+    for (engine::Entity* c : dropped) c->transform.SetPosition(hero);
+    boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
     engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
                                       engine::Quat::Identity());
     ASSERT_NE(chest, nullptr);

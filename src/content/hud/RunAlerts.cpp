@@ -1,11 +1,11 @@
-#include "content/alerts/RunAlerts.h"
+#include "content/hud/RunAlerts.h"
 
 #include <string>
 
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
-#include "game/alerts/BossAlert.h"
-#include "game/alerts/EdgeMarkers.h"
+#include "game/hud/BossAlert.h"
+#include "game/hud/EdgeMarkers.h"
 #include "game/spawning/SpawnDirector.h"
 
 namespace content {

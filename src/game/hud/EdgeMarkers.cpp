@@ -1,4 +1,4 @@
-#include "game/alerts/EdgeMarkers.h"
+#include "game/hud/EdgeMarkers.h"
 
 #include <algorithm>
 #include <cmath>

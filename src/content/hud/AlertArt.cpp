@@ -1,4 +1,4 @@
-#include "content/alerts/AlertArt.h"
+#include "content/hud/AlertArt.h"
 
 #include <cmath>
 #include <string>

@@ -128,8 +128,11 @@ TextRenderer::Entry* TextRenderer::Lookup(SDL_Renderer* renderer, std::string_vi
     if (style.outline > 0) {
         if (TTF_Font* outlined = Font(style.size, style.bold, style.outline)) {
             if (style.wrapWidth > 0) TTF_SetFontWrappedAlign(outlined, WrapAlign(style.align));
+            // The outlined glyphs are 2 * outline wider: wrapped any narrower they break into other
+            // lines, and their centring drifts from the fill's.
+            const int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outline : 0;
             int ow = 0, oh = 0;
-            entry.outline = RenderTexture(renderer, outlined, text, style.wrapWidth, &ow, &oh);
+            entry.outline = RenderTexture(renderer, outlined, text, wrap, &ow, &oh);
         }
     }
     m_lru.push_front(std::move(entry));

@@ -1,6 +1,9 @@
-// Drawing on the offscreen software renderer: stacking, states and shapes read back as pixels, and
-// the demo screenshot (/tmp/ui_demo.png) that shows the default look.
+// Drawing on the offscreen software renderer: stacking, states, shapes and text with its outline and
+// shadow read back as pixels, and the demo screenshot (/tmp/ui_demo.png) that shows the default look.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "engine/render/Renderer.h"
@@ -197,6 +200,89 @@ TEST_F(DrawTest, TextAlignsInsideItsRect) {
     text->entity().Activate(false);
     Render();
     EXPECT_EQ(ink(100, 700), 0);
+}
+
+const Color kMidGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+// Channel sums (0..765) of the frame's pixels, row by row.
+std::vector<int> FrameSums(Renderer& renderer) {
+    std::vector<int> out;
+    SDL_Surface* frame = renderer.ReadPixels();
+    if (!frame) return out;
+    out.resize(static_cast<size_t>(frame->w) * frame->h);
+    for (int y = 0; y < frame->h; ++y)
+        for (int x = 0; x < frame->w; ++x) {
+            const Uint32 px = static_cast<const Uint32*>(frame->pixels)[y * (frame->pitch / 4) + x];
+            out[y * frame->w + x] = ((px >> 16) & 255) + ((px >> 8) & 255) + (px & 255);
+        }
+    SDL_FreeSurface(frame);
+    return out;
+}
+
+// A text's shadow and outline are drawn with it, so a later sibling covers them as it covers the glyphs.
+TEST_F(DrawTest, APanelAboveAShadowedTextHidesTheShadowToo) {
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
+    auto* text = MakeChild(canvas, "Subtitle", 100, 100, 600, 80)->Add<UiText>();
+    text->text = "Survive the horde";
+    text->fontSize = 40;
+    text->outline = 3;
+    auto* panel = MakeChild(canvas, "Panel", 80, 60, 640, 180)->Add<UiImage>();
+    panel->color = kMidGrey;
+    renderer.BeginFrame(Color::White());
+    ui.Draw(renderer);
+    const std::vector<int> px = FrameSums(renderer);
+    ASSERT_FALSE(px.empty());
+    int differing = 0;
+    for (int y = 60; y < 240; ++y)
+        for (int x = 80; x < 720; ++x) differing += std::abs(px[y * 1280 + x] - px[70 * 1280 + 90]) > 3;
+    EXPECT_EQ(differing, 0) << "no glyph, outline or shadow pixel shows through an opaque panel above the text";
+}
+
+// Outline and shadow are cut from a wider copy of the glyphs; wrapped, that copy must break into the
+// same lines as the glyphs and line up with them, or a dark double of the text shows beside it.
+TEST_F(DrawTest, WrappedTextKeepsItsOutlineAndShadowUnderItsGlyphs) {
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
+    TextRenderer& fonts = renderer.Text();
+    TextStyle style;
+    style.size = 23;
+    style.color = Color::White();
+    style.outline = 3;
+    style.outlineColor = Color::Black();
+    style.shadowOffset = {0, 3};
+    style.shadowColor = Color::Black();
+    style.align = TextAlign::Center;
+    const std::string texts[] = {"Fires an energy beam from your hands.", "The next bottle comes sooner.",
+                                 "Stars rain down on the field around you.", "Throws shurikens at enemies in reach."};
+    const int widths[] = {220, 240, 260};
+    for (const std::string& text : texts)
+        for (int width : widths) {
+            style.wrapWidth = width;
+            renderer.BeginFrame(kMidGrey);
+            fonts.Draw(renderer.Sdl(), text, {640, 100}, style);
+            const std::vector<int> px = FrameSums(renderer);
+            ASSERT_FALSE(px.empty());
+            // Every dark pixel is outline or shadow: a glyph pixel lies within the outline plus the drop.
+            const int reach = style.outline + static_cast<int>(style.shadowOffset.y) + 1;
+            int stray = 0, darkMinX = 1280, darkMaxX = -1, inkMinX = 1280, inkMaxX = -1;
+            for (int y = reach; y < 720 - reach; ++y)
+                for (int x = reach; x < 1280 - reach; ++x) {
+                    const int v = px[y * 1280 + x];
+                    if (v > 700) inkMinX = std::min(inkMinX, x), inkMaxX = std::max(inkMaxX, x);
+                    if (v > 60) continue;
+                    darkMinX = std::min(darkMinX, x), darkMaxX = std::max(darkMaxX, x);
+                    bool nearInk = false;
+                    for (int dy = -reach; dy <= reach && !nearInk; ++dy)
+                        for (int dx = -reach; dx <= reach && !nearInk; ++dx)
+                            nearInk = px[(y + dy) * 1280 + x + dx] > 700;
+                    stray += !nearInk;
+                }
+            ASSERT_GE(inkMaxX, inkMinX) << text;
+            EXPECT_EQ(stray, 0) << "dark pixels away from the glyphs: '" << text << "' wrapped at " << width;
+            const int left = inkMinX - darkMinX, right = darkMaxX - inkMaxX;
+            EXPECT_LE(std::abs(left - right), 1)
+                << "the outline sits evenly around '" << text << "' wrapped at " << width << ": " << left << " left, "
+                << right << " right";
+        }
 }
 
 // ---- the demo screen ----

@@ -22,6 +22,7 @@ struct AutoPlayerDef {
     float pickupRadius = 14.0f;    // gems, chests and items within this are worth a walk
     float pickupDangerRadius = 1.6f; // a pickup with enemies this close costs their danger to reach
     float pickupBonus = 6.0f;      // chests, items and the collector count as this much nearer than gems
+    float pickupShare = 0.3f;      // and their distance counts this much
     float gemWeight = 1.6f;        // pull of the chosen pickup against the danger of the way to it
     float braveReach = 0.6f;       // share of dangerRadius that counts on the way to a pickup at full health
     float engageRadius = 9.0f;     // with no pickup in reach, drift towards enemies farther than this

@@ -70,7 +70,8 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
             float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius);
-            if (tag[0] != 'E') cost -= def.pickupBonus;
+            // Late in a run gems carpet the ground: a chest must outweigh any gem in reach.
+            if (tag[0] != 'E') cost = cost * def.pickupShare - def.pickupBonus;
             if (cost < best) {
                 best = cost;
                 target = p;

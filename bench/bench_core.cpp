@@ -20,8 +20,12 @@ void* operator new(size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -41,7 +45,8 @@ struct Payload : Behaviour<Payload> {
 
 void BM_FindAllWithTag(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 10000; ++i) world.CreateObject("e")->SetTag("Enemy");
+    for (int i = 0; i < 10000; ++i)
+        world.CreateObject("e")->SetTag("Enemy");
     std::vector<Entity*> out;
     out.reserve(10000);
     size_t before = g_allocations;
@@ -63,7 +68,8 @@ void BM_FrameTwoComponents(benchmark::State& state) {
         go->Add<TrivialB>();
     }
     world.Tick(1.0f / 60);
-    for (auto _ : state) world.Tick(1.0f / 60);
+    for (auto _ : state)
+        world.Tick(1.0f / 60);
     // Seconds per component call, shown with an SI prefix (n = nanoseconds).
     state.counters["per_component_call"] = benchmark::Counter(
         objects * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -73,7 +79,8 @@ BENCHMARK(BM_FrameTwoComponents)->Unit(benchmark::kMillisecond);
 Entity* BuildTemplate(World& world) {
     Entity* root = world.CreateTemplate("Big");
     std::vector<Entity*> all{root};
-    for (int i = 1; i < 20; ++i) all.push_back(world.CreateObject("child", all[(i - 1) / 2]));
+    for (int i = 1; i < 20; ++i)
+        all.push_back(world.CreateObject("child", all[(i - 1) / 2]));
     for (Entity* go : all) {
         go->Add<Payload>()->link = root;
         go->Add<TrivialA>();

@@ -16,9 +16,9 @@
 #include "content/PhysicsSetup.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/enemies/Enemy_Range.h"
@@ -33,7 +33,7 @@ constexpr int kWarmupSteps = 150;
 constexpr float kHeroSpeed = 3, kPathRadius = 5;
 
 class CirclingHero : public Behaviour<CirclingHero> {
-public:
+  public:
     void PhysicsStep() override {
         auto* rb = Get<Body>();
         const double w = kHeroSpeed / kPathRadius, t = world().time().time;
@@ -48,7 +48,9 @@ bool IsEnemyComponent(const std::type_index& t) {
            t == typeid(game::Mob_Board);
 }
 
-double PhysicsMs(const PhysicsStepStats& s) { return s.sync + s.simulate + s.writeBack + s.dispatch; }
+double PhysicsMs(const PhysicsStepStats& s) {
+    return s.sync + s.simulate + s.writeBack + s.dispatch;
+}
 
 struct Crowd {
     PhysicsWorld physics;
@@ -77,7 +79,8 @@ struct Crowd {
         for (int i = 0; i < count; ++i) {
             Entity* tpl = roster.mobs[static_cast<size_t>(i) % roster.mobs.size()];
             const float angle = rng.Value() * 2 * kPi, r = 3 + 22 * std::sqrt(rng.Value());
-            Entity* go = world.pool().Take(tpl, {r * std::cos(angle), r * std::sin(angle), 0}, Quat::Identity());
+            Entity* go =
+                world.pool().Take(tpl, {r * std::cos(angle), r * std::sin(angle), 0}, Quat::Identity());
             auto* e = go->Get<game::Enemy>();
             e->maxHealth = e->curHealth = 1e6f; // nobody dies: the crowd stays at full size
             e->target = hero;
@@ -92,11 +95,14 @@ struct Crowd {
     }
 };
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_EnemyCrowd(benchmark::State& state) {
     Crowd crowd(int(state.range(0)));
-    for (int i = 0; i < kWarmupSteps; ++i) crowd.world.Tick(kDt);
+    for (int i = 0; i < kWarmupSteps; ++i)
+        crowd.world.Tick(kDt);
     crowd.world.SetProfiling(true);
     double frameMs = 0, physicsMs = 0, otherCallsMs = 0;
     using Clock = std::chrono::steady_clock;

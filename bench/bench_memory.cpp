@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/World.h"
@@ -27,7 +27,9 @@ long ResidentKb() {
     return 0;
 }
 
-int Arg(int argc, char** argv, int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; }
+int Arg(int argc, char** argv, int i, int fallback) {
+    return argc > i ? std::atoi(argv[i]) : fallback;
+}
 
 } // namespace
 
@@ -56,16 +58,18 @@ int main(int argc, char** argv) {
             if (nextReport == 10) atTen = last;
             // Heap in use against the resident set: held memory grows both, fragmentation only the second.
             const double heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-            std::printf("minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
-                        "bodies %d\n",
-                        nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
-                        platform.physics().BodyCount());
+            std::printf(
+                "minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
+                "bodies %d\n",
+                nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
+                platform.physics().BodyCount());
             std::fflush(stdout);
             nextReport += 10;
         }
         return t >= minutes;
     });
     if (atTen > 0)
-        std::printf("rss from minute 10 to the end: %+.1f %%\n", 100.0 * double(last - atTen) / double(atTen));
+        std::printf("rss from minute 10 to the end: %+.1f %%\n",
+                    100.0 * double(last - atTen) / double(atTen));
     return 0;
 }

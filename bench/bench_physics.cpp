@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 
 using namespace engine;
 
@@ -40,8 +40,10 @@ struct WallBox {
 // The field's four walls and a few pillars, sized to the crowd.
 std::vector<WallBox> Walls(int enemies) {
     const float half = 0.5f * kSpacing * std::ceil(std::sqrt(float(enemies))) + 4;
-    std::vector<WallBox> walls = {{{0, half}, {2 * half, 1}}, {{0, -half}, {2 * half, 1}},
-                                  {{half, 0}, {1, 2 * half}}, {{-half, 0}, {1, 2 * half}}};
+    std::vector<WallBox> walls = {{{0, half}, {2 * half, 1}},
+                                  {{0, -half}, {2 * half, 1}},
+                                  {{half, 0}, {1, 2 * half}},
+                                  {{-half, 0}, {1, 2 * half}}};
     for (int i = 0; i < 12; ++i) {
         const float a = float(i) * 0.52f, r = half * (0.3f + 0.05f * float(i));
         walls.push_back({{r * std::cos(a), r * std::sin(a)}, {1.2f, 1.2f}});
@@ -71,22 +73,30 @@ Vec2 GridPosition(int i, int n) {
     return {kSpacing * float(i % side) - half, kSpacing * float(i / side) - half};
 }
 
-uint16_t Bit(int layer) { return uint16_t(1u << layer); }
+uint16_t Bit(int layer) {
+    return uint16_t(1u << layer);
+}
 uint16_t MaskOf(int layer) {
     switch (layer) {
-    case kHero: return Bit(kEnemy) | Bit(kSense) | Bit(kWall);
-    case kEnemy: return Bit(kEnemy) | Bit(kHero) | Bit(kReach) | Bit(kWall);
-    case kReach: return Bit(kEnemy);
-    case kSense: return Bit(kHero);
-    case kWall: return Bit(kHero) | Bit(kEnemy);
-    default: return 0;
+    case kHero:
+        return Bit(kEnemy) | Bit(kSense) | Bit(kWall);
+    case kEnemy:
+        return Bit(kEnemy) | Bit(kHero) | Bit(kReach) | Bit(kWall);
+    case kReach:
+        return Bit(kEnemy);
+    case kSense:
+        return Bit(kHero);
+    case kWall:
+        return Bit(kHero) | Bit(kEnemy);
+    default:
+        return 0;
     }
 }
 
 // ---------------------------------------------------------------- engine side
 
 class HeroMover : public Behaviour<HeroMover> {
-public:
+  public:
     void PhysicsStep() override {
         auto* rb = Get<Body>();
         rb->SetVelocity(Toward(rb->Position(), HeroPathPoint(world().time().time), kHeroSpeed));
@@ -94,7 +104,7 @@ public:
 };
 
 class Sweeper : public Behaviour<Sweeper> {
-public:
+  public:
     void PhysicsStep() override {
         auto* rb = Get<Body>();
         rb->SetVelocity(Toward(rb->Position(), SweepPoint(world().time().time), kSweepSpeed));
@@ -102,7 +112,7 @@ public:
 };
 
 class Chaser : public Behaviour<Chaser> {
-public:
+  public:
     Ref<Entity> target;
     Ref<Body> rb;
     void Start() override { rb = Get<Body>(); }
@@ -115,7 +125,7 @@ public:
 
 // Listens to everything an enemy hears.
 class ContactCounter : public Behaviour<ContactCounter> {
-public:
+  public:
     int touching = 0;
     long long stays = 0;
     void OnContactBegin(Contact&) override { ++touching; }
@@ -127,7 +137,7 @@ public:
 
 // The hero's reach: the enemies inside, as a targeting area keeps them.
 class Reach : public Behaviour<Reach> {
-public:
+  public:
     int inside = 0;
     void OnSensorBegin(Shape&) override { ++inside; }
     void OnSensorEnd(Shape&) override { --inside; }
@@ -158,8 +168,10 @@ struct EngineScene {
         world.SetService(&physics);
         PhysicsLayers& layers = physics.Layers();
         const char* names[] = {"Default", "Hero", "Enemy", "Reach", "Sense", "Wall"};
-        for (int l = kHero; l <= kWall; ++l) layers.Define(names[l]);
-        for (int l = kHero; l <= kWall; ++l) layers.SetCollisionMask(l, MaskOf(l));
+        for (int l = kHero; l <= kWall; ++l)
+            layers.Define(names[l]);
+        for (int l = kHero; l <= kWall; ++l)
+            layers.SetCollisionMask(l, MaskOf(l));
         layers.SetCollisionMask(kDefault, 0);
 
         Entity* hero = world.CreateObject("Hero");
@@ -281,7 +293,9 @@ struct BareScene {
     }
 };
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_CrowdStep(benchmark::State& state) {
     const int count = int(state.range(0));

@@ -14,15 +14,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <cxxabi.h>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "content/PhysicsSetup.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/spawning/SpawnDirectors.h"
@@ -40,9 +40,10 @@ constexpr int kBurst = 12;
 
 // A director that never starts its schedule: the benchmarks call its parts by hand.
 class BenchDirector : public Behaviour<BenchDirector, game::SpawnDirector> {
-public:
+  public:
     void Burst(Entity* tpl, std::vector<Entity*>& out) {
-        for (int i = 0; i < kBurst; ++i) out.push_back(TakeAt(tpl, {static_cast<float>(i), 20, 0}));
+        for (int i = 0; i < kBurst; ++i)
+            out.push_back(TakeAt(tpl, {static_cast<float>(i), 20, 0}));
     }
 };
 
@@ -62,7 +63,8 @@ struct Crowd {
         holder->Activate(false); // no frame calls of its own
         director = holder->Add<BenchDirector>();
         for (int i = 0; i < living; ++i)
-            world.pool().Take(slime, {static_cast<float>(i % 40), static_cast<float>(i / 40), 0}, Quat::Identity());
+            world.pool().Take(slime, {static_cast<float>(i % 40), static_cast<float>(i / 40), 0},
+                              Quat::Identity());
     }
 };
 
@@ -81,13 +83,15 @@ void BM_BurstFromPool(benchmark::State& state) {
     std::vector<Entity*> taken;
     taken.reserve(kBurst);
     crowd.director->Burst(crowd.slime, taken); // the copies a steady run keeps cycling
-    for (Entity* go : taken) crowd.world.pool().Return(go);
+    for (Entity* go : taken)
+        crowd.world.pool().Return(go);
     const size_t made = crowd.world.pool().CreatedCount();
     for (auto _ : state) {
         taken.clear();
         crowd.director->Burst(crowd.slime, taken);
         state.PauseTiming();
-        for (Entity* go : taken) crowd.world.pool().Return(go);
+        for (Entity* go : taken)
+            crowd.world.pool().Return(go);
         state.ResumeTiming();
     }
     state.counters["new_copies"] = static_cast<double>(crowd.world.pool().CreatedCount() - made);
@@ -130,7 +134,8 @@ void BM_HeadlessRun(benchmark::State& state) {
         PlatformConfig config;
         config.headless = true;
         config.seed = 3;
-        config.dataDir = (std::filesystem::temp_directory_path() / ("hb-bench-spawn-" + std::to_string(map))).string();
+        config.dataDir =
+            (std::filesystem::temp_directory_path() / ("hb-bench-spawn-" + std::to_string(map))).string();
         std::filesystem::remove_all(config.dataDir);
         Platform platform(config);
         content::BootOptions boot;

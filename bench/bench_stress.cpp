@@ -49,7 +49,9 @@ constexpr float kCrowdInner = 2, kCrowdOuter = 24;
 constexpr int kWarmupFrames = 100;
 
 using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 bool IsEnemyComponent(const std::type_index& t) {
     return t == typeid(game::Enemy) || t == typeid(game::Enemy_Effect) || t == typeid(game::Enemy_Range) ||
@@ -58,7 +60,7 @@ bool IsEnemyComponent(const std::type_index& t) {
 
 // The frame's sprites and trails as the render pass gathers and batches them, without the screen.
 class FrameBatch {
-public:
+  public:
     double Build(World& world, RenderSystem& render) {
         auto t0 = Clock::now();
         const Camera2D camera = render.CurrentCamera();
@@ -75,7 +77,7 @@ public:
         return Ms(Clock::now() - t0);
     }
 
-private:
+  private:
     SpriteBatch m_sprites;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
@@ -86,7 +88,7 @@ struct Figures {
 };
 
 class StressRun {
-public:
+  public:
     StressRun() {
         PlatformConfig config;
         config.headless = true;
@@ -100,7 +102,8 @@ public:
         content::RegisterContent(*m_platform, boot);
         m_platform->Open();
         content::StartGame(*m_platform, boot);
-        for (int i = 0; i < 5; ++i) Tick();
+        for (int i = 0; i < 5; ++i)
+            Tick();
         World& w = world();
         if (Entity* director = w.Find("SpawnManager")) director->Activate(false); // the bench sets the crowd
         m_hero = w.FindByTag("Player");
@@ -134,12 +137,14 @@ public:
             m_enemies.push_back(go);
         }
         // Spread the first volley over the arrows' life so that takes and returns go on at a steady rate.
-        for (size_t i = 0; i < m_arrows.size(); ++i) Fire(i, kArrowLife * float(i) / float(m_arrows.size()));
+        for (size_t i = 0; i < m_arrows.size(); ++i)
+            Fire(i, kArrowLife * float(i) / float(m_arrows.size()));
         Tick(); // the new bodies join the simulation
     }
 
     Figures Measure(int frames) {
-        for (int i = 0; i < kWarmupFrames; ++i) Frame();
+        for (int i = 0; i < kWarmupFrames; ++i)
+            Frame();
         world().SetProfiling(true);
         Figures f;
         double others = 0;
@@ -151,7 +156,8 @@ public:
             f.physics += s.sync + s.simulate + s.writeBack + s.dispatch;
         }
         world().SetProfiling(false);
-        if (world().time().timeScale <= 0) std::fprintf(stderr, "bench_stress: the game paused during the run\n");
+        if (world().time().timeScale <= 0)
+            std::fprintf(stderr, "bench_stress: the game paused during the run\n");
         for (const auto& [type, entry] : world().Profile())
             if (IsEnemyComponent(type)) others += entry.seconds * 1e3;
         f.enemies = others;
@@ -159,7 +165,7 @@ public:
         return {f.frame / n, f.physics / n, f.enemies / n, f.batch / n};
     }
 
-private:
+  private:
     void Tick() { world().Tick(kFrame); }
 
     // Game frame plus the batch; returns the batch's share in ms.
@@ -177,8 +183,10 @@ private:
         const float angle = rng.Value() * 2 * kPi;
         const Vec2 dir{std::cos(angle), std::sin(angle)};
         const Vec2 at = HeroAt();
-        Entity* shot = world().pool().Take(m_arrow, {at.x, at.y, 0}, Quat::AxisAngle({0, 0, 1}, angle * kRad2Deg));
-        if (auto* arrow = shot->Get<game::Archer_Bullet>()) arrow->damage = 1e6f; // a hundred hits before it goes back
+        Entity* shot =
+            world().pool().Take(m_arrow, {at.x, at.y, 0}, Quat::AxisAngle({0, 0, 1}, angle * kRad2Deg));
+        if (auto* arrow = shot->Get<game::Archer_Bullet>())
+            arrow->damage = 1e6f; // a hundred hits before it goes back
         if (auto* body = shot->Get<Body>()) body->SetVelocity(dir * kArrowSpeed);
         world().pool().Return(shot, std::max(life, kFrame));
         m_arrows[slot] = shot;
@@ -195,7 +203,7 @@ private:
 // A bare Box2D world with copies of the engine's crowd (bodies with a shape on the enemy layer), the
 // hero and the static map, steered like the crowd.
 class Floor {
-public:
+  public:
     explicit Floor(const PhysicsWorld& physics)
         : m_velocity(physics.VelocityIterations()), m_position(physics.PositionIterations()) {
         const b2World& source = physics.Box2D();
@@ -205,23 +213,28 @@ public:
         m_world.SetContinuousPhysics(source.GetContinuousPhysics());
         for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
             uint16_t layers = 0;
-            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) layers |= f->GetFilterData().categoryBits;
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                layers |= f->GetFilterData().categoryBits;
             const bool isStatic = b->GetType() == b2_staticBody;
             if (!isStatic && !(layers & (enemy | hero))) continue; // arrows, pickups
             b2Body* copy = Copy(*b);
-            if (layers & hero) m_hero = copy;
-            else if (!isStatic) m_chasers.push_back(copy);
+            if (layers & hero)
+                m_hero = copy;
+            else if (!isStatic)
+                m_chasers.push_back(copy);
         }
     }
 
     double Measure(int steps) {
-        for (int i = 0; i < kWarmupFrames; ++i) Step();
+        for (int i = 0; i < kWarmupFrames; ++i)
+            Step();
         auto t0 = Clock::now();
-        for (int i = 0; i < steps; ++i) Step();
+        for (int i = 0; i < steps; ++i)
+            Step();
         return Ms(Clock::now() - t0) / steps;
     }
 
-private:
+  private:
     b2Body* Copy(const b2Body& b) {
         b2BodyDef def;
         def.type = b.GetType();
@@ -274,13 +287,16 @@ int main(int argc, char** argv) {
     }
     // Optional: one case only, for a profiler.
     const bool one = argc > 3;
-    const std::vector<int> crowds = one ? std::vector<int>{std::atoi(argv[2])} : std::vector<int>{300, 1000, 3000};
-    const std::vector<int> volleys = one ? std::vector<int>{std::atoi(argv[3])} : std::vector<int>{0, 1000, 10000};
+    const std::vector<int> crowds =
+        one ? std::vector<int>{std::atoi(argv[2])} : std::vector<int>{300, 1000, 3000};
+    const std::vector<int> volleys =
+        one ? std::vector<int>{std::atoi(argv[3])} : std::vector<int>{0, 1000, 10000};
     for (int enemies : crowds) {
         for (int arrows : volleys) {
             run.SetCrowd(enemies, arrows);
             const Figures f = run.Measure(frames);
-            std::printf("enemies %d projectiles %d: %.1f ms per frame (physics %.1f ms, enemies %.1f ms, render batch %.1f ms)\n",
+            std::printf("enemies %d projectiles %d: %.1f ms per frame (physics %.1f ms, enemies %.1f ms, "
+                        "render batch %.1f ms)\n",
                         enemies, arrows, f.frame, f.physics, f.enemies, f.batch);
             std::fflush(stdout);
         }

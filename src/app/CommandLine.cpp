@@ -13,8 +13,7 @@ bool ParseDouble(std::string_view s, double& out) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
-template <class Int>
-bool ParseInt(std::string_view s, Int& out) {
+template <class Int> bool ParseInt(std::string_view s, Int& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -32,7 +31,8 @@ std::string Usage() {
     return "Usage: hordebreak [options]\n"
            "  --headless            no window and no audio; fixed 1/60 s frames as fast as the CPU allows\n"
            "  --autoplay            a built-in player steers, picks cards and continues after death\n"
-           "  --autoplay-shop       the built-in player (implies --autoplay) also buys power-ups between runs\n"
+           "  --autoplay-shop       the built-in player (implies --autoplay) also buys power-ups between "
+           "runs\n"
            "  --minutes M           stop after M minutes of game time (fractions allowed)\n"
            "  --seed N              seed every random draw (same seed and inputs, same run)\n"
            "  --hero ID             hero class 0-6 (Warrior, BoomMan, Archer, Rogue, Mage, Arbelist,\n"
@@ -65,53 +65,87 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return true;
         };
         std::string_view v;
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--autoplay") o.autoplay = true;
-        else if (arg == "--autoplay-shop") o.autoplay = o.autoplayShop = true;
-        else if (arg == "--touch") o.touch = true;
-        else if (arg == "--debug") o.debug = true;
-        else if (arg == "--profile") o.profile = true;
-        else if (arg == "--help" || arg == "-h") o.help = true;
+        if (arg == "--headless")
+            o.headless = true;
+        else if (arg == "--autoplay")
+            o.autoplay = true;
+        else if (arg == "--autoplay-shop")
+            o.autoplay = o.autoplayShop = true;
+        else if (arg == "--touch")
+            o.touch = true;
+        else if (arg == "--debug")
+            o.debug = true;
+        else if (arg == "--profile")
+            o.profile = true;
+        else if (arg == "--help" || arg == "-h")
+            o.help = true;
         else if (arg == "--minutes") {
             double m;
             if (!value(v)) break;
-            if (!ParseDouble(v, m) || m <= 0) { r.error = "--minutes takes a positive number, not '" + std::string(v) + "'"; break; }
+            if (!ParseDouble(v, m) || m <= 0) {
+                r.error = "--minutes takes a positive number, not '" + std::string(v) + "'";
+                break;
+            }
             o.minutes = m;
         } else if (arg == "--seed") {
             unsigned long long s;
             if (!value(v)) break;
-            if (!ParseInt(v, s)) { r.error = "--seed takes a whole number, not '" + std::string(v) + "'"; break; }
+            if (!ParseInt(v, s)) {
+                r.error = "--seed takes a whole number, not '" + std::string(v) + "'";
+                break;
+            }
             o.seed = s;
         } else if (arg == "--hero") {
             int h;
             if (!value(v)) break;
-            if (!ParseInt(v, h) || h < 0 || h > 6) { r.error = "--hero takes an id from 0 to 6, not '" + std::string(v) + "'"; break; }
+            if (!ParseInt(v, h) || h < 0 || h > 6) {
+                r.error = "--hero takes an id from 0 to 6, not '" + std::string(v) + "'";
+                break;
+            }
             o.hero = h;
         } else if (arg == "--map") {
             int m;
             if (!value(v)) break;
-            if (!ParseInt(v, m) || (m != 1 && m != 2)) { r.error = "--map takes 1 or 2, not '" + std::string(v) + "'"; break; }
+            if (!ParseInt(v, m) || (m != 1 && m != 2)) {
+                r.error = "--map takes 1 or 2, not '" + std::string(v) + "'";
+                break;
+            }
             o.map = m;
         } else if (arg == "--data-dir") {
             if (!value(v)) break;
-            if (v.empty()) { r.error = "--data-dir needs a directory"; break; }
+            if (v.empty()) {
+                r.error = "--data-dir needs a directory";
+                break;
+            }
             o.dataDir = v;
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
-            if (v.size() < 5 || v.substr(v.size() - 4) != ".png") { r.error = "--screenshot needs a file ending in .png"; break; }
+            if (v.size() < 5 || v.substr(v.size() - 4) != ".png") {
+                r.error = "--screenshot needs a file ending in .png";
+                break;
+            }
             o.screenshot = v;
         } else if (arg == "--trace") {
             if (!value(v)) break;
-            if (v.empty()) { r.error = "--trace needs a file name"; break; }
+            if (v.empty()) {
+                r.error = "--trace needs a file name";
+                break;
+            }
             o.trace = v;
         } else if (arg == "--at") {
             double at;
             if (!value(v)) break;
-            if (!ParseDouble(v, at) || at < 0) { r.error = "--at takes seconds of game time, not '" + std::string(v) + "'"; break; }
+            if (!ParseDouble(v, at) || at < 0) {
+                r.error = "--at takes seconds of game time, not '" + std::string(v) + "'";
+                break;
+            }
             o.screenshotAt = at;
         } else if (arg == "--renderer") {
             if (!value(v)) break;
-            if (v != "opengl" && v != "opengles2" && v != "software") { r.error = "--renderer takes opengl, opengles2 or software, not '" + std::string(v) + "'"; break; }
+            if (v != "opengl" && v != "opengles2" && v != "software") {
+                r.error = "--renderer takes opengl, opengles2 or software, not '" + std::string(v) + "'";
+                break;
+            }
             o.renderer = v;
         } else {
             r.error = "unknown option '" + std::string(arg) + "'";
@@ -120,8 +154,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     // The run stops at its --minutes end: a later moment never comes.
     if (r.error.empty() && !o.screenshot.empty() && o.minutes && o.screenshotAt > *o.minutes * 60.0)
-        r.error = "--at " + Shortest(o.screenshotAt) + " is after the run's end at --minutes " + Shortest(*o.minutes) +
-                  " (" + Shortest(*o.minutes * 60.0) + " s of game time)";
+        r.error = "--at " + Shortest(o.screenshotAt) + " is after the run's end at --minutes " +
+                  Shortest(*o.minutes) + " (" + Shortest(*o.minutes * 60.0) + " s of game time)";
     return r;
 }
 

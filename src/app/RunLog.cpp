@@ -29,6 +29,8 @@ bool RunLog::Start(engine::Platform& platform, const std::string& tracePath, std
     return true;
 }
 
-std::string RunLog::Report() const { return content::DescribeAttempts(m_impl->recorder); }
+std::string RunLog::Report() const {
+    return content::DescribeAttempts(m_impl->recorder);
+}
 
 } // namespace app

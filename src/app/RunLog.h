@@ -10,7 +10,7 @@ class Platform;
 namespace app {
 
 class RunLog {
-public:
+  public:
     RunLog();
     ~RunLog();
     /// Opens the trace at `tracePath` (empty: no file) and watches `platform` after every frame.
@@ -19,7 +19,7 @@ public:
     /// The attempts lines for the summary (empty before any run).
     std::string Report() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

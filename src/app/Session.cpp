@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/ShopPlayer.h"
+#include "content/Boot.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -38,11 +38,13 @@ void PrintProfile(const engine::World& world) {
     }
 }
 volatile std::sig_atomic_t g_stopSignal = 0;
-extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
 
 // A headless run has no window to close: SIGTERM and SIGINT stand in for it while it runs.
 class StopSignals {
-public:
+  public:
     explicit StopSignals(bool active) : m_active(active) {
         if (!m_active) return;
         g_stopSignal = 0;
@@ -58,7 +60,7 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
     static bool Received() { return g_stopSignal != 0; }
 
-private:
+  private:
     bool m_active;
     void (*m_term)(int) = SIG_DFL;
     void (*m_int)(int) = SIG_DFL;

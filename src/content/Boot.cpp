@@ -2,8 +2,8 @@
 
 #include "content/PhysicsSetup.h"
 #include "content/art/Art.h"
-#include "content/meta/MetaServices.h"
 #include "content/meta/MenuScene.h"
+#include "content/meta/MetaServices.h"
 #include "content/run/RunScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -53,7 +53,8 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     if (straightToRun && prefs.GetInt("SelectMap") == 0) prefs.SetInt("SelectMap", 2);
     // The run starts from the preferences' gold and saves over the file's: hand it the file's gold as
     // the main menu does, so a lost or stale preferences file cannot cost the player their gold.
-    if (straightToRun && platform.save().KeyExists("gold")) prefs.SetInt("Gold", platform.save().LoadInt("gold"));
+    if (straightToRun && platform.save().KeyExists("gold"))
+        prefs.SetInt("Gold", platform.save().LoadInt("gold"));
     // A player that shops goes through the menu before every run, the first included.
     const bool shopFirst = static_cast<bool>(options.addShopper);
     platform.world().LoadSceneNow(straightToRun && !shopFirst ? kRunScene : kMenuScene);

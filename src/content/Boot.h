@@ -17,7 +17,7 @@ struct BootOptions {
     bool touch = false;
     bool debug = false;
     bool autoplay = false;
-    RunPlayerHook addPlayer; // the app's built-in player, attached to every run scene
+    RunPlayerHook addPlayer;   // the app's built-in player, attached to every run scene
     MenuPlayerHook addShopper; // its shopper: the session starts in the menu, and every run ends there
 };
 

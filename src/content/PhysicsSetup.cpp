@@ -24,11 +24,14 @@ const LayerRow kRows[] = {
 } // namespace
 
 void SetUpPhysicsLayers(engine::PhysicsLayers& layers) {
-    for (const LayerRow& row : kRows) layers.Define(row.layer);
-    int def = layers.IndexOf("Default");
-    for (const LayerRow& row : kRows) layers.SetCollisionMask(layers.IndexOf(row.layer), layers.Bit(def));
     for (const LayerRow& row : kRows)
-        for (std::string_view other : row.touches) layers.SetCollision(layers.IndexOf(row.layer), layers.IndexOf(other), true);
+        layers.Define(row.layer);
+    int def = layers.IndexOf("Default");
+    for (const LayerRow& row : kRows)
+        layers.SetCollisionMask(layers.IndexOf(row.layer), layers.Bit(def));
+    for (const LayerRow& row : kRows)
+        for (std::string_view other : row.touches)
+            layers.SetCollision(layers.IndexOf(row.layer), layers.IndexOf(other), true);
 }
 
 } // namespace content

@@ -1,14 +1,13 @@
 #include "content/SoundBank.h"
 
-#include "engine/core/Log.h"
 #include "content/hero/attacks/HeroAttackSounds.h"
-#include "content/skills/orbit/OrbitSkillSounds.h"
-#include "content/pets/PetSounds.h"
 #include "content/items/ItemSounds.h"
+#include "content/pets/PetSounds.h"
+#include "content/skills/orbit/OrbitSkillSounds.h"
+#include "engine/core/Log.h"
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/Tracker.h"
-
 
 #include <future>
 
@@ -325,10 +324,14 @@ SoundBank::SoundBank() {
         engine::Synth::Normalize(samples, effect.peakDb);
         Add(effect.name, samples);
     }
-    for (const RenderedClip& clip : RenderHeroAttackSounds()) Add(clip.name, clip.samples);
-    for (const RenderedClip& clip : RenderOrbitSkillSounds()) Add(clip.name, clip.samples);
-    for (const RenderedClip& clip : RenderPetSounds()) Add(clip.name, clip.samples);
-    for (const RenderedClip& clip : RenderItemSounds()) Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderHeroAttackSounds())
+        Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderOrbitSkillSounds())
+        Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderPetSounds())
+        Add(clip.name, clip.samples);
+    for (const RenderedClip& clip : RenderItemSounds())
+        Add(clip.name, clip.samples);
     for (const SongEntry& jingle : kJingles)
         Add(jingle.name, engine::Tracker::Render(jingle.song));
     for (std::size_t i = 0; i < loops.size(); ++i)
@@ -338,7 +341,8 @@ SoundBank::SoundBank() {
 // The first clip of a name stays: a later family of sounds cannot silently replace one.
 void SoundBank::Add(const std::string& name, const std::vector<float>& samples) {
     const bool added =
-        m_clips.try_emplace(name, engine::AudioClip::FromFloat(name, samples, engine::Synth::kSampleRate)).second;
+        m_clips.try_emplace(name, engine::AudioClip::FromFloat(name, samples, engine::Synth::kSampleRate))
+            .second;
     if (!added) engine::log::Warn("SoundBank: a second sound named '" + name + "' is ignored");
 }
 

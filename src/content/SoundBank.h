@@ -12,8 +12,8 @@ namespace content {
 
 /// Every sound of the game, synthesized once at start-up (the game ships no sound files).
 /// Effects: "shoot", "slash", "hit", "enemy_die", "explosion", "hurt", "pickup_exp", "pickup_gold",
-/// "pickup_item", "pickup_food", "levelup", "card_pick", "chest_open", "boss_warning", "click", "lose", "win".
-/// Music loops: "music_menu", "music_run".
+/// "pickup_item", "pickup_food", "levelup", "card_pick", "chest_open", "boss_warning", "click", "lose",
+/// "win". Music loops: "music_menu", "music_run".
 class SoundBank {
   public:
     /// Synthesizes every clip; a few tens of milliseconds in a release build.

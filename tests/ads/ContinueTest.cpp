@@ -21,7 +21,7 @@ constexpr float kFrame = 0.02f;
 
 // A second network whose rewarded placement is always ready, to see what is shown.
 class ReadyNetwork : public game::ads::VideoAdNetwork {
-public:
+  public:
     void Initialize(const std::string&) override {}
     void AddListener(game::ads::VideoAdListener*) override {}
     void RemoveListener(game::ads::VideoAdListener*) override {}
@@ -31,7 +31,7 @@ public:
 };
 
 class Continue : public ::testing::Test {
-protected:
+  protected:
     Continue() {
         world.SetService(&prefs);
         world.SetService(&store);
@@ -65,7 +65,8 @@ protected:
         Tick();
     }
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     void TickFor(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
     /// The killing hit: the loss panel opens at time scale 0.

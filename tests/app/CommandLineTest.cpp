@@ -12,9 +12,10 @@ app::ParseResult Parse(std::vector<const char*> args) {
 } // namespace
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    auto r = Parse({"--headless", "--autoplay", "--minutes", "0.5", "--seed", "7", "--hero", "3", "--map", "2",
-                    "--touch", "--debug", "--data-dir", "/tmp/x", "--screenshot", "a.png", "--at", "10", "--renderer", "opengles2",
-                    "--trace", "t.csv", "--autoplay-shop"});
+    auto r = Parse({"--headless", "--autoplay", "--minutes",    "0.5",   "--seed",         "7",
+                    "--hero",     "3",          "--map",        "2",     "--touch",        "--debug",
+                    "--data-dir", "/tmp/x",     "--screenshot", "a.png", "--at",           "10",
+                    "--renderer", "opengles2",  "--trace",      "t.csv", "--autoplay-shop"});
     ASSERT_EQ(r.error, "");
     const app::Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.touch && o.debug);
@@ -31,11 +32,14 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 }
 
 TEST(CommandLineTest, RejectsUnknownFlagsAndBadValues) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--bogus"},       {"--minutes"},        {"--minutes", "abc"}, {"--minutes", "-1"},
-        {"--hero", "7"},   {"--hero", "1.5"},    {"--map", "3"},       {"--seed", "x"},
-        {"--at", "-2"},    {"--screenshot", "shot.jpg"}, {"--data-dir", ""}, {"--renderer", "vulkan"},
-        {"--renderer"},    {"--trace"},          {"--trace", ""}};
+    const std::vector<std::vector<const char*>> bad = {{"--bogus"},          {"--minutes"},
+                                                       {"--minutes", "abc"}, {"--minutes", "-1"},
+                                                       {"--hero", "7"},      {"--hero", "1.5"},
+                                                       {"--map", "3"},       {"--seed", "x"},
+                                                       {"--at", "-2"},       {"--screenshot", "shot.jpg"},
+                                                       {"--data-dir", ""},   {"--renderer", "vulkan"},
+                                                       {"--renderer"},       {"--trace"},
+                                                       {"--trace", ""}};
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.error.empty()) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");

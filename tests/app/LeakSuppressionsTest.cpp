@@ -29,7 +29,9 @@ TEST(LeakSuppressions, OnlyTheSystemDBusLibrarysLeaksAreLetThrough) {
     auto newCall = reinterpret_cast<NewCall>(dlsym(dbus, "dbus_message_new_method_call"));
     ASSERT_NE(newCall, nullptr);
     // Made and dropped on a thread that ends: no stale copy of the pointer stays on a live stack.
-    std::thread([newCall] { (void)newCall("org.example", "/org/example", "org.example.Probe", "Ping"); }).join();
+    std::thread([newCall] {
+        (void)newCall("org.example", "/org/example", "org.example.Probe", "Ping");
+    }).join();
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the library's own leak is suppressed";
 
     std::thread([] { g_hidden = reinterpret_cast<std::uintptr_t>(new int[64]) ^ kHide; }).join();

@@ -22,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshDir(const std::string& what) {
-    const fs::path dir = fs::temp_directory_path() / ("hb-session-" + what + "-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("hb-session-" + what + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     return dir;
 }
@@ -91,8 +92,10 @@ TEST(SessionStorage, AHeadlessRunWithoutADataDirectoryKeepsItsSavesInMemory) {
     o.autoplay = true;
     o.minutes = 0.05;
     const Ended e = RunSession(o);
-    if (before) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (before)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(e.status, 0);
     EXPECT_NE(e.out.find("summary:"), std::string::npos);
     EXPECT_FALSE(fs::exists(home / "hordebreak")) << "nothing written where the player's saves live";

@@ -16,14 +16,13 @@ namespace boss_test {
 namespace {
 
 class BossCasts : public BossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({0, 0});
         MakeRun();
         Tick();
     }
-    template <class B>
-    B* SpawnWith(Vec2 at, const std::function<void(B&)>& configure = {}) {
+    template <class B> B* SpawnWith(Vec2 at, const std::function<void(B&)>& configure = {}) {
         Entity* tpl = BossTemplate(15);
         B* b = tpl->Add<B>();
         if (configure) configure(*b);
@@ -47,7 +46,8 @@ TEST_F(BossCasts, GhostSwordsAtFortyPercentComeTenLaunchFasterAndTheAttackSpeeds
     auto swords = Live<game::Skill_Boss_Vengeful>();
     ASSERT_EQ(swords.size(), 10u);
     EXPECT_EQ(v->CountSword, 10);
-    for (auto* s : swords) EXPECT_EQ(s->damage, 15);
+    for (auto* s : swords)
+        EXPECT_EQ(s->damage, 15);
     EXPECT_FLOAT_EQ(boss.startTimeAttack, 5);
     auto launched = [&] {
         int n = 0;
@@ -59,7 +59,8 @@ TEST_F(BossCasts, GhostSwordsAtFortyPercentComeTenLaunchFasterAndTheAttackSpeeds
         }
         return n;
     };
-    for (int i = 0; i < 20 && launched() == 0; ++i) Tick();
+    for (int i = 0; i < 20 && launched() == 0; ++i)
+        Tick();
     Run(0.1f);
     EXPECT_EQ(launched(), 1);
     Run(0.15f);
@@ -100,11 +101,13 @@ TEST_F(BossCasts, ABossGoneMidCastTakesItsCirclingSwordsWithIt) {
     v->SKill_Boss_Vengeful();
     Run(0.5f);
     ASSERT_EQ(Live<game::Skill_Boss_Vengeful>().size(), 5u);
-    for (int i = 0; i < 40 && Live<game::Skill_Boss_Vengeful>()[0]->canmove; ++i) Tick();
+    for (int i = 0; i < 40 && Live<game::Skill_Boss_Vengeful>()[0]->canmove; ++i)
+        Tick();
     world.pool().Return(&v->entity());
     Tick();
     const auto left = Live<game::Skill_Boss_Vengeful>();
-    for (auto* s : left) EXPECT_TRUE(s->canattack) << "only launched swords fly on";
+    for (auto* s : left)
+        EXPECT_TRUE(s->canattack) << "only launched swords fly on";
     EXPECT_EQ(left.size(), 1u);
 }
 
@@ -124,7 +127,8 @@ TEST_F(BossCasts, GhostSwordsWithNoTargetAtLaunchAreDropped) {
     Run(0.5f);
     EXPECT_EQ(Live<game::Skill_Boss_Vengeful>().size(), 5u);
     Run(2);
-    for (auto* s : Live<game::Skill_Boss_Vengeful>()) EXPECT_TRUE(s->canattack);
+    for (auto* s : Live<game::Skill_Boss_Vengeful>())
+        EXPECT_TRUE(s->canattack);
 }
 
 TEST_F(BossCasts, TheSwordTimerRaisesAttackAndRestarts) {
@@ -161,7 +165,8 @@ TEST_F(BossCasts, RootsBurstHalfASecondAfterTheirMarkersNearTheHero) {
         Run(0.1f);
         const auto burst = Live<game::Boss_Leaf_Skill_Roots>();
         ASSERT_EQ(burst.size(), 40u);
-        for (auto* r : burst) EXPECT_EQ(r->Damage, 15);
+        for (auto* r : burst)
+            EXPECT_EQ(r->Damage, 15);
         Tick(2);
     });
     EXPECT_FLOAT_EQ(lost, 15) << "forty roots round the hero: some are under it, one hit per grace period";
@@ -189,7 +194,12 @@ TEST_F(BossCasts, RootsAreCastOnlyAtAHeroInReach) {
 TEST_F(BossCasts, TheGoblinKingHealsAQuarterOnceBelowAQuarterAndAfterItsCoolDown) {
     auto controller = BasicController();
     controller->AddBool("Regen");
-    Entity* tpl = EnemyTemplate([](Enemy& e) { e.maxHealth = e.curHealth = 1000; e.speed = e.maxSpeed = 0.01f; }, controller);
+    Entity* tpl = EnemyTemplate(
+        [](Enemy& e) {
+            e.maxHealth = e.curHealth = 1000;
+            e.speed = e.maxSpeed = 0.01f;
+        },
+        controller);
     tpl->Add<game::Boss_GoblinKing>()->starttime_regen = 10;
     Enemy* boss = Spawn(tpl, {20, 0});
     Tick();
@@ -250,7 +260,7 @@ TEST_F(BossCasts, TheRedDeathSummonsOneOrTwoThatGoForTheHero) {
 }
 
 class DeathTeleport : public BossCasts {
-protected:
+  protected:
     std::shared_ptr<AnimatorController> TeleController() {
         auto c = BasicController();
         c->AddTrigger("Tele_In");

@@ -13,12 +13,14 @@ using enemy_test::kFrame;
 using game::Enemy;
 
 /// The world z angle in [0, 360).
-inline float AngleZ(const Entity& go) { return std::fmod(go.transform.EulerAngles().z + 360.0f, 360.0f); }
+inline float AngleZ(const Entity& go) {
+    return std::fmod(go.transform.EulerAngles().z + 360.0f, 360.0f);
+}
 
 inline constexpr const char* kSkillTag = "T_BossSkill";
 
 class BossFixture : public enemy_test::EnemyFixture {
-protected:
+  protected:
     /// A boss template with `health` of `maxHealth` left and contact damage `damage`.
     Entity* BossTemplate(int damage = 15) {
         return EnemyTemplate([damage](Enemy& e) {
@@ -30,8 +32,7 @@ protected:
     }
 
     /// A trigger on "EnemyProjectile" with a kinematic body and component T.
-    template <class T>
-    Entity* SkillTemplate(float radius = 0.3f) {
+    template <class T> Entity* SkillTemplate(float radius = 0.3f) {
         Entity* t = world.CreateTemplate("Skill" + std::to_string(++m_skills));
         t->SetTag(kSkillTag);
         auto* c = t->Add<CircleShape>();
@@ -46,8 +47,7 @@ protected:
     }
 
     /// The live skill objects carrying T, in the order they appeared.
-    template <class T>
-    std::vector<T*> Live() {
+    template <class T> std::vector<T*> Live() {
         std::vector<Entity*> found;
         world.FindAllByTag(kSkillTag, found);
         std::vector<T*> out;
@@ -66,7 +66,7 @@ protected:
         return lost;
     }
 
-private:
+  private:
     int m_skills = 0;
 };
 

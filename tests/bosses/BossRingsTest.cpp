@@ -14,19 +14,20 @@ namespace {
 
 std::multiset<int> Angles(const std::vector<Entity*>& objects) {
     std::multiset<int> out;
-    for (Entity* go : objects) out.insert(static_cast<int>(std::lround(AngleZ(*go))) % 360);
+    for (Entity* go : objects)
+        out.insert(static_cast<int>(std::lround(AngleZ(*go))) % 360);
     return out;
 }
 
-template <class T>
-std::vector<Entity*> Objects(const std::vector<T*>& cs) {
+template <class T> std::vector<Entity*> Objects(const std::vector<T*>& cs) {
     std::vector<Entity*> out;
-    for (T* c : cs) out.push_back(&c->entity());
+    for (T* c : cs)
+        out.push_back(&c->entity());
     return out;
 }
 
 class WedingoRings : public BossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({30, 30}); // out of the way of the slashes
         MakeRun();
@@ -54,10 +55,13 @@ TEST_F(WedingoRings, SixSlashesAboveHalfTwelveAtHalfEachWithHalfTheDamage) {
         wedingo->Skill1();
         const auto slashes = Live<game::Boss_Wedingo_Slash_Skill>();
         std::multiset<int> expected;
-        for (int a = 0; a < 360; a += c.step) expected.insert(a);
+        for (int a = 0; a < 360; a += c.step)
+            expected.insert(a);
         EXPECT_EQ(Angles(Objects(slashes)), expected) << "health " << c.health;
-        for (auto* s : slashes) EXPECT_EQ(s->damage, 7) << "15 / 2";
-        for (auto* s : slashes) world.pool().Return(&s->entity());
+        for (auto* s : slashes)
+            EXPECT_EQ(s->damage, 7) << "15 / 2";
+        for (auto* s : slashes)
+            world.pool().Return(&s->entity());
     }
 }
 
@@ -107,7 +111,7 @@ TEST_F(WedingoRings, ASlashHurtsTheHeroOnceAndGoesBack) {
 }
 
 class DeathScythes : public BossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({30, 30});
         MakeRun();
@@ -134,7 +138,8 @@ TEST_F(DeathScythes, OneScytheEveryFifthOfASecondRoundTheRing) {
     Run(0.6f);
     const auto scythes = Live<game::Skill_Boss_LuoiHai>();
     ASSERT_EQ(scythes.size(), 4u);
-    for (auto* s : scythes) EXPECT_EQ(s->damage, 7);
+    for (auto* s : scythes)
+        EXPECT_EQ(s->damage, 7);
     // Each flew out along its spoke: 0, 90, 180, 270 degrees.
     std::multiset<int> dirs;
     for (auto* s : scythes) {
@@ -151,7 +156,8 @@ TEST_F(DeathScythes, AtHalfHealthTheRingTightensForGood) {
     EXPECT_EQ(Live<game::Skill_Boss_LuoiHai>().size(), 12u);
     EXPECT_EQ(death->rangeCirle, 30);
     boss->curHealth = 1000;
-    for (auto* s : Live<game::Skill_Boss_LuoiHai>()) world.pool().Return(&s->entity());
+    for (auto* s : Live<game::Skill_Boss_LuoiHai>())
+        world.pool().Return(&s->entity());
     death->Skill1();
     Run(2.5f);
     EXPECT_EQ(Live<game::Skill_Boss_LuoiHai>().size(), 12u) << "healed, it keeps the tight ring";
@@ -181,7 +187,8 @@ TEST_F(DeathScythes, TheSpinStartsFromAngleZeroNotFromTheLaunchAngle) {
     Entity* go = world.pool().Take(scythe, {0, 0, 0}, Quat::Euler(0, 0, 90));
     auto* s = go->Get<game::Skill_Boss_LuoiHai>();
     EXPECT_FLOAT_EQ(s->rotz, 0);
-    for (int i = 0; i < 400 && !s->canattack; ++i) Tick();
+    for (int i = 0; i < 400 && !s->canattack; ++i)
+        Tick();
     EXPECT_NEAR(AngleZ(*go), 90, 0.01f) << "straight out along its launch angle until then";
     Tick();
     EXPECT_NEAR(s->rotz, 400 * kFrame, 1e-3f);
@@ -197,7 +204,8 @@ TEST_F(DeathScythes, AScytheHurtsTheHeroAndGoesBackAtOnce) {
     });
     EXPECT_FLOAT_EQ(lost, 7);
     EXPECT_FALSE(go->IsActiveInTree());
-    EXPECT_EQ(world.pool().Take(scythe, {0, 0, 0}, Quat::Identity())->Get<game::Skill_Boss_LuoiHai>()->damage, 0)
+    EXPECT_EQ(world.pool().Take(scythe, {0, 0, 0}, Quat::Identity())->Get<game::Skill_Boss_LuoiHai>()->damage,
+              0)
         << "a new life starts harmless until the boss sets it";
 }
 

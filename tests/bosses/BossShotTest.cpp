@@ -38,11 +38,12 @@ using engine::Entity;
 using engine::Vec3;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+        world.Tick(1.0f / 60);
 }
 
 class BossRun : public ::testing::Test {
-protected:
+  protected:
     void Start(int map, const char* dir) {
         engine::PlatformConfig config;
         config.headless = true;
@@ -60,7 +61,8 @@ protected:
         content::StartGame(*platform, boot);
         engine::World& world = platform->world();
         Advance(world, 0.2f);
-        if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+        if (game::SpawnDirector* director = content::FindSpawnDirector(world))
+            world.Destroy(&director->entity());
         hero = world.FindByTag("Player");
         ASSERT_NE(hero, nullptr);
         hero->Get<game::Warrior>()->range = 0; // the hero watches
@@ -104,11 +106,11 @@ TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
         const char* boss;
         bool death, scythes, summons, heal, roots, swords, slashes;
     } cases[] = {
-        {"Boss_Slimo", 0, 0, 0, 0, 0, 0, 0},      {"Boss_GoblinKing", 0, 0, 0, 1, 0, 0, 0},
-        {"Boss_Leaf", 0, 0, 0, 0, 1, 0, 0},       {"Boss_Pumpking", 0, 0, 0, 0, 0, 0, 0},
-        {"Boss_Wedingo", 0, 0, 0, 0, 0, 0, 1},    {"Boss_Glutmon", 0, 0, 0, 0, 0, 0, 0},
-        {"Boss_Vengeful", 0, 0, 0, 0, 0, 1, 0},   {"Boss_AbyssSlimo", 0, 0, 0, 0, 0, 0, 0},
-        {"Boss_RedDeath", 1, 0, 1, 0, 0, 0, 0},   {"Boss_PaleWedingo", 0, 0, 0, 0, 0, 0, 1},
+        {"Boss_Slimo", 0, 0, 0, 0, 0, 0, 0},    {"Boss_GoblinKing", 0, 0, 0, 1, 0, 0, 0},
+        {"Boss_Leaf", 0, 0, 0, 0, 1, 0, 0},     {"Boss_Pumpking", 0, 0, 0, 0, 0, 0, 0},
+        {"Boss_Wedingo", 0, 0, 0, 0, 0, 0, 1},  {"Boss_Glutmon", 0, 0, 0, 0, 0, 0, 0},
+        {"Boss_Vengeful", 0, 0, 0, 0, 0, 1, 0}, {"Boss_AbyssSlimo", 0, 0, 0, 0, 0, 0, 0},
+        {"Boss_RedDeath", 1, 0, 1, 0, 0, 0, 0}, {"Boss_PaleWedingo", 0, 0, 0, 0, 0, 0, 1},
         {"Boss_Death", 1, 1, 0, 0, 0, 0, 0},
     };
     content::AttachBossSkills(world, nullptr); // a second call adds nothing

@@ -12,9 +12,9 @@ class ChestCombos : public ChestFixture {
     /// Gives the "chest" template (or `name`) a stand-in pickup in each combo field.
     game::Chest* WithComboPickups(const char* name = "chest") {
         auto* chest = world.FindTemplate(name)->Get<game::Chest>();
-        Ref<Entity>* fields[] = {&chest->combo_Molotov, &chest->combo_Shuriken, &chest->combo_SwordIce,
-                                     &chest->combo_EletricSword, &chest->combo_EBall, &chest->combo_Slash,
-                                     &chest->combo_Tornado, &chest->combo_Spear};
+        Ref<Entity>* fields[] = {&chest->combo_Molotov,      &chest->combo_Shuriken, &chest->combo_SwordIce,
+                                 &chest->combo_EletricSword, &chest->combo_EBall,    &chest->combo_Slash,
+                                 &chest->combo_Tornado,      &chest->combo_Spear};
         for (size_t i = 0; i < 8; ++i) {
             const std::string id = "combo_" + std::to_string(i);
             Entity* t = world.FindTemplate(id);

@@ -15,9 +15,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/storage/Preferences.h"
 #include "game/chests/Chest.h"
 #include "game/hero/Warrior.h"
@@ -34,9 +34,7 @@ using test_support::kFrame;
 
 class ChestFixture : public test_support::HeadlessWorld {
   protected:
-    ChestFixture() : HeadlessWorld() {
-        world.random().Seed(7);
-    }
+    ChestFixture() : HeadlessWorld() { world.random().Seed(7); }
 
     int Layer(const char* name) { return phys.Layers().IndexOf(name); }
 
@@ -98,7 +96,8 @@ class ChestFixture : public test_support::HeadlessWorld {
         for (int i = 0; i < maxFrames; ++i) {
             const std::vector<Shape*> shown = OnShow(chest);
             bool all = !shown.empty();
-            for (Shape* c : shown) all = all && c->Enabled();
+            for (Shape* c : shown)
+                all = all && c->Enabled();
             if (all) return true;
             Tick();
         }

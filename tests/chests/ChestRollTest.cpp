@@ -18,21 +18,29 @@ struct DrawCase {
 TEST(ChestDraw, KindAndLuckDecideHowManyItems) {
     const DrawCase cases[] = {
         // Ordinary chest, no luck: five below 0.1, else three below 0.5, else one.
-        {false, false, 0, 0.05f, 0.9f, 5}, {false, false, 0, 0.1f, 0.4f, 3},
-        {false, false, 0, 0.5f, 0.5f, 1},  {false, false, 0, 1.0f, 1.0f, 1},
+        {false, false, 0, 0.05f, 0.9f, 5},
+        {false, false, 0, 0.1f, 0.4f, 3},
+        {false, false, 0, 0.5f, 0.5f, 1},
+        {false, false, 0, 1.0f, 1.0f, 1},
         // Luck 0.5: five below 0.6, three for every other draw.
-        {false, false, 0.5f, 0.59f, 1.0f, 5}, {false, false, 0.5f, 0.6f, 0.99f, 3},
+        {false, false, 0.5f, 0.59f, 1.0f, 5},
+        {false, false, 0.5f, 0.6f, 0.99f, 3},
         {false, false, 0.5f, 1.0f, 0.999f, 3},
         // Luck 0.9 or more: five whatever the draw.
-        {false, false, 0.9f, 0.999f, 1.0f, 5}, {false, false, 2.0f, 1.0f, 1.0f, 5},
+        {false, false, 0.9f, 0.999f, 1.0f, 5},
+        {false, false, 2.0f, 1.0f, 1.0f, 5},
         // Have3: three only below luck + 0.1.
-        {false, true, 0, 0.09f, 0, 3}, {false, true, 0, 0.1f, 0, 1}, {false, true, 0.5f, 0.59f, 1, 3},
+        {false, true, 0, 0.09f, 0, 3},
+        {false, true, 0, 0.1f, 0, 1},
+        {false, true, 0.5f, 0.59f, 1, 3},
         // Have1 always one, Have1 winning over Have3.
-        {true, false, 5, 0, 0, 1}, {true, true, 5, 0, 0, 1},
+        {true, false, 5, 0, 0, 1},
+        {true, true, 5, 0, 0, 1},
     };
     for (const DrawCase& c : cases)
         EXPECT_EQ(game::Chest::RollSize(c.have1, c.have3, c.luck, c.u, c.v), c.items)
-            << "have1 " << c.have1 << " have3 " << c.have3 << " luck " << c.luck << " u " << c.u << " v " << c.v;
+            << "have1 " << c.have1 << " have3 " << c.have3 << " luck " << c.luck << " u " << c.u << " v "
+            << c.v;
 }
 
 TEST(ChestDraw, ItemsLieAboveTheChestAtFixedPlaces) {
@@ -99,7 +107,8 @@ TEST_F(ChestRoll, ItemsFlashUncollectableThenStayAtTheirPlacesAndCanBeTaken) {
         const std::vector<Shape*> shown = OnShow(*chest);
         ASSERT_EQ(shown.size(), 5u);
         if (shown[0]->Enabled()) break;
-        for (Shape* c : shown) EXPECT_FALSE(c->Enabled()) << "an item flashing by cannot be taken";
+        for (Shape* c : shown)
+            EXPECT_FALSE(c->Enabled()) << "an item flashing by cannot be taken";
         count(shown[0]);
         Tick();
     }
@@ -133,12 +142,15 @@ TEST_F(ChestRoll, TheChestGoesOneAndAHalfSecondsAfterTheFirstFlashWhileItsItemsS
     const double first = Time::GameTime();
     ASSERT_TRUE(TickUntilSettled(*chest));
     std::vector<Ref<Entity>> items;
-    for (Shape* c : OnShow(*chest)) items.push_back(&c->entity());
-    while (ref && Time::GameTime() - first < 1.45) Tick();
+    for (Shape* c : OnShow(*chest))
+        items.push_back(&c->entity());
+    while (ref && Time::GameTime() - first < 1.45)
+        Tick();
     EXPECT_TRUE(ref) << "still there at 1.45 s";
     Tick(5);
     EXPECT_FALSE(ref) << "gone by 1.55 s";
-    for (const Ref<Entity>& item : items) EXPECT_TRUE(item) << "the items are separate objects";
+    for (const Ref<Entity>& item : items)
+        EXPECT_TRUE(item) << "the items are separate objects";
 }
 
 TEST_F(ChestRoll, ALongListStillEndsBeforeTheChestIsGone) {
@@ -151,7 +163,8 @@ TEST_F(ChestRoll, ALongListStillEndsBeforeTheChestIsGone) {
     ASSERT_TRUE(TickUntilRolling(*chest));
     ASSERT_TRUE(TickUntilSettled(*chest, 75)) << "settled within 1.5 s";
     std::vector<Ref<Entity>> items;
-    for (Shape* c : OnShow(*chest)) items.push_back(&c->entity());
+    for (Shape* c : OnShow(*chest))
+        items.push_back(&c->entity());
     EXPECT_EQ(items.size(), 5u);
     Tick(100);
     EXPECT_FALSE(ref);

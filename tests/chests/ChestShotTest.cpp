@@ -1,5 +1,6 @@
 // A boss chest mid-roll in the real run scene, rendered offscreen: the open chest with five items
-// flashing above it, a plain and a gold chest closed beside it. HB_WRITE_SHOTS=1 keeps the picture as docs/shots/chest_roll.png.
+// flashing above it, a plain and a gold chest closed beside it. HB_WRITE_SHOTS=1 keeps the picture as
+// docs/shots/chest_roll.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +23,8 @@
 namespace {
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+        world.Tick(1.0f / 60);
 }
 
 TEST(ChestShot, AChestMidRollInTheRun) {
@@ -53,14 +55,17 @@ TEST(ChestShot, AChestMidRollInTheRun) {
     engine::Entity* go = world.pool().Take(tpl, at, engine::Quat::Identity());
     auto* chest = go->Get<game::Chest>();
     ASSERT_NE(chest, nullptr);
-    for (int i = 0; i < 10 && !chest->Opener(); ++i) Advance(world, 1.0f / 60);
+    for (int i = 0; i < 10 && !chest->Opener(); ++i)
+        Advance(world, 1.0f / 60);
     ASSERT_NE(chest->Opener(), nullptr) << "the hero touched it";
     // The hero steps aside for the picture; the lid takes a moment, then the items flash. The two
     // other kinds wait closed beside it.
     hero->transform.SetPosition(at + engine::Vec3{-2.6f, -0.9f, 0});
     for (const auto& [name, dx] : {std::pair{"chest", 2.6f}, std::pair{"chest_Gold", 4.4f}})
-        world.pool().Take(world.FindTemplate(name), at + engine::Vec3{dx, -1.6f, 0}, engine::Quat::Identity());
-    for (int i = 0; i < 120 && !chest->ItemsOnShow()[0]; ++i) Advance(world, 1.0f / 60);
+        world.pool().Take(world.FindTemplate(name), at + engine::Vec3{dx, -1.6f, 0},
+                          engine::Quat::Identity());
+    for (int i = 0; i < 120 && !chest->ItemsOnShow()[0]; ++i)
+        Advance(world, 1.0f / 60);
     ASSERT_NE(chest->ItemsOnShow()[0], nullptr) << "the roll started";
     Advance(world, 0.15f);
     EXPECT_FALSE(chest->ItemsOnShow()[0]->Enabled()) << "still rolling";

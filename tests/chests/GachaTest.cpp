@@ -33,12 +33,14 @@ class Wheel : public ::testing::Test {
     ~Wheel() override { world.DestroyAllObjects(); }
 
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     Entity* Card(size_t i) { return gacha->cards[i].Get(); }
     int Shown() {
         int n = 0;
-        for (auto& c : gacha->cards) n += c->IsSelfActive() ? 1 : 0;
+        for (auto& c : gacha->cards)
+            n += c->IsSelfActive() ? 1 : 0;
         return n;
     }
 
@@ -80,7 +82,8 @@ TEST_F(Wheel, LetGoTheCardsCircleTheOriginUprightAndASecondLaterTheSlotIsPicked)
     EXPECT_TRUE(gacha->canmove);
     EXPECT_FALSE(gacha->canslot);
     ASSERT_EQ(gacha->slotVa.size(), 2u) << "6 / 2 - 1";
-    for (auto& c : gacha->slotVa) EXPECT_FALSE(c->IsSelfActive()) << "slot cards stay hidden";
+    for (auto& c : gacha->slotVa)
+        EXPECT_FALSE(c->IsSelfActive()) << "slot cards stay hidden";
 }
 
 class TinyWheel : public Wheel {

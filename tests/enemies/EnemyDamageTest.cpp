@@ -12,14 +12,11 @@ TEST(CriticalTable, RatesAndColours) {
         int multiplier;
         Color color;
     } cases[] = {
-        {0.05f, 0.30f, 2, yellow},         // below rate / 3, but 0.3 never triples
-        {0.0f, 0.30f, 2, yellow},
-        {0.10f, 0.31f, 3, Color::Red()},   // 0.10 < 0.31 / 3
-        {0.11f, 0.31f, 2, yellow},
-        {0.30f, 0.31f, 2, yellow},
+        {0.05f, 0.30f, 2, yellow}, // below rate / 3, but 0.3 never triples
+        {0.0f, 0.30f, 2, yellow},          {0.10f, 0.31f, 3, Color::Red()}, // 0.10 < 0.31 / 3
+        {0.11f, 0.31f, 2, yellow},         {0.30f, 0.31f, 2, yellow},
         {0.31f, 0.31f, 1, Color::White()}, // not below the rate
-        {0.99f, 1.00f, 2, yellow},
-        {1.00f, 1.00f, 1, Color::White()},
+        {0.99f, 1.00f, 2, yellow},         {1.00f, 1.00f, 1, Color::White()},
         {0.00f, 0.00f, 1, Color::White()},
     };
     for (const Case& c : cases) {
@@ -30,7 +27,7 @@ TEST(CriticalTable, RatesAndColours) {
 }
 
 class EnemyDamage : public EnemyFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero();
         MakeRun();

@@ -5,7 +5,7 @@ namespace enemy_test {
 namespace {
 
 class EnemyEffects : public EnemyFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero();
         MakeRun();
@@ -85,7 +85,8 @@ TEST_F(EnemyEffects, StackedPoisonRepeatsEveryInterval) {
     ef->poisonStack = 2;
     ef->timeDamage_Poison = 0;
     ef->TakeEffectPoison(2, 2.8f, true);
-    for (int i = 0; i < 4 && e->curHealth == 1000; ++i) Tick();
+    for (int i = 0; i < 4 && e->curHealth == 1000; ++i)
+        Tick();
     ASSERT_FLOAT_EQ(e->curHealth, 998) << "the first check starts the burst";
     Run(0.1f);
     EXPECT_FLOAT_EQ(e->curHealth, 998);

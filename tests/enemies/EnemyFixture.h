@@ -17,9 +17,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
@@ -41,11 +41,11 @@ using test_support::kFrame;
 constexpr float kHeroHealth = 100000;
 
 /// The drop templates' tags, so that drops can be counted by tag.
-inline const char* const kDropTags[] = {"T_Exp", "T_ExpMedium", "T_ExpBig", "T_Meat", "T_Chest", "T_ChestGold",
-                                        "T_ChestBoss"};
+inline const char* const kDropTags[] = {"T_Exp",   "T_ExpMedium", "T_ExpBig",   "T_Meat",
+                                        "T_Chest", "T_ChestGold", "T_ChestBoss"};
 
 class EnemyFixture : public test_support::HeadlessWorld {
-protected:
+  protected:
     EnemyFixture() : HeadlessWorld() {
         numbers = world.CreateTemplate("Numbers");
         numbers->Add<TextMesh>();
@@ -102,7 +102,7 @@ protected:
     /// A plain enemy template (scale (-1, 1, 1), body, circle on "Enemy", sprite child, animator,
     /// Enemy and Enemy_Effect) with every drop and the number template set; `configure` edits it.
     Entity* EnemyTemplate(const std::function<void(Enemy&)>& configure = {},
-                              std::shared_ptr<AnimatorController> controller = nullptr) {
+                          std::shared_ptr<AnimatorController> controller = nullptr) {
         Entity* t = world.CreateTemplate("TestEnemy" + std::to_string(++m_templates));
         t->SetTag("Enemy");
         t->transform.SetLocalScale({-1, 1, 1});
@@ -173,7 +173,8 @@ protected:
     }
     int DropCount() {
         int n = 0;
-        for (const char* tag : kDropTags) n += Count(tag);
+        for (const char* tag : kDropTags)
+            n += Count(tag);
         return n;
     }
 
@@ -187,7 +188,7 @@ protected:
     game::Warrior_Effect* heroEffect = nullptr;
     game::GameManager* gm = nullptr;
 
-private:
+  private:
     int m_templates = 0;
     int m_shots = 0;
 };

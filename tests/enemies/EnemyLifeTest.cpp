@@ -12,7 +12,7 @@ namespace enemy_test {
 namespace {
 
 class EnemyLife : public EnemyFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero();
         MakeRun();
@@ -26,11 +26,11 @@ TEST(DropTable, BandsAtLuckZeroAndShiftedByLuck) {
         double r, luck;
         DropKind kind;
     } cases[] = {
-        {0.0, 0, DropKind::Meat},       {0.01, 0, DropKind::Meat},     {0.011, 0, DropKind::ExpBig},
-        {0.05, 0, DropKind::ExpBig},    {0.06, 0, DropKind::ExpMedium}, {0.1, 0, DropKind::ExpMedium},
-        {0.3, 0, DropKind::None},       {0.4999, 0, DropKind::None},   {0.5, 0, DropKind::Exp},
-        {1.0, 0, DropKind::Exp},        {0.14, 0.1, DropKind::ExpBig}, {0.19, 0.1, DropKind::ExpMedium},
-        {0.55, 0.1, DropKind::None},    {0.6, 0.1, DropKind::Exp},     {0.005, 0.5, DropKind::Meat},
+        {0.0, 0, DropKind::Meat},    {0.01, 0, DropKind::Meat},      {0.011, 0, DropKind::ExpBig},
+        {0.05, 0, DropKind::ExpBig}, {0.06, 0, DropKind::ExpMedium}, {0.1, 0, DropKind::ExpMedium},
+        {0.3, 0, DropKind::None},    {0.4999, 0, DropKind::None},    {0.5, 0, DropKind::Exp},
+        {1.0, 0, DropKind::Exp},     {0.14, 0.1, DropKind::ExpBig},  {0.19, 0.1, DropKind::ExpMedium},
+        {0.55, 0.1, DropKind::None}, {0.6, 0.1, DropKind::Exp},      {0.005, 0.5, DropKind::Meat},
     };
     for (const auto& c : cases)
         EXPECT_EQ(game::PickDrop(c.r, c.luck), c.kind) << "r " << c.r << " luck " << c.luck;

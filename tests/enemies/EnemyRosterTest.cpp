@@ -23,7 +23,9 @@ namespace {
 
 using engine::Entity;
 
-bool HasState(const engine::AnimatorController& c, std::string_view state) { return c.StateIndex(state) >= 0; }
+bool HasState(const engine::AnimatorController& c, std::string_view state) {
+    return c.StateIndex(state) >= 0;
+}
 
 bool HasEvent(const engine::AnimatorController& c, std::string_view operation) {
     for (int i = 0; i < c.StateCount(); ++i)
@@ -33,7 +35,7 @@ bool HasEvent(const engine::AnimatorController& c, std::string_view operation) {
 }
 
 class EnemyRoster : public ::testing::Test {
-protected:
+  protected:
     EnemyRoster() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.AddSystem(&phys);
@@ -117,7 +119,8 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
         auto* animator = t->Get<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         const auto& c = *animator->Controller();
-        for (const char* state : {"Walk", "Attack", "Die"}) EXPECT_TRUE(HasState(c, state)) << state;
+        for (const char* state : {"Walk", "Attack", "Die"})
+            EXPECT_TRUE(HasState(c, state)) << state;
         if (e->attackRange) {
             EXPECT_NE(t->Get<game::Enemy_Range>(), nullptr);
             EXPECT_GT(e->distanceAttackRange, e->stopDistance);
@@ -151,8 +154,10 @@ TEST_F(EnemyRoster, EveryTemplateHasTheShapeTheEnemyExpects) {
             EXPECT_TRUE(e->shield) << "a shield shows";
         }
     };
-    for (const content::EnemyDef& d : content::JungleEnemyDefs()) check(d);
-    for (const content::EnemyDef& d : content::DungeonEnemyDefs()) check(d);
+    for (const content::EnemyDef& d : content::JungleEnemyDefs())
+        check(d);
+    for (const content::EnemyDef& d : content::DungeonEnemyDefs())
+        check(d);
     EXPECT_GE(shields, 3);
     EXPECT_GE(skins, 1);
 }
@@ -187,13 +192,15 @@ TEST_F(EnemyRoster, ShootersKeepTheirPaceInAndOutOfReach) {
                 flying.clear();
                 for (Entity* root : world.Roots())
                     if (root->IsSelfActive() && root->Get<game::Bullet_enemy>()) flying.insert(root);
-                for (Entity* shot : flying) shots += before.count(shot) ? 0 : 1;
+                for (Entity* shot : flying)
+                    shots += before.count(shot) ? 0 : 1;
                 before = flying;
             }
             EXPECT_GE(shots, 3) << "at " << gap;
             EXPECT_LE(shots, 5) << "at " << gap << ": one shot per " << e->startTimeAttack << " s";
             world.pool().Return(go);
-            for (Entity* shot : flying) world.pool().Return(shot);
+            for (Entity* shot : flying)
+                world.pool().Return(shot);
         }
     }
 }

@@ -11,16 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "content/enemies/TestSpawner.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
-#include "game/spawning/SpawnDirector.h"
 #include "game/run/GameManager.h"
+#include "game/spawning/SpawnDirector.h"
 
 namespace {
 
@@ -33,16 +33,16 @@ double RunMinutes() {
 }
 
 struct Tally {
-    int deaths = 0;     ///< lives seen to end in death
-    int lateHits = 0;   ///< hits dealt to bodies already dead
-    int gemsSeen = 0;   ///< most gems lying about at once
+    int deaths = 0;   ///< lives seen to end in death
+    int lateHits = 0; ///< hits dealt to bodies already dead
+    int gemsSeen = 0; ///< most gems lying about at once
     size_t loosePeak = 0;
     size_t looseAtWarmup = 0;
     int enemyPeak = 0;
 };
 
 class Reaper {
-public:
+  public:
     explicit Reaper(engine::World& world) : m_world(world) {}
 
     void Frame(Tally& t) {
@@ -53,12 +53,13 @@ public:
         Strike(t);
     }
 
-private:
+  private:
     // A life that was seen alive and then shows the "Die" tag is one death.
     void Watch(Tally& t) {
         m_world.FindAllByTag("Enemy", m_found);
         t.enemyPeak = std::max(t.enemyPeak, static_cast<int>(m_found.size()));
-        for (Entity* go : m_found) m_alive[go] = true;
+        for (Entity* go : m_found)
+            m_alive[go] = true;
         m_world.FindAllByTag("Die", m_found);
         for (Entity* go : m_found) {
             auto it = m_alive.find(go);
@@ -118,8 +119,8 @@ private:
 };
 
 size_t LooseRoots(const engine::World& world) {
-    return static_cast<size_t>(
-        std::count_if(world.Roots().begin(), world.Roots().end(), [](Entity* go) { return !go->IsPooled(); }));
+    return static_cast<size_t>(std::count_if(world.Roots().begin(), world.Roots().end(),
+                                             [](Entity* go) { return !go->IsPooled(); }));
 }
 
 class EnemyRun : public ::testing::TestWithParam<int> {};
@@ -129,7 +130,8 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     engine::PlatformConfig config;
     config.headless = true;
     config.seed = 7;
-    config.dataDir = (std::filesystem::temp_directory_path() / ("hb-enemy-run-" + std::to_string(map))).string();
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("hb-enemy-run-" + std::to_string(map))).string();
     std::filesystem::remove_all(config.dataDir);
     engine::Platform platform(config);
     content::BootOptions boot;
@@ -147,7 +149,8 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     // bosses (a boss is gone within its death frame, before any watcher could see it).
     world.Tick(1.0f / 60);
     if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
-    ASSERT_NE(content::AddTestSpawner(world, world.FindByTag("Player"), game::GameManager::gm.Get(), map), nullptr);
+    ASSERT_NE(content::AddTestSpawner(world, world.FindByTag("Player"), game::GameManager::gm.Get(), map),
+              nullptr);
     Tally tally;
     Reaper reaper(world);
     const double seconds = RunMinutes() * 60;
@@ -155,17 +158,20 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     platform.afterFrame = [&] {
         reaper.Frame(tally);
         const size_t loose = LooseRoots(world);
-        if (world.time().time < warmup) tally.looseAtWarmup = std::max(tally.looseAtWarmup, loose);
-        else tally.loosePeak = std::max(tally.loosePeak, loose);
+        if (world.time().time < warmup)
+            tally.looseAtWarmup = std::max(tally.looseAtWarmup, loose);
+        else
+            tally.loosePeak = std::max(tally.loosePeak, loose);
     };
     platform.Run([&] { return world.time().time >= seconds; });
 
     game::GameManager* gm = game::GameManager::gm.Get();
     ASSERT_NE(gm, nullptr);
-    std::printf("map %d, %.1f min: kills %d, deaths %d, late hits %d, most gems %d, most enemies %d, loose roots "
-                "%zu -> %zu, pool copies %zu\n",
-                map, seconds / 60, gm->enemyDie, tally.deaths, tally.lateHits, tally.gemsSeen, tally.enemyPeak,
-                tally.looseAtWarmup, tally.loosePeak, world.pool().CreatedCount());
+    std::printf(
+        "map %d, %.1f min: kills %d, deaths %d, late hits %d, most gems %d, most enemies %d, loose roots "
+        "%zu -> %zu, pool copies %zu\n",
+        map, seconds / 60, gm->enemyDie, tally.deaths, tally.lateHits, tally.gemsSeen, tally.enemyPeak,
+        tally.looseAtWarmup, tally.loosePeak, world.pool().CreatedCount());
     EXPECT_GT(tally.deaths, 100) << "the reaper keeps the crowd dying";
     EXPECT_GT(tally.lateHits, 0) << "the fallen were hit again";
     EXPECT_EQ(gm->enemyDie, tally.deaths) << "each death counts once, late hits none";

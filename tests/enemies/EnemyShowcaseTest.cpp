@@ -30,7 +30,8 @@ constexpr int kColumns = 7;
 constexpr float kSpacingX = 2.5f, kSpacingY = 2.3f;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        world.Tick(1.0f / 60);
 }
 
 /// Cells of a kColumns-wide grid centred on the hero, skipping the hero's own cell.
@@ -40,7 +41,8 @@ std::vector<engine::Vec2> Cells(size_t count, engine::Vec2 centre) {
     for (int r = 0; r < rows && cells.size() < count; ++r)
         for (int c = 0; c < kColumns && cells.size() < count; ++c) {
             const engine::Vec2 off{(static_cast<float>(c) - (kColumns - 1) / 2.0f) * kSpacingX,
-                                   ((static_cast<float>(rows) - 1) / 2.0f - static_cast<float>(r)) * kSpacingY};
+                                   ((static_cast<float>(rows) - 1) / 2.0f - static_cast<float>(r)) *
+                                       kSpacingY};
             if (off.Length() < 2.0f) continue; // the hero's place
             cells.push_back(centre + off);
         }
@@ -55,7 +57,8 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     config.headless = true;
     config.seed = 3;
     config.screenshotPath = "unused.png"; // asks for the offscreen renderer
-    config.dataDir = (std::filesystem::temp_directory_path() / ("hb-enemy-shots-" + std::to_string(map))).string();
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("hb-enemy-shots-" + std::to_string(map))).string();
     std::filesystem::remove_all(config.dataDir);
     engine::Platform platform(config);
     content::BootOptions boot;
@@ -92,23 +95,32 @@ TEST_P(EnemyShowcase, EveryKindShowsWithItsEffects) {
     for (size_t i = 0; i < shown.size(); ++i) {
         auto* ef = shown[i]->Get<game::Enemy_Effect>();
         switch (i % 6) {
-        case 1: ef->TakeEffectSlow(0, 10, true); break;
-        case 3: ef->TakeEffectStun(10, 0); break;
+        case 1:
+            ef->TakeEffectSlow(0, 10, true);
+            break;
+        case 3:
+            ef->TakeEffectStun(10, 0);
+            break;
         case 4:
             ef->TakeEffectPoison(1, 10, true);
             ef->poisonStack = 2;
             break;
-        case 5: ef->TakeEffectStatikk(); break;
-        default: break;
+        case 5:
+            ef->TakeEffectStatikk();
+            break;
+        default:
+            break;
         }
         if (shown[i]->Suicidal)
             if (auto* a = shown[i]->ani.Get()) a->SetBool("Boom", true);
     }
     Advance(world, 0.4f);
     // Two fall, three take a hit just before the picture.
-    for (game::Enemy* e : {shown[0], shown[shown.size() / 2]}) e->TakeDamge(e->curHealth + e->curArmor);
+    for (game::Enemy* e : {shown[0], shown[shown.size() / 2]})
+        e->TakeDamge(e->curHealth + e->curArmor);
     Advance(world, 0.2f);
-    for (size_t i : {2u, 5u, 8u}) shown[i]->TakeDamge(17);
+    for (size_t i : {2u, 5u, 8u})
+        shown[i]->TakeDamge(17);
     Advance(world, 0.1f);
 
     if (Entity* cam = world.Find("Main Camera"))

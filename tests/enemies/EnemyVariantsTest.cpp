@@ -12,7 +12,7 @@ namespace enemy_test {
 namespace {
 
 class EnemyVariants : public EnemyFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero();
         MakeRun();
@@ -180,7 +180,7 @@ TEST_F(EnemyVariants, GravitySwitchesOfTheBoardClip) {
 }
 
 class SuicidalEnemy : public EnemyVariants {
-protected:
+  protected:
     Entity* BomberTemplate() {
         content::EnemyMotion motion;
         motion.attack = content::EnemyAttack::Blast;

@@ -52,7 +52,8 @@ struct Pose {
 } // namespace
 
 TEST(AttackShots, EachClassMidVolley) {
-    if (!std::getenv("HB_WRITE_SHOTS")) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/attack_*.png";
+    if (!std::getenv("HB_WRITE_SHOTS"))
+        GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/attack_*.png";
     const Pose poses[] = {
         {"attack_0_warrior.png", {names::kSlash}, 0, nullptr, 3},
         {"attack_1_boomman.png", {names::kBomb}, 0, "Boom", 7},
@@ -73,7 +74,8 @@ TEST(AttackShots, EachClassMidVolley) {
             const InFlight now = Look(run.world(), pose.shots, pose.reach, pose.state);
             if (now.away > 0 && (!pose.state || now.inState)) break;
         }
-        for (int frame = 0; frame < pose.settle; ++frame) run.Frame();
+        for (int frame = 0; frame < pose.settle; ++frame)
+            run.Frame();
         engine::Renderer* r = run.platform->renderer();
         ASSERT_NE(r, nullptr);
         r->BeginFrame(engine::Color::Black());

@@ -17,16 +17,16 @@
 #include "engine/render/TextureAtlas.h"
 #include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/Bullet_Mage.h"
+#include "game/hero/attacks/Bullet_Poison.h"
 #include "game/hero/attacks/ShotFx.h"
 #include "game/meta/PlaysoundOnStart.h"
-#include "game/hero/attacks/Bullet_Poison.h"
 
 namespace {
 
 using namespace engine;
 
 class AttackTemplates : public ::testing::Test {
-protected:
+  protected:
     AttackTemplates() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.SetService(&phys);
@@ -37,8 +37,10 @@ protected:
 
     std::vector<Entity*> All() const {
         std::vector<Entity*> out;
-        for (const auto& t : templates.projectiles) out.push_back(t.Get());
-        for (const auto& t : templates.projectilesMage) out.push_back(t.Get());
+        for (const auto& t : templates.projectiles)
+            out.push_back(t.Get());
+        for (const auto& t : templates.projectilesMage)
+            out.push_back(t.Get());
         return out;
     }
 
@@ -101,9 +103,9 @@ TEST_F(AttackTemplates, EachShotHasItsOwnLookFlashAndVoice) {
 }
 
 TEST_F(AttackTemplates, ShotsWithoutTheirOwnHitEffectFlashBeforeTheirRulesRun) {
-    for (Entity* t : {templates.projectiles[2].Get(), templates.projectiles[3].Get(), templates.projectiles[5].Get(),
-                          templates.projectilesMage[0].Get(), templates.projectilesMage[1].Get(),
-                          templates.projectilesMage[2].Get()}) {
+    for (Entity* t : {templates.projectiles[2].Get(), templates.projectiles[3].Get(),
+                      templates.projectiles[5].Get(), templates.projectilesMage[0].Get(),
+                      templates.projectilesMage[1].Get(), templates.projectilesMage[2].Get()}) {
         SCOPED_TRACE(t->name);
         // The shot's own component is the last one; the flash must come before it.
         const std::vector<Component*>& parts = t->Components();

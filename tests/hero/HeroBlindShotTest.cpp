@@ -12,8 +12,8 @@
 
 #include "content/Boot.h"
 #include "content/enemies/EnemyTables.h"
-#include "content/spawning/SpawnDirectors.h"
 #include "content/hero/HeroTuning.h"
+#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Light2D.h"
@@ -29,7 +29,8 @@ namespace {
 using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        world.Tick(1.0f / 60);
 }
 
 /// Mean brightness (0..255) of a square of the frame around (x, y).
@@ -39,7 +40,8 @@ float Brightness(SDL_Surface* frame, int x, int y, int half = 12) {
     for (int py = y - half; py <= y + half; ++py)
         for (int px = x - half; px <= x + half; ++px) {
             if (px < 0 || py < 0 || px >= frame->w || py >= frame->h) continue;
-            const auto* row = static_cast<const Uint8*>(frame->pixels) + static_cast<size_t>(py) * frame->pitch;
+            const auto* row =
+                static_cast<const Uint8*>(frame->pixels) + static_cast<size_t>(py) * frame->pitch;
             Uint8 r, g, b;
             SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[px], frame->format, &r, &g, &b);
             sum += (r + g + b) / 3.0f;
@@ -59,7 +61,8 @@ Sample DrawAndSample(engine::Platform& platform) {
     SDL_Surface* frame = r->ReadPixels();
     if (!frame) return {};
     // The hero sits in the middle of the follow camera's view; a corner is well beyond its light.
-    const Sample s{Brightness(frame, frame->w / 2, frame->h / 2 + 40), Brightness(frame, frame->w / 8, frame->h - 60)};
+    const Sample s{Brightness(frame, frame->w / 2, frame->h / 2 + 40),
+                   Brightness(frame, frame->w / 8, frame->h - 60)};
     SDL_FreeSurface(frame);
     return s;
 }
@@ -70,7 +73,8 @@ TEST(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
     config.seed = 5;
     config.screenshotPath = "unused.png"; // asks for the offscreen renderer
     // Per process: other build trees may run this test at the same time.
-    const auto dataDir = std::filesystem::temp_directory_path() / ("hb-hero-blind-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("hb-hero-blind-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     config.dataDir = dataDir.string();
     engine::Platform platform(config);

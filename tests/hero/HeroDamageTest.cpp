@@ -14,7 +14,7 @@ struct OpenCounter : Behaviour<OpenCounter> {
 };
 
 class Damage : public HeroFixture {
-protected:
+  protected:
     Warrior* Ready(int armor) {
         Warrior* w = MakeHero([armor](Warrior& h) { h.armor = armor; });
         Tick();

@@ -20,7 +20,7 @@ constexpr Color kSight{1, 0.9f, 0.7f};
 constexpr float kHeroSpeed = 6;
 
 class HeroEffects : public HeroFixture {
-protected:
+  protected:
     /// The run scene's global light, then the hero with its own light and its effects.
     Warrior_Effect* MakeAffectedHero(int32_t armor = 0) {
         Entity* system = world.CreateObject("System");
@@ -120,7 +120,8 @@ TEST_P(HeroPoison, ThreeTicksThroughArmorWithTheFractionDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DamageAndArmor, HeroPoison,
-                         ::testing::Values(PoisonCase{5.9f, 2, 3}, PoisonCase{2.0f, 5, 1}, PoisonCase{0.5f, 0, 1}));
+                         ::testing::Values(PoisonCase{5.9f, 2, 3}, PoisonCase{2.0f, 5, 1},
+                                           PoisonCase{0.5f, 0, 1}));
 
 TEST_F(HeroEffects, PoisonTickInsideTheHitWindowIsLost) {
     MakeAffectedHero();

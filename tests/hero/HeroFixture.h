@@ -12,9 +12,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Preferences.h"
@@ -38,7 +38,7 @@ constexpr float kSceneSpeed = 5.0f;
 constexpr float kSceneMaxHealth = 100.0f;
 
 class HeroFixture : public test_support::HeadlessWorld {
-protected:
+  protected:
     HeroFixture() : HeadlessWorld({.gameLayers = false, .animators = false, .saves = true}) {}
 
     /// A floating-number template as content builds them.
@@ -74,7 +74,8 @@ protected:
         w->maxHealth = kSceneMaxHealth;
         w->countProjectile = 1;
         w->healthBar = bar;
-        for (int i = 0; i < 7; ++i) w->animators.push_back(controller);
+        for (int i = 0; i < 7; ++i)
+            w->animators.push_back(controller);
         w->t_damage = TextTemplate("DamageText");
         regen->t_regen = TextTemplate("HealText");
         if (configure) configure(*w);

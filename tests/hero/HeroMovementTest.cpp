@@ -9,7 +9,7 @@ using namespace hero_test;
 namespace {
 
 class Movement : public HeroFixture {
-protected:
+  protected:
     void Press(SDL_Scancode key, bool down) { input.HandleEvent(testev::Key(key, down)); }
 };
 

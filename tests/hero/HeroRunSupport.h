@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
@@ -18,7 +18,7 @@ namespace hero_run {
 namespace fs = std::filesystem;
 
 class HeroRun {
-public:
+  public:
     /// `screenshots`: opens the offscreen renderer too.
     HeroRun(int hero, const std::string& tag, bool screenshots = false) {
         m_dir = fs::temp_directory_path() / ("hb-heroes-" + tag + "-" + std::to_string(::getpid()));
@@ -50,13 +50,14 @@ public:
     /// Frames until `seconds` more of game time have passed (a pause menu holds the clock: capped).
     void Run(double seconds) {
         const double end = world().time().time + seconds;
-        for (int guard = 0; world().time().time < end && guard < 400000; ++guard) Frame();
+        for (int guard = 0; world().time().time < end && guard < 400000; ++guard)
+            Frame();
     }
 
     std::unique_ptr<engine::Platform> platform;
     bool opened = false;
 
-private:
+  private:
     fs::path m_dir;
 };
 
@@ -64,7 +65,8 @@ private:
 inline int LiveCopies(engine::World& w, const std::string& name) {
     const std::string copy = name + " (copy)";
     int n = 0;
-    for (engine::Entity* go : w.Roots()) n += go->name == copy && go->IsActiveInTree();
+    for (engine::Entity* go : w.Roots())
+        n += go->name == copy && go->IsActiveInTree();
     return n;
 }
 

@@ -14,7 +14,9 @@ struct ClassRun {
     std::vector<const char*> shots; ///< the class's projectile templates
 };
 
-void PrintTo(const ClassRun& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClassRun& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HeroRuns : public ::testing::TestWithParam<ClassRun> {};
 
@@ -44,7 +46,8 @@ TEST_P(HeroRuns, ItsOwnAttackKillsEnemies) {
     int seen = 0;
     for (int second = 0; second < 45; ++second) {
         run.Run(1);
-        for (const char* shot : c.shots) seen += hero_run::LiveCopies(run.world(), shot);
+        for (const char* shot : c.shots)
+            seen += hero_run::LiveCopies(run.world(), shot);
     }
     EXPECT_GT(seen, 0) << "its projectiles were in the air";
     ASSERT_NE(game::GameManager::gm.Get(), nullptr);

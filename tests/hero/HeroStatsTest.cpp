@@ -18,9 +18,9 @@ struct ClassCase {
 
 class ClassTable : public HeroFixture, public ::testing::WithParamInterface<ClassCase> {};
 
-constexpr bool Warrior::*kFlags[] = {&Warrior::isWarrior, &Warrior::isBoomMan,  &Warrior::isArcher,
-                                      &Warrior::isRogue,   &Warrior::isMage,     &Warrior::isArbelist,
-                                      &Warrior::isPlagueDoctor};
+constexpr bool Warrior::*kFlags[] = {&Warrior::isWarrior,     &Warrior::isBoomMan, &Warrior::isArcher,
+                                     &Warrior::isRogue,       &Warrior::isMage,    &Warrior::isArbelist,
+                                     &Warrior::isPlagueDoctor};
 
 } // namespace
 
@@ -31,14 +31,16 @@ TEST_P(ClassTable, SetsTheRowAndOnlyItsFlag) {
     prefs.SetFloat("PW_Damage", 1);
     prefs.SetFloat("PW_AtkSpeed", 1);
     Warrior* w = MakeHero([this](Warrior& h) {
-        for (int i = 0; i < 7; ++i) h.projectiles.push_back(world.CreateTemplate("Shot" + std::to_string(i)));
+        for (int i = 0; i < 7; ++i)
+            h.projectiles.push_back(world.CreateTemplate("Shot" + std::to_string(i)));
     });
     EXPECT_EQ(w->IDChar, c.id);
     EXPECT_FLOAT_EQ(w->baseDamage, c.baseDamage);
     EXPECT_FLOAT_EQ(w->startTimeBtwShots, c.startTimeBtwShots);
     EXPECT_FLOAT_EQ(w->speed, c.speed);
     EXPECT_FLOAT_EQ(w->maxHealth, c.maxHealth);
-    for (bool Warrior::*flag : kFlags) EXPECT_EQ(w->*flag, flag == c.flag);
+    for (bool Warrior::*flag : kFlags)
+        EXPECT_EQ(w->*flag, flag == c.flag);
     if (c.flag) {
         EXPECT_EQ(animator->Controller(), w->animators[static_cast<size_t>(c.id)]);
         EXPECT_EQ(w->projectile, w->projectiles[static_cast<size_t>(c.id)]);

@@ -5,7 +5,6 @@
 
 #include <SDL_events.h>
 
-#include "support/RealRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -19,6 +18,7 @@
 #include "game/hud/ScreenShake.h"
 #include "game/meta/Comfort.h"
 #include "game/run/GameManager.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ class ComfortRun : public test_support::RealRun {
     // The first object of that name holding a T, anywhere in the scene.
     template <class T> T* Named(const std::string& name) {
         std::vector<T*> found;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found, true);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(found, true);
         for (T* t : found)
             if (t->entity().name == name) return t;
         return nullptr;
@@ -102,11 +103,14 @@ TEST_F(ComfortRun, HeavyHitsShakeAndFlashesSoftenOnlyWhenAsked) {
         // A lightning strike's light and picture, at full or softened.
         engine::Entity* tpl = W().FindTemplate("SkillThunder");
         ASSERT_NE(tpl, nullptr);
-        engine::Entity* strike = W().pool().Take(tpl, Hero()->transform().Position(), engine::Quat::Identity());
-        EXPECT_EQ(strike->Get<engine::Light2D>()->intensity < tpl->Get<engine::Light2D>()->intensity, c.reduce);
+        engine::Entity* strike =
+            W().pool().Take(tpl, Hero()->transform().Position(), engine::Quat::Identity());
+        EXPECT_EQ(strike->Get<engine::Light2D>()->intensity < tpl->Get<engine::Light2D>()->intensity,
+                  c.reduce);
         ASSERT_NE(strike->FindInChildren<engine::SpriteRenderer>(true), nullptr);
         EXPECT_EQ(strike->FindInChildren<engine::SpriteRenderer>(true)->color.a < 1.0f, c.reduce);
-        for (int i = 0; i < 60; ++i) Frame();
+        for (int i = 0; i < 60; ++i)
+            Frame();
         EXPECT_EQ(shake->Strength(), 0.0f) << "it fades";
         EXPECT_FLOAT_EQ(cam->offset.x, 0);
     }
@@ -142,7 +146,8 @@ TEST_F(ComfortRun, VolumesAndTheHudSizeFollowTheRunsSettings) {
     EXPECT_FLOAT_EQ(hud->userScale, 1.5f);
     Gui()->ActiveSetting();
     Gui()->Continue();
-    for (int i = 0; i < 90; ++i) Frame();
+    for (int i = 0; i < 90; ++i)
+        Frame();
     test_support::WriteShot(*platform, "hud_scale_150.png");
 }
 

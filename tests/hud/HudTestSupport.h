@@ -63,7 +63,7 @@ inline SDL_Event Finger(Uint32 type, engine::Vec2 p) {
 }
 
 class UiWorld : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     engine::Input input;
     engine::UiSystem ui{&input};
@@ -75,7 +75,8 @@ protected:
     }
     void Frame(const std::vector<SDL_Event>& events = {}) {
         input.BeginFrame();
-        for (const SDL_Event& e : events) input.HandleEvent(e);
+        for (const SDL_Event& e : events)
+            input.HandleEvent(e);
         world.Tick(1.0f / 60.0f);
         input.EndFrame();
     }

@@ -7,7 +7,6 @@
 
 #include "content/hud/MagicBook.h"
 #include "content/progression/CardCatalog.h"
-#include "support/RealRun.h"
 #include "engine/ui/UiButton.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/progression/LevelSkillManager.h"
@@ -15,6 +14,7 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/run/GameManager.h"
 #include "game/skills/combo/Skill_Combo.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST_F(MagicBook, ShowsTheRunsSkillsStatCardsAndCombos) {
         engine::Ref<engine::Entity> U::*card;
     };
     int shown = 0;
-    for (const auto& row : book->skillRows) shown += row.root->IsSelfActive();
+    for (const auto& row : book->skillRows)
+        shown += row.root->IsSelfActive();
     EXPECT_EQ(shown, 2) << "the two learnt skills, nothing else";
     for (const Expect& e : {Expect{"Tornado", &U::tornado}, Expect{"Shuriken", &U::Shuriken}}) {
         SCOPED_TRACE(e.title);
@@ -64,7 +65,8 @@ TEST_F(MagicBook, ShowsTheRunsSkillsStatCardsAndCombos) {
             if (r.root->IsSelfActive() && r.title->text == e.title) row = &r;
         ASSERT_NE(row, nullptr);
         int on = 0;
-        for (const auto& pip : row->pips) on += pip->color == book->def.pipOn;
+        for (const auto& pip : row->pips)
+            on += pip->color == book->def.pipOn;
         EXPECT_EQ(on, lv->_lv);
         EXPECT_EQ(row->next->text, "Next: " + lv->EntryFor(lv->_lv)->des);
     }
@@ -83,7 +85,8 @@ TEST_F(MagicBook, ShowsTheRunsSkillsStatCardsAndCombos) {
     EXPECT_TRUE(book->combosPage->IsSelfActive());
     EXPECT_FALSE(book->skillsPage->IsSelfActive());
     std::map<std::string, std::string> state;
-    for (const auto& r : book->comboRows) state[r.title->text] = r.state->text;
+    for (const auto& r : book->comboRows)
+        state[r.title->text] = r.state->text;
     EXPECT_EQ(state["TORNADO RING"], "Owned");
     EXPECT_EQ(state["TRIPLE SHURIKEN"], "In chests") << "learnt, not owned yet";
     EXPECT_EQ(state["SPEAR RISE"], "Learn it");

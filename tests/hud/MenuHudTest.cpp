@@ -12,16 +12,16 @@ TEST_F(MenuHud, BuildsTheMenuWithSevenHeroesAndAHiddenMapChoice) {
     const content::MenuRefs menu = content::BuildMenuHud(world);
     EXPECT_EQ(menu.title->text, "HORDEBREAK");
     EXPECT_FALSE(menu.subtitle->text.empty());
-    for (const engine::Ref<engine::UiButton>& b : {menu.playButton, menu.powerUpsButton, menu.settingsButton,
-                                                    menu.quitButton, menu.dungeonButton, menu.jungleButton,
-                                                    menu.mapCloseButton})
+    for (const engine::Ref<engine::UiButton>& b :
+         {menu.playButton, menu.powerUpsButton, menu.settingsButton, menu.quitButton, menu.dungeonButton,
+          menu.jungleButton, menu.mapCloseButton})
         ASSERT_TRUE(b);
     EXPECT_EQ(menu.dungeonButton->entity().FindInChildren<engine::UiText>(true)->text, "Dungeon");
     EXPECT_EQ(menu.jungleButton->entity().FindInChildren<engine::UiText>(true)->text, "Jungle");
     EXPECT_TRUE(menu.goldText && menu.killsText && menu.timeText);
 
-    const char* looks[] = {"hero_warrior", "hero_boomman", "hero_archer", "hero_rogue",
-                           "hero_mage", "hero_arbelist", "hero_plaguedoctor"};
+    const char* looks[] = {"hero_warrior", "hero_boomman",  "hero_archer",      "hero_rogue",
+                           "hero_mage",    "hero_arbelist", "hero_plaguedoctor"};
     const char* names[] = {"Warrior", "BoomMan", "Archer", "Rogue", "Mage", "Arbelist", "Plague Doctor"};
     float lastX = -1e9f;
     for (size_t i = 0; i < 7; ++i) {
@@ -51,7 +51,8 @@ TEST_F(MenuHud, BuildsTheMenuWithSevenHeroesAndAHiddenMapChoice) {
     menu.mapPanel->Activate(true);
     engine::UiElement* hit = ui.Raycast(centre);
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit->entity().transform.IsChildOf(&menu.mapPanel->transform)) << "the map choice covers the menu";
+    EXPECT_TRUE(hit->entity().transform.IsChildOf(&menu.mapPanel->transform))
+        << "the map choice covers the menu";
 }
 
 } // namespace

@@ -2,24 +2,24 @@
 // scheduled boss three seconds ahead on both maps, and markers point to bosses and chests off screen.
 #include <gtest/gtest.h>
 
-#include "support/RealRun.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
-#include "game/hud/BossAlert.h"
-#include "game/hud/EdgeMarkers.h"
 #include "game/chests/Chest.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/BossAlert.h"
+#include "game/hud/EdgeMarkers.h"
 #include "game/spawning/SpawnDirector.h"
+#include "support/RealRun.h"
 
 namespace {
 
 class RunAlerts : public test_support::RealRun {
-protected:
+  protected:
     void Start(int map) { Boot(test_support::DebugRun(map)); }
 };
 
@@ -97,10 +97,11 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     // come to the hero.
     std::vector<engine::Entity*> dropped;
     W().FindAllByTag("Chest", dropped);
-    for (engine::Entity* c : dropped) c->transform.SetPosition(hero);
+    for (engine::Entity* c : dropped)
+        c->transform.SetPosition(hero);
     boss->transform.SetPosition(hero + engine::Vec3{-80, 0, 0});
-    engine::Entity* chest = W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0},
-                                      engine::Quat::Identity());
+    engine::Entity* chest =
+        W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{0, 60, 0}, engine::Quat::Identity());
     ASSERT_NE(chest, nullptr);
     W().Tick(1.0f / 60.0f);
     W().Tick(1.0f / 60.0f);
@@ -117,7 +118,7 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     EXPECT_EQ(list[1]->arrow->lookName, "ui_edge_arrow_2") << "the chest is above";
     EXPECT_EQ(list[1]->icon->lookName, markers->chestIcon);
 
-    boss->SetTag("Die"); // as a boss that died
+    boss->SetTag("Die");                                        // as a boss that died
     chest->transform.SetPosition(hero + engine::Vec3{1, 0, 0}); // on screen
     W().Tick(1.0f / 60.0f);
     EXPECT_TRUE(shown().empty());

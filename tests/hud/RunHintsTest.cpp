@@ -3,12 +3,12 @@
 // shown, and back again through either settings switch.
 #include <gtest/gtest.h>
 
-#include "hud/HudTestSupport.h"
-#include "support/RealRun.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiToggle.h"
 #include "game/hud/FirstRunHints.h"
 #include "game/hud/GUI_Manager.h"
+#include "hud/HudTestSupport.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {
     for (int guard = 0; guard < 60 * 60 && order.size() < 2; ++guard) {
         const FirstRunHints::Hint before = h->Showing();
         Frame();
-        if (h->Showing() != before && h->Showing() != FirstRunHints::kHintCount) order.push_back(h->Showing());
+        if (h->Showing() != before && h->Showing() != FirstRunHints::kHintCount)
+            order.push_back(h->Showing());
     }
     ASSERT_EQ(order.size(), 2u);
     EXPECT_NE(order[0], order[1]);
@@ -74,10 +75,12 @@ TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {
 
     // The run's settings switch, as the player flips it in the pause screen.
     std::vector<engine::UiToggle*> toggles;
-    for (engine::Entity* root : W().Roots()) root->FindAllInChildren(toggles, true);
+    for (engine::Entity* root : W().Roots())
+        root->FindAllInChildren(toggles, true);
     engine::UiToggle* hintsSwitch = nullptr;
     for (engine::UiToggle* t : toggles)
-        if (t->entity().transform.Parent() && t->entity().transform.Parent()->entity().name == "Row_First-run hints")
+        if (t->entity().transform.Parent() &&
+            t->entity().transform.Parent()->entity().name == "Row_First-run hints")
             hintsSwitch = t;
     ASSERT_NE(hintsSwitch, nullptr);
     game::GUI_Manager* gui = Find<game::GUI_Manager>();

@@ -21,24 +21,45 @@ TEST_F(RunHud, EveryWidgetIsBuiltAndOnlyTheHudShowsAtStart) {
     options.debug = true;
     const content::RunHudRefs hud = content::BuildRunHud(world, options);
     const std::pair<const char*, bool> present[] = {
-        {"hud", bool(hud.hud)}, {"expSlider", bool(hud.expSlider)}, {"expFill", bool(hud.expFill)},
-        {"levelText", bool(hud.levelText)}, {"clockText", bool(hud.clockText)}, {"killsText", bool(hud.killsText)},
-        {"killsIcon", bool(hud.killsIcon)}, {"goldText", bool(hud.goldText)}, {"goldIcon", bool(hud.goldIcon)},
-        {"speedButton", bool(hud.speedButton)}, {"speedImage", bool(hud.speedImage)},
-        {"speedText", bool(hud.speedText)}, {"pauseButton", bool(hud.pauseButton)},
-        {"pauseContinue", bool(hud.pauseContinue)}, {"pauseRestart", bool(hud.pauseRestart)},
-        {"pauseExit", bool(hud.pauseExit)}, {"statsButton", bool(hud.statsButton)},
-        {"inventoryButton", bool(hud.inventoryButton)}, {"magicBookButton", bool(hud.magicBookButton)},
-        {"settingsButton", bool(hud.settingsButton)}, {"loseContinue", bool(hud.loseContinue)},
-        {"loseRestart", bool(hud.loseRestart)}, {"loseExit", bool(hud.loseExit)},
-        {"loseResults", bool(hud.loseResults)}, {"completeTime", bool(hud.completeTime)},
-        {"completeContinue", bool(hud.completeContinue)}, {"completeExit", bool(hud.completeExit)},
-        {"debugGold", bool(hud.debugGold)}, {"debugDie", bool(hud.debugDie)}, {"bossSlider", bool(hud.bossSlider)},
-        {"bossFill", bool(hud.bossFill)}, {"bossName", bool(hud.bossName)}, {"bossHealth", bool(hud.bossHealth)},
-        {"joystickView", bool(hud.joystickView)}, {"joystickBase", bool(hud.joystickBase)},
+        {"hud", bool(hud.hud)},
+        {"expSlider", bool(hud.expSlider)},
+        {"expFill", bool(hud.expFill)},
+        {"levelText", bool(hud.levelText)},
+        {"clockText", bool(hud.clockText)},
+        {"killsText", bool(hud.killsText)},
+        {"killsIcon", bool(hud.killsIcon)},
+        {"goldText", bool(hud.goldText)},
+        {"goldIcon", bool(hud.goldIcon)},
+        {"speedButton", bool(hud.speedButton)},
+        {"speedImage", bool(hud.speedImage)},
+        {"speedText", bool(hud.speedText)},
+        {"pauseButton", bool(hud.pauseButton)},
+        {"pauseContinue", bool(hud.pauseContinue)},
+        {"pauseRestart", bool(hud.pauseRestart)},
+        {"pauseExit", bool(hud.pauseExit)},
+        {"statsButton", bool(hud.statsButton)},
+        {"inventoryButton", bool(hud.inventoryButton)},
+        {"magicBookButton", bool(hud.magicBookButton)},
+        {"settingsButton", bool(hud.settingsButton)},
+        {"loseContinue", bool(hud.loseContinue)},
+        {"loseRestart", bool(hud.loseRestart)},
+        {"loseExit", bool(hud.loseExit)},
+        {"loseResults", bool(hud.loseResults)},
+        {"completeTime", bool(hud.completeTime)},
+        {"completeContinue", bool(hud.completeContinue)},
+        {"completeExit", bool(hud.completeExit)},
+        {"debugGold", bool(hud.debugGold)},
+        {"debugDie", bool(hud.debugDie)},
+        {"bossSlider", bool(hud.bossSlider)},
+        {"bossFill", bool(hud.bossFill)},
+        {"bossName", bool(hud.bossName)},
+        {"bossHealth", bool(hud.bossHealth)},
+        {"joystickView", bool(hud.joystickView)},
+        {"joystickBase", bool(hud.joystickBase)},
         {"joystickKnob", bool(hud.joystickKnob)},
     };
-    for (auto [name, ok] : present) EXPECT_TRUE(ok) << name;
+    for (auto [name, ok] : present)
+        EXPECT_TRUE(ok) << name;
 
     EXPECT_EQ(hud.levelText->text, "LV 1");
     EXPECT_EQ(hud.clockText->text, "00:00");
@@ -53,7 +74,7 @@ TEST_F(RunHud, EveryWidgetIsBuiltAndOnlyTheHudShowsAtStart) {
     EXPECT_TRUE(hud.debugPanel->IsActiveInTree());
     EXPECT_FALSE(hud.joystick->IsSelfActive()) << "keyboard play hides the joystick";
     for (const Ref<Entity>& panel : {hud.pause.root, hud.lose.root, hud.complete.root, hud.stats.root,
-                                         hud.inventory.root, hud.magicBook.root, hud.settings.root})
+                                     hud.inventory.root, hud.magicBook.root, hud.settings.root})
         EXPECT_FALSE(panel->IsSelfActive()) << panel->name;
 
     // Every button says what it does.
@@ -90,7 +111,8 @@ TEST_F(RunHud, BossBarIsFoundByTagWhileItsPartsAreHidden) {
         hasHealth |= part.Get() == &hud.bossHealth->entity();
     }
     EXPECT_TRUE(hasSlider && hasName && hasHealth);
-    for (const Ref<Entity>& part : hud.bossChill) part->Activate(true);
+    for (const Ref<Entity>& part : hud.bossChill)
+        part->Activate(true);
     EXPECT_TRUE(hud.bossSlider->IsRegistered()) << "shown parts draw";
 }
 
@@ -109,7 +131,8 @@ TEST_F(RunHud, ModalPanelsBlockTheHudBehindThemSidePanelsDoNot) {
     Click(speed);
     ASSERT_EQ(clicks, 1);
 
-    for (const Ref<Entity>& side : {hud.stats.root, hud.inventory.root, hud.magicBook.root, hud.settings.root}) {
+    for (const Ref<Entity>& side :
+         {hud.stats.root, hud.inventory.root, hud.magicBook.root, hud.settings.root}) {
         side->Activate(true);
         EXPECT_TRUE(hitsSpeed()) << side->name << " does not block";
         side->Activate(false);
@@ -118,7 +141,8 @@ TEST_F(RunHud, ModalPanelsBlockTheHudBehindThemSidePanelsDoNot) {
         const content::ModalRefs& refs;
         const char* name;
     };
-    for (const Modal& m : {Modal{hud.pause, "pause"}, Modal{hud.lose, "lose"}, Modal{hud.complete, "complete"}}) {
+    for (const Modal& m :
+         {Modal{hud.pause, "pause"}, Modal{hud.lose, "lose"}, Modal{hud.complete, "complete"}}) {
         m.refs.root->Activate(true);
         EXPECT_EQ(ui.Raycast(speed), m.refs.blocker.Get()) << m.name;
         Click(speed);
@@ -134,15 +158,17 @@ TEST_F(RunHud, PauseButtonsStayUsableOverTheirOwnDim) {
     hud.pause.root->Activate(true);
     hud.stats.root->Activate(true);
     Frame();
-    for (const Ref<engine::UiButton>& b : {hud.pauseContinue, hud.pauseRestart, hud.pauseExit, hud.statsButton,
-                                            hud.inventoryButton, hud.magicBookButton, hud.settingsButton}) {
+    for (const Ref<engine::UiButton>& b :
+         {hud.pauseContinue, hud.pauseRestart, hud.pauseExit, hud.statsButton, hud.inventoryButton,
+          hud.magicBookButton, hud.settingsButton}) {
         engine::UiElement* hit = ui.Raycast(Centre(b->ScreenRect()));
         EXPECT_TRUE(hit && &hit->entity() == &b->entity()) << b->entity().name;
     }
     const engine::Vec2 statsCentre = Centre(hud.stats.root->Get<engine::RectTransform>()->ScreenRect());
     engine::UiElement* hit = ui.Raycast(statsCentre);
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(&hit->entity() == hud.stats.root.Get() || hit->entity().transform.IsChildOf(&hud.stats.root->transform))
+    EXPECT_TRUE(&hit->entity() == hud.stats.root.Get() ||
+                hit->entity().transform.IsChildOf(&hud.stats.root->transform))
         << "an open side panel is drawn over the pause dim";
 }
 

@@ -11,9 +11,9 @@
 #include "content/art/Art.h"
 #define HB_HAVE_ART 1
 #endif
+#include "content/hud/RunHud.h"
 #include "content/maps/MapBuilder.h"
 #include "content/meta/MenuHud.h"
-#include "content/hud/RunHud.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraFollow.h"
@@ -32,13 +32,14 @@ using engine::Vec2;
 std::string ShotPath(const std::string& name) {
     const char* env = std::getenv("HB_SHOT_DIR");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::path(__FILE__).parent_path() / "../../../docs/shots";
+        env ? std::filesystem::path(env)
+            : std::filesystem::path(__FILE__).parent_path() / "../../../docs/shots";
     std::filesystem::create_directories(dir);
     return (dir / name).lexically_normal().string();
 }
 
 class Shot {
-public:
+  public:
     engine::World world;
     engine::Input input;
     engine::UiSystem ui{&input};
@@ -108,10 +109,14 @@ public:
         const struct {
             const char* look;
             Vec2 at;
-        } mobs[] = {{dungeon ? "mob_skeleton" : "mob_goblin", {5, 2}}, {dungeon ? "mob_bat" : "mob_wolf", {-6, 3}},
-                    {dungeon ? "mob_ghost" : "mob_mushroom", {4, -4}}, {"mob_slime", {-3, -5}},
-                    {dungeon ? "mob_skeleton" : "mob_goblin", {7, -1}}, {dungeon ? "mob_zombie" : "mob_spider", {-8, -2}}};
-        for (const auto& m : mobs) Actor(m.look, hero + m.at, m.at.x < 0);
+        } mobs[] = {{dungeon ? "mob_skeleton" : "mob_goblin", {5, 2}},
+                    {dungeon ? "mob_bat" : "mob_wolf", {-6, 3}},
+                    {dungeon ? "mob_ghost" : "mob_mushroom", {4, -4}},
+                    {"mob_slime", {-3, -5}},
+                    {dungeon ? "mob_skeleton" : "mob_goblin", {7, -1}},
+                    {dungeon ? "mob_zombie" : "mob_spider", {-8, -2}}};
+        for (const auto& m : mobs)
+            Actor(m.look, hero + m.at, m.at.x < 0);
         for (Vec2 g : {Vec2{2, 1.5f}, Vec2{-2.5f, -1}, Vec2{1, -2.5f}, Vec2{-4, 1.8f}})
             Actor("gem_blue", hero + g, false, nullptr);
         Actor("coin", hero + Vec2{3, -1.5f}, false, nullptr);
@@ -123,7 +128,8 @@ public:
         hud.killsText->text = "318";
         hud.goldText->text = "1250";
         hud.expSlider->value = 0.62f;
-        for (const auto& part : hud.bossChill) part->Activate(true);
+        for (const auto& part : hud.bossChill)
+            part->Activate(true);
         hud.bossName->text = "Bone Tyrant";
         hud.bossHealth->text = "2150";
         hud.bossSlider->value = 0.68f;

@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSelectable.h"
 #include "engine/ui/UiSystem.h"
-#include "game/progression/LevelSystem.h"
 #include "game/hud/GUI_Manager.h"
+#include "game/progression/LevelSystem.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ bool Overlap(const RectF& a, const RectF& b) {
 class WidgetOverlap : public ::testing::TestWithParam<Size> {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-overlap-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(GetParam().w));
+        dir = fs::temp_directory_path() /
+              ("hb-overlap-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().w));
         fs::remove_all(dir);
         engine::PlatformConfig config;
         config.headless = true;
@@ -64,7 +64,8 @@ class WidgetOverlap : public ::testing::TestWithParam<Size> {
         fs::remove_all(dir);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) platform->world().Tick(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            platform->world().Tick(1.0f / 60.0f);
     }
     /// Live interactive widgets under the root named `under`, with the in-run skill icons if asked.
     std::vector<Widget> Live(const char* under, bool withIcons = false) {
@@ -74,24 +75,30 @@ class WidgetOverlap : public ::testing::TestWithParam<Size> {
             if (root->name == under) root->FindAllInChildren(selectables);
         for (engine::UiSelectable* s : selectables)
             if (s->IsInteractable() && s->entity().IsActiveInTree())
-                if (auto* rt = s->Get<engine::RectTransform>()) out.push_back({s->entity().name, rt->ScreenRect()});
+                if (auto* rt = s->Get<engine::RectTransform>())
+                    out.push_back({s->entity().name, rt->ScreenRect()});
         // The skill row sits beside the HUD's buttons; panels above cover both on purpose.
         if (Entity* icons = platform->world().Find("LevelUpCanvas/SkillIcons"); icons && withIcons)
             for (engine::Transform* child : icons->transform.Children())
                 if (Entity* icon = &child->entity(); icon->IsActiveInTree())
-                    if (auto* rt = icon->Get<engine::RectTransform>()) out.push_back({"icon " + icon->name, rt->ScreenRect()});
+                    if (auto* rt = icon->Get<engine::RectTransform>())
+                        out.push_back({"icon " + icon->name, rt->ScreenRect()});
         return out;
     }
     void ExpectApart(const std::vector<Widget>& widgets, const std::string& moment) {
         const Size size = GetParam();
         for (size_t i = 0; i < widgets.size(); ++i) {
             const RectF& r = widgets[i].rect;
-            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= size.w + 0.5f && r.y + r.h <= size.h + 0.5f)
-                << moment << " at " << size.w << "x" << size.h << ": " << widgets[i].name << " leaves the window";
+            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= size.w + 0.5f &&
+                        r.y + r.h <= size.h + 0.5f)
+                << moment << " at " << size.w << "x" << size.h << ": " << widgets[i].name
+                << " leaves the window";
             for (size_t j = i + 1; j < widgets.size(); ++j)
                 EXPECT_FALSE(Overlap(r, widgets[j].rect))
                     << moment << " at " << size.w << "x" << size.h << ": " << widgets[i].name << " covers "
-                    << widgets[j].name << " (" << r.x << "," << r.y << " " << r.w << "x" << r.h << " / " << widgets[j].rect.x << "," << widgets[j].rect.y << " " << widgets[j].rect.w << "x" << widgets[j].rect.h << ")";
+                    << widgets[j].name << " (" << r.x << "," << r.y << " " << r.w << "x" << r.h << " / "
+                    << widgets[j].rect.x << "," << widgets[j].rect.y << " " << widgets[j].rect.w << "x"
+                    << widgets[j].rect.h << ")";
         }
     }
     game::LevelSystem* Levels() {
@@ -115,8 +122,9 @@ TEST_P(WidgetOverlap, RunHudWithEveryIconPauseScreenAndCards) {
 
     auto* gui = platform->world().Find("GameManager")->Get<game::GUI_Manager>();
     gui->ActivePauseMenu();
-    for (void (game::GUI_Manager::*open)() : {&game::GUI_Manager::ActiveStatsTable, &game::GUI_Manager::ActiveInventory,
-                                              &game::GUI_Manager::ActiveMagicBook, &game::GUI_Manager::ActiveSetting}) {
+    for (void (game::GUI_Manager::*open)() :
+         {&game::GUI_Manager::ActiveStatsTable, &game::GUI_Manager::ActiveInventory,
+          &game::GUI_Manager::ActiveMagicBook, &game::GUI_Manager::ActiveSetting}) {
         (gui->*open)();
         Frames(2);
         ExpectApart(Live("PanelCanvas"), "the pause screen with a side panel");
@@ -127,7 +135,8 @@ TEST_P(WidgetOverlap, RunHudWithEveryIconPauseScreenAndCards) {
     game::LevelSystem* levels = Levels();
     ASSERT_NE(levels, nullptr);
     levels->TakeExp(levels->targetExp - levels->curExp);
-    for (int i = 0; i < 30 && !levels->IsChoosing(); ++i) Frames(1);
+    for (int i = 0; i < 30 && !levels->IsChoosing(); ++i)
+        Frames(1);
     Frames(2);
     ExpectApart(Live("LevelUpCanvas"), "the level-up cards");
 }
@@ -139,7 +148,8 @@ TEST_P(WidgetOverlap, MainMenu) {
     ExpectApart(Live("MenuCanvas"), "the main menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, WidgetOverlap, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, WidgetOverlap, ::testing::ValuesIn(kSizes), [](const auto& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+});
 
 } // namespace

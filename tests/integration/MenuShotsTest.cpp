@@ -29,11 +29,13 @@ fs::path ShotDir() {
 
 engine::UiButton* Find(engine::World& w, const std::string& label) {
     std::vector<engine::UiButton*> buttons;
-    for (engine::Entity* root : w.Roots()) root->FindAllInChildren(buttons);
+    for (engine::Entity* root : w.Roots())
+        root->FindAllInChildren(buttons);
     for (engine::UiButton* b : buttons)
         if (b->label == label) return b;
     std::vector<engine::UiText*> texts;
-    for (engine::Entity* root : w.Roots()) root->FindAllInChildren(texts);
+    for (engine::Entity* root : w.Roots())
+        root->FindAllInChildren(texts);
     for (engine::UiText* t : texts)
         if (t->text == label)
             if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
@@ -61,7 +63,10 @@ TEST(MenuShots, EveryPanelOfTheMenuScene) {
     save.SaveFloat("minutes1", 21);
     save.SaveFloat("seconds1", 7);
     save.SaveBool("Aberlis", true);
-    for (auto [key, v] : {std::pair{"LV_BuffDamage", 2}, {"LV_HP", 1}, {"LV_FlowerBurds", 1}, {"LV_Regen", 3},
+    for (auto [key, v] : {std::pair{"LV_BuffDamage", 2},
+                          {"LV_HP", 1},
+                          {"LV_FlowerBurds", 1},
+                          {"LV_Regen", 3},
                           {"LV_Luck", 1}})
         save.SaveInt(key, v);
     save.SaveFloat("ExpGain", 0.1f);
@@ -69,7 +74,8 @@ TEST(MenuShots, EveryPanelOfTheMenuScene) {
     content::StartGame(platform, boot);
     engine::World& w = platform.world();
     auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) w.Tick(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            w.Tick(1.0f / 60.0f);
     };
     auto shot = [&](const std::string& name) {
         frames(2);

@@ -23,8 +23,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/hero/Warrior.h"
-#include "game/meta/MainMenu.h"
 #include "game/hud/GUI_Manager.h"
+#include "game/meta/MainMenu.h"
 #include "game/run/GameManager.h"
 #include "game/spawning/SpawnDirector.h"
 
@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class MetaFlow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hb-metaflow-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -61,7 +61,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             in.BeginFrame();
             if (i == 0)
-                for (const SDL_Event& e : first) in.HandleEvent(e);
+                for (const SDL_Event& e : first)
+                    in.HandleEvent(e);
             W().Tick(1.0f / 60.0f);
             in.EndFrame();
         }
@@ -97,16 +98,19 @@ protected:
     std::string FocusedName() { return Focused() ? Focused()->entity().name : ""; }
     /// Presses `key` until the focus is on the object named `name` (at most 10 presses).
     bool FocusTo(SDL_Scancode key, const std::string& name) {
-        for (int i = 0; i < 10 && FocusedName() != name; ++i) Key(key);
+        for (int i = 0; i < 10 && FocusedName() != name; ++i)
+            Key(key);
         return FocusedName() == name;
     }
     engine::UiButton* Button(const std::string& label) {
         std::vector<engine::UiButton*> found;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
             if (b->label == label) return b;
         std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->text == label)
                 if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
@@ -114,7 +118,8 @@ protected:
     }
     engine::UiText* Text(const std::string& objectName) {
         std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->entity().name == objectName) return t;
         return nullptr;
@@ -146,7 +151,8 @@ protected:
     /// The value label of the table row named "Row_" + `caption`.
     engine::UiText* RowValue(const std::string& caption) {
         std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(texts);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(texts);
         for (engine::UiText* t : texts) {
             const engine::Transform* parent = t->entity().transform.Parent();
             if (t->entity().name == "Value" && parent && parent->entity().name == "Row_" + caption) return t;
@@ -194,7 +200,8 @@ TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {
     EXPECT_EQ(platform->save().LoadInt("gold"), 150);
     EXPECT_EQ(Text("Amount")->text, "150") << "the menu shows the run's gold";
     int menus = 0;
-    for (engine::Entity* root : W().Roots()) menus += root->name == "MenuManager";
+    for (engine::Entity* root : W().Roots())
+        menus += root->name == "MenuManager";
     EXPECT_EQ(menus, 1) << "returning does not pile up menu objects";
 
     // Escape backs out of the shop; the shop spends the gold the run brought.

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "content/Boot.h"
-#include "support/RealRun.h"
 #include "engine/core/World.h"
 #include "engine/input/GamepadSubsystem.h"
 #include "engine/input/Input.h"
@@ -28,6 +27,7 @@
 #include "game/progression/LevelSystem.h"
 #include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ class PadFlow : public ::testing::Test {
         // The player's own mapping for a pad of theirs, in the data directory. (SDL maps a virtual pad
         // itself, so the file's line is for another pad, looked up by its id.)
         std::ofstream(dir / engine::kGamepadMappingsFile)
-            << kFilePad << ",Hordebreak test pad,a:b0,b:b1,x:b2,y:b3,start:b6,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,"
+            << kFilePad
+            << ",Hordebreak test pad,a:b0,b:b1,x:b2,y:b3,start:b6,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,"
             << "dpright:h0.2,leftx:a0,lefty:a1,platform:Linux,\n";
     }
     int Attach() {
@@ -91,7 +92,8 @@ class PadFlow : public ::testing::Test {
         for (int i = 0; i < n; ++i) {
             in.BeginFrame();
             SDL_Event e;
-            while (SDL_PollEvent(&e)) in.HandleEvent(e);
+            while (SDL_PollEvent(&e))
+                in.HandleEvent(e);
             W().Tick(1.0f / 60.0f);
             in.EndFrame();
         }
@@ -108,7 +110,8 @@ class PadFlow : public ::testing::Test {
     }
     /// Presses `b` until the focus is on `name` (at most 12 presses).
     bool FocusTo(SDL_GameControllerButton b, const std::string& name) {
-        for (int i = 0; i < 12 && FocusedName() != name; ++i) Press(b);
+        for (int i = 0; i < 12 && FocusedName() != name; ++i)
+            Press(b);
         return FocusedName() == name;
     }
     game::Warrior* Hero() {
@@ -170,14 +173,16 @@ TEST_F(PadFlow, PadAloneFromTheMenuThroughARunToTheResultsAndBack) {
     ASSERT_NE(levels, nullptr);
     const int level = levels->level;
     levels->TakeExp(100000);
-    for (int i = 0; i < 30 && !levels->IsChoosing(); ++i) Frames(1);
+    for (int i = 0; i < 30 && !levels->IsChoosing(); ++i)
+        Frames(1);
     ASSERT_TRUE(levels->IsChoosing());
     Frames(2);
     Shot("pad_levelup.png");
     Press(SDL_CONTROLLER_BUTTON_A);
     Frames(2);
     EXPECT_FALSE(levels->IsChoosing() && levels->level == level + 1) << "a card was taken";
-    for (int i = 0; i < 40 && levels->IsChoosing(); ++i) Press(SDL_CONTROLLER_BUTTON_A); // the rest of the bar
+    for (int i = 0; i < 40 && levels->IsChoosing(); ++i)
+        Press(SDL_CONTROLLER_BUTTON_A); // the rest of the bar
     ASSERT_FALSE(levels->IsChoosing());
     EXPECT_GT(levels->level, level);
     EXPECT_GT(TimeScale(), 0.0f);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 namespace picture {
 
@@ -37,9 +37,10 @@ double CentreBrightness(const SDL_Surface& s) {
 
 std::string Difference::Describe() const {
     char text[200];
-    std::snprintf(text, sizeof text,
-                  "%.1f%% of regions differ, worst %.1f at (%d, %d), mean %.2f, centre brightness %.1f vs %.1f",
-                  differentShare * 100, worstRegion, worstX, worstY, mean, brightnessA, brightnessB);
+    std::snprintf(
+        text, sizeof text,
+        "%.1f%% of regions differ, worst %.1f at (%d, %d), mean %.2f, centre brightness %.1f vs %.1f",
+        differentShare * 100, worstRegion, worstX, worstY, mean, brightnessA, brightnessB);
     return text;
 }
 

@@ -8,8 +8,8 @@
 namespace picture {
 
 struct Difference {
-    double worstRegion = 0; ///< largest mean channel difference of one region, 0..255
-    double mean = 0;        ///< mean channel difference over the whole frame, 0..255
+    double worstRegion = 0;    ///< largest mean channel difference of one region, 0..255
+    double mean = 0;           ///< mean channel difference over the whole frame, 0..255
     double differentShare = 0; ///< share of regions whose difference passes the tolerance
     int worstX = 0, worstY = 0;
     double brightnessA = 0, brightnessB = 0; ///< mean grey of the centre region of each frame

@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hero/Warrior.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 #include "integration/PictureCompare.h"
 
@@ -37,9 +37,9 @@ namespace fs = std::filesystem;
 // Renderers differ by edges and rounding, and SDL's software renderer maps a scaled sprite's corners
 // to whole texels (a pixel-art sprite may gain or lose an edge row): a few regions may move, the
 // picture as a whole may not.
-constexpr double kRegionTolerance = 24;   // mean channel difference that makes a region "different"
-constexpr double kDifferentShare = 0.04;  // share of regions allowed to differ
-constexpr double kMeanDifference = 4;     // mean channel difference over the frame
+constexpr double kRegionTolerance = 24;  // mean channel difference that makes a region "different"
+constexpr double kDifferentShare = 0.04; // share of regions allowed to differ
+constexpr double kMeanDifference = 4;    // mean channel difference over the frame
 // Frames drawn through an accelerated renderer before the one compared: state one frame leaves
 // behind (a texture binding, a render target) must not change the next.
 constexpr int kWarmFrames = 2;
@@ -71,8 +71,10 @@ class RendererMatch : public ::testing::Test {
         accelerated.clear();
         platform.reset();
         fs::remove_all(dir);
-        if (m_videoDriver) ::setenv("SDL_VIDEODRIVER", m_videoDriver->c_str(), 1);
-        else ::unsetenv("SDL_VIDEODRIVER");
+        if (m_videoDriver)
+            ::setenv("SDL_VIDEODRIVER", m_videoDriver->c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
     }
 
     /// Boots the game with the software renderer of the screenshots, then opens the accelerated
@@ -96,7 +98,8 @@ class RendererMatch : public ::testing::Test {
             rc.width = platform->renderer()->Width();
             rc.height = platform->renderer()->Height();
             if (!r->Open(rc)) {
-                GTEST_SKIP() << "the " << driver << " renderer does not start on SDL's offscreen video driver "
+                GTEST_SKIP() << "the " << driver
+                             << " renderer does not start on SDL's offscreen video driver "
                              << "(Mesa's EGL and GL drivers are needed; scripts/install-deps installs them): "
                              << SDL_GetError();
             }
@@ -161,7 +164,8 @@ class RendererMatch : public ::testing::Test {
             if (c == ' ') c = '_';
         const fs::path out = fs::path(HB_BINARY_DIR) / "test-data" / "renderers";
         fs::create_directories(out);
-        for (auto [surface, name] : {std::pair{&software, std::string("software")}, std::pair{&other, driver}}) {
+        for (auto [surface, name] :
+             {std::pair{&software, std::string("software")}, std::pair{&other, driver}}) {
             const std::string path = (out / (moment + "_" + name + ".png")).string();
             if (IMG_SavePNG(surface, path.c_str()) == 0) std::printf("kept %s\n", path.c_str());
         }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiButton.h"
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RunFlowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hb-runflow-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,16 +54,19 @@ protected:
         }
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) platform->world().Tick(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            platform->world().Tick(1.0f / 60.0f);
     }
     engine::UiButton* Button(const std::string& label) {
         std::vector<engine::UiButton*> found;
-        for (engine::Entity* root : platform->world().Roots()) root->FindAllInChildren(found);
+        for (engine::Entity* root : platform->world().Roots())
+            root->FindAllInChildren(found);
         for (engine::UiButton* b : found)
             if (b->label == label) return b;
         // Portraits carry their name as a text beside the picture.
         std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : platform->world().Roots()) root->FindAllInChildren(texts);
+        for (engine::Entity* root : platform->world().Roots())
+            root->FindAllInChildren(texts);
         for (engine::UiText* t : texts)
             if (t->text == label)
                 if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
@@ -170,12 +173,14 @@ TEST_F(RunFlowTest, SidePanelsOpenOneAtATimeAndNeverOutliveThePause) {
     Start(boot);
     Frames(3);
     auto* gui = platform->world().Find("GameManager")->Get<game::GUI_Manager>();
-    const std::vector<std::pair<std::string, engine::Entity*>> panels = {
-        {"Stats", gui->StatsTable.Get()}, {"Inventory", gui->inventory.Get()},
-        {"Magic Book", gui->MagicBook.Get()}, {"Settings", gui->Setting.Get()}};
+    const std::vector<std::pair<std::string, engine::Entity*>> panels = {{"Stats", gui->StatsTable.Get()},
+                                                                         {"Inventory", gui->inventory.Get()},
+                                                                         {"Magic Book", gui->MagicBook.Get()},
+                                                                         {"Settings", gui->Setting.Get()}};
     auto open = [&] {
         int n = 0;
-        for (const auto& [label, panel] : panels) n += panel->IsActiveInTree();
+        for (const auto& [label, panel] : panels)
+            n += panel->IsActiveInTree();
         return n;
     };
     auto escape = [&] {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/items/Item_ActiveCollider.h"
+#include "engine/physics/Shape.h"
 #include "game/ads/ADSManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
+#include "game/items/Item_ActiveCollider.h"
 #include "game/pickups/ExpDrop.h"
 
 namespace items_test {
@@ -76,9 +76,9 @@ TEST_F(RunItems, GatherMakesEveryGemFlyInSilently) {
     Boot();
     std::vector<game::ExpDrop*> gems;
     for (float x : {-12.0f, 9.0f, 15.0f}) {
-        engine::Entity* gem = world->pool().Take(world->FindTemplate("expDrop"),
-                                                     hero->transform.Position() + engine::Vec3{x, 3, 0},
-                                                     engine::Quat::Identity());
+        engine::Entity* gem =
+            world->pool().Take(world->FindTemplate("expDrop"),
+                               hero->transform.Position() + engine::Vec3{x, 3, 0}, engine::Quat::Identity());
         gems.push_back(gem->Get<game::ExpDrop>());
     }
     engine::Ref<engine::Entity> gather = Drop("Item_exp_all");
@@ -118,7 +118,8 @@ TEST_F(RunItems, AnItemInsideAWallJumpsToOpenGround) {
     wall->transform.SetPosition(at);
     auto* rock = wall->Add<engine::CircleShape>();
     rock->radius = 1.5f;
-    if (auto* physics = world->Service<engine::PhysicsWorld>()) rock->layer = physics->Layers().IndexOf("Wall");
+    if (auto* physics = world->Service<engine::PhysicsWorld>())
+        rock->layer = physics->Layers().IndexOf("Wall");
     engine::Entity* item = Drop("Item_017", at - hero->transform.Position());
     Advance(0.4f);
     const engine::Vec3 p = item->transform.Position();

@@ -43,7 +43,10 @@ TEST_F(RunItems, FirstPickupPausesOnThePanelAndFillsTheNextSlot) {
     EXPECT_EQ(CountText(*slot), "X1");
     // The icon sits in the slot, inert.
     ASSERT_GT(slot->transform().ChildCount(), 1);
-    auto* icon = slot->transform().GetChild(slot->transform().ChildCount() - 1)->entity().Get<game::Item_ActiveCollider>();
+    auto* icon = slot->transform()
+                     .GetChild(slot->transform().ChildCount() - 1)
+                     ->entity()
+                     .Get<game::Item_ActiveCollider>();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->taked);
 
@@ -66,12 +69,14 @@ TEST_F(RunItems, FirstPickupPausesOnThePanelAndFillsTheNextSlot) {
 TEST_F(RunItems, KindsFillTheSlotsInOrder) {
     Boot();
     const char* kinds[] = {"Item_015", "Item_017", "Magnet"};
-    for (const char* kind : kinds) PickUp(kind);
+    for (const char* kind : kinds)
+        PickUp(kind);
     EXPECT_EQ(inventory->slotused, 3);
     EXPECT_EQ(inventory->iditem[0], 15);
     EXPECT_EQ(inventory->iditem[1], 17);
     EXPECT_EQ(inventory->iditem[2], 19);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(inventory->slots[static_cast<size_t>(i)]->stack, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(inventory->slots[static_cast<size_t>(i)]->stack, 1);
 }
 
 // No room for a new kind: nothing is stored, yet the item acts once and is used up like any other.
@@ -97,7 +102,7 @@ TEST_F(RunItems, AStatItemActsOnceHoweverOftenItIsTouched) {
     Boot();
     const float damage = war->baseDamage;
     engine::Entity* blade = Drop("Item_015");
-    world->Tick(1.0f / 60); // its first frame finds the inventory...
+    world->Tick(1.0f / 60);                           // its first frame finds the inventory...
     blade->Get<game::GetItem>()->inventory = nullptr; // ...which is taken away: only the raise is left
     Advance(0.3f);
     for (int touch = 0; touch < 3; ++touch) {

@@ -14,9 +14,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/ItemUI.h"
-#include "game/hud/GUI_Manager.h"
 #include "game/spawning/SpawnDirector.h"
 
 namespace items_test {
@@ -58,7 +58,8 @@ class RunItems : public ::testing::Test {
     }
 
     void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world->Tick(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+            world->Tick(1.0f / 60);
     }
 
     /// A copy of item `name` placed `offset` from the hero.

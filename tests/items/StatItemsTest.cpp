@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "game/hero/RegenSystem.h"
-#include "game/progression/LevelSystem.h"
 #include "game/hud/HealthBar.h"
+#include "game/progression/LevelSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/combo/Skill_Combo.h"
 
@@ -27,8 +27,10 @@ TEST_F(RunItems, EveryStatItemRaisesItsNumber) {
     float f0 = 0;
     int i0 = 0;
     const Case cases[] = {
-        {"Feather", [&] { war->startTimeBtwShots = 1; }, [&] { EXPECT_NEAR(war->startTimeBtwShots, 0.8f, 1e-5); }},
-        {"FlowerBuds", [&] { levels->expReceived = 2; }, [&] { EXPECT_NEAR(levels->expReceived, 2.2f, 1e-5); }},
+        {"Feather", [&] { war->startTimeBtwShots = 1; },
+         [&] { EXPECT_NEAR(war->startTimeBtwShots, 0.8f, 1e-5); }},
+        {"FlowerBuds", [&] { levels->expReceived = 2; },
+         [&] { EXPECT_NEAR(levels->expReceived, 2.2f, 1e-5); }},
         {"Gold_Necklace", [&] { f0 = war->maxHealth; },
          [&] {
              EXPECT_FLOAT_EQ(war->maxHealth, f0 + 20);
@@ -37,10 +39,16 @@ TEST_F(RunItems, EveryStatItemRaisesItsNumber) {
         {"Item_005", [&] { i0 = war->countProjectile; }, [&] { EXPECT_EQ(war->countProjectile, i0 + 1); }},
         {"Item_007", [&] { combo->isComboMolotov = false; }, [&] { EXPECT_TRUE(combo->isComboMolotov); }},
         {"Item_015", [&] { f0 = war->baseDamage; }, [&] { EXPECT_FLOAT_EQ(war->baseDamage, f0 + 2); }},
-        {"Item_016", [&] { f0 = war->CrititalRate; }, [&] { EXPECT_NEAR(war->CrititalRate, f0 + 0.05f, 1e-5); }},
+        {"Item_016", [&] { f0 = war->CrititalRate; },
+         [&] { EXPECT_NEAR(war->CrititalRate, f0 + 0.05f, 1e-5); }},
         {"Item_017", [&] { i0 = war->armor; }, [&] { EXPECT_EQ(war->armor, i0 + 1); }},
-        {"Item_regen", [&] { f0 = regen->healthRegen; }, [&] { EXPECT_NEAR(regen->healthRegen, f0 + 0.01f, 1e-6); }},
-        {"Magnet", [&] { sk->isMagnet = false; f0 = sk->rangeMagnet; },
+        {"Item_regen", [&] { f0 = regen->healthRegen; },
+         [&] { EXPECT_NEAR(regen->healthRegen, f0 + 0.01f, 1e-6); }},
+        {"Magnet",
+         [&] {
+             sk->isMagnet = false;
+             f0 = sk->rangeMagnet;
+         },
          [&] {
              EXPECT_TRUE(sk->isMagnet);
              EXPECT_FLOAT_EQ(sk->rangeMagnet, f0 + 1);

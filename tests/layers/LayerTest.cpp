@@ -38,7 +38,9 @@ std::vector<Include> IncludesUnder(const std::string& layer) {
     return out;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // The files that put the game together on a platform: they alone may name the platform module.
 const std::set<std::string> kCompositionRoot = {"content/Boot.cpp", "content/meta/MetaServices.cpp"};

@@ -11,10 +11,10 @@
 #include "content/maps/MapLayout.h"
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -34,7 +34,7 @@ struct MapCase {
 const MapCase kMaps[] = {{"dungeon", content::DungeonMap, "Map1"}, {"jungle", content::JungleMap, "Map2"}};
 
 class Maps : public ::testing::TestWithParam<MapCase> {
-protected:
+  protected:
     const MapDef& Def() const { return GetParam().def(); }
 };
 
@@ -104,7 +104,8 @@ TEST_P(Maps, CollidersAndTheSpawnGridMatchTheLayoutCellForCell) {
     auto mark = [&](float cx, float cy, float w, float h) {
         for (int y = static_cast<int>(std::floor(cy - h / 2 + 0.01f)); y < cy + h / 2 - 0.01f; ++y)
             for (int x = static_cast<int>(std::floor(cx - w / 2 + 0.01f)); x < cx + w / 2 - 0.01f; ++x)
-                if (layout.Contains(x, y)) ++cover[(y - layout.MinY()) * layout.Width() + (x - layout.MinX())];
+                if (layout.Contains(x, y))
+                    ++cover[(y - layout.MinY()) * layout.Width() + (x - layout.MinX())];
     };
     for (const auto& w : map.walls) {
         const engine::Vec3 p = w->transform.Position();
@@ -115,7 +116,8 @@ TEST_P(Maps, CollidersAndTheSpawnGridMatchTheLayoutCellForCell) {
         const engine::Shape* c = o->Get<engine::Shape>();
         const engine::Vec2 centre = o->transform.Position().xy() + c->offset;
         const engine::ShapeGeometry g = c->Geometry();
-        const engine::Vec2 size = g.shape == engine::ShapeForm::Box ? g.size : engine::Vec2{2 * g.radius, 2 * g.radius};
+        const engine::Vec2 size =
+            g.shape == engine::ShapeForm::Box ? g.size : engine::Vec2{2 * g.radius, 2 * g.radius};
         EXPECT_TRUE(size.x > 0.3f && size.y > 0.3f) << o->name;
         mark(centre.x, centre.y, size.x, size.y);
     }
@@ -146,7 +148,9 @@ TEST_P(Maps, EveryOpenCellIsReachableFromTheStartAndTheLayoutIsStable) {
         todo.pop_back();
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int nx = x + dx, ny = y + dy;
-            if (!layout.Contains(nx, ny) || seen[index(nx, ny)] || MapLayout::Blocks(Def(), layout.At(nx, ny))) continue;
+            if (!layout.Contains(nx, ny) || seen[index(nx, ny)] ||
+                MapLayout::Blocks(Def(), layout.At(nx, ny)))
+                continue;
             seen[index(nx, ny)] = 1;
             ++reached;
             todo.emplace_back(nx, ny);
@@ -154,7 +158,8 @@ TEST_P(Maps, EveryOpenCellIsReachableFromTheStartAndTheLayoutIsStable) {
     }
     int open = 0;
     for (int y = layout.MinY(); y <= layout.MaxY(); ++y)
-        for (int x = layout.MinX(); x <= layout.MaxX(); ++x) open += !MapLayout::Blocks(Def(), layout.At(x, y));
+        for (int x = layout.MinX(); x <= layout.MaxX(); ++x)
+            open += !MapLayout::Blocks(Def(), layout.At(x, y));
     EXPECT_EQ(reached, open) << layout.ToText();
     EXPECT_GT(open, w * h / 2) << "mostly walkable";
 }
@@ -164,7 +169,8 @@ TEST_P(Maps, EveryOpenCellIsReachableFromTheStartAndTheLayoutIsStable) {
 TEST_P(Maps, ObstaclesInsideTheWallRingAreRoundAndStandAlone) {
     const MapLayout layout = content::GenerateLayout(Def());
     auto interiorBlock = [&](int x, int y) {
-        const bool ring = x == layout.MinX() || x == layout.MaxX() || y == layout.MinY() || y == layout.MaxY();
+        const bool ring =
+            x == layout.MinX() || x == layout.MaxX() || y == layout.MinY() || y == layout.MaxY();
         return !ring && MapLayout::Blocks(Def(), layout.At(x, y));
     };
     int lonely = 0;
@@ -172,7 +178,8 @@ TEST_P(Maps, ObstaclesInsideTheWallRingAreRoundAndStandAlone) {
         for (int x = layout.MinX(); x <= layout.MaxX(); ++x) {
             if (!interiorBlock(x, y)) continue;
             const content::PropDef* prop = Def().Prop(layout.At(x, y));
-            ASSERT_NE(prop, nullptr) << "a wall cell inside the ring at " << x << ", " << y << "\n" << layout.ToText();
+            ASSERT_NE(prop, nullptr) << "a wall cell inside the ring at " << x << ", " << y << "\n"
+                                     << layout.ToText();
             EXPECT_GT(prop->colliderRadius, 0.0f) << prop->look << " has corners";
             bool crowded = false;
             for (int dy = -2; dy <= 2; ++dy)
@@ -209,7 +216,8 @@ TEST_P(Maps, ABodyRunningIntoWallsStopsOutsideThem) {
         std::vector<engine::Shape*> touching;
         physics.OverlapCircle(p, 0.3f, touching, engine::PhysicsLayers::kAll, false);
         for (const engine::Shape* s : touching)
-            EXPECT_FALSE(s->entity().HasTag("Wall")) << "inside " << s->entity().name << " at " << p.x << ", " << p.y;
+            EXPECT_FALSE(s->entity().HasTag("Wall"))
+                << "inside " << s->entity().name << " at " << p.x << ", " << p.y;
         EXPECT_GT(p.Length(), 6.0f) << "got past the start clearing";
         world.Destroy(runner);
         world.Tick(0.02f);

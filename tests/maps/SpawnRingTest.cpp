@@ -41,9 +41,12 @@ TEST(SpawnRing, UsablePointsStayOpenInsideTheArenaAlongTheEdges) {
         EXPECT_EQ(ring.target.Get(), f.hero) << "found by its tag";
         const float hx = def->width / 2.0f - 2.0f, hy = def->height / 2.0f - 2.0f;
         std::vector<Vec2> path;
-        for (float x = -hx; x <= hx; x += 1.5f) path.push_back({x, hy}), path.push_back({x, -hy});
-        for (float y = -hy; y <= hy; y += 1.5f) path.push_back({hx, y}), path.push_back({-hx, y});
-        for (float x = -hx; x <= hx; x += 3.0f) path.push_back({x, 0.3f * x});
+        for (float x = -hx; x <= hx; x += 1.5f)
+            path.push_back({x, hy}), path.push_back({x, -hy});
+        for (float y = -hy; y <= hy; y += 1.5f)
+            path.push_back({hx, y}), path.push_back({-hx, y});
+        for (float x = -hx; x <= hx; x += 3.0f)
+            path.push_back({x, 0.3f * x});
         int usable = 0, frames = 0;
         std::vector<Ref<Entity>> valid;
         for (Vec2 p : path) {
@@ -81,7 +84,8 @@ TEST(SpawnRing, OpenPointsSitOnTheRingAndBlockedOnesSlideAlongTheirRay) {
         EXPECT_NEAR(d.x * std::sin(angle) - d.y * std::cos(angle), 0.0f, 1e-3f) << "on its own ray " << i;
         EXPECT_GE(d.Length(), ring.minRadius - 1e-3f);
         EXPECT_LE(d.Length(), ring.maxRadius + 1e-3f);
-        if (f.map.ground->IsOpen(hero + Vec2{std::cos(angle), std::sin(angle)} * ring.radius, ring.clearance)) {
+        if (f.map.ground->IsOpen(hero + Vec2{std::cos(angle), std::sin(angle)} * ring.radius,
+                                 ring.clearance)) {
             EXPECT_NEAR(d.Length(), ring.radius, 1e-3f) << "an open ring spot is kept " << i;
         }
     }

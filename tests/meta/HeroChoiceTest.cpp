@@ -15,7 +15,7 @@ constexpr int kDoctorPrice = 2500;
 constexpr int kArbelistPrice = 1500;
 
 class HeroChoice : public MetaFixture {
-protected:
+  protected:
     HeroChoice() {
         buildMenu = [this](World&) {
             save = NewSave();
@@ -32,11 +32,12 @@ protected:
             heroes->IsMobile = mobile;
             heroes->pirceDoctor = kDoctorPrice;
             heroes->pirceAberlis = kArbelistPrice;
-            for (auto* field : {&heroes->DoctorBuyed, &heroes->DoctorBuy, &heroes->DoctorBuyByAds, &heroes->AberlisBuyed,
-                                &heroes->AberlisBuy, &heroes->AberlisBuyByAds})
+            for (auto* field : {&heroes->DoctorBuyed, &heroes->DoctorBuy, &heroes->DoctorBuyByAds,
+                                &heroes->AberlisBuyed, &heroes->AberlisBuy, &heroes->AberlisBuyByAds})
                 *field = world.CreateObject("Control");
             nav = world.CreateObject("Navigation")->Add<game::MenuManager>();
-            for (auto* panel : {&nav->menu, &nav->statics, &nav->chooseCharacter, &nav->chooseMap, &nav->powerup})
+            for (auto* panel :
+                 {&nav->menu, &nav->statics, &nav->chooseCharacter, &nav->chooseMap, &nav->powerup})
                 *panel = world.CreateObject("Panel");
             nav->statics->Activate(false);
             nav->chooseCharacter->Activate(false);
@@ -67,10 +68,11 @@ TEST_F(HeroChoice, FreeHeroesWriteTheirIdAndOpenTheMapChoice) {
     nav->NewGame();
     EXPECT_FALSE(nav->menu->IsSelfActive());
     EXPECT_TRUE(nav->chooseCharacter->IsSelfActive());
-    const std::pair<void (game::MenuManager::*)(), int> picks[] = {
-        {&game::MenuManager::SelectWarrior, 0}, {&game::MenuManager::SelectBooman, 1},
-        {&game::MenuManager::SelectArcher, 2},  {&game::MenuManager::SelectRogue, 3},
-        {&game::MenuManager::SelectMage, 4}};
+    const std::pair<void (game::MenuManager::*)(), int> picks[] = {{&game::MenuManager::SelectWarrior, 0},
+                                                                   {&game::MenuManager::SelectBooman, 1},
+                                                                   {&game::MenuManager::SelectArcher, 2},
+                                                                   {&game::MenuManager::SelectRogue, 3},
+                                                                   {&game::MenuManager::SelectMage, 4}};
     for (auto [select, id] : picks) {
         (nav->*select)();
         EXPECT_EQ(prefs.GetInt("IDChar", -1), id);
@@ -175,7 +177,8 @@ TEST_F(HeroChoice, SidePanelsFlipWithTheirOwnFlags) {
 }
 
 TEST_F(HeroChoice, ChoosingAMapStoresItAndLoadsTheNextScene) {
-    for (auto [choose, map] : {std::pair{&game::SelectMap::SelectMapDungeon, 1}, {&game::SelectMap::SelectMapJungle, 2}}) {
+    for (auto [choose, map] :
+         {std::pair{&game::SelectMap::SelectMapDungeon, 1}, {&game::SelectMap::SelectMapJungle, 2}}) {
         OpenMenu(0);
         auto* maps = world.CreateObject("SelectMap")->Add<game::SelectMap>();
         (maps->*choose)();

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "content/meta/PowerUpCatalog.h"
 #include "content/meta/MenuHud.h"
+#include "content/meta/PowerUpCatalog.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -30,7 +30,8 @@ TEST(MenuLayout, ModalsSitOnTheirOwnCanvasesAndStartHidden) {
         EXPECT_GT(c->sortingOrder, menu.canvas->sortingOrder) << modal->name;
         EXPECT_TRUE(canvases.insert(c).second) << modal->name << " shares a canvas";
     }
-    EXPECT_GT(CanvasOf(menu.noticePanel.Get())->sortingOrder, CanvasOf(menu.settingsPanel.Get())->sortingOrder);
+    EXPECT_GT(CanvasOf(menu.noticePanel.Get())->sortingOrder,
+              CanvasOf(menu.settingsPanel.Get())->sortingOrder);
 }
 
 TEST(MenuLayout, ShopAndSettingsHoldEveryControl) {
@@ -39,7 +40,8 @@ TEST(MenuLayout, ShopAndSettingsHoldEveryControl) {
     std::set<std::string> names;
     for (size_t i = 0; i < content::kPowerUpCount; ++i) {
         const content::PowerUpCardRefs& card = menu.powerUps[i];
-        ASSERT_TRUE(card.root && card.name && card.level && card.effect && card.buy && card.price && card.maxed);
+        ASSERT_TRUE(card.root && card.name && card.level && card.effect && card.buy && card.price &&
+                    card.maxed);
         EXPECT_TRUE(card.buy->entity().transform.IsChildOf(&menu.powerUpPanel->transform));
         EXPECT_FALSE(card.maxed->IsSelfActive());
         names.insert(card.name->text);

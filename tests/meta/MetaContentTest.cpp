@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/hero/HeroTuning.h"
 #include "content/meta/AdConfig.h"
 #include "content/meta/HeroRoster.h"
 #include "content/meta/MetaTuning.h"
 #include "content/meta/SaveNotice.h"
-#include "content/hero/HeroTuning.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
@@ -46,17 +46,18 @@ TEST(PowerUpTables, ArraysCoverEveryLevelAndFactorsStartNeutral) {
         int max;
         size_t prices, values; // values 0: the power-up grows by a fixed step
     };
-    const Row rows[] = {{"damage", d.lv_BuffDamagesMax, d.price_BuffDamage.size(), d.damage.size()},
-                        {"atk_speed", d.lv_Buff_AtkSpeed_Max, d.price_Buff_AtkSpeed.size(), d.atk_speed.size()},
-                        {"MoveSpeed", d.lv_MoveSpeed_Max, d.price_MoveSpeed.size(), d.MoveSpeed.size()},
-                        {"HP", d.lv_HP_Max, d.price_HP.size(), d.HP.size()},
-                        {"FlowerBurds", d.lv_FlowerBurdsMax, d.price_FlowerBurds.size(), 0},
-                        {"Regen", d.lv_RegenMax, d.price_Regen.size(), 0},
-                        {"Reroll", d.lv_RerollMax, d.price_Reroll.size(), 0},
-                        {"GodHand", d.lv_GodHand_Max, d.price_GodHand.size(), 0},
-                        {"luck", d.lv_Luck_Max, d.price_Luck.size(), d.luck.size()},
-                        {"Revive", d.lv_Revive_Max, d.price_Revive.size(), d.Revive.size()},
-                        {"Armor", d.lv_Armor_Max, d.price_Armor.size(), d.Armor.size()}};
+    const Row rows[] = {
+        {"damage", d.lv_BuffDamagesMax, d.price_BuffDamage.size(), d.damage.size()},
+        {"atk_speed", d.lv_Buff_AtkSpeed_Max, d.price_Buff_AtkSpeed.size(), d.atk_speed.size()},
+        {"MoveSpeed", d.lv_MoveSpeed_Max, d.price_MoveSpeed.size(), d.MoveSpeed.size()},
+        {"HP", d.lv_HP_Max, d.price_HP.size(), d.HP.size()},
+        {"FlowerBurds", d.lv_FlowerBurdsMax, d.price_FlowerBurds.size(), 0},
+        {"Regen", d.lv_RegenMax, d.price_Regen.size(), 0},
+        {"Reroll", d.lv_RerollMax, d.price_Reroll.size(), 0},
+        {"GodHand", d.lv_GodHand_Max, d.price_GodHand.size(), 0},
+        {"luck", d.lv_Luck_Max, d.price_Luck.size(), d.luck.size()},
+        {"Revive", d.lv_Revive_Max, d.price_Revive.size(), d.Revive.size()},
+        {"Armor", d.lv_Armor_Max, d.price_Armor.size(), d.Armor.size()}};
     for (const Row& r : rows) {
         EXPECT_TRUE(r.max == 2 || r.max == 3) << r.name;
         EXPECT_GE(r.prices, static_cast<size_t>(r.max) + 1) << r.name;
@@ -91,9 +92,10 @@ TEST(AdConfig, IdentifiersComeOnlyFromTheFile) {
 TEST(SaveNotice, NamesOnlyACopyMadeDuringThisStart) {
     const std::set<std::filesystem::path> before{"/d/Save.db.corrupt-100"};
     EXPECT_TRUE(content::NoticeFor(before, before).message.empty());
-    const content::SaveNotice n = content::NoticeFor(before, {"/d/Save.db.corrupt-100", "/d/Save.db.corrupt-200"});
-    EXPECT_EQ(n.message,
-              "Save file could not be read; a fresh one was started; the old one is kept as /d/Save.db.corrupt-200");
+    const content::SaveNotice n =
+        content::NoticeFor(before, {"/d/Save.db.corrupt-100", "/d/Save.db.corrupt-200"});
+    EXPECT_EQ(n.message, "Save file could not be read; a fresh one was started; the old one is kept as "
+                         "/d/Save.db.corrupt-200");
     EXPECT_FALSE(n.shown);
 }
 
@@ -101,7 +103,8 @@ TEST(SaveNotice, SaysASessionWillNotBeSavedOnlyWhenAFileIsThereButNotInUse) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "hb-notice-Save.db";
     { std::ofstream(file) << "x"; }
     EXPECT_TRUE(content::UnsavedNotice(file, true).message.empty()) << "saving works";
-    EXPECT_TRUE(content::UnsavedNotice(file.string() + ".absent", false).message.empty()) << "nothing to keep";
+    EXPECT_TRUE(content::UnsavedNotice(file.string() + ".absent", false).message.empty())
+        << "nothing to keep";
     EXPECT_TRUE(content::UnsavedNotice({}, false).message.empty()) << "a store in memory by choice";
     const content::SaveNotice n = content::UnsavedNotice(file, false);
     EXPECT_EQ(n.message.rfind("Save file could not be opened for saving", 0), 0u) << n.message;

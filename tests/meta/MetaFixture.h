@@ -21,7 +21,7 @@ using namespace engine;
 using test_support::kFrame;
 
 class MetaFixture : public test_support::HeadlessWorld {
-protected:
+  protected:
     MetaFixture() : HeadlessWorld({.physics = false, .animators = false, .input = false, .saves = true}) {
         world.RegisterScene(0, "Menu", [this](World& w) {
             if (buildMenu) buildMenu(w);

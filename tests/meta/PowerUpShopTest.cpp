@@ -12,7 +12,7 @@ using game::PowerUpManager;
 namespace {
 
 class Shop : public MetaFixture {
-protected:
+  protected:
     Shop() {
         buildMenu = [this](World&) {
             save = NewSave();
@@ -65,23 +65,34 @@ TEST_F(Shop, EveryMenuLoadRewritesTheElevenKeysFromTheSavedLevels) {
     // Saved levels below: damage 2, attack speed 1, move 2, hp 1, flower 2, regen 3, reroll 2,
     // magnet 1, luck 3, revive 2, armor 1.
     const Key keys[] = {{"PW_Damage", 1, 1.25f}, {"PW_AtkSpeed", 1, 1.1f}, {"PW_MoveSpeed", 0, 1},
-                        {"PW_HP", 0, 20},        {"PW_Exp", 0, 0.2f},     {"PW_Regen", 0, 0.015f},
-                        {"PW_Reroll", 0, 2},     {"PW_Godhand", 0, 1},    {"PW_Luck", 0, 0.1f},
+                        {"PW_HP", 0, 20},        {"PW_Exp", 0, 0.2f},      {"PW_Regen", 0, 0.015f},
+                        {"PW_Reroll", 0, 2},     {"PW_Godhand", 0, 1},     {"PW_Luck", 0, 0.1f},
                         {"PW_Revive", 0, 2},     {"PW_Armor", 0, 1}};
     for (const Key& k : keys) {
         EXPECT_TRUE(prefs.HasKey(k.key)) << k.key;
         EXPECT_FLOAT_EQ(prefs.GetFloat(k.key, -1), k.firstLaunch) << k.key;
     }
 
-    for (auto [key, value] : {std::pair{"LV_BuffDamage", 2}, {"LV_AtkSpeed", 1}, {"LV_MoveSpeed", 2}, {"LV_HP", 1},
-                              {"LV_FlowerBurds", 2}, {"LV_Regen", 3}, {"LV_Reroll", 2}, {"Reroll", 2},
-                              {"LV_Godhand", 1}, {"Godhand", 1}, {"LV_Luck", 3}, {"LV_Revive", 2}, {"Lv_Armor", 1}})
+    for (auto [key, value] : {std::pair{"LV_BuffDamage", 2},
+                              {"LV_AtkSpeed", 1},
+                              {"LV_MoveSpeed", 2},
+                              {"LV_HP", 1},
+                              {"LV_FlowerBurds", 2},
+                              {"LV_Regen", 3},
+                              {"LV_Reroll", 2},
+                              {"Reroll", 2},
+                              {"LV_Godhand", 1},
+                              {"Godhand", 1},
+                              {"LV_Luck", 3},
+                              {"LV_Revive", 2},
+                              {"Lv_Armor", 1}})
         store.SaveInt(key, value);
     store.SaveFloat("ExpGain", 0.2f);
     store.SaveFloat("Regen", 0.015f);
     prefs.DeleteKey("PW_Damage");
     OpenMenu(0);
-    for (const Key& k : keys) EXPECT_FLOAT_EQ(prefs.GetFloat(k.key, -1), k.afterLevels) << k.key;
+    for (const Key& k : keys)
+        EXPECT_FLOAT_EQ(prefs.GetFloat(k.key, -1), k.afterLevels) << k.key;
 }
 
 TEST_F(Shop, TwoFlowerLevelsWriteTheLevelTheGainAndTheExperienceKey) {
@@ -110,10 +121,12 @@ TEST_F(Shop, PurchaseNeedsThePriceAndStopsAtTheTop) {
         store.DeleteKey("LV_Regen");
         store.DeleteKey("Regen");
         OpenMenu(c.gold);
-        for (int i = 0; i < 5; ++i) shop->UP_Regen();
+        for (int i = 0; i < 5; ++i)
+            shop->UP_Regen();
         EXPECT_EQ(shop->lv_Regen, c.levelAfter) << c.gold;
         EXPECT_EQ(menu->Gold, c.goldAfter) << c.gold;
-        EXPECT_EQ(store.LoadInt("gold"), c.levelAfter > 0 ? c.goldAfter : c.gold) << "an idle button saves nothing";
+        EXPECT_EQ(store.LoadInt("gold"), c.levelAfter > 0 ? c.goldAfter : c.gold)
+            << "an idle button saves nothing";
     }
     EXPECT_FLOAT_EQ(prefs.GetFloat("PW_Regen"), 0.015f) << "third level";
     EXPECT_FLOAT_EQ(store.LoadFloat("Regen"), 0.015f);

@@ -14,12 +14,18 @@ struct IntKey {
     int32_t SaveManager::*field;
 };
 const IntKey kPowerUpInts[] = {
-    {"LV_FlowerBurds", &SaveManager::lv_FlowerBurds}, {"LV_BuffDamage", &SaveManager::lv_BuffDamage},
-    {"LV_Regen", &SaveManager::lv_Regen},             {"Reroll", &SaveManager::Reroll},
-    {"LV_Reroll", &SaveManager::lv_Reroll},           {"LV_Godhand", &SaveManager::lv_GodHand},
-    {"Godhand", &SaveManager::rangeGodhand},          {"LV_AtkSpeed", &SaveManager::lv_AtkSpeed},
-    {"LV_MoveSpeed", &SaveManager::lv_MoveSpeed},     {"LV_HP", &SaveManager::lv_HP},
-    {"LV_Luck", &SaveManager::lv_Luck},               {"LV_Revive", &SaveManager::lv_Revive},
+    {"LV_FlowerBurds", &SaveManager::lv_FlowerBurds},
+    {"LV_BuffDamage", &SaveManager::lv_BuffDamage},
+    {"LV_Regen", &SaveManager::lv_Regen},
+    {"Reroll", &SaveManager::Reroll},
+    {"LV_Reroll", &SaveManager::lv_Reroll},
+    {"LV_Godhand", &SaveManager::lv_GodHand},
+    {"Godhand", &SaveManager::rangeGodhand},
+    {"LV_AtkSpeed", &SaveManager::lv_AtkSpeed},
+    {"LV_MoveSpeed", &SaveManager::lv_MoveSpeed},
+    {"LV_HP", &SaveManager::lv_HP},
+    {"LV_Luck", &SaveManager::lv_Luck},
+    {"LV_Revive", &SaveManager::lv_Revive},
     {"Lv_Armor", &SaveManager::lv_Armor},
 };
 
@@ -54,7 +60,8 @@ TEST_F(MetaFixture, EverySaveKeyRoundTripsUnderItsExactNameAndType) {
     a->isPlagueDoctor = true;
     a->isAberlis = true;
     int v = 1;
-    for (const IntKey& k : kPowerUpInts) a->*k.field = ++v;
+    for (const IntKey& k : kPowerUpInts)
+        a->*k.field = ++v;
     a->ExpGain = 0.2f;
     a->Regen = 0.015f;
     a->minutes1 = 21;
@@ -77,7 +84,8 @@ TEST_F(MetaFixture, EverySaveKeyRoundTripsUnderItsExactNameAndType) {
     EXPECT_EQ(b->Gold, 1234);
     EXPECT_EQ(b->EnemyDie, 77);
     EXPECT_TRUE(b->isPlagueDoctor && b->isAberlis);
-    for (const IntKey& k : kPowerUpInts) EXPECT_EQ(b->*k.field, a->*k.field) << k.key;
+    for (const IntKey& k : kPowerUpInts)
+        EXPECT_EQ(b->*k.field, a->*k.field) << k.key;
     EXPECT_FLOAT_EQ(b->ExpGain, 0.2f);
     EXPECT_FLOAT_EQ(b->Regen, 0.015f);
     EXPECT_FLOAT_EQ(b->minutes1, 21);

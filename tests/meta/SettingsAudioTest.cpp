@@ -16,7 +16,7 @@ using namespace meta_test;
 namespace {
 
 class Settings : public MetaFixture {
-protected:
+  protected:
     Settings() {
         AudioOptions silent;
         silent.openDevice = false;
@@ -65,7 +65,7 @@ protected:
     AudioClip clip = AudioClip::FromFloat("blip", std::vector<float>(64, 0.5f));
     std::vector<std::string> asked;
     game::SettingManager* settings = nullptr; // this load's own (it goes when one lives already)
-    Entity* panel = nullptr;              // this load's settings panel
+    Entity* panel = nullptr;                  // this load's settings panel
     game::SoundManager* sounds = nullptr;
 };
 
@@ -149,7 +149,8 @@ TEST_F(Settings, ServicesStayOneAcrossLoadsAndTakeTheNewPanel) {
     first->CloseSetting();
     EXPECT_TRUE(panel->IsSelfActive()) << "one press opens the new panel";
     int managers = 0;
-    for (Entity* root : world.Roots()) managers += root->name == "SettingManager";
+    for (Entity* root : world.Roots())
+        managers += root->name == "SettingManager";
     EXPECT_EQ(managers, 1);
 }
 

@@ -1,14 +1,14 @@
 // The experience collector: asleep until touched, the capacity checked before each gem, the store
 // emptied into the hero at the next touch.
+#include "PetFixture.h"
 #include "game/pets/Pet_Garbage.h"
 #include "game/progression/LevelSystem.h"
-#include "PetFixture.h"
 
 namespace pet_test {
 namespace {
 
 class CollectorTest : public PetFixture {
-protected:
+  protected:
     game::Pet_Garbage* MakeCollector() {
         MakeCaster();
         Entity* go = world.Clone(pets.Collector.Get(), {20, 0, 0}, Quat::Identity());

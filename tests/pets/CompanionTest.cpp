@@ -1,11 +1,11 @@
 // The fighting companions: the shared nearest-target search, the ghost's shots and rings, the
 // fairy queen's buff and the skill pass that shows them.
+#include "PetFixture.h"
 #include "engine/physics/Body.h"
 #include "game/pets/PEt_FairyQueen.h"
 #include "game/pets/PetKit.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/skills/strike/Skill_Ghost.h"
-#include "PetFixture.h"
 
 namespace pet_test {
 namespace {
@@ -15,16 +15,19 @@ TEST_F(PetFixture, NearestTargetSearch) {
     EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 15, current), current)
         << "nothing tagged: the target stays";
     Entity* far = Marker(world, {20, 0, 0});
-    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 15, current), nullptr) << "all out of range: none";
+    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 15, current), nullptr)
+        << "all out of range: none";
     Entity* first = Marker(world, {0, 5, 0});
     Marker(world, {5, 0, 0});
-    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 15, current), first) << "the first of equals wins";
-    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 5, nullptr), first) << "a target at the range counts";
+    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 15, current), first)
+        << "the first of equals wins";
+    EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {}, 5, nullptr), first)
+        << "a target at the range counts";
     EXPECT_EQ(game::pets::NearestTarget(world, "Enemy", {19, 0, 0}, 15, nullptr), far);
 }
 
 class GhostTest : public PetFixture {
-protected:
+  protected:
     GhostTest() {
         MakeCaster();
         sk->damageSkull = 4;

@@ -12,7 +12,7 @@ namespace pet_test {
 using namespace skill_test;
 
 class PetFixture : public SkillFixture {
-protected:
+  protected:
     PetFixture() {
         pets = content::BuildPetTemplates(world, nullptr);
         gm = world.CreateObject("GameManager")->Add<game::GameManager>();

@@ -16,15 +16,15 @@
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/pets/Pet_Purchase.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 #include "game/skills/SkillManager.h"
 #include "game/spawning/SpawnDirector.h"
@@ -34,11 +34,12 @@ namespace {
 using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        world.Tick(1.0f / 60);
 }
 
 class RealRun {
-public:
+  public:
     RealRun() : dataDir(std::filesystem::temp_directory_path() / ("hb-pets-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dataDir);
         engine::PlatformConfig config;
@@ -116,7 +117,8 @@ TEST(PetsShot, TheSkullCardShowsAGhostThatFights) {
     EXPECT_TRUE(ghost->entity().IsSelfActive());
     EXPECT_NE(ghost->target.Get(), nullptr);
     float lost = 0;
-    for (const game::Enemy* e : mobs) lost += e->maxHealth - e->curHealth;
+    for (const game::Enemy* e : mobs)
+        lost += e->maxHealth - e->curHealth;
     EXPECT_GT(lost, 0) << "the ghost, the buddy and the angel hit";
     EXPECT_TRUE(buddy->Get<game::Pet_Purchase>()->Revived()) << "the hero stood by it with gold enough";
     auto* stats = game::Stat_Skill_Manager::stats.Get();

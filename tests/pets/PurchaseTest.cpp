@@ -5,16 +5,16 @@
 
 #include "engine/ui/TextFormat.h"
 
+#include "PetFixture.h"
 #include "game/pets/Bullet_Pet.h"
 #include "game/pets/Pet_AttackRange.h"
 #include "game/pets/Pet_Purchase.h"
-#include "PetFixture.h"
 
 namespace pet_test {
 namespace {
 
 class PurchaseTest : public PetFixture {
-protected:
+  protected:
     game::Pet_Purchase* MakeBuddy(int32_t gold, Vec3 at = {2, 0, 0}) {
         gm->gold = gold;
         Entity* go = world.Clone(pets.Buddy.Get(), at, Quat::Identity());

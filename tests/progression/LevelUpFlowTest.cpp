@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
 #include "content/spawning/SpawnDirectors.h"
-#include "hud/HudTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -22,11 +21,12 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/maps/MapManager.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/maps/MapManager.h"
 #include "game/spawning/SpawnDirector.h"
+#include "hud/HudTestSupport.h"
 
 namespace {
 
@@ -37,9 +37,6 @@ using hudtest::Pad;
 namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
-
-
-
 
 class LevelUpFlow : public ::testing::Test {
   protected:
@@ -293,7 +290,8 @@ TEST_F(LevelUpFlow, KeysPickCardsAndSteerTheHeroButNeverTheHud) {
     const float x0 = hero->transform.Position().x;
     for (SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN, SDL_SCANCODE_D, SDL_SCANCODE_RETURN}) {
         Frame({Key(SDL_KEYDOWN, key)});
-        for (int i = 0; i < 10; ++i) Frame();
+        for (int i = 0; i < 10; ++i)
+            Frame();
         Frame({Key(SDL_KEYUP, key)});
     }
     EXPECT_EQ(platform->ui().Focused(), nullptr) << "no HUD button takes the focus";
@@ -304,7 +302,8 @@ TEST_F(LevelUpFlow, KeysPickCardsAndSteerTheHeroButNeverTheHud) {
     const auto offered = Levels()->OfferedCards();
     ASSERT_EQ(offered.size(), 3u);
     auto focused = [&] { return platform->ui().Focused() ? &platform->ui().Focused()->entity() : nullptr; };
-    EXPECT_EQ(focused(), offered[0]) << "the menu opens on the first card, not " << (focused() ? focused()->name : "nothing");
+    EXPECT_EQ(focused(), offered[0]) << "the menu opens on the first card, not "
+                                     << (focused() ? focused()->name : "nothing");
     for (auto [key, expect] : {std::pair{SDL_SCANCODE_D, 1}, {SDL_SCANCODE_RIGHT, 2}, {SDL_SCANCODE_A, 1}}) {
         Frame({Key(SDL_KEYDOWN, key)});
         Frame({Key(SDL_KEYUP, key)});

@@ -17,14 +17,14 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSlider.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/ExpBar.h"
+#include "game/maps/MapManager.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/SkillCardManager.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/hud/ExpBar.h"
 #include "game/run/GameManager.h"
-#include "game/maps/MapManager.h"
 #include "game/skills/SkillManager.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
@@ -52,9 +52,7 @@ struct RunOptions {
 class ProgressionFixture : public test_support::HeadlessWorld {
   protected:
     ProgressionFixture() : HeadlessWorld({.physics = false, .animators = false}) {}
-    ~ProgressionFixture() override {
-        engine::Time::SetTimeScale(1);
-    }
+    ~ProgressionFixture() override { engine::Time::SetTimeScale(1); }
 
     /// Builds the run and runs its first frame. Preferences must be set before.
     void StartRun(const RunOptions& options = {}) {

@@ -30,9 +30,7 @@ class ResultRowsTest : public ::testing::Test {
     engine::Vec2 At(float S::*counter) {
         return RowOf(counter).row->Get<engine::RectTransform>()->anchoredPosition;
     }
-    float Bar(float S::*counter) {
-        return RowOf(counter).fill->Get<engine::RectTransform>()->sizeDelta.x;
-    }
+    float Bar(float S::*counter) { return RowOf(counter).fill->Get<engine::RectTransform>()->sizeDelta.x; }
     bool Dimmed(float S::*counter) { return RowOf(counter).veil->IsSelfActive(); }
 
     engine::World world;

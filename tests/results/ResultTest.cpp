@@ -8,8 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiText.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "hud/HudTestSupport.h"
+#include "content/Boot.h"
+#include "content/results/RunChart.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -24,11 +24,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hero/Warrior.h"
-#include "game/results/Stat_Skill_Manager.h"
-#include "content/results/RunChart.h"
 #include "game/results/RunRecord.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
+#include "hud/HudTestSupport.h"
 
 namespace {
 
@@ -40,9 +40,6 @@ namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
 using S = game::Stat_Skill_Manager;
-
-
-
 
 class ResultsFlow : public ::testing::Test {
   protected:
@@ -255,10 +252,12 @@ TEST_F(ResultsFlow, ChartDrawsTheRunsMinutesAndItsBoss) {
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     std::vector<game::RunRecord*> records;
-    for (Entity* root : platform->world().Roots()) root->FindAllInChildren(records);
+    for (Entity* root : platform->world().Roots())
+        root->FindAllInChildren(records);
     ASSERT_EQ(records.size(), 1u);
     const game::RunRecord& record = *records.front();
-    while (platform->world().time().time < 5 * 60 + 20) Frame();
+    while (platform->world().time().time < 5 * 60 + 20)
+        Frame();
     if (Entity* player = platform->world().Find("AutoPlayer")) player->Activate(false);
     const float clock = record.Clock();
     const auto& minutes = record.Minutes();

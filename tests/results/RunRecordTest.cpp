@@ -55,18 +55,20 @@ TEST_F(RunRecordTest, ChartColumnsMergeMinutesOfLongRuns) {
         size_t columns;
     };
     // Each minute brings 10 kills; the minute in progress counts once a second of it has passed.
-    const Case cases[] = {{0.5f, 10, 1, 0}, {61.5f, 10, 1, 2}, {600.0f, 10, 1, 10}, {1500.0f, 10, 3, 9},
-                          {1530.0f, 10, 3, 9}};
+    const Case cases[] = {
+        {0.5f, 10, 1, 0}, {61.5f, 10, 1, 2}, {600.0f, 10, 1, 10}, {1500.0f, 10, 3, 9}, {1530.0f, 10, 3, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
-        for (float t = 60; t <= c.clock; t += 60) At(t, static_cast<int>(t / 6));
+        for (float t = 60; t <= c.clock; t += 60)
+            At(t, static_cast<int>(t / 6));
         At(c.clock, static_cast<int>(c.clock / 6));
         int per = 0;
         const auto columns = content::RunChart::Columns(*record, c.maxColumns, &per);
         EXPECT_EQ(per, c.per);
         ASSERT_EQ(columns.size(), c.columns);
         int kills = 0;
-        for (const auto& col : columns) kills += col.kills;
+        for (const auto& col : columns)
+            kills += col.kills;
         EXPECT_EQ(kills, static_cast<int>(c.clock / 6)) << "every kill is in some column";
     }
 }

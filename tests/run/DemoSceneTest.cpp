@@ -22,7 +22,8 @@ TEST(DemoSceneTest, RendersEveryFamilyWithUi) {
     ASSERT_TRUE(platform.Open());
     platform.world().RegisterScene(0, "Demo", content::BuildDemoScene);
     platform.world().LoadSceneNow(0);
-    for (int i = 0; i < 90; ++i) platform.world().Tick(1.0f / 60);
+    for (int i = 0; i < 90; ++i)
+        platform.world().Tick(1.0f / 60);
     engine::Renderer* r = platform.renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());

@@ -3,10 +3,10 @@
 
 #include "RunFixture.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/hud/HealthBar.h"
 #include "game/maps/MapManager.h"
@@ -105,7 +105,8 @@ TEST_F(RunFixture, MapChoiceActivatesOneRoot) {
         int select;
         bool first, second;
     };
-    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}, Case{3, false, false}}) {
+    for (const Case& c :
+         {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}, Case{3, false, false}}) {
         prefs.SetInt("SelectMap", c.select);
         Entity* dungeon = world.CreateObject("Dungeon");
         Entity* jungle = world.CreateObject("Jungle");

@@ -11,14 +11,22 @@ TEST(PhysicsSetupTest, CrowdPushesWallsStopAndPickupsNeverPushEnemies) {
         bool touch;
     };
     const Pair pairs[] = {
-        {"Enemy", "Enemy", true},          {"Enemy", "Hero", true},
-        {"Hero", "Wall", true},            {"Enemy", "Wall", true},
-        {"Pickup", "Hero", true},          {"Pickup", "HeroSensor", true},
-        {"Pickup", "Wall", true},          {"Pickup", "Enemy", false},
-        {"Pickup", "Pickup", false},       {"HeroProjectile", "Enemy", true},
-        {"HeroProjectile", "Hero", false}, {"EnemyProjectile", "Hero", true},
-        {"EnemyProjectile", "Enemy", false}, {"HeroSensor", "Enemy", true},
-        {"HeroSensor", "Wall", false},     {"Wall", "Wall", false},
+        {"Enemy", "Enemy", true},
+        {"Enemy", "Hero", true},
+        {"Hero", "Wall", true},
+        {"Enemy", "Wall", true},
+        {"Pickup", "Hero", true},
+        {"Pickup", "HeroSensor", true},
+        {"Pickup", "Wall", true},
+        {"Pickup", "Enemy", false},
+        {"Pickup", "Pickup", false},
+        {"HeroProjectile", "Enemy", true},
+        {"HeroProjectile", "Hero", false},
+        {"EnemyProjectile", "Hero", true},
+        {"EnemyProjectile", "Enemy", false},
+        {"HeroSensor", "Enemy", true},
+        {"HeroSensor", "Wall", false},
+        {"Wall", "Wall", false},
     };
     for (const Pair& p : pairs)
         EXPECT_EQ(layers.Collides(layers.IndexOf(p.a), layers.IndexOf(p.b)), p.touch) << p.a << " / " << p.b;

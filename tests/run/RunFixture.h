@@ -25,7 +25,7 @@ using test_support::kFrame;
 constexpr int kRunScene = 2;
 
 class RunFixture : public test_support::HeadlessWorld {
-protected:
+  protected:
     RunFixture() : HeadlessWorld({.physics = false, .animators = false, .saves = true}) {
         world.RegisterScene(0, "Menu", [](World&) {});
         world.RegisterScene(1, "MapChoice", [](World&) {});

@@ -12,21 +12,24 @@ TEST_F(RunFixture, LeavingSavesGoldAndLoadsTheNextScene) {
         const char* how;
         int scene; // -1: the window closed, no load
     };
-    for (const Case& c : {Case{"restart", kRunScene}, Case{"exit", 0}, Case{"back", kRunScene - 1},
-                          Case{"quit", -1}}) {
+    for (const Case& c :
+         {Case{"restart", kRunScene}, Case{"exit", 0}, Case{"back", kRunScene - 1}, Case{"quit", -1}}) {
         SCOPED_TRACE(c.how);
         prefs.SetInt("Gold", 1000);
         store.DeleteKey("gold");
         StartRun();
         gm->gold += 150;
         const std::string how = c.how;
-        if (how == "restart") gm->RestartGame();
-        else if (how == "exit") gm->ExitGame();
+        if (how == "restart")
+            gm->RestartGame();
+        else if (how == "exit")
+            gm->ExitGame();
         else if (how == "back") {
             auto* sm = world.CreateObject("Scenes")->Add<game::SceneManagerrr>();
             sm->gm = gm;
             sm->Exit();
-        } else gm->SaveOnQuit();
+        } else
+            gm->SaveOnQuit();
         EXPECT_EQ(store.LoadInt("gold", -1), 1150);
         EXPECT_EQ(prefs.GetInt("Gold"), 1150);
         EXPECT_EQ(menu->Gold, 1150);
@@ -61,7 +64,10 @@ TEST_F(RunFixture, BestKillsKeepTheMostOfAnyRun) {
         int best;
         int record;
     };
-    const Case cases[] = {{40, 7, 60, 60, 7}, {90, 7, 60, 90, 7}, {90, 7, 150, 150, 150}, {-1, 120, 30, 120, 120},
+    const Case cases[] = {{40, 7, 60, 60, 7},
+                          {90, 7, 60, 90, 7},
+                          {90, 7, 150, 150, 150},
+                          {-1, 120, 30, 120, 120},
                           {-1, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.storedBest << " best, " << c.kills << " kills");
@@ -137,8 +143,9 @@ TEST_F(RunFixture, RunCompleteScreenAndTheEndlessPhase) {
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f) << "resumes at the game speed, not at 1";
     EXPECT_FALSE(mc->child[0]->IsSelfActive());
     EXPECT_TRUE(gm->bt_speed->IsSelfActive());
-    for (auto [pc, mobile, chest] : {std::tuple{forest->MaxEnemyPC, forest->MaxEnemyMobile, forest->canDropChestGold},
-                                     std::tuple{dungeon->MaxEnemyPC, dungeon->MaxEnemyMobile, dungeon->canDropChestGold}}) {
+    for (auto [pc, mobile, chest] :
+         {std::tuple{forest->MaxEnemyPC, forest->MaxEnemyMobile, forest->canDropChestGold},
+          std::tuple{dungeon->MaxEnemyPC, dungeon->MaxEnemyMobile, dungeon->canDropChestGold}}) {
         EXPECT_EQ(pc, 300);
         EXPECT_EQ(mobile, 150);
         EXPECT_FALSE(chest);

@@ -26,12 +26,13 @@ namespace fs = std::filesystem;
 std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
     return out;
 }
 
 class RunRecorderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hb-runlog-" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -89,7 +90,8 @@ TEST_F(RunRecorderTest, TraceHasARowEachMinuteAndOneAtTheFall) {
     RunTo(125);
     const std::vector<std::string> lines = Lines(dir / "trace.csv");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms");
+    EXPECT_EQ(lines[0],
+              "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms");
     ASSERT_EQ(lines.size(), rows.size() + 1) << "every row reaches the file at once";
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_DOUBLE_EQ(rows[0].time_s, 60);

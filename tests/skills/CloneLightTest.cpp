@@ -38,7 +38,8 @@ TEST(CloneLight, ACloneMadeDuringBlindnessGivesTheWorldItsLightBack) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     auto advance = [&](float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            world.Tick(1.0f / 60);
     };
     advance(0.2f);
     if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());

@@ -7,7 +7,7 @@ using namespace skill_test;
 namespace {
 
 class ShadowClones : public SkillFixture {
-protected:
+  protected:
     std::vector<Entity*> Clones() {
         std::vector<Entity*> out;
         world.Tags().ForEach("FakePlayer", [&](Entity* go) { out.push_back(go); });
@@ -37,7 +37,8 @@ TEST_F(ShadowClones, AtMostFourAroundTheHero) {
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         Entity* c = clones[i];
-        EXPECT_NEAR(Vec2::Distance(c->transform.Position().xy(), hero->transform.Position().xy() + sides[i]), 0, 1e-3f);
+        EXPECT_NEAR(Vec2::Distance(c->transform.Position().xy(), hero->transform.Position().xy() + sides[i]),
+                    0, 1e-3f);
         auto* w = c->Get<Warrior>();
         EXPECT_FLOAT_EQ(w->baseDamage, war->baseDamage * 0.5f);
         EXPECT_FLOAT_EQ(w->startTimeBtwShots, war->startTimeBtwShots / 0.5f);

@@ -45,7 +45,8 @@ TEST_F(SkillCast, NothingFiresWithoutATargetThenEveryReadySkillAtOnce) {
 }
 
 // One strike per enemy in reach, at most countThunder, each on its enemy.
-class ThunderCases : public SkillFixture, public ::testing::WithParamInterface<std::tuple<int, int, size_t>> {};
+class ThunderCases : public SkillFixture,
+                     public ::testing::WithParamInterface<std::tuple<int, int, size_t>> {};
 
 TEST_P(ThunderCases, OneStrikePerEnemyInReachAtMostCount) {
     const auto [count, enemies, strikes] = GetParam();
@@ -56,7 +57,8 @@ TEST_P(ThunderCases, OneStrikePerEnemyInReachAtMostCount) {
         s.damageThunder = 7;
         s.startTimeSkillThunder = 50;
     });
-    for (int i = 0; i < enemies; ++i) MakeEnemy({{2.0f + static_cast<float>(i), 1.0f * static_cast<float>(i)}});
+    for (int i = 0; i < enemies; ++i)
+        MakeEnemy({{2.0f + static_cast<float>(i), 1.0f * static_cast<float>(i)}});
     Run(0.15f);
     const std::vector<Entity*> made = Out(skillTemplates.Thunder);
     ASSERT_EQ(made.size(), strikes);
@@ -66,7 +68,8 @@ TEST_P(ThunderCases, OneStrikePerEnemyInReachAtMostCount) {
     for (Entity* strike : made) {
         EXPECT_FLOAT_EQ(strike->Get<game::Skill_Thunder>()->damage, war->baseDamage + 7);
         for (const auto& m : mobs)
-            if (Vec3::Distance(strike->transform.Position(), m->transform().Position()) < 1e-3f) struck.push_back(&m->entity());
+            if (Vec3::Distance(strike->transform.Position(), m->transform().Position()) < 1e-3f)
+                struck.push_back(&m->entity());
     }
     std::sort(struck.begin(), struck.end());
     EXPECT_EQ(std::unique(struck.begin(), struck.end()) - struck.begin(), static_cast<long>(strikes))
@@ -98,9 +101,8 @@ TEST_F(SkillCast, LightArrowsLeaveAllAroundAtWholeDegreeSteps) {
         int count;
         std::vector<float> angles;
     };
-    const Case cases[] = {{2, {0, 180}},
-                          {5, {0, 72, 144, 216, 288}},
-                          {7, {0, 51, 102, 153, 204, 255, 306, 357}}};
+    const Case cases[] = {
+        {2, {0, 180}}, {5, {0, 72, 144, 216, 288}}, {7, {0, 51, 102, 153, 204, 255, 306, 357}}};
     MakeCaster([](Warrior& w) {
         auto& s = *w.Get<SkillManager>();
         s.isSkillLightArrow = true;
@@ -110,18 +112,21 @@ TEST_F(SkillCast, LightArrowsLeaveAllAroundAtWholeDegreeSteps) {
     Tick(); // the hero's first frame finds its table
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        for (Entity* a : Out(skillTemplates.LightArrow)) world.pool().Return(a);
+        for (Entity* a : Out(skillTemplates.LightArrow))
+            world.pool().Return(a);
         sk->ArrowCount = c.count;
         war->StartRoutine(war->SpawnArrow());
         ASSERT_EQ(Out(skillTemplates.LightArrow).size(), 1u);
-        EXPECT_FLOAT_EQ(Out(skillTemplates.LightArrow)[0]->Get<game::SkillArrowLight>()->damage, war->baseDamage);
+        EXPECT_FLOAT_EQ(Out(skillTemplates.LightArrow)[0]->Get<game::SkillArrowLight>()->damage,
+                        war->baseDamage);
         Tick(); // 0.02 s: the next one is not due yet
         EXPECT_EQ(Out(skillTemplates.LightArrow).size(), 1u);
         Run(0.04f * static_cast<float>(c.count)); // a 0.03 s wait ends on the second 0.02 s frame
         const std::vector<Entity*> arrows = Out(skillTemplates.LightArrow);
         ASSERT_EQ(arrows.size(), c.angles.size());
         std::vector<float> angles;
-        for (Entity* a : arrows) angles.push_back(std::round(Degrees(a) * 10) / 10);
+        for (Entity* a : arrows)
+            angles.push_back(std::round(Degrees(a) * 10) / 10);
         std::sort(angles.begin(), angles.end()); // reused pool copies keep their old places in the scene
         EXPECT_EQ(angles, c.angles);
     }
@@ -162,10 +167,12 @@ TEST_F(SkillCast, CountsAboveAFullCircleCastOneShotADegree) {
     Enemies({{3, 0}});
     Run(0.12f);
     std::vector<int> expected(360);
-    for (int a = 0; a < 360; ++a) expected[static_cast<size_t>(a)] = a;
+    for (int a = 0; a < 360; ++a)
+        expected[static_cast<size_t>(a)] = a;
     auto angles = [](const std::vector<Entity*>& shots) {
         std::vector<int> out;
-        for (Entity* s : shots) out.push_back(static_cast<int>(std::lround(Degrees(s))) % 360);
+        for (Entity* s : shots)
+            out.push_back(static_cast<int>(std::lround(Degrees(s))) % 360);
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -242,7 +249,8 @@ TEST_F(SkillCast, SlashesAlternateSidesAndStepUp) {
     ASSERT_TRUE(sk->objectchill);
     const std::vector<Entity*> top = [&] {
         std::vector<Entity*> out;
-        for (Transform* c : sk->objectchill->transform.Children()) out.push_back(&c->entity());
+        for (Transform* c : sk->objectchill->transform.Children())
+            out.push_back(&c->entity());
         return out;
     }();
     ASSERT_EQ(top.size(), 2u);

@@ -9,8 +9,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/results/Stat_Skill_Manager.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/combo/Skill_Combo.h"
 #include "game/skills/SpawnSkill.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace skill_test {
 
@@ -18,7 +18,7 @@ using namespace attack_test;
 using game::SkillManager;
 
 class SkillFixture : public AttackFixture {
-protected:
+  protected:
     SkillFixture() {
         world.random().Seed(7);
         skillTemplates = content::BuildSkillTemplates(world, nullptr);
@@ -43,7 +43,8 @@ protected:
     /// Still enemies at the given points, listed in reach after a physics step and targeted after
     /// the next search.
     void Enemies(std::initializer_list<Vec2> at) {
-        for (Vec2 p : at) MakeEnemy({p});
+        for (Vec2 p : at)
+            MakeEnemy({p});
     }
 
     /// Live copies of a skill template (pooled ones included while out).

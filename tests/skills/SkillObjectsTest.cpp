@@ -16,14 +16,17 @@ using namespace skill_test;
 namespace {
 
 class SkillObjects : public SkillFixture {
-protected:
-    Entity* Take(const Ref<Entity>& tpl, Vec2 at) { return world.pool().Take(tpl.Get(), at, Quat::Identity()); }
+  protected:
+    Entity* Take(const Ref<Entity>& tpl, Vec2 at) {
+        return world.pool().Take(tpl.Get(), at, Quat::Identity());
+    }
     static Shape& GiveBody(game::Enemy* e) { return *e->Get<CircleShape>(); }
     static float Lost(const game::Enemy* e) { return e->maxHealth - e->curHealth; }
     /// Enemies far from everything, for contacts called by hand. The crit roll stays out of it.
     std::vector<game::Enemy*> Row(int n) {
         std::vector<game::Enemy*> out;
-        for (int i = 0; i < n; ++i) out.push_back(MakeEnemy({{100.0f + 3 * static_cast<float>(i), 80}}));
+        for (int i = 0; i < n; ++i)
+            out.push_back(MakeEnemy({{100.0f + 3 * static_cast<float>(i), 80}}));
         return out;
     }
     void NoCrits() { war->CrititalRate = 0; }
@@ -39,7 +42,8 @@ TEST_F(SkillObjects, LightArrowWeakensByAFifthPerEnemy) {
     EXPECT_FLOAT_EQ(arrow->damage, 0) << "a pooled arrow starts empty";
     arrow->Damage(100);
     std::vector<game::Enemy*> row = Row(3);
-    for (game::Enemy* e : row) arrow->OnSensorBegin(GiveBody(e));
+    for (game::Enemy* e : row)
+        arrow->OnSensorBegin(GiveBody(e));
     EXPECT_NEAR(Lost(row[0]), 100, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 80, 0.5f);
     EXPECT_NEAR(Lost(row[2]), 64, 0.5f);
@@ -57,7 +61,8 @@ TEST_F(SkillObjects, ThunderStrikeHitsEveryEnemyThatTouchesIt) {
     auto* strike = go->Get<game::Skill_Thunder>();
     EXPECT_FLOAT_EQ(strike->damage, 0);
     strike->damage = 40;
-    for (game::Enemy* e : row) strike->OnSensorBegin(GiveBody(e));
+    for (game::Enemy* e : row)
+        strike->OnSensorBegin(GiveBody(e));
     EXPECT_NEAR(Lost(row[0]), 40, 0.5f);
     EXPECT_NEAR(Lost(row[1]), 40, 0.5f);
     EXPECT_FLOAT_EQ(stats->DMG_Thunder, 80);

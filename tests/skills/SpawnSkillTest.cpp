@@ -2,9 +2,9 @@
 // (fire-slash blades) and the Sword Ice combo volley.
 #include "SkillFixture.h"
 #include "game/hero/attacks/BL_SwordIce.h"
+#include "game/hero/attacks/Toxic_Bottle.h"
 #include "game/skills/strike/Skill_Fire.h"
 #include "game/skills/strike/Skill_FireSlash.h"
-#include "game/hero/attacks/Toxic_Bottle.h"
 
 using namespace skill_test;
 
@@ -76,7 +76,8 @@ TEST_F(SpawnSkillCasts, FireSlashBladesFanOutOverTheTarget) {
     Run(0.12f);
     const std::vector<Entity*> blades = Out(skillTemplates.FireSlash);
     ASSERT_EQ(blades.size(), 2u);
-    for (Entity* b : blades) EXPECT_FLOAT_EQ(b->Get<game::Skill_FireSlash>()->CurrentDamage(), war->baseDamage + 9);
+    for (Entity* b : blades)
+        EXPECT_FLOAT_EQ(b->Get<game::Skill_FireSlash>()->CurrentDamage(), war->baseDamage + 9);
     const Vec2 v0 = blades[0]->Get<engine::Body>()->Velocity();
     const Vec2 v1 = blades[1]->Get<engine::Body>()->Velocity();
     EXPECT_NEAR(v0.y, 0, 1e-3f) << "blade 0 straight at the target";

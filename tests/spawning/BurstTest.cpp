@@ -6,12 +6,14 @@ namespace spawn_test {
 namespace {
 
 class BurstTest : public DirectorFixture {
-protected:
+  protected:
     /// A jungle director over `points` points whose mix is `kinds` Enemy-tagged plain kinds.
     game::Spawn_Map_Forest* Jungle(int points, int kinds, int32_t cap = 1000) {
         auto* d = Director<game::Spawn_Map_Forest>(cap);
-        for (int i = 0; i < 17; ++i) d->mobs.emplace_back(Plain("Enemy"));
-        for (int i = 1; i < kinds; ++i) d->enemy.push_back(d->mobs[static_cast<size_t>(i)]);
+        for (int i = 0; i < 17; ++i)
+            d->mobs.emplace_back(Plain("Enemy"));
+        for (int i = 1; i < kinds; ++i)
+            d->enemy.push_back(d->mobs[static_cast<size_t>(i)]);
         d->spawnpoints = Points(points);
         return d;
     }
@@ -29,14 +31,16 @@ protected:
         while (world.time().time < until) {
             Tick();
             world.FindAllByTag("Enemy", found);
-            for (size_t i = seen; i < found.size(); ++i) out.push_back({world.time().time, found[i]->name});
+            for (size_t i = seen; i < found.size(); ++i)
+                out.push_back({world.time().time, found[i]->name});
             seen = found.size();
             found.clear();
         }
         return out;
     }
     void MakeLiving(int count) {
-        for (int i = 0; i < count; ++i) world.CreateObject("Living")->SetTag("Enemy");
+        for (int i = 0; i < count; ++i)
+            world.CreateObject("Living")->SetTag("Enemy");
     }
 };
 
@@ -82,14 +86,13 @@ TEST_P(BurstCapTest, CapIsTestedOnceAtTheStart) {
     EXPECT_EQ(static_cast<int>(Watch(1.2).size()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Caps, BurstCapTest,
-    ::testing::Values(CapCase{"OneBelowKeyboardCap", false, 100, 0, 99, 8},
-                      CapCase{"AtKeyboardCap", false, 100, 1000, 100, 0},
-                      CapCase{"JoystickUsesItsOwnCap", true, 0, 100, 99, 8},
-                      CapCase{"JoystickIgnoresKeyboardCap", true, 1000, 10, 10, 0},
-                      CapCase{"KeyboardIgnoresJoystickCap", false, 10, 1000, 10, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Caps, BurstCapTest,
+                         ::testing::Values(CapCase{"OneBelowKeyboardCap", false, 100, 0, 99, 8},
+                                           CapCase{"AtKeyboardCap", false, 100, 1000, 100, 0},
+                                           CapCase{"JoystickUsesItsOwnCap", true, 0, 100, 99, 8},
+                                           CapCase{"JoystickIgnoresKeyboardCap", true, 1000, 10, 10, 0},
+                                           CapCase{"KeyboardIgnoresJoystickCap", false, 10, 1000, 10, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BurstTest, AFullCrowdHoldsBurstsUntilItThins) {
     MakeLiving(50);
@@ -97,7 +100,8 @@ TEST_F(BurstTest, AFullCrowdHoldsBurstsUntilItThins) {
     EXPECT_TRUE(Watch(2).empty());
     std::vector<Entity*> crowd;
     world.FindAllByTag("Enemy", crowd);
-    for (size_t i = 0; i < 10; ++i) world.Destroy(crowd[i]);
+    for (size_t i = 0; i < 10; ++i)
+        world.Destroy(crowd[i]);
     // The first burst passes at 40 living, the second at about 45 (the count lags its arrivals),
     // the third meets 53 and stops: the crowd ends at 56, above the cap.
     EXPECT_EQ(Watch(6).size(), 16u);
@@ -151,7 +155,8 @@ TEST_F(BurstTest, BurstEnemiesGetTheHeroTheRunLuckAndTheChestFlag) {
 TEST_F(BurstTest, SwitchedOffPointsGiveWayToThoseStillOn) {
     auto* d = Jungle(4, 1);
     d->StartTimeSpawn = 100;
-    for (int i = 1; i < 4; ++i) d->spawnpoints[static_cast<size_t>(i)]->Activate(false);
+    for (int i = 1; i < 4; ++i)
+        d->spawnpoints[static_cast<size_t>(i)]->Activate(false);
     const std::vector<Arrival> got = Watch(1);
     ASSERT_EQ(got.size(), 4u) << "still one enemy per listed point";
     std::vector<Entity*> found;
@@ -167,7 +172,8 @@ TEST_F(BurstTest, PooledEnemiesAreReusedOnceTheCrowdTurnsOver) {
     for (int round = 0; round < 5; ++round) {
         std::vector<Entity*> found;
         world.FindAllByTag("Enemy", found);
-        for (Entity* go : found) world.pool().Return(go);
+        for (Entity* go : found)
+            world.pool().Return(go);
         Watch(world.time().time + 3);
     }
     EXPECT_EQ(world.pool().CreatedCount(), made) << "no new copies while returned ones wait";

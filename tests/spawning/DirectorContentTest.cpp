@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/PhysicsSetup.h"
-#include "content/enemies/EnemyTemplates.h"
 #include "content/bosses/BossTemplates.h"
+#include "content/enemies/EnemyTemplates.h"
+#include "content/hud/RunHud.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "content/spawning/SpawnTuning.h"
-#include "content/hud/RunHud.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,7 +28,7 @@ namespace {
 using engine::Entity;
 
 class DirectorContent : public ::testing::Test {
-protected:
+  protected:
     DirectorContent() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.AddSystem(&phys);
@@ -44,7 +44,8 @@ protected:
 
     static void ExpectAllSet(const std::vector<engine::Ref<Entity>>& list, size_t size, const char* what) {
         ASSERT_EQ(list.size(), size) << what;
-        for (size_t i = 0; i < list.size(); ++i) EXPECT_NE(list[i].Get(), nullptr) << what << " " << i;
+        for (size_t i = 0; i < list.size(); ++i)
+            EXPECT_NE(list[i].Get(), nullptr) << what << " " << i;
     }
     static void ExpectBosses(const std::vector<engine::Ref<Entity>>& bosses) {
         std::set<std::string> names;
@@ -94,7 +95,8 @@ TEST_F(DirectorContent, DungeonDirectorHasTwelveDistinctSparePointsAndItsSpecial
     EXPECT_FALSE(d->mobsRange.empty());
     ExpectAllSet(d->spawnPoint, 12, "spawnPoint");
     std::set<Entity*> distinct;
-    for (const auto& p : d->spawnPoint) distinct.insert(p.Get());
+    for (const auto& p : d->spawnPoint)
+        distinct.insert(p.Get());
     EXPECT_EQ(distinct.size(), 12u);
     EXPECT_TRUE(d->spawnpoints.empty()) << "start-up adds its six";
     ASSERT_NE(d->Explode.Get(), nullptr);

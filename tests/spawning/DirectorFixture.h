@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "enemies/EnemyFixture.h"
+#include "engine/core/World.h"
 #include "game/progression/LevelSystem.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
@@ -21,7 +21,7 @@ using enemy_test::kFrame;
 using game::Enemy;
 
 class DirectorFixture : public EnemyFixture {
-protected:
+  protected:
     DirectorFixture() {
         world.random().Seed(7);
         MakeHero();
@@ -49,7 +49,8 @@ protected:
     /// `count` plain templates tagged prefix0, prefix1, ...
     std::vector<Ref<Entity>> Plains(const std::string& prefix, int count) {
         std::vector<Ref<Entity>> out;
-        for (int i = 0; i < count; ++i) out.emplace_back(Plain(prefix + std::to_string(i)));
+        for (int i = 0; i < count; ++i)
+            out.emplace_back(Plain(prefix + std::to_string(i)));
         return out;
     }
 
@@ -72,8 +73,7 @@ protected:
     }
 
     /// A director on its own object, not yet started (its Start runs at the next frame).
-    template <class D>
-    D* Director(int32_t cap = 0) {
+    template <class D> D* Director(int32_t cap = 0) {
         auto* d = world.CreateObject("SpawnManager")->template Add<D>();
         d->MaxEnemyPC = d->MaxEnemyMobile = cap;
         d->gm = gm;
@@ -97,7 +97,7 @@ protected:
         RunTo(seconds, step);
     }
 
-private:
+  private:
     int m_points = 0;
     int m_plain = 0;
 };

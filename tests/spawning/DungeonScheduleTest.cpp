@@ -1,13 +1,13 @@
 // The dungeon director's schedule on a fast-forwarded clock: spawn points over the run, the sliding
 // mix, the ranged window, the rings of 50, the exploding enemy and the bosses.
-#include "game/maps/MapGround.h"
 #include "DirectorFixture.h"
+#include "game/maps/MapGround.h"
 
 namespace spawn_test {
 namespace {
 
 class DungeonScheduleTest : public DirectorFixture {
-protected:
+  protected:
     /// A director that never bursts (cap 0) with 12 spare points and 17 plain kinds.
     game::Test_SpawnManager* Dungeon(int32_t cap = 0) {
         auto* d = Director<game::Test_SpawnManager>(cap);
@@ -54,13 +54,15 @@ TEST_F(DungeonScheduleTest, SpawnPointsOpenOverTheRunAndBurstsGrowWithThem) {
     d->MaxEnemyPC = 1000;
     const int mobs = [&] {
         int n = 0;
-        for (int i = 0; i < 17; ++i) n += Count(("Mob" + std::to_string(i)).c_str());
+        for (int i = 0; i < 17; ++i)
+            n += Count(("Mob" + std::to_string(i)).c_str());
         return n;
     }();
     EXPECT_EQ(mobs, 0);
     RunTo(world.time().time + 1.5, 0.02f);
     int after = 0;
-    for (int i = 0; i < 17; ++i) after += Count(("Mob" + std::to_string(i)).c_str());
+    for (int i = 0; i < 17; ++i)
+        after += Count(("Mob" + std::to_string(i)).c_str());
     EXPECT_EQ(after, 12);
 }
 
@@ -167,7 +169,8 @@ TEST_F(DungeonScheduleTest, RingSpotsInAWallMoveInTowardsTheHero) {
     ground->grid.origin = {-30, -30};
     ground->grid.blocked.assign(3600, 0);
     for (int j = 0; j < 60; ++j)
-        for (int i = 46; i < 60; ++i) ground->grid.blocked[static_cast<size_t>(j * 60 + i)] = 1;
+        for (int i = 46; i < 60; ++i)
+            ground->grid.blocked[static_cast<size_t>(j * 60 + i)] = 1;
     d->ground = ground;
     StartAndRunTo(300.1);
     std::vector<Entity*> ring;

@@ -1,13 +1,13 @@
 // The jungle director's schedule on a fast-forwarded clock: the mix by minute, the ranged phases,
 // the bosses with their set-up and escorts, and the caps late in the run and after the continue.
-#include "game/run/MenuComplete.h"
 #include "DirectorFixture.h"
+#include "game/run/MenuComplete.h"
 
 namespace spawn_test {
 namespace {
 
 class ForestScheduleTest : public DirectorFixture {
-protected:
+  protected:
     /// A director that never bursts (cap 0) over four points, with 17 plain kinds.
     game::Spawn_Map_Forest* Forest() {
         auto* d = Director<game::Spawn_Map_Forest>(0);
@@ -16,8 +16,7 @@ protected:
         return d;
     }
 
-    template <class D>
-    void CapsLateAndAfterTheContinue(D* d) {
+    template <class D> void CapsLateAndAfterTheContinue(D* d) {
         d->MaxEnemyPC = 500;
         d->MaxEnemyMobile = 400;
         d->spawnpoints = {};
@@ -28,8 +27,10 @@ protected:
         EXPECT_EQ(d->MaxEnemyPC, 100) << "even when the scene's caps were higher";
         EXPECT_EQ(d->MaxEnemyMobile, 50);
         auto* complete = world.CreateObject("MenuComplete")->Add<game::MenuComplete>();
-        if constexpr (std::is_same_v<D, game::Spawn_Map_Forest>) complete->spawn_Map_Forest = d;
-        else complete->test_SpawnManager = d;
+        if constexpr (std::is_same_v<D, game::Spawn_Map_Forest>)
+            complete->spawn_Map_Forest = d;
+        else
+            complete->test_SpawnManager = d;
         complete->continuee();
         EXPECT_EQ(d->MaxEnemyPC, 300);
         EXPECT_EQ(d->MaxEnemyMobile, 150);
@@ -42,10 +43,23 @@ struct MixRow {
     std::vector<int> mix;
 };
 const MixRow kForestMix[] = {
-    {0, {0}},          {1, {0, 1}},        {2, {0, 1, 2}},         {4, {0, 1, 2, 3}},  {6, {0, 1, 2, 3, 4}},
-    {8, {5}},          {9, {5, 6}},        {11, {5, 6, 7}},        {12, {5, 6, 7, 8}}, {14, {5, 6, 7, 8, 9}},
-    {16, {10}},        {17, {10, 11}},     {18, {10, 11, 12}},     {19, {10, 11, 12, 13}},
-    {22, {13, 14}},    {26, {13, 14, 15}}, {29, {13, 14, 15, 16}},
+    {0, {0}},
+    {1, {0, 1}},
+    {2, {0, 1, 2}},
+    {4, {0, 1, 2, 3}},
+    {6, {0, 1, 2, 3, 4}},
+    {8, {5}},
+    {9, {5, 6}},
+    {11, {5, 6, 7}},
+    {12, {5, 6, 7, 8}},
+    {14, {5, 6, 7, 8, 9}},
+    {16, {10}},
+    {17, {10, 11}},
+    {18, {10, 11, 12}},
+    {19, {10, 11, 12, 13}},
+    {22, {13, 14}},
+    {26, {13, 14, 15}},
+    {29, {13, 14, 15, 16}},
 };
 
 TEST_F(ForestScheduleTest, MixChangesOnEachListedMinute) {
@@ -134,7 +148,8 @@ TEST_P(ForestBossTest, BossTakesHeroSpeedMinusOffsetAndHealthPerLevel) {
     EXPECT_EQ(b->target.Get(), hero);
     EXPECT_EQ(b->transform().Position().z, 0.0f);
     int due = 0;
-    for (float minute : {5.0f, 10.0f, 15.0f, 20.0f, 30.0f}) due += minute <= row.minute;
+    for (float minute : {5.0f, 10.0f, 15.0f, 20.0f, 30.0f})
+        due += minute <= row.minute;
     EXPECT_EQ(d->tally.bossesMet, due);
 }
 
@@ -145,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Schedule, ForestBossTest,
 
 TEST_F(ForestScheduleTest, SlowedHeroMakesABossThatCrawlsAtHalfAUnit) {
     auto* d = Forest();
-    for (int i = 0; i < 5; ++i) d->boss.emplace_back(EnemyTemplate([](Enemy& e) { e.isBoss = true; }));
+    for (int i = 0; i < 5; ++i)
+        d->boss.emplace_back(EnemyTemplate([](Enemy& e) { e.isBoss = true; }));
     HeroLevel(7);
     StartAndRunTo(599);
     war->speed = war->maxSpeed = 2; // slowed to 2 for the moment the boss comes

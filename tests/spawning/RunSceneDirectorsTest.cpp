@@ -23,10 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class RunSceneDirectors : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-directors-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(GetParam()));
+        dir = fs::temp_directory_path() /
+              ("hb-directors-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
         fs::remove_all(dir);
         engine::PlatformConfig config;
         config.headless = true;
@@ -45,7 +45,8 @@ protected:
         fs::remove_all(dir);
     }
     void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) platform->world().Tick(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            platform->world().Tick(1.0f / 60);
     }
 
     fs::path dir;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "content/Boot.h"
-#include "hud/HudTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -26,11 +25,12 @@
 #include "engine/ui/UiToggle.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
-#include "game/meta/SettingManager.h"
 #include "game/hud/GUI_Manager.h"
+#include "game/meta/SettingManager.h"
 #include "game/run/GameManager.h"
 #include "game/stats/StatsManager.h"
 #include "game/stats/StatsText.h"
+#include "hud/HudTestSupport.h"
 
 namespace {
 
@@ -42,9 +42,6 @@ namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
 using game::StatsText;
-
-
-
 
 Vec2 Centre(const engine::UiElement& w) {
     const engine::RectF r = w.Get<engine::RectTransform>()->ScreenRect();
@@ -123,8 +120,7 @@ class StatsTableFlow : public ::testing::Test {
         std::vector<engine::UiToggle*> found;
         gui->Setting->FindAllInChildren(found, true);
         for (engine::UiToggle* t : found)
-            if (t->entity().transform.Parent() &&
-                t->entity().transform.Parent()->entity().name == row)
+            if (t->entity().transform.Parent() && t->entity().transform.Parent()->entity().name == row)
                 return t;
         return nullptr;
     }
@@ -294,8 +290,7 @@ TEST_F(StatsTableFlow, EveryRowStaysOnTheScreenAndInsideItsPanel) {
     }
     engine::Transform* windowObject = gui->Pause->transform.Find("Window");
     ASSERT_NE(windowObject, nullptr);
-    const engine::RectF window =
-        windowObject->entity().Get<engine::RectTransform>()->ScreenRect();
+    const engine::RectF window = windowObject->entity().Get<engine::RectTransform>()->ScreenRect();
     const engine::RectF left = StatsPanel()->Get<engine::RectTransform>()->ScreenRect();
     EXPECT_LE(left.x + left.w, window.x) << "the stats panel leaves the pause window free";
 }

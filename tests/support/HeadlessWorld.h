@@ -44,7 +44,8 @@ class HeadlessWorld : public ::testing::Test {
 
     /// Fixed-length frames, as a headless run steps them.
     void Tick(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Tick(dt);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(dt);
     }
     /// Frames until `seconds` at the fixed frame length have passed (game time only moves while
     /// the time scale is not 0).

@@ -26,7 +26,8 @@ namespace test_support {
 inline void WriteShot(engine::Platform& platform, const char* name) {
     if (!std::getenv("HB_WRITE_SHOTS")) return;
     const char* env = std::getenv("HB_SHOT_DIR");
-    const std::filesystem::path out = env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR) / "docs/shots";
+    const std::filesystem::path out =
+        env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR) / "docs/shots";
     engine::Renderer* r = platform.renderer();
     ASSERT_NE(r, nullptr);
     r->BeginFrame(engine::Color::Black());
@@ -63,17 +64,20 @@ class RealRun : public ::testing::Test {
     void Frame(const std::vector<SDL_Event>& events = {}) {
         engine::Input& in = platform->input();
         in.BeginFrame();
-        for (const SDL_Event& e : events) in.HandleEvent(e);
+        for (const SDL_Event& e : events)
+            in.HandleEvent(e);
         W().Tick(1.0f / 60.0f);
         in.EndFrame();
     }
     /// Frames until game time `t` (a debug run keeps the clock going through level-ups).
     void RunTo(double t) {
-        for (int guard = 0; W().time().time < t && guard < 400000; ++guard) Frame();
+        for (int guard = 0; W().time().time < t && guard < 400000; ++guard)
+            Frame();
     }
     template <class T> T* Find() {
         std::vector<T*> found;
-        for (engine::Entity* root : W().Roots()) root->FindAllInChildren(found, true);
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(found, true);
         return found.empty() ? nullptr : found.front();
     }
 

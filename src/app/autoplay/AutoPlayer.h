@@ -7,32 +7,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Entity.h"
 #include "content/run/RunControls.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Shape.h"
 
 namespace app {
 
 struct AutoPlayerDef {
-    float shotRadius = 1.6f;       // enemy shots this close to the way ahead count
-    float shotWeight = 2.0f;       // what one such shot costs in the danger sum
-    float usualDamage = 6.0f;      // an enemy hitting this hard weighs 1 in the danger sum
-    float bossRadiusFactor = 1.8f; // bosses are felt from this much further
-    float dangerRadius = 3.5f;     // enemies closer than this to a probe point count as danger
-    float pickupRadius = 14.0f;    // gems, chests and items within this are worth a walk
+    float shotRadius = 1.6f;         // enemy shots this close to the way ahead count
+    float shotWeight = 2.0f;         // what one such shot costs in the danger sum
+    float usualDamage = 6.0f;        // an enemy hitting this hard weighs 1 in the danger sum
+    float bossRadiusFactor = 1.8f;   // bosses are felt from this much further
+    float dangerRadius = 3.5f;       // enemies closer than this to a probe point count as danger
+    float pickupRadius = 14.0f;      // gems, chests and items within this are worth a walk
     float pickupDangerRadius = 1.6f; // a pickup with enemies this close costs their danger to reach
-    float pickupBonus = 6.0f;      // chests, items and the collector count as this much nearer than gems
-    float pickupShare = 0.3f;      // and their distance counts this much
-    float gemWeight = 1.6f;        // pull of the chosen pickup against the danger of the way to it
-    float braveReach = 0.6f;       // share of dangerRadius that counts on the way to a pickup at full health
-    float engageRadius = 9.0f;     // with no pickup in reach, drift towards enemies farther than this
+    float pickupBonus = 6.0f;        // chests, items and the collector count as this much nearer than gems
+    float pickupShare = 0.3f;        // and their distance counts this much
+    float gemWeight = 1.6f;          // pull of the chosen pickup against the danger of the way to it
+    float braveReach = 0.6f;   // share of dangerRadius that counts on the way to a pickup at full health
+    float engageRadius = 9.0f; // with no pickup in reach, drift towards enemies farther than this
     float engageWeight = 0.4f;
-    float fearAtLowHealth = 3.0f;  // danger weighs 1 + this x (share of health lost)
-    float lookAhead = 2.2f;        // how far ahead each candidate direction is probed
-    float wallProbe = 0.7f;        // radius of the wall check at the probe point
-    float homeRadius = 38.0f;      // beyond this from the arena centre, drift back
-    float keepBonus = 0.15f;       // preference for the current direction, against jitter
-    float thinkSeconds = 0.1f;     // how often it re-plans
+    float fearAtLowHealth = 3.0f; // danger weighs 1 + this x (share of health lost)
+    float lookAhead = 2.2f;       // how far ahead each candidate direction is probed
+    float wallProbe = 0.7f;       // radius of the wall check at the probe point
+    float homeRadius = 38.0f;     // beyond this from the arena centre, drift back
+    float keepBonus = 0.15f;      // preference for the current direction, against jitter
+    float thinkSeconds = 0.1f;    // how often it re-plans
 };
 
 class AutoPlayer : public engine::Behaviour<AutoPlayer> {

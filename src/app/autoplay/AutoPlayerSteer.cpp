@@ -37,7 +37,8 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             if ((x || y) && Blocked(probe)) continue;
             const Vec2 half = at + dir * (def.lookAhead * 0.5f);
             float score = -fear * std::max(Danger(probe, reach), Danger(half, reach)) - ShotDanger(at, dir);
-            if (pull > 0) score += pull * ((target - at).Length() - (target - probe).Length()) / def.lookAhead;
+            if (pull > 0)
+                score += pull * ((target - at).Length() - (target - probe).Length()) / def.lookAhead;
             if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
             if (x == m_x && y == m_y) score += def.keepBonus;
             if (score > bestScore) bestScore = score, bestX = x, bestY = y;

@@ -44,8 +44,10 @@ void ShopPlayer::Update() {
     game::SelectMap* maps = controls.maps.Get();
     const auto* prefs = world().Service<engine::Preferences>();
     if (!maps) return;
-    if (prefs && prefs->GetInt("SelectMap") == 1) maps->SelectMapDungeon();
-    else maps->SelectMapJungle();
+    if (prefs && prefs->GetInt("SelectMap") == 1)
+        maps->SelectMapDungeon();
+    else
+        maps->SelectMapJungle();
     entity().Activate(false);
 }
 

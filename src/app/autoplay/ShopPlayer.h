@@ -7,13 +7,13 @@
 namespace app {
 
 class ShopPlayer : public engine::Behaviour<ShopPlayer> {
-public:
+  public:
     content::MenuControls controls;
     void Update() override;
     /// Buys until nothing affordable is left; returns the number of levels bought.
     int SpendGold();
 
-private:
+  private:
     int m_frames = 0;
 };
 

@@ -1,14 +1,14 @@
 #include "content/art/Art.h"
 
-#include "content/skills/area/AreaSkillArt.h"
-#include "content/hud/AlertArt.h"
 #include "content/art/ArtKit.h"
 #include "content/bosses/BossSkillArt.h"
-#include "content/skills/combo/ComboArt.h"
-#include "content/items/ItemArt.h"
 #include "content/bosses/mini/MiniBossArt.h"
-#include "content/skills/orbit/OrbitSkillArt.h"
+#include "content/hud/AlertArt.h"
+#include "content/items/ItemArt.h"
 #include "content/pets/PetArt.h"
+#include "content/skills/area/AreaSkillArt.h"
+#include "content/skills/combo/ComboArt.h"
+#include "content/skills/orbit/OrbitSkillArt.h"
 #include "engine/core/Log.h"
 
 #include <array>

@@ -173,7 +173,7 @@ void AddSword(std::vector<Figure>& shapes, Vec2 hilt, Vec2 tip, float width, Col
     shapes.push_back(Figure::Line(hilt, guardAt, std::max(1.0f, width * 0.5f), grip));
     shapes.push_back(
         Figure::Polygon({shoulder + n * half, point + n * half, tip, point - n * half, shoulder - n * half},
-                       blade)
+                        blade)
             .WithShading(0.5f));
     shapes.push_back(Figure::Line(guardAt + n * (width + 0.5f), guardAt - n * (width + 0.5f), 1.5f, guard));
 }

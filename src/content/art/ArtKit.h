@@ -13,9 +13,9 @@
 namespace content::art {
 
 using engine::Color;
+using engine::Figure;
 using engine::LookDef;
 using engine::RectF;
-using engine::Figure;
 using engine::Vec2;
 using Rows = std::vector<std::string>;
 using Palette = std::map<char, Color>;

@@ -19,7 +19,7 @@ struct WalkCycleDef {
 /// Idle, Walk (two frames) and an Attack pose on the trigger "Attack", switched by the float "Speed"
 /// (the squared input length the hero writes). Looks are "<base>", "<base>_0", "<base>_1",
 /// "<base>_atk"; missing frames fall back to the base look. Works without an atlas (no frames).
-std::shared_ptr<engine::AnimatorController> MakeHeroController(engine::TextureAtlas* atlas, const std::string& base,
-                                                               const WalkCycleDef& def = {});
+std::shared_ptr<engine::AnimatorController>
+MakeHeroController(engine::TextureAtlas* atlas, const std::string& base, const WalkCycleDef& def = {});
 
 } // namespace content

@@ -25,7 +25,9 @@ constexpr float kRegenFrame = 0.5f;
 constexpr float kSwordFrame = 0.5f;
 constexpr float kSwordFadeSeconds = 0.8f;
 
-Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) {
+    return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
+}
 
 engine::SpriteRenderer* Sprite(Transform* body) {
     return body ? body->entity().Get<engine::SpriteRenderer>() : nullptr;
@@ -88,8 +90,10 @@ void WindUpPose(Transform& body, engine::SpriteRenderer* s, const BossClips& m, 
 // Stretches up and trembles, as if drawing something out of the ground.
 void CastPose(Transform& body, engine::SpriteRenderer* s, const BossClips& m, float t) {
     const float s0 = m.bodyScale;
-    const float up = std::sin(std::min(1.0f, t / kRootsFrame) * engine::kPi * 0.5f) * (t < kRootsFrame ? 1 : 1 - (t - kRootsFrame) / (1 - kRootsFrame));
-    Pose(body, {0.03f * s0 * std::sin(t * 70), 0.15f * s0 * up, 0}, 0, s0 * (1 - 0.08f * up), s0 * (1 + 0.22f * up));
+    const float up = std::sin(std::min(1.0f, t / kRootsFrame) * engine::kPi * 0.5f) *
+                     (t < kRootsFrame ? 1 : 1 - (t - kRootsFrame) / (1 - kRootsFrame));
+    Pose(body, {0.03f * s0 * std::sin(t * 70), 0.15f * s0 * up, 0}, 0, s0 * (1 - 0.08f * up),
+         s0 * (1 + 0.22f * up));
     if (s) s->look = m.frame1;
 }
 
@@ -162,7 +166,8 @@ std::shared_ptr<const engine::AnimatorController> MakeGhostSwordController() {
     c->AddTrigger("Destroy");
     c->AddState("Idle", 0.6f, true);
     c->SetTrack("Idle", [](Entity& go, float t) {
-        if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = 0.8f + 0.2f * std::sin(t * 2 * engine::kPi);
+        if (auto* s = go.Get<engine::SpriteRenderer>())
+            s->color.a = 0.8f + 0.2f * std::sin(t * 2 * engine::kPi);
     });
     c->AddState("Destroy", kSwordFadeSeconds, false);
     c->SetTrack("Destroy", [](Entity& go, float t) {

@@ -29,13 +29,13 @@ void AddBoss(Looks& out, const char* name, int w, int h, std::vector<Figure> (*d
 void Crown(std::vector<Figure>& s, float left, float bottom, float width, float height) {
     const float step = width / 4;
     s.push_back(Inked(Figure::Polygon({{left, bottom},
-                                      {left, bottom - height},
-                                      {left + step, bottom - height * 0.55f},
-                                      {left + step * 2, bottom - height * 1.05f},
-                                      {left + step * 3, bottom - height * 0.55f},
-                                      {left + width, bottom - height},
-                                      {left + width, bottom}},
-                                     gold1),
+                                       {left, bottom - height},
+                                       {left + step, bottom - height * 0.55f},
+                                       {left + step * 2, bottom - height * 1.05f},
+                                       {left + step * 3, bottom - height * 0.55f},
+                                       {left + width, bottom - height},
+                                       {left + width, bottom}},
+                                      gold1),
                       0.5f));
     s.push_back(Figure::Circle({left + step * 2, bottom - height * 0.35f}, 1.2f, red1));
     s.push_back(Figure::Circle({left + step * 0.8f, bottom - height * 0.3f}, 0.8f, blu1));
@@ -105,10 +105,10 @@ std::vector<Figure> Vengeful(int frame) {
     const float bob = frame ? 1.5f : 0.0f;
     std::vector<Figure> s;
     // The spirit: a wisp tail curling back to the right.
-    s.push_back(
-        Figure::Polygon({{14, 18}, {30, 18}, {33, 30}, {38, 40 - bob}, {30, 37}, {24, 42}, {20, 33}, {15, 28}},
-                       kSpiritDeep)
-            .WithShading(0.4f));
+    s.push_back(Figure::Polygon(
+                    {{14, 18}, {30, 18}, {33, 30}, {38, 40 - bob}, {30, 37}, {24, 42}, {20, 33}, {15, 28}},
+                    kSpiritDeep)
+                    .WithShading(0.4f));
     s.push_back(Inked(Figure::Circle({22, 15}, 9.5f, kSpirit), 0.5f));
     s.push_back(Figure::Line({15, 22}, {8, 25 + bob}, 3, kSpirit));
     s.push_back(Figure::Line({29, 22}, {34, 25 - bob}, 3, kSpiritDeep));
@@ -182,8 +182,8 @@ std::vector<Figure> GoblinKing(int frame) {
     s.push_back(Inked(Figure::Circle({5, 11 - lift}, 4.5f, brn1), 0.5f));
     for (Vec2 d : {Vec2{-4, -3}, Vec2{0, -5}, Vec2{4, -3}, Vec2{-5, 1}})
         s.push_back(Figure::Triangle({5 + d.x * 0.8f, 11 - lift + d.y * 0.8f},
-                                    {5 + d.x * 1.3f, 11 - lift + d.y * 1.3f},
-                                    {5 + d.x * 0.8f + 1, 11 - lift + d.y * 0.8f + 1}, grey1));
+                                     {5 + d.x * 1.3f, 11 - lift + d.y * 1.3f},
+                                     {5 + d.x * 0.8f + 1, 11 - lift + d.y * 0.8f + 1}, grey1));
     s.push_back(Figure::Circle({10, 31}, 2.5f, grn1));
     return s;
 }

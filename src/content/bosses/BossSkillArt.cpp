@@ -34,15 +34,16 @@ void Slash(Looks& out) {
 
 // A knot of thorny roots bursting out of cracked ground.
 void Roots(Looks& out) {
-    out.push_back(Solid("bskill_roots", 28, 28,
-                        {Figure::Circle({14, 20}, 11, Alpha(kBark, 0.55f)).Smooth(),
-                         Figure::Polygon({{4, 24}, {8, 8}, {10, 2}, {12, 10}, {13, 24}}, brn1).WithShading(0.5f),
-                         Figure::Polygon({{12, 25}, {16, 6}, {18, 0}, {20, 8}, {22, 25}}, kBark).WithShading(0.5f),
-                         Figure::Polygon({{19, 24}, {23, 12}, {26, 7}, {26, 14}, {25, 24}}, brn1).WithShading(0.5f),
-                         Figure::Triangle({8, 12}, {4, 10}, {8, 15}, kThorn),
-                         Figure::Triangle({18, 10}, {22, 7}, {19, 14}, kThorn),
-                         Figure::Polygon({{10, 16}, {5, 13}, {9, 19}}, grn2),
-                         Figure::Polygon({{22, 16}, {27, 12}, {23, 19}}, grn1)}));
+    out.push_back(
+        Solid("bskill_roots", 28, 28,
+              {Figure::Circle({14, 20}, 11, Alpha(kBark, 0.55f)).Smooth(),
+               Figure::Polygon({{4, 24}, {8, 8}, {10, 2}, {12, 10}, {13, 24}}, brn1).WithShading(0.5f),
+               Figure::Polygon({{12, 25}, {16, 6}, {18, 0}, {20, 8}, {22, 25}}, kBark).WithShading(0.5f),
+               Figure::Polygon({{19, 24}, {23, 12}, {26, 7}, {26, 14}, {25, 24}}, brn1).WithShading(0.5f),
+               Figure::Triangle({8, 12}, {4, 10}, {8, 15}, kThorn),
+               Figure::Triangle({18, 10}, {22, 7}, {19, 14}, kThorn),
+               Figure::Polygon({{10, 16}, {5, 13}, {9, 19}}, grn2),
+               Figure::Polygon({{22, 16}, {27, 12}, {23, 19}}, grn1)}));
 }
 
 // Where something is about to land: a red disc with a bright rim and a cross of cracks.

@@ -21,7 +21,9 @@ const BossSkillRow kRows[] = {
 
 } // namespace
 
-std::span<const BossSkillRow> BossSkillRows() { return kRows; }
+std::span<const BossSkillRow> BossSkillRows() {
+    return kRows;
+}
 
 const BossSkillRow* FindBossSkills(const char* boss) {
     for (const BossSkillRow& row : kRows)

@@ -6,8 +6,8 @@
 #include "content/bosses/BossSkillTuning.h"
 #include "content/enemies/EnemyAnimations.h"
 #include "content/enemies/EnemyLook.h"
-#include "engine/anim/Animator.h"
 #include "content/kit/TemplateParts.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,7 +49,8 @@ struct Templates {
     Entity* summon = nullptr;
 };
 
-engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const char* look, int order) {
+engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const char* look,
+                                  int order) {
     return content::AddSprite(*go, atlas, {.name = look, .quiet = true, .sortingOrder = order});
 }
 
@@ -64,7 +65,8 @@ void AddGlow(Entity* go, Color color, float radius) {
     content::AddGlow(*go, {.color = color, .radius = radius, .intensity = 0.7f});
 }
 
-Entity* NewSkill(World& world, const char* name, const engine::TextureAtlas* atlas, const char* look, float radius) {
+Entity* NewSkill(World& world, const char* name, const engine::TextureAtlas* atlas, const char* look,
+                 float radius) {
     Entity* t = world.CreateTemplate(name);
     AddSprite(t, atlas, look, kSkillOrder);
     AddHitbox(world, t, radius);
@@ -154,7 +156,7 @@ Entity* BuildSummon(World& world, const engine::TextureAtlas* atlas) {
 }
 
 Entity* FindOr(World& world, const char* name, const engine::TextureAtlas* atlas,
-                   Entity* (*build)(World&, const engine::TextureAtlas*)) {
+               Entity* (*build)(World&, const engine::TextureAtlas*)) {
     if (Entity* t = world.FindTemplate(name)) return t;
     return build(world, atlas);
 }
@@ -229,8 +231,7 @@ void AddBehaviours(World& world, Entity& boss, const BossSkillRow& row, const Te
 bool HasBossSkills(const Entity& boss) {
     return boss.Get<game::Boss_Death>() || boss.Get<game::Skill_Boss_Death>() ||
            boss.Get<game::Skill_Red_Death>() || boss.Get<game::Boss_GoblinKing>() ||
-           boss.Get<game::Boss_Leaf>() || boss.Get<game::Boss_Vengeful>() ||
-           boss.Get<game::Boss_Wedingo>();
+           boss.Get<game::Boss_Leaf>() || boss.Get<game::Boss_Vengeful>() || boss.Get<game::Boss_Wedingo>();
 }
 
 void SwapController(Entity& boss, const BossSkillRow& row) {
@@ -238,7 +239,8 @@ void SwapController(Entity& boss, const BossSkillRow& row) {
     if (!animator || !animator->Controller()) return;
     BossClips clips;
     engine::Transform* body = boss.transform.ChildCount() > 0 ? boss.transform.GetChild(0) : nullptr;
-    if (auto* s = body ? body->entity().Get<engine::SpriteRenderer>() : nullptr) clips.idle = clips.frame1 = s->look;
+    if (auto* s = body ? body->entity().Get<engine::SpriteRenderer>() : nullptr)
+        clips.idle = clips.frame1 = s->look;
     if (body) clips.bodyScale = body->LocalScale().x;
     clips.tele = row.teleInterval > 0;
     clips.slashes = row.slashInterval > 0;
@@ -250,7 +252,9 @@ void SwapController(Entity& boss, const BossSkillRow& row) {
 
 } // namespace
 
-void BuildBossSkillTemplates(World& world, const engine::TextureAtlas* atlas) { BuildAll(world, atlas); }
+void BuildBossSkillTemplates(World& world, const engine::TextureAtlas* atlas) {
+    BuildAll(world, atlas);
+}
 
 void AttachBossSkills(World& world, const engine::TextureAtlas* atlas) {
     const Templates t = BuildAll(world, atlas);

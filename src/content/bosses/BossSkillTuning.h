@@ -7,7 +7,7 @@
 namespace content {
 
 struct BossSkillRow {
-    const char* boss = "";       ///< boss template name
+    const char* boss = ""; ///< boss template name
     // Teleport (Boss_Death): 0 = none.
     float teleInterval = 0;
     // Scythe rings (Skill_Boss_Death): 0 = none.

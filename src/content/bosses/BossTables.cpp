@@ -31,7 +31,11 @@ const BossDef kDungeon[] = {
 
 } // namespace
 
-std::span<const BossDef> JungleBossDefs() { return kJungle; }
-std::span<const BossDef> DungeonBossDefs() { return kDungeon; }
+std::span<const BossDef> JungleBossDefs() {
+    return kJungle;
+}
+std::span<const BossDef> DungeonBossDefs() {
+    return kDungeon;
+}
 
 } // namespace content

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/bosses/BossSkillTemplates.h"
-#include "content/enemies/EnemyAnimations.h"
-#include "content/bosses/mini/MiniBossTemplates.h"
 #include "content/bosses/BossDef.h"
+#include "content/bosses/BossSkillTemplates.h"
+#include "content/bosses/mini/MiniBossTemplates.h"
+#include "content/enemies/EnemyAnimations.h"
 #include "content/hud/RunHud.h"
-#include "engine/anim/Animator.h"
 #include "content/kit/TemplateParts.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -38,7 +38,7 @@ engine::LookId LookOf(const engine::TextureAtlas* atlas, const std::string& name
 }
 
 std::shared_ptr<const engine::AnimatorController> BossController(const BossDef& d,
-                                                                  const engine::TextureAtlas* atlas) {
+                                                                 const engine::TextureAtlas* atlas) {
     EnemyMotion m;
     m.idle = m.frame0 = LookOf(atlas, d.look);
     m.frame1 = LookOf(atlas, std::string(d.look) + "_1");
@@ -91,11 +91,19 @@ void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d
     // The clips move the first child and the effects tint the first sprite: the body comes first.
     // The root is mirrored and the art faces left: flipped back.
     engine::SpriteRenderer* sprite = AddSprite(*root, atlas,
-                                               {.name = d.look, .quiet = true, .child = "Body", .scale = {d.scale, d.scale},
-                                                .sortingOrder = kBossOrder, .tint = d.tint, .flipX = true});
+                                               {.name = d.look,
+                                                .quiet = true,
+                                                .child = "Body",
+                                                .scale = {d.scale, d.scale},
+                                                .sortingOrder = kBossOrder,
+                                                .tint = d.tint,
+                                                .flipX = true});
     engine::SpriteRenderer* shade = AddSprite(*root, atlas,
-                                              {.name = "shadow", .quiet = true, .child = "Shadow",
-                                               .scale = {2.2f * d.scale, 1.6f * d.scale}, .sortingOrder = kShadowOrder,
+                                              {.name = "shadow",
+                                               .quiet = true,
+                                               .child = "Shadow",
+                                               .scale = {2.2f * d.scale, 1.6f * d.scale},
+                                               .sortingOrder = kShadowOrder,
                                                .tint = Color{1, 1, 1, 0.8f}});
     shade->transform().SetLocalPosition({0, -1.2f * d.scale, 0});
 
@@ -116,21 +124,28 @@ void BuildBoss(World& world, const engine::TextureAtlas* atlas, const BossDef& d
 
 std::vector<Entity*> Find(const World& world, std::span<const BossDef> defs) {
     std::vector<Entity*> out;
-    for (const BossDef& d : defs) out.push_back(world.FindTemplate(d.name));
+    for (const BossDef& d : defs)
+        out.push_back(world.FindTemplate(d.name));
     return out;
 }
 
 } // namespace
 
 void BuildBossTemplates(World& world, const engine::TextureAtlas* atlas) {
-    for (const BossDef& d : JungleBossDefs()) BuildBoss(world, atlas, d);
-    for (const BossDef& d : DungeonBossDefs()) BuildBoss(world, atlas, d);
+    for (const BossDef& d : JungleBossDefs())
+        BuildBoss(world, atlas, d);
+    for (const BossDef& d : DungeonBossDefs())
+        BuildBoss(world, atlas, d);
     AttachBossSkills(world, atlas);
     AttachMiniBosses(world, atlas);
 }
 
-std::vector<Entity*> JungleBosses(const World& world) { return Find(world, JungleBossDefs()); }
-std::vector<Entity*> DungeonBosses(const World& world) { return Find(world, DungeonBossDefs()); }
+std::vector<Entity*> JungleBosses(const World& world) {
+    return Find(world, JungleBossDefs());
+}
+std::vector<Entity*> DungeonBosses(const World& world) {
+    return Find(world, DungeonBossDefs());
+}
 
 void WireBossBar(const RunHudRefs& hud) {
     Entity* root = hud.bossBar.Get();

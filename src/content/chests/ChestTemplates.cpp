@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/chests/ChestAnimations.h"
-#include "content/skills/combo/ComboPickupTemplates.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "content/skills/combo/ComboPickupTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -49,7 +49,8 @@ void FillLoot(World& world, game::Chest& chest, const ChestKindDef& def) {
                                   std::string("chest loot template missing, left out: ") + entry.item);
             continue;
         }
-        for (int i = 0; i < entry.weight; ++i) chest.itemInChest.push_back(item);
+        for (int i = 0; i < entry.weight; ++i)
+            chest.itemInChest.push_back(item);
     }
 }
 
@@ -58,19 +59,20 @@ void FillLoot(World& world, game::Chest& chest, const ChestKindDef& def) {
 Entity* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const ChestKindDef& def) {
     if (Entity* existing = world.FindTemplate(def.name)) return existing;
     // The body first: the clips move the first child.
-    Entity* t = BuildTemplate(world, atlas,
-                              {.name = def.name,
-                               .tag = "Chest",
-                               .scale = def.scale,
-                               .look = LookPart{.name = "chest", .child = "Body", .sortingOrder = kChestOrder, .tint = def.tint},
-                               .body = kPickupBody,
-                               .shape = Circle(kPickupSensor, def.radius),
-                               .voice = VoicePart{.clip = "chest_open"}});
+    Entity* t = BuildTemplate(
+        world, atlas,
+        {.name = def.name,
+         .tag = "Chest",
+         .scale = def.scale,
+         .look = LookPart{.name = "chest", .child = "Body", .sortingOrder = kChestOrder, .tint = def.tint},
+         .body = kPickupBody,
+         .shape = Circle(kPickupSensor, def.radius),
+         .voice = VoicePart{.clip = "chest_open"}});
     Entity* shadow = world.CreateObject("Shadow", t);
     shadow->transform.SetLocalPosition({0, -0.3f, 0});
-    AddSprite(*shadow, atlas, {.name = "shadow", .sortingOrder = kShadowOrder, .tint = engine::Color{1, 1, 1, 0.7f}});
-    t->Add<engine::Animator>(
-        MakeChestController({FindLook(atlas, "chest"), FindLook(atlas, "chest_open")}));
+    AddSprite(*shadow, atlas,
+              {.name = "shadow", .sortingOrder = kShadowOrder, .tint = engine::Color{1, 1, 1, 0.7f}});
+    t->Add<engine::Animator>(MakeChestController({FindLook(atlas, "chest"), FindLook(atlas, "chest_open")}));
     auto* chest = t->Add<game::Chest>();
     chest->Have1 = def.Have1;
     chest->Have3 = def.Have3;
@@ -83,7 +85,8 @@ Entity* BuildChestTemplate(World& world, engine::TextureAtlas* atlas, const Ches
 void BuildChestTemplates(World& world, engine::TextureAtlas* atlas) {
     BuildFood(world, atlas, kFood);
     BuildComboPickupTemplates(world, atlas);
-    for (const ChestKindDef& def : kChestKinds) BuildChestTemplate(world, atlas, def);
+    for (const ChestKindDef& def : kChestKinds)
+        BuildChestTemplate(world, atlas, def);
 }
 
 } // namespace content

@@ -22,6 +22,7 @@ namespace content {
 void BuildChestTemplates(engine::World& world, engine::TextureAtlas* atlas);
 
 /// One chest kind on its own (tests build odd kinds with it).
-engine::Entity* BuildChestTemplate(engine::World& world, engine::TextureAtlas* atlas, const ChestKindDef& def);
+engine::Entity* BuildChestTemplate(engine::World& world, engine::TextureAtlas* atlas,
+                                   const ChestKindDef& def);
 
 } // namespace content

@@ -26,10 +26,10 @@ struct LootList {
         for (const LootEntry& e : list)
             if (i < kCapacity) entries[i++] = e;
     }
-    template <size_t N>
-    constexpr LootList(const std::array<LootEntry, N>& list) {
+    template <size_t N> constexpr LootList(const std::array<LootEntry, N>& list) {
         static_assert(N <= kCapacity);
-        for (size_t i = 0; i < N; ++i) entries[i] = list[i];
+        for (size_t i = 0; i < N; ++i)
+            entries[i] = list[i];
     }
     constexpr const LootEntry* begin() const { return entries.data(); }
     constexpr const LootEntry* end() const { return entries.data() + kCapacity; }
@@ -49,25 +49,61 @@ struct ChestKindDef {
 };
 
 /// Enemies drop "chest" now and then: a bit of everything, rarely five items.
-inline constexpr ChestKindDef kPlainChest{
-    "chest", false, false, false,
-    {{"Item_Gold", 3}, {"Item_GoldBag", 1}, {"meat", 2}, {"Item_exp", 1},
-      {"Item_DestroyAll", 1}, {"Item_Freeze", 1}, {"Item_exp_all", 1},
-      {"Feather", 1}, {"FlowerBuds", 1}, {"Gold_Necklace", 1}, {"Item_005", 1}, {"Item_007", 1}, {"item_014", 1},
-      {"Item_015", 1}, {"Item_016", 1}, {"Item_017", 1}, {"Item_regen", 1}, {"Magnet", 1}},
-    1.0f, engine::Color::White()};
+inline constexpr ChestKindDef kPlainChest{"chest",
+                                          false,
+                                          false,
+                                          false,
+                                          {{"Item_Gold", 3},
+                                           {"Item_GoldBag", 1},
+                                           {"meat", 2},
+                                           {"Item_exp", 1},
+                                           {"Item_DestroyAll", 1},
+                                           {"Item_Freeze", 1},
+                                           {"Item_exp_all", 1},
+                                           {"Feather", 1},
+                                           {"FlowerBuds", 1},
+                                           {"Gold_Necklace", 1},
+                                           {"Item_005", 1},
+                                           {"Item_007", 1},
+                                           {"item_014", 1},
+                                           {"Item_015", 1},
+                                           {"Item_016", 1},
+                                           {"Item_017", 1},
+                                           {"Item_regen", 1},
+                                           {"Magnet", 1}},
+                                          1.0f,
+                                          engine::Color::White()};
 /// "chest_Gold": all gold, one or three bags or piles.
-inline constexpr ChestKindDef kGoldChest{
-    "chest_Gold", false, true, false,
-    {{"Item_GoldBag", 3}, {"Item_Gold", 1}},
-    1.15f, engine::Color{1.0f, 0.86f, 0.38f, 1}};
+inline constexpr ChestKindDef kGoldChest{"chest_Gold",
+                                         false,
+                                         true,
+                                         false,
+                                         {{"Item_GoldBag", 3}, {"Item_Gold", 1}},
+                                         1.15f,
+                                         engine::Color{1.0f, 0.86f, 0.38f, 1}};
 /// "chestBoss": five items, heavy on gold, with the combos the hero may win.
-inline constexpr ChestKindDef kBossChest{
-    "chestBoss", false, false, true,
-    {{"Item_GoldBag", 3}, {"Item_Gold", 2}, {"meat", 1}, {"Item_exp", 1}, {"Item_Revival", 1},
-      {"Feather", 1}, {"FlowerBuds", 1}, {"Gold_Necklace", 1}, {"Item_005", 1}, {"Item_007", 1}, {"item_014", 1},
-      {"Item_015", 1}, {"Item_016", 1}, {"Item_017", 1}, {"Item_regen", 1}, {"Magnet", 1}},
-    1.45f, engine::Color{1.0f, 0.62f, 0.9f, 1}};
+inline constexpr ChestKindDef kBossChest{"chestBoss",
+                                         false,
+                                         false,
+                                         true,
+                                         {{"Item_GoldBag", 3},
+                                          {"Item_Gold", 2},
+                                          {"meat", 1},
+                                          {"Item_exp", 1},
+                                          {"Item_Revival", 1},
+                                          {"Feather", 1},
+                                          {"FlowerBuds", 1},
+                                          {"Gold_Necklace", 1},
+                                          {"Item_005", 1},
+                                          {"Item_007", 1},
+                                          {"item_014", 1},
+                                          {"Item_015", 1},
+                                          {"Item_016", 1},
+                                          {"Item_017", 1},
+                                          {"Item_regen", 1},
+                                          {"Magnet", 1}},
+                                         1.45f,
+                                         engine::Color{1.0f, 0.62f, 0.9f, 1}};
 
 inline constexpr std::array<ChestKindDef, 3> kChestKinds{kPlainChest, kGoldChest, kBossChest};
 

@@ -6,7 +6,7 @@
 namespace content {
 
 class DropPlaceholder : public engine::Behaviour<DropPlaceholder> {
-public:
+  public:
     /// Drops collected so far in this process (tests and headless summaries read it).
     static inline int collected = 0;
 

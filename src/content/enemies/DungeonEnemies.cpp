@@ -46,6 +46,8 @@ const EnemyDef kDungeon[] = {
 
 } // namespace
 
-std::span<const EnemyDef> DungeonEnemyDefs() { return kDungeon; }
+std::span<const EnemyDef> DungeonEnemyDefs() {
+    return kDungeon;
+}
 
 } // namespace content

@@ -27,7 +27,9 @@ constexpr float kLobFrame = 0.5f;
 constexpr float kRecoil = 0.15f;
 constexpr float kNumberJitter = 0.35f;
 
-Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) {
+    return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
+}
 
 engine::SpriteRenderer* Sprite(Transform* body) {
     return body ? body->entity().Get<engine::SpriteRenderer>() : nullptr;
@@ -105,10 +107,18 @@ engine::AnimatorTrack AttackTrack(const EnemyMotion& m) {
         const float swing = std::sin(t * engine::kPi);
         if (auto* s = Sprite(body)) s->look = t < 0.7f ? m.frame1 : m.idle;
         switch (m.attack) {
-        case EnemyAttack::Board: Pose(body, {0.1f * swing, 0, 0}, -25 * swing, {m.bodyScale, m.bodyScale, 1}); break;
-        case EnemyAttack::Shot: ShotPose(body, m, t); break;
-        case EnemyAttack::Lob: body->SetLocalPosition({-0.12f * m.bodyScale * swing, 0, 0}); break;
-        default: body->SetLocalPosition({0.22f * m.bodyScale * swing, 0.05f * swing, 0}); break;
+        case EnemyAttack::Board:
+            Pose(body, {0.1f * swing, 0, 0}, -25 * swing, {m.bodyScale, m.bodyScale, 1});
+            break;
+        case EnemyAttack::Shot:
+            ShotPose(body, m, t);
+            break;
+        case EnemyAttack::Lob:
+            body->SetLocalPosition({-0.12f * m.bodyScale * swing, 0, 0});
+            break;
+        default:
+            body->SetLocalPosition({0.22f * m.bodyScale * swing, 0.05f * swing, 0});
+            break;
         }
     };
 }
@@ -146,7 +156,9 @@ engine::AnimatorTrack DeathTrack(const EnemyMotion& m) {
         case DeathStyle::Squash:
             Pose(body, {0, -0.3f * s * t, 0}, 0, {s * (1 + 0.6f * t), s * std::max(0.05f, 1 - 0.95f * t), 1});
             break;
-        case DeathStyle::Spin: Pose(body, {0, -0.2f * t, 0}, 600 * t, {s * (1 - t), s * (1 - t), 1}); break;
+        case DeathStyle::Spin:
+            Pose(body, {0, -0.2f * t, 0}, 600 * t, {s * (1 - t), s * (1 - t), 1});
+            break;
         case DeathStyle::Pop: {
             const float k = t < 0.3f ? 1 + t : 1.3f * (1 - (t - 0.3f) / 0.7f);
             Pose(body, {}, 0, {s * k, s * k, 1});
@@ -158,7 +170,9 @@ engine::AnimatorTrack DeathTrack(const EnemyMotion& m) {
             Pose(body, {-0.15f * s * fall, -0.25f * s * fall, 0}, 90 * fall, {s * k, s * k, 1});
             break;
         }
-        case DeathStyle::Rise: Pose(body, {0, 0.9f * t, 0}, 0, {s * (1 - t), s * (1 + 0.4f * t), 1}); break;
+        case DeathStyle::Rise:
+            Pose(body, {0, 0.9f * t, 0}, 0, {s * (1 - t), s * (1 + 0.4f * t), 1});
+            break;
         }
     };
 }
@@ -170,14 +184,16 @@ void AddParameters(engine::AnimatorController& c) {
     c.AddBool("ChangeSkin");
 }
 
-void AddState(engine::AnimatorController& c, const char* name, float seconds, bool loop, engine::AnimatorTrack track,
-              const EnemyMotion& m) {
+void AddState(engine::AnimatorController& c, const char* name, float seconds, bool loop,
+              engine::AnimatorTrack track, const EnemyMotion& m) {
     c.AddState(name, seconds, loop);
     c.SetTrack(name, std::move(track));
     c.SetOnExit(name, RestPose(m));
 }
 
-bool Ranged(EnemyAttack a) { return a == EnemyAttack::Shot || a == EnemyAttack::Lob; }
+bool Ranged(EnemyAttack a) {
+    return a == EnemyAttack::Shot || a == EnemyAttack::Lob;
+}
 
 float AttackSeconds(const EnemyMotion& m) {
     if (m.attackSeconds > 0) return m.attackSeconds;
@@ -215,8 +231,10 @@ std::shared_ptr<const engine::AnimatorController> MakeEnemyController(const Enem
         c->AddTransition("Idle", "Walk").WhenBool("Walk", true);
         c->AddTransition("Walk", "Idle").WhenBool("Walk", false);
         c->AddTransition("Idle", "Attack").WhenTrigger("Attack");
-        if (m.attack == EnemyAttack::Shot) c->AddEvent("Attack", kShotFrame, "AttackRange");
-        else c->AddEvent("Attack", kLobFrame, "SpawnBullet");
+        if (m.attack == EnemyAttack::Shot)
+            c->AddEvent("Attack", kShotFrame, "AttackRange");
+        else
+            c->AddEvent("Attack", kLobFrame, "SpawnBullet");
         if (m.addRigibody) {
             c->AddEvent("Idle", 0, "AddRigibody");
             c->AddEvent("Walk", 0, "AddRigibody");

@@ -425,7 +425,7 @@ void ShieldBubble(Looks& out) {
             Figure::Ring({12, 12}, 11.5f, 1.6f, Alpha(blu0, 0.75f)).Smooth(),
             Figure::Ring({12, 12}, 10.0f, 1.0f, Alpha(blu1, 0.35f)).Smooth(),
             Figure::Line({6.0f + shine, 6.5f - shine * 0.5f}, {8.5f + shine, 4.5f - shine * 0.3f}, 1.5f,
-                        Alpha(grey0, 0.9f)),
+                         Alpha(grey0, 0.9f)),
             Figure::Circle({5.0f, 9.5f}, 0.9f, Alpha(grey0, 0.8f - shine * 0.3f)),
             Figure::Line({16, 19.5f}, {19, 17}, 1.0f, Alpha(blu0, 0.5f + shine * 0.3f)),
         };

@@ -36,30 +36,30 @@ enum class DeathStyle : uint8_t {
 };
 
 struct EnemyDef {
-    const char* name = "";       ///< template name
-    const char* EnemyName = "";  ///< display name (boss bar, debug)
+    const char* name = "";      ///< template name
+    const char* EnemyName = ""; ///< display name (boss bar, debug)
     EnemyRole role = EnemyRole::Mob;
-    int index = 0;               ///< slot in its role's list
-    const char* look = "mob_slime"; ///< idle look; "<look>_0" and "<look>_1" are the walk frames
+    int index = 0;                               ///< slot in its role's list
+    const char* look = "mob_slime";              ///< idle look; "<look>_0" and "<look>_1" are the walk frames
     engine::Color tint = engine::Color::White(); ///< sprite colour, restored after every effect
-    float scale = 1;             ///< size of the sprite and of the body collider
+    float scale = 1;                             ///< size of the sprite and of the body collider
     float maxHealth = 20;
-    float maxArmor = 0;          ///< shield points (0 = no shield, no bubble)
-    int32_t damage = 5;          ///< contact damage, also added to every shot
-    float speed = 2.5f;          ///< `speed` and `maxSpeed`, units per second
-    float startTimeAttack = 1;   ///< seconds between attacks
+    float maxArmor = 0;        ///< shield points (0 = no shield, no bubble)
+    int32_t damage = 5;        ///< contact damage, also added to every shot
+    float speed = 2.5f;        ///< `speed` and `maxSpeed`, units per second
+    float startTimeAttack = 1; ///< seconds between attacks
     EnemyAttack attack = EnemyAttack::Melee;
     float distanceAttackRange = 0; ///< ranged kinds: reach of the attack decision
-    float stopDistance = 1;      ///< stops advancing here (ranged kinds keep their distance)
-    float timeDestroy = 0.5f;    ///< seconds from death to the pool (covers the death clip)
-    float mass = 1;              ///< kg of the body: heavier kinds shove lighter ones
-    float radius = 0.38f;        ///< body collider radius before `scale`
+    float stopDistance = 1;        ///< stops advancing here (ranged kinds keep their distance)
+    float timeDestroy = 0.5f;      ///< seconds from death to the pool (covers the death clip)
+    float mass = 1;                ///< kg of the body: heavier kinds shove lighter ones
+    float radius = 0.38f;          ///< body collider radius before `scale`
     bool canDropChest = true;
     DeathStyle death = DeathStyle::Squash;
-    float walkCycle = 0.5f;      ///< seconds per two-frame walk cycle
+    float walkCycle = 0.5f;           ///< seconds per two-frame walk cycle
     const char* projectile = nullptr; ///< shot template (AttackRange: pooled; SpawnBullet: copied)
-    const char* skin = nullptr;  ///< `newSkin` template: haveSkin when set
-    float rangeRigi = 0;         ///< kinds whose clips call AddRigibody need >= 30
+    const char* skin = nullptr;       ///< `newSkin` template: haveSkin when set
+    float rangeRigi = 0;              ///< kinds whose clips call AddRigibody need >= 30
 };
 
 /// Seconds of the death clip; `timeDestroy` must not be shorter, or the clip is cut.

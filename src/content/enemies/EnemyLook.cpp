@@ -17,6 +17,8 @@ engine::LookId EnemyLookId(const engine::TextureAtlas* atlas, const std::string&
     return FindLookQuietly(atlas, name.c_str());
 }
 
-int EnemyLayerIndex(const engine::World& world, const char* name) { return LayerIndex(world, name); }
+int EnemyLayerIndex(const engine::World& world, const char* name) {
+    return LayerIndex(world, name);
+}
 
 } // namespace content

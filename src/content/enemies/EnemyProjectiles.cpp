@@ -23,13 +23,13 @@ struct ShotDef {
     const char* look;
     Color tint;
     float scale;
-    float speed;      ///< units per second
-    float lifetime;   ///< seconds
-    float radius;     ///< trigger radius before scale
-    bool copied;      ///< SpawnBullet's kind: flies on its own
+    float speed;    ///< units per second
+    float lifetime; ///< seconds
+    float radius;   ///< trigger radius before scale
+    bool copied;    ///< SpawnBullet's kind: flies on its own
     bool isShadow;
     float TimeBlinded;
-    Color light;      ///< glow around the shot; alpha 0 = none
+    Color light; ///< glow around the shot; alpha 0 = none
 };
 
 // clang-format off
@@ -54,10 +54,11 @@ Entity* BuildSpark(engine::World& world, const engine::TextureAtlas* atlas) {
 
 void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const ShotDef& d, Entity* spark) {
     if (world.FindTemplate(d.name)) return;
-    Entity* t = BuildTemplate(world, atlas,
-                              {.name = d.name,
-                               .scale = d.scale,
-                               .look = LookPart{.name = d.look, .quiet = true, .sortingOrder = kShotOrder, .tint = d.tint}});
+    Entity* t = BuildTemplate(
+        world, atlas,
+        {.name = d.name,
+         .scale = d.scale,
+         .look = LookPart{.name = d.look, .quiet = true, .sortingOrder = kShotOrder, .tint = d.tint}});
     AddCircle(*t, kEnemyShotSensor, d.radius);
     engine::Body* body = AddBody(*t, {.mass = 0.05f, .overlapOnly = true});
     auto* b = t->Add<game::Bullet_enemy>();
@@ -68,14 +69,16 @@ void BuildShot(engine::World& world, const engine::TextureAtlas* atlas, const Sh
     b->TimeBlinded = d.TimeBlinded;
     b->effectDestroy = spark;
     if (d.copied) t->Add<game::BulletFlight>();
-    if (d.light.a > 0) AddGlow(*t, {.color = {d.light.r, d.light.g, d.light.b, 1}, .radius = 1.4f, .intensity = 0.8f});
+    if (d.light.a > 0)
+        AddGlow(*t, {.color = {d.light.r, d.light.g, d.light.b, 1}, .radius = 1.4f, .intensity = 0.8f});
 }
 
 } // namespace
 
 void BuildEnemyProjectileTemplates(engine::World& world, engine::TextureAtlas* atlas) {
     Entity* spark = BuildSpark(world, atlas);
-    for (const ShotDef& d : kShots) BuildShot(world, atlas, d, spark);
+    for (const ShotDef& d : kShots)
+        BuildShot(world, atlas, d, spark);
 }
 
 } // namespace content

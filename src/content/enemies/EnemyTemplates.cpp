@@ -6,8 +6,8 @@
 #include "content/enemies/EnemyAnimations.h"
 #include "content/enemies/EnemyLook.h"
 #include "content/enemies/EnemyTables.h"
-#include "engine/anim/Animator.h"
 #include "content/kit/TemplateParts.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,10 +44,13 @@ constexpr float kNumberRise = 0.9f;
 
 engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const std::string& look,
                                   int order, Color tint = Color::White()) {
-    return content::AddSprite(*go, atlas, {.name = look.c_str(), .quiet = true, .sortingOrder = order, .tint = tint});
+    return content::AddSprite(*go, atlas,
+                              {.name = look.c_str(), .quiet = true, .sortingOrder = order, .tint = tint});
 }
 
-engine::Body* AddFloatingBody(Entity* go, float mass) { return AddBody(*go, {.mass = mass}); }
+engine::Body* AddFloatingBody(Entity* go, float mass) {
+    return AddBody(*go, {.mass = mass});
+}
 
 // The hull the crowd pushes with; not a trigger.
 constexpr ShapePart kHull{.isSensor = false, .layer = "Enemy"};
@@ -97,8 +100,8 @@ void EnsureDrops(World& world, const engine::TextureAtlas* atlas) {
 
 // ---------------------------------------------------------------- remains
 
-void BuildRemains(World& world, const engine::TextureAtlas* atlas, const char* name, const char* look, Color tint,
-                  engine::Vec3 scale) {
+void BuildRemains(World& world, const engine::TextureAtlas* atlas, const char* name, const char* look,
+                  Color tint, engine::Vec3 scale) {
     if (world.FindTemplate(name)) return;
     Entity* t = world.CreateTemplate(name);
     t->transform.SetLocalScale(scale);
@@ -110,7 +113,9 @@ void BuildRemains(World& world, const engine::TextureAtlas* atlas, const char* n
 
 // ---------------------------------------------------------------- enemies
 
-bool IsRanged(EnemyAttack a) { return a == EnemyAttack::Shot || a == EnemyAttack::Lob; }
+bool IsRanged(EnemyAttack a) {
+    return a == EnemyAttack::Shot || a == EnemyAttack::Lob;
+}
 
 EnemyMotion MotionOf(const EnemyDef& d, const engine::TextureAtlas* atlas) {
     EnemyMotion m;
@@ -119,7 +124,8 @@ EnemyMotion MotionOf(const EnemyDef& d, const engine::TextureAtlas* atlas) {
     m.frame1 = EnemyLookId(atlas, std::string(d.look) + "_1");
     if (m.frame0 == engine::kNoLook) m.frame0 = m.idle;
     if (m.frame1 == engine::kNoLook) m.frame1 = m.idle;
-    for (int i = 0; i < 4; ++i) m.blast[i] = EnemyLookId(atlas, "fx_explosion_" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        m.blast[i] = EnemyLookId(atlas, "fx_explosion_" + std::to_string(i));
     m.bodyScale = d.scale;
     m.walkCycle = d.walkCycle;
     m.attack = d.attack;
@@ -218,8 +224,10 @@ void SetTemplates(World& world, game::Enemy& e, const EnemyDef& d, const Shared&
     }
     if (d.projectile) {
         Entity* shot = world.FindTemplate(d.projectile);
-        if (d.attack == EnemyAttack::Lob) e.projectile2 = shot;
-        else e.projectile = shot;
+        if (d.attack == EnemyAttack::Lob)
+            e.projectile2 = shot;
+        else
+            e.projectile = shot;
     }
 }
 
@@ -264,13 +272,27 @@ EnemyRoster RosterOf(const World& world, std::span<const EnemyDef> defs) {
     for (const EnemyDef& d : defs) {
         Entity* t = world.FindTemplate(d.name);
         switch (d.role) {
-        case EnemyRole::Mob: put(r.mobs, d.index, t); break;
-        case EnemyRole::Ranged: put(r.mobsRange, d.index, t); break;
-        case EnemyRole::Escort: put(r.Multi, d.index, t); break;
-        case EnemyRole::Event: put(r.events, d.index, t); break;
-        case EnemyRole::Ring: r.multi_1 = t; break;
-        case EnemyRole::Explode: r.Explode = t; break;
-        case EnemyRole::Debug: r.debug = t; break;
+        case EnemyRole::Mob:
+            put(r.mobs, d.index, t);
+            break;
+        case EnemyRole::Ranged:
+            put(r.mobsRange, d.index, t);
+            break;
+        case EnemyRole::Escort:
+            put(r.Multi, d.index, t);
+            break;
+        case EnemyRole::Event:
+            put(r.events, d.index, t);
+            break;
+        case EnemyRole::Ring:
+            r.multi_1 = t;
+            break;
+        case EnemyRole::Explode:
+            r.Explode = t;
+            break;
+        case EnemyRole::Debug:
+            r.debug = t;
+            break;
         }
     }
     return r;
@@ -284,12 +306,20 @@ void BuildEnemyTemplates(World& world, engine::TextureAtlas* atlas) {
     BuildRemains(world, atlas, "Remains_Stump", "mob_board", Color{0.5f, 0.4f, 0.32f}, {1.2f, 0.45f, 1});
     BuildRemains(world, atlas, "Remains_Bones", "dungeon_bones", Color::White(), {1, 1, 1});
     const Shared shared = FindShared(world);
-    for (const EnemyDef& d : JungleEnemyDefs()) BuildEnemy(world, atlas, d, shared);
-    for (const EnemyDef& d : DungeonEnemyDefs()) BuildEnemy(world, atlas, d, shared);
+    for (const EnemyDef& d : JungleEnemyDefs())
+        BuildEnemy(world, atlas, d, shared);
+    for (const EnemyDef& d : DungeonEnemyDefs())
+        BuildEnemy(world, atlas, d, shared);
 }
 
-EnemyRoster JungleRoster(const World& world) { return RosterOf(world, JungleEnemyDefs()); }
-EnemyRoster DungeonRoster(const World& world) { return RosterOf(world, DungeonEnemyDefs()); }
-EnemyRoster RosterForMap(const World& world, int map) { return map == 1 ? DungeonRoster(world) : JungleRoster(world); }
+EnemyRoster JungleRoster(const World& world) {
+    return RosterOf(world, JungleEnemyDefs());
+}
+EnemyRoster DungeonRoster(const World& world) {
+    return RosterOf(world, DungeonEnemyDefs());
+}
+EnemyRoster RosterForMap(const World& world, int map) {
+    return map == 1 ? DungeonRoster(world) : JungleRoster(world);
+}
 
 } // namespace content

@@ -49,6 +49,8 @@ const EnemyDef kJungle[] = {
 
 } // namespace
 
-std::span<const EnemyDef> JungleEnemyDefs() { return kJungle; }
+std::span<const EnemyDef> JungleEnemyDefs() {
+    return kJungle;
+}
 
 } // namespace content

@@ -23,7 +23,9 @@ engine::Entity* At(const List& list, int index) {
     return list[static_cast<size_t>(index)].Get();
 }
 
-int Steps(float minutes, float perStep) { return perStep > 0 ? static_cast<int>(minutes / perStep) : 0; }
+int Steps(float minutes, float perStep) {
+    return perStep > 0 ? static_cast<int>(minutes / perStep) : 0;
+}
 
 void Append(List& list, const std::vector<engine::Entity*>& from) {
     for (engine::Entity* t : from)

@@ -20,7 +20,7 @@ namespace content {
 struct EnemyRoster;
 
 class TestSpawner : public engine::Behaviour<TestSpawner> {
-public:
+  public:
     /// The hero; empty: the object tagged "Player", found before the first frame.
     engine::Ref<engine::Entity> hero;
     /// The run; empty: GameManager::gm.
@@ -64,7 +64,7 @@ public:
     /// Fills the lists from a map's roster.
     void Fill(const EnemyRoster& roster);
 
-private:
+  private:
     engine::Vec3 SpawnPosition(engine::Vec3 around);
     game::SpawnRing* FindRing();
 

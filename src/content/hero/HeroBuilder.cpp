@@ -1,31 +1,31 @@
 #include "content/hero/HeroBuilder.h"
 
-#include "content/art/SpriteAnimations.h"
-#include "content/hero/attacks/HeroAttacks.h"
-#include "content/progression/SkillTable.h"
-#include "content/skills/strike/SkillTemplates.h"
 #include "content/art/Art.h"
+#include "content/art/SpriteAnimations.h"
 #include "content/hero/HeroTuning.h"
-#include "content/run/RunTuning.h"
-#include "engine/anim/Animator.h"
+#include "content/hero/attacks/HeroAttacks.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "content/progression/SkillTable.h"
+#include "content/run/RunTuning.h"
+#include "content/skills/strike/SkillTemplates.h"
+#include "content/ui/UiKit.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/TextMesh.h"
-#include "game/hero/RegenSystem.h"
-#include "game/hero/Warrior.h"
-#include "game/hero/Warrior_Effect.h"
-#include "game/progression/LevelSystem.h"
-#include "game/hud/FloatingText.h"
-#include "game/hud/HealthBar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSlider.h"
-#include "content/ui/UiKit.h"
+#include "game/hero/RegenSystem.h"
+#include "game/hero/Warrior.h"
+#include "game/hero/Warrior_Effect.h"
+#include "game/hud/FloatingText.h"
+#include "game/hud/HealthBar.h"
+#include "game/progression/LevelSystem.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/combo/Skill_Combo.h"
 #include "game/skills/SpawnSkill.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace content {
 
@@ -73,7 +73,8 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
              {.tag = "Player",
               .look = LookPart{.name = HeroLook(0).c_str(), .sortingOrder = 20},
               .body = BodyPart{},
-              .shape = Capsule({.isSensor = false, .layer = "Hero"}, {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight})});
+              .shape = Capsule({.isSensor = false, .layer = "Hero"},
+                               {kHeroBody.capsuleWidth, kHeroBody.capsuleHeight})});
     auto* animator = hero->Add<Animator>();
 
     auto* warrior = hero->Add<game::Warrior>();
@@ -84,7 +85,8 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
     warrior->countProjectile = kHero.countProjectile;
     warrior->t_damage = damageText;
     warrior->ani = animator;
-    for (int id = 0; id < 7; ++id) warrior->animators.push_back(MakeHeroController(atlas, HeroLook(id)));
+    for (int id = 0; id < 7; ++id)
+        warrior->animators.push_back(MakeHeroController(atlas, HeroLook(id)));
 
     hero->Add<game::LevelSystem>();
     auto* skills = hero->Add<game::SkillManager>();
@@ -119,7 +121,8 @@ Entity* BuildHero(World& world, TextureAtlas* atlas, Entity* damageText) {
 
     warrior->healthBar = BuildHeroBar(world, hero);
     warrior->attackPoint = Child(world, hero, "attackPoint", {0.3f, 0.1f, 0});
-    for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"}) Child(world, hero, slot);
+    for (const char* slot : {"objectchill", "slot_eball", "slot_sword", "bubbleSlot", "Skull"})
+        Child(world, hero, slot);
     hero->Add<game::SpawnSkill>();
     ApplySkillTemplates(*skills, BuildSkillTemplates(world, atlas), hero);
     return hero;

@@ -12,12 +12,12 @@ namespace content {
 
 struct HeroBodyDef {
     float capsuleWidth = 0.55f, capsuleHeight = 0.85f; // world units
-    float magnetRadius = 1.0f;                          // reset after every frame from the skill table
-    float sightRadius = 7.5f;                           // the hero's own light
-    float barOffsetY = -0.72f;                          // the health bar under the feet
-    float barWidthPx = 56, barHeightPx = 11;             // bar size in its own pixels
-    float barFillInsetPx = 2, barBorderPx = 1;           // the fill inside the dark track
-    float barPixelsPerUnit = 44;                         // a little wider than the hero
+    float magnetRadius = 1.0f;                         // reset after every frame from the skill table
+    float sightRadius = 7.5f;                          // the hero's own light
+    float barOffsetY = -0.72f;                         // the health bar under the feet
+    float barWidthPx = 56, barHeightPx = 11;           // bar size in its own pixels
+    float barFillInsetPx = 2, barBorderPx = 1;         // the fill inside the dark track
+    float barPixelsPerUnit = 44;                       // a little wider than the hero
 };
 constexpr HeroBodyDef kHeroBody;
 

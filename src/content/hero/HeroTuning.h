@@ -39,7 +39,7 @@ inline constexpr HeroEffectDef kHeroEffect{};
 struct HitFeelDef {
     float strength = 0.45f; ///< both motors, 0..1
     int ms = 120;
-    float minGap = 0.25f; ///< game seconds between shakes
+    float minGap = 0.25f;     ///< game seconds between shakes
     float heavyShare = 0.08f; ///< a hit taking this share of the maximum health shakes the screen
     float heavyShake = 0.6f;
 };

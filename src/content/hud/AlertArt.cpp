@@ -21,8 +21,9 @@ LookDef Pin(int direction) {
     const Vec2 tip = c + dir * kTipReach;
     const Vec2 base = c + dir * (kBadgeRadius * 0.55f);
     std::vector<Figure> s;
-    s.push_back(Figure::Triangle(tip, base + side * kTipHalfWidth, base - side * kTipHalfWidth, Color::White())
-                    .WithOutline(pal::ink, 2));
+    s.push_back(
+        Figure::Triangle(tip, base + side * kTipHalfWidth, base - side * kTipHalfWidth, Color::White())
+            .WithOutline(pal::ink, 2));
     s.push_back(Figure::Circle(c, kBadgeRadius, Color::White()).WithOutline(pal::ink, 2));
     s.push_back(Figure::Circle(c, kBadgeRadius - 3, Alpha(pal::ink, 0.55f)));
     return Canvas("ui_edge_arrow_" + std::to_string(direction), kSize, kSize, std::move(s));
@@ -31,7 +32,8 @@ LookDef Pin(int direction) {
 } // namespace
 
 void AddAlertLooks(Looks& out) {
-    for (int d = 0; d < 8; ++d) out.push_back(Pin(d));
+    for (int d = 0; d < 8; ++d)
+        out.push_back(Pin(d));
 }
 
 } // namespace content::art

@@ -12,7 +12,7 @@ class ADSManager;
 namespace content {
 
 class ContinuesLeft : public engine::Behaviour<ContinuesLeft> {
-public:
+  public:
     engine::Ref<game::ADSManager> ads;
     engine::Ref<engine::UiText> label;
 
@@ -22,7 +22,7 @@ public:
 
     static std::string Text(int left);
 
-private:
+  private:
     void Show();
 };
 

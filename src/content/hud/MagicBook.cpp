@@ -54,12 +54,14 @@ const game::LevelSkillManager* LevelOf(const game::UpgradeManager* cards, const 
 
 std::string ComboName(const ComboPickupDef& pickup) {
     std::string s = pickup.label;
-    while (!s.empty() && s.back() == '!') s.pop_back();
+    while (!s.empty() && s.back() == '!')
+        s.pop_back();
     return s;
 }
 
 engine::UiImage* CardIcon(World& world, Entity* parent, float x, float size) {
-    engine::UiImage* tile = Box(world, parent, "Tile", kLeft, {x, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 7);
+    engine::UiImage* tile =
+        Box(world, parent, "Tile", kLeft, {x, 0}, {size, size}, Color::Hex(0x0B0F1A, 0.6f), 7);
     engine::UiImage* look = Icon(world, &tile->entity(), "Look", kCentre, {0, 0}, {size - 4, size - 4}, "");
     return look;
 }
@@ -70,8 +72,9 @@ Entity* Page(World& world, Entity* body, const char* name) {
 }
 
 Entity* PageRow(World& world, Entity* page, int index, const MagicBookDef& def, const std::string& name) {
-    engine::UiImage* plate = Box(world, page, name, kTop, {0, -def.rowStep * static_cast<float>(index) - 4},
-                                 {0, def.rowHeight}, index % 2 ? Color::Hex(0x222B42, 0.95f) : Color::Hex(0x1B2236, 0.95f), 8);
+    engine::UiImage* plate =
+        Box(world, page, name, kTop, {0, -def.rowStep * static_cast<float>(index) - 4}, {0, def.rowHeight},
+            index % 2 ? Color::Hex(0x222B42, 0.95f) : Color::Hex(0x1B2236, 0.95f), 8);
     auto* rect = plate->Get<engine::RectTransform>();
     rect->anchorMin.x = 0, rect->anchorMax.x = 1, rect->sizeDelta.x = -12;
     return &plate->entity();
@@ -86,26 +89,29 @@ void BuildSkillsPage(World& world, Entity* page, const MagicBookDef& def, MagicB
         r.title = Label(world, row, "Title", kTopLeft, {48, -2}, {120, 22}, "", 16, Color::White(),
                         engine::TextAlign::Left);
         for (int p = 0; p < def.pips; ++p) {
-            engine::UiImage* pip = Box(world, row, "Pip", kTopRight, {-8.0f - 11.0f * static_cast<float>(def.pips - 1 - p), -8},
-                                       {8, 8}, def.pipOff, 2);
+            engine::UiImage* pip =
+                Box(world, row, "Pip", kTopRight, {-8.0f - 11.0f * static_cast<float>(def.pips - 1 - p), -8},
+                    {8, 8}, def.pipOff, 2);
             pip->borderWidth = 1;
             pip->borderColor = Color::Hex(0x3A4566);
             r.pips.emplace_back(pip);
         }
-        r.next = Label(world, row, "Next", kBottomLeft, {48, 3}, {228, 20}, "", 13, kMuted, engine::TextAlign::Left);
+        r.next = Label(world, row, "Next", kBottomLeft, {48, 3}, {228, 20}, "", 13, kMuted,
+                       engine::TextAlign::Left);
         r.next->bold = false;
         row->Activate(false);
         view.skillRows.push_back(r);
     }
-    view.emptySkills = Label(world, page, "NoSkills", kTop, {0, -20}, {280, 24}, "No skill learnt yet", 16, kMuted);
+    view.emptySkills =
+        Label(world, page, "NoSkills", kTop, {0, -20}, {280, 24}, "No skill learnt yet", 16, kMuted);
     const float statsTop = def.rowStep * static_cast<float>(def.skillRows) + 6;
     Label(world, page, "StatsHeading", kTopLeft, {8, -statsTop}, {280, 20}, "STAT CARDS TAKEN", 13, kMuted,
           engine::TextAlign::Left);
     int tile = 0;
     for (const CardDef& c : Cards()) {
         if (c.kind != CardKind::Stat) continue;
-        Entity* root = Node(world, page, "Stat_" + c.id, kTopLeft, {6.0f + 36.0f * static_cast<float>(tile), -statsTop - 22},
-                            {34, 40});
+        Entity* root = Node(world, page, "Stat_" + c.id, kTopLeft,
+                            {6.0f + 36.0f * static_cast<float>(tile), -statsTop - 22}, {34, 40});
         MagicBookView::StatTile t;
         t.root = root;
         t.icon = Icon(world, root, "Look", kTop, {0, 0}, {26, 26}, c.look);
@@ -125,8 +131,10 @@ void BuildCombosPage(World& world, Entity* page, const MagicBookDef& def, MagicB
         r.gem = Icon(world, row, "Gem", kLeft, {6, 0}, {34, 34}, pickup.look);
         r.title = Label(world, row, "Title", kTopLeft, {48, -2}, {160, 22}, ComboName(pickup), 14,
                         pickup.labelColor, engine::TextAlign::Left);
-        r.state = Label(world, row, "State", kTopRight, {-8, -2}, {80, 22}, "", 13, kMuted, engine::TextAlign::Right);
-        r.recipe = Label(world, row, "Recipe", kBottomLeft, {48, 3}, {228, 20}, "", 13, kMuted, engine::TextAlign::Left);
+        r.state = Label(world, row, "State", kTopRight, {-8, -2}, {80, 22}, "", 13, kMuted,
+                        engine::TextAlign::Right);
+        r.recipe = Label(world, row, "Recipe", kBottomLeft, {48, 3}, {228, 20}, "", 13, kMuted,
+                         engine::TextAlign::Left);
         r.recipe->bold = false;
         view.comboRows.push_back(r);
     }
@@ -134,7 +142,9 @@ void BuildCombosPage(World& world, Entity* page, const MagicBookDef& def, MagicB
 
 } // namespace
 
-void MagicBookView::OnActivate() { ShowPage(m_page); }
+void MagicBookView::OnActivate() {
+    ShowPage(m_page);
+}
 
 void MagicBookView::ShowPage(int page) {
     m_page = page == 1 ? 1 : 0;
@@ -146,8 +156,10 @@ void MagicBookView::ShowPage(int page) {
 }
 
 void MagicBookView::Update() {
-    if (m_page == 0) FillSkills();
-    else FillCombos();
+    if (m_page == 0)
+        FillSkills();
+    else
+        FillCombos();
 }
 
 void MagicBookView::FillSkills() {
@@ -167,7 +179,8 @@ void MagicBookView::FillSkills() {
         const game::LV* next = lv->_lv < steps ? lv->EntryFor(lv->_lv) : nullptr;
         r.next->text = next ? "Next: " + next->des : "Fully upgraded";
     }
-    for (size_t i = row; i < skillRows.size(); ++i) skillRows[i].root->Activate(false);
+    for (size_t i = row; i < skillRows.size(); ++i)
+        skillRows[i].root->Activate(false);
     if (auto* t = emptySkills.Get()) t->entity().Activate(row == 0);
     size_t tile = 0, taken = 0;
     for (const CardDef& c : Cards()) {
@@ -179,7 +192,8 @@ void MagicBookView::FillSkills() {
         t.count->text = "x" + std::to_string(picks);
         if (picks <= 0) continue;
         // Taken cards side by side from the left.
-        if (auto* rt = t.root->Get<engine::RectTransform>()) rt->anchoredPosition.x = 6.0f + 36.0f * static_cast<float>(taken);
+        if (auto* rt = t.root->Get<engine::RectTransform>())
+            rt->anchoredPosition.x = 6.0f + 36.0f * static_cast<float>(taken);
         ++taken;
     }
     if (auto* t = emptyStats.Get()) t->entity().Activate(taken == 0);
@@ -203,7 +217,8 @@ void MagicBookView::FillCombos() {
 }
 
 MagicBookView* BuildMagicBook(World& world, const RunHudRefs& hud, game::GUI_Manager* gui,
-                              game::UpgradeManager* cards, game::Skill_Combo* combos, const MagicBookDef& def) {
+                              game::UpgradeManager* cards, game::Skill_Combo* combos,
+                              const MagicBookDef& def) {
     const SidePanelRefs& panel = hud.magicBook;
     Entity* root = panel.root.Get();
     Entity* body = panel.body.Get();

@@ -42,11 +42,13 @@ void BuildMarkers(World& world, Entity* hud, const RunAlertsDef& def, game::Edge
         arrow->preserveAspect = true;
         arrow->raycastTarget = false;
         const float iconSize = def.markerSize * 0.42f;
-        engine::UiImage* icon = Icon(world, root, "Icon", kCentre, {0, 0}, {iconSize, iconSize}, def.chestIcon);
+        engine::UiImage* icon =
+            Icon(world, root, "Icon", kCentre, {0, 0}, {iconSize, iconSize}, def.chestIcon);
         root->Activate(false);
         markers.markers.push_back({root, arrow, icon});
     }
-    for (size_t d = 0; d < markers.arrowLooks.size(); ++d) markers.arrowLooks[d] = "ui_edge_arrow_" + std::to_string(d);
+    for (size_t d = 0; d < markers.arrowLooks.size(); ++d)
+        markers.arrowLooks[d] = "ui_edge_arrow_" + std::to_string(d);
     markers.bossIcon = def.bossIcon;
     markers.chestIcon = def.chestIcon;
     markers.bossColor = def.bossColor;

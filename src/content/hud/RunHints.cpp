@@ -24,9 +24,8 @@ game::FirstRunHints* BuildRunHints(engine::World& world, const RunHudRefs& hud, 
     plate->borderWidth = 2;
     plate->borderColor = kEdge;
     Icon(world, &plate->entity(), "Icon", kLeft, {14, 0}, {34, 34}, "ui_star");
-    engine::UiText* text =
-        Label(world, &plate->entity(), "Text", kLeft, {60, 0}, {740, 48}, "", 24, Color::White(),
-              engine::TextAlign::Left);
+    engine::UiText* text = Label(world, &plate->entity(), "Text", kLeft, {60, 0}, {740, 48}, "", 24,
+                                 Color::White(), engine::TextAlign::Left);
     auto* hints = world.CreateObject("FirstRunHints")->Add<game::FirstRunHints>();
     hints->hero = hero ? hero->Get<game::Warrior>() : nullptr;
     hints->plate = &plate->entity();

@@ -41,7 +41,8 @@ void TopBar(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
     out.expSlider = FilledBar(world, exp, def.expGradient, def.expBarHeight * 0.5f, &fill);
     out.expFill = fill;
 
-    engine::UiImage* badge = Box(world, hud, "LevelBadge", kTopLeft, {12, -6}, {84, 34}, Color::Hex(0x1A2030), 10);
+    engine::UiImage* badge =
+        Box(world, hud, "LevelBadge", kTopLeft, {12, -6}, {84, 34}, Color::Hex(0x1A2030), 10);
     badge->borderWidth = 2;
     badge->borderColor = engine::kDefaultTheme.accent;
     badge->shading = 0.6f;
@@ -58,14 +59,15 @@ engine::UiText* Counter(World& world, Entity* hud, const char* name, float y, co
     engine::UiImage* pill = Box(world, hud, name, kTopLeft, {12, y}, {156, 40}, kPill, 20);
     Entity* go = &pill->entity();
     icon = Icon(world, go, "Icon", kLeft, {6, 0}, {30, 30}, look);
-    return Label(world, go, "Value", kLeft, {44, 0}, {104, 40}, "0", fontSize, color, engine::TextAlign::Left);
+    return Label(world, go, "Value", kLeft, {44, 0}, {104, 40}, "0", fontSize, color,
+                 engine::TextAlign::Left);
 }
 
 void Buttons(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
     // The pause button: its icon when the art has one, else a bold "II".
     const bool pauseIcon = HasLook(world, kPauseLook);
-    out.pauseButton = Button(world, hud, "PauseButton", kTopRight, {-12, -44}, {62, 62}, pauseIcon ? "" : "II",
-                             Color::Hex(0x46557E), 30);
+    out.pauseButton = Button(world, hud, "PauseButton", kTopRight, {-12, -44}, {62, 62},
+                             pauseIcon ? "" : "II", Color::Hex(0x46557E), 30);
     if (pauseIcon) Icon(world, &out.pauseButton->entity(), "Icon", kCentre, {0, 2}, {34, 34}, kPauseLook);
 
     Entity* speed = Node(world, hud, "SpeedButton", kTopRight, {-84, -44}, {112, 62});
@@ -108,8 +110,8 @@ void BossBar(World& world, Entity* hud, const RunHudDef& def, RunHudRefs& out) {
     out.bossFill = fill;
     out.bossHealth = Label(world, root, "Health", kBottom, {12, 12}, {w - 24, 26}, "0", 18);
 
-    for (Entity* part : {&frame->entity(), &out.bossName->entity(), sliderObject,
-                             &out.bossHealth->entity()}) {
+    for (Entity* part :
+         {&frame->entity(), &out.bossName->entity(), sliderObject, &out.bossHealth->entity()}) {
         part->Activate(false);
         out.bossChill.emplace_back(part);
     }
@@ -168,8 +170,10 @@ RunHudRefs BuildRunHud(World& world, const RunHudOptions& options) {
     Entity* hud = Fill(world, canvas, "Hud");
     out.hud = hud;
     TopBar(world, hud, def, out);
-    out.killsText = Counter(world, hud, "Kills", -48, kKillsLook, Color::White(), def.counterFontSize, out.killsIcon);
-    out.goldText = Counter(world, hud, "Gold", -94, kCoinLook, palette::kGoldText, def.counterFontSize, out.goldIcon);
+    out.killsText =
+        Counter(world, hud, "Kills", -48, kKillsLook, Color::White(), def.counterFontSize, out.killsIcon);
+    out.goldText =
+        Counter(world, hud, "Gold", -94, kCoinLook, palette::kGoldText, def.counterFontSize, out.goldIcon);
     Buttons(world, hud, def, out);
     BossBar(world, hud, def, out);
     if (options.debug) Debug(world, hud, out);

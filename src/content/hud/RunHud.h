@@ -20,7 +20,7 @@ class World;
 namespace game {
 class JoystickView;
 class JoystickInput;
-}
+} // namespace game
 
 namespace content {
 
@@ -29,8 +29,8 @@ struct RunHudDef {
     /// The speed button's face while the pointer is over it / after it left (BT_Speed's over, exit).
     engine::Color speedOver = engine::Color::Hex(0x6CC3FF);
     engine::Color speedExit = engine::Color::Hex(0x2F76C4);
-    engine::Gradient expGradient = engine::Gradient({{engine::Color::Hex(0x38A8F0), 0.0f},
-                                                     {engine::Color::Hex(0x7FE3FF), 1.0f}});
+    engine::Gradient expGradient =
+        engine::Gradient({{engine::Color::Hex(0x38A8F0), 0.0f}, {engine::Color::Hex(0x7FE3FF), 1.0f}});
     /// The boss bar's colours from empty to full.
     engine::Gradient bossGradient = engine::Gradient({{engine::Color::Hex(0xB3261E), 0.0f},
                                                       {engine::Color::Hex(0xE5383B), 0.5f},

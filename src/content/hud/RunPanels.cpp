@@ -29,11 +29,13 @@ ModalRefs Modal(World& world, Entity* canvas, const std::string& name, Vec2 size
     return m;
 }
 
-SidePanelRefs Side(World& world, Entity* canvas, const std::string& name, const std::string& title, bool left) {
+SidePanelRefs Side(World& world, Entity* canvas, const std::string& name, const std::string& title,
+                   bool left) {
     SidePanelRefs s;
     engine::UiText* t = nullptr;
-    engine::UiImage* panel = TitledPanel(world, canvas, name, left ? kLeft : kRight, {left ? 28.0f : -28.0f, 0},
-                                         {340, 484}, title, engine::kDefaultTheme.accent, &t);
+    engine::UiImage* panel =
+        TitledPanel(world, canvas, name, left ? kLeft : kRight, {left ? 28.0f : -28.0f, 0}, {340, 484}, title,
+                    engine::kDefaultTheme.accent, &t);
     t->fontSize = 34;
     Entity* root = &panel->entity();
     s.root = root;
@@ -53,10 +55,13 @@ SidePanelRefs Side(World& world, Entity* canvas, const std::string& name, const 
 }
 
 void Pause(World& world, Entity* canvas, RunHudRefs& out) {
-    out.pause = Modal(world, canvas, "PausePanel", {480, 484}, palette::kDim, "PAUSED", engine::kDefaultTheme.accent);
+    out.pause =
+        Modal(world, canvas, "PausePanel", {480, 484}, palette::kDim, "PAUSED", engine::kDefaultTheme.accent);
     Entity* window = &out.pause.panel->entity();
-    out.pauseContinue = Button(world, window, "Continue", kTop, {0, -104}, {300, 64}, "Continue", palette::kGo);
-    out.pauseRestart = Button(world, window, "Restart", kTop, {0, -180}, {300, 64}, "Restart", palette::kNeutral);
+    out.pauseContinue =
+        Button(world, window, "Continue", kTop, {0, -104}, {300, 64}, "Continue", palette::kGo);
+    out.pauseRestart =
+        Button(world, window, "Restart", kTop, {0, -180}, {300, 64}, "Restart", palette::kNeutral);
     out.pauseExit = Button(world, window, "Exit", kTop, {0, -256}, {300, 64}, "Exit", palette::kDanger);
     auto small = [&](const char* name, const char* label, float x, float y) {
         return Button(world, window, name, kTop, {x, y}, {196, 52}, label, palette::kMagic, 22);
@@ -78,21 +83,25 @@ void Lose(World& world, Entity* canvas, RunHudRefs& out) {
     out.lose = Modal(world, canvas, "LosePanel", {560, 420}, {0.14f, 0.01f, 0.03f, 0.74f}, "YOU DIED",
                      Color::Hex(0xFF5A4E));
     Entity* window = &out.lose.panel->entity();
-    Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The horde has overwhelmed you", 22, kMuted)->bold =
-        false;
+    Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The horde has overwhelmed you", 22, kMuted)
+        ->bold = false;
     engine::UiImage* results = Box(world, window, "Results", kTop, {0, -134}, {480, 120}, kInset, 10);
     results->borderWidth = 1;
     results->borderColor = engine::kDefaultTheme.panelBorder;
     out.loseResults = &results->entity();
     // The results screen itself opens on Exit (content/results).
-    out.loseResultsText = FillLabel(world, &results->entity(), "ResultsText",
-                                    "Continue to fight on at full health, or exit to see your results.", 22, kMuted);
+    out.loseResultsText =
+        FillLabel(world, &results->entity(), "ResultsText",
+                  "Continue to fight on at full health, or exit to see your results.", 22, kMuted);
     out.loseResultsText->wrap = true;
     out.loseResultsText->shrinkToFit = false;
     out.loseResultsText->bold = false;
-    out.loseContinues = Label(world, window, "ContinuesLeft", kTop, {0, -262}, {480, 32}, "", 22, palette::kGoldText);
-    out.loseContinue = Button(world, window, "Continue", kBottom, {-170, 26}, {160, 64}, "Continue", palette::kGo);
-    out.loseRestart = Button(world, window, "Restart", kBottom, {0, 26}, {160, 64}, "Restart", palette::kNeutral);
+    out.loseContinues =
+        Label(world, window, "ContinuesLeft", kTop, {0, -262}, {480, 32}, "", 22, palette::kGoldText);
+    out.loseContinue =
+        Button(world, window, "Continue", kBottom, {-170, 26}, {160, 64}, "Continue", palette::kGo);
+    out.loseRestart =
+        Button(world, window, "Restart", kBottom, {0, 26}, {160, 64}, "Restart", palette::kNeutral);
     out.loseExit = Button(world, window, "Exit", kBottom, {170, 26}, {160, 64}, "Exit", palette::kDanger);
     out.lose.root->Activate(false);
 }
@@ -101,7 +110,8 @@ void Complete(World& world, Entity* canvas, RunHudRefs& out) {
     out.complete = Modal(world, canvas, "CompletePanel", {540, 400}, {0.07f, 0.05f, 0.0f, 0.7f}, "VICTORY!",
                          palette::kGoldText);
     Entity* window = &out.complete.panel->entity();
-    Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The final boss has fallen", 22, kMuted)->bold = false;
+    Label(world, window, "Subtitle", kTop, {0, -92}, {480, 32}, "The final boss has fallen", 22, kMuted)
+        ->bold = false;
     engine::UiImage* plate = Box(world, window, "TimePlate", kTop, {0, -144}, {360, 76}, kInset, 12);
     plate->borderWidth = 1;
     plate->borderColor = engine::kDefaultTheme.panelBorder;

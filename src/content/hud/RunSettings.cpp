@@ -1,13 +1,13 @@
 #include "content/hud/RunSettings.h"
 
+#include "content/hud/SidePanelKit.h"
 #include "content/meta/ComfortControls.h"
 #include "content/meta/MenuViews.h"
-#include "content/hud/SidePanelKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiToggle.h"
+#include "game/hud/GUI_Manager.h"
 #include "game/meta/SettingManager.h"
 #include "game/meta/ToggleAudio.h"
-#include "game/hud/GUI_Manager.h"
 
 namespace content {
 
@@ -30,11 +30,10 @@ constexpr RunSettingsDef kSettings;
 engine::UiToggle* SwitchRow(World& world, const SidePanelRefs& panel, int index, const char* caption,
                             const char* shown = nullptr) {
     Entity* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep,
-                                     std::string("Row_") + caption);
-    sidepanel::Caption(world, row, 12, kSettings.captionWidth, shown ? shown : caption, kSettings.captionFont)->color =
-        Color::White();
-    auto* t =
-        Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->Add<engine::UiToggle>();
+                                 std::string("Row_") + caption);
+    sidepanel::Caption(world, row, 12, kSettings.captionWidth, shown ? shown : caption, kSettings.captionFont)
+        ->color = Color::White();
+    auto* t = Node(world, row, "Toggle", kRight, {-8, 0}, kSettings.toggleSize)->Add<engine::UiToggle>();
     t->isOn = true;
     t->label = "On";
     t->fontSize = 20;
@@ -56,16 +55,17 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     engine::UiToggle* hints = SwitchRow(world, panel, 3, "First-run hints");
     ComfortRefs comfort;
     const float volumeRight = 8 + kSettings.toggleSize.x + 6;
-    AddVolume(world, &music->entity().transform.Parent()->entity(), volumeRight, 22, comfort.music, comfort.musicDown,
-              comfort.musicUp);
+    AddVolume(world, &music->entity().transform.Parent()->entity(), volumeRight, 22, comfort.music,
+              comfort.musicDown, comfort.musicUp);
     AddVolume(world, &effects->entity().transform.Parent()->entity(), volumeRight, 22, comfort.effects,
               comfort.effectsDown, comfort.effectsUp);
     comfort.shake = SwitchRow(world, panel, 4, "Screen shake");
     comfort.flashing = SwitchRow(world, panel, 5, "Reduce flashing");
     comfort.focus = SwitchRow(world, panel, 6, "Pause when away");
-    Entity* scaleRow = sidepanel::Row(world, panel, 7, kSettings.rowHeight, kSettings.rowStep, "Row_HUD size");
-    sidepanel::Caption(world, scaleRow, 12, kSettings.captionWidth, "HUD size", kSettings.captionFont)->color =
-        Color::White();
+    Entity* scaleRow =
+        sidepanel::Row(world, panel, 7, kSettings.rowHeight, kSettings.rowStep, "Row_HUD size");
+    sidepanel::Caption(world, scaleRow, 12, kSettings.captionWidth, "HUD size", kSettings.captionFont)
+        ->color = Color::White();
     auto* scale = Node(world, scaleRow, "Dropdown", kRight, {-8, 0}, {120, 36})->Add<engine::UiDropdown>();
     scale->fontSize = 18;
     comfort.uiScale = scale;

@@ -1,8 +1,8 @@
 #pragma once
 // The run's settings side panel: music, sound effects and floating damage numbers, the same switches
 // as the menu's settings, kept showing the live state.
-#include "content/meta/ComfortControls.h"
 #include "content/hud/RunHud.h"
+#include "content/meta/ComfortControls.h"
 #include "engine/ui/UiToggle.h"
 
 namespace engine {

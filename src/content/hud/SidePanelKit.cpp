@@ -38,7 +38,7 @@ engine::UiButton* AddCloseButton(engine::World& world, const SidePanelRefs& pane
 }
 
 Entity* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
-                const std::string& name) {
+            const std::string& name) {
     engine::Entity* body = panel.body.Get();
     if (!body) return nullptr;
     const float y = -kBodyInset - step * static_cast<float>(index);

@@ -19,7 +19,7 @@ engine::UiButton* AddCloseButton(engine::World& world, const SidePanelRefs& pane
                                  std::function<void()> onClick);
 /// Row `index` of the body (from the top): a rounded plate `height` tall, rows `step` apart.
 engine::Entity* Row(engine::World& world, const SidePanelRefs& panel, int index, float height, float step,
-                        const std::string& name);
+                    const std::string& name);
 /// A left-aligned caption at `x` in a row.
 engine::UiText* Caption(engine::World& world, engine::Entity* row, float x, float width,
                         const std::string& text, int fontSize);

@@ -6,10 +6,10 @@
 #include "content/items/ItemTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
+#include "game/hero/Warrior.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/Inventory_Slot.h"
 #include "game/items/ItemUI.h"
-#include "game/hero/Warrior.h"
 #include "game/run/GameManager.h"
 
 namespace content {
@@ -19,7 +19,8 @@ namespace {
 using namespace content::ui;
 using engine::World;
 
-void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inventory, const InventoryPanelDef& def) {
+void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inventory,
+                const InventoryPanelDef& def) {
     Entity* body = hud.inventory.body.Get();
     if (!body) return;
     if (engine::UiText* placeholder = hud.inventory.placeholder.Get()) placeholder->entity().Activate(false);
@@ -31,14 +32,13 @@ void BuildSlots(World& world, const RunHudRefs& hud, game::InventorySystem& inve
     for (int i = 0; i < kInventorySlots; ++i) {
         const float x = -width / 2 + def.slot / 2 + static_cast<float>(i % columns) * pitch;
         const float y = height / 2 - def.slot / 2 - static_cast<float>(i / columns) * pitch;
-        engine::UiImage* box =
-            Box(world, body, "Slot" + std::to_string(i), kCentre, {x, y}, {def.slot, def.slot}, def.slotColor, 12);
+        engine::UiImage* box = Box(world, body, "Slot" + std::to_string(i), kCentre, {x, y},
+                                   {def.slot, def.slot}, def.slotColor, 12);
         box->borderWidth = 2;
         box->borderColor = def.slotBorder;
         Entity* slot = &box->entity();
-        engine::UiText* count =
-            Label(world, slot, "Count", kBottomRight, {-20, 8}, {40, 20}, "", 18, def.countColor,
-                  engine::TextAlign::Right);
+        engine::UiText* count = Label(world, slot, "Count", kBottomRight, {-20, 8}, {40, 20}, "", 18,
+                                      def.countColor, engine::TextAlign::Right);
         auto* widget = slot->Add<game::Inventory_Slot>();
         widget->count = count;
         inventory.slots[static_cast<size_t>(i)] = widget;
@@ -62,12 +62,13 @@ void BuildItemPanel(World& world, const RunHudRefs& hud, game::GameManager* gm, 
                                 engine::Color::Hex(0x2A2F52, 0.9f), (def.iconSize + 28) / 2);
     halo->borderWidth = 2;
     halo->borderColor = palette::kGold;
-    engine::UiImage* image = Box(world, &halo->entity(), "Item", kCentre, {0, 0}, {def.iconSize, def.iconSize},
-                                 engine::Color::White());
+    engine::UiImage* image = Box(world, &halo->entity(), "Item", kCentre, {0, 0},
+                                 {def.iconSize, def.iconSize}, engine::Color::White());
     image->preserveAspect = true;
-    engine::UiText* name = Label(world, w, "Name", kTop, {0, -272}, {480, 44}, "", 34, engine::Color::White());
-    engine::UiText* text = Label(world, w, "Description", kTop, {0, -322}, {480, 56}, "", 22,
-                                 engine::kDefaultTheme.mutedText);
+    engine::UiText* name =
+        Label(world, w, "Name", kTop, {0, -272}, {480, 44}, "", 34, engine::Color::White());
+    engine::UiText* text =
+        Label(world, w, "Description", kTop, {0, -322}, {480, 56}, "", 22, engine::kDefaultTheme.mutedText);
     text->wrap = true;
     text->bold = false;
     out.close = Button(world, w, "Close", kBottom, {0, 24}, {220, 60}, "Take it", palette::kGo);

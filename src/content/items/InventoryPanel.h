@@ -29,7 +29,7 @@ struct InventoryRefs {
 };
 
 /// Call after BuildRunHud and WireManagers (the joystick and the run manager are taken from them).
-InventoryRefs BuildInventory(engine::World& world, engine::Entity* hero, RunHudRefs& hud, game::GameManager* gm,
-                             const InventoryPanelDef& def = {});
+InventoryRefs BuildInventory(engine::World& world, engine::Entity* hero, RunHudRefs& hud,
+                             game::GameManager* gm, const InventoryPanelDef& def = {});
 
 } // namespace content

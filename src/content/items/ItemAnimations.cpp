@@ -25,9 +25,8 @@ std::shared_ptr<const engine::AnimatorController> MakeItemController(const ItemL
     auto c = std::make_shared<engine::AnimatorController>("Item");
     c->AddTrigger("Destroy");
     c->AddState("Idle", def.bobSeconds, true);
-    c->SetTrack("Idle", [def](engine::Entity& go, float t) {
-        Pose(go, def.bobHeight * std::sin(t * kTau), 1, 1);
-    });
+    c->SetTrack("Idle",
+                [def](engine::Entity& go, float t) { Pose(go, def.bobHeight * std::sin(t * kTau), 1, 1); });
     c->AddState("Destroy", def.vanishSeconds, false);
     c->SetTrack("Destroy", [](engine::Entity& go, float t) { Pose(go, 0, 1 + t * 0.8f, 1 - t); });
     c->AddTransition("Idle", "Destroy").WhenTrigger("Destroy");

@@ -40,6 +40,8 @@ const std::vector<SoundClipDef> kClips = {
 
 } // namespace
 
-std::vector<RenderedClip> RenderItemSounds() { return RenderSoundTable(kClips, kPeakDb); }
+std::vector<RenderedClip> RenderItemSounds() {
+    return RenderSoundTable(kClips, kPeakDb);
+}
 
 } // namespace content

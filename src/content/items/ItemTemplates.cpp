@@ -2,8 +2,8 @@
 
 #include "content/items/ItemAnimations.h"
 #include "content/items/ItemTuning.h"
-#include "engine/anim/Animator.h"
 #include "content/kit/TemplateBuilder.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,39 +45,68 @@ Entity* IconTemplate(World& world) {
 
 void AddEffect(World& world, Entity* t, const ItemDef& def) {
     switch (def.kind) {
-    case ItemKind::ClearScreen: t->Add<game::Item_DestroyAll>(); break;
-    case ItemKind::Freeze: t->Add<game::Item_Freeze>(); break;
-    case ItemKind::Gather: t->Add<game::Item_exp_all>(); break;
+    case ItemKind::ClearScreen:
+        t->Add<game::Item_DestroyAll>();
+        break;
+    case ItemKind::Freeze:
+        t->Add<game::Item_Freeze>();
+        break;
+    case ItemKind::Gather:
+        t->Add<game::Item_exp_all>();
+        break;
     case ItemKind::Revival: {
         auto* life = t->Add<game::Item_Revival>();
         life->t_life = world.FindTemplate("FloatingText_Gold");
         if (!life->t_life) life->t_life = world.FindTemplate("FloatingText");
         break;
     }
-    case ItemKind::Feather: t->Add<game::Feather>()->atkSpeed = def.value; break;
-    case ItemKind::FlowerBuds: t->Add<game::FlowerBuds>()->expRecevied = def.value; break;
-    case ItemKind::GoldNecklace: t->Add<game::Gold_Necklace>()->health = static_cast<int>(def.value); break;
-    case ItemKind::Multishot: t->Add<game::Item_005>(); break;
-    case ItemKind::Molotov: t->Add<game::Item_007>(); break;
-    case ItemKind::Poison: t->Add<game::item_014>(); break;
-    case ItemKind::Blade: t->Add<game::Item_015>()->damage = def.value; break;
-    case ItemKind::Crit: t->Add<game::Item_016>()->critrate = def.value; break;
-    case ItemKind::Shield: t->Add<game::Item_017>()->armor = static_cast<int>(def.value); break;
-    case ItemKind::Regen: t->Add<game::Item_regen>(); break;
-    case ItemKind::Magnet: t->Add<game::Magnet>(); break;
+    case ItemKind::Feather:
+        t->Add<game::Feather>()->atkSpeed = def.value;
+        break;
+    case ItemKind::FlowerBuds:
+        t->Add<game::FlowerBuds>()->expRecevied = def.value;
+        break;
+    case ItemKind::GoldNecklace:
+        t->Add<game::Gold_Necklace>()->health = static_cast<int>(def.value);
+        break;
+    case ItemKind::Multishot:
+        t->Add<game::Item_005>();
+        break;
+    case ItemKind::Molotov:
+        t->Add<game::Item_007>();
+        break;
+    case ItemKind::Poison:
+        t->Add<game::item_014>();
+        break;
+    case ItemKind::Blade:
+        t->Add<game::Item_015>()->damage = def.value;
+        break;
+    case ItemKind::Crit:
+        t->Add<game::Item_016>()->critrate = def.value;
+        break;
+    case ItemKind::Shield:
+        t->Add<game::Item_017>()->armor = static_cast<int>(def.value);
+        break;
+    case ItemKind::Regen:
+        t->Add<game::Item_regen>();
+        break;
+    case ItemKind::Magnet:
+        t->Add<game::Magnet>();
+        break;
     }
 }
 
 void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, Entity* icon) {
     if (world.FindTemplate(def.name)) return;
-    Entity* t = BuildTemplate(world, atlas,
-                              {.name = def.name,
-                               .tag = "Item",
-                               .scale = kItemLook.scale,
-                               .look = LookPart{.name = def.look, .child = "Body", .sortingOrder = kItemOrder, .tint = def.tint},
-                               .body = kPickupBody,
-                               .shape = Circle(kLandingPickupSensor, kItemLook.radius / kItemLook.scale),
-                               .voice = VoicePart{.clip = def.sound}});
+    Entity* t = BuildTemplate(
+        world, atlas,
+        {.name = def.name,
+         .tag = "Item",
+         .scale = kItemLook.scale,
+         .look = LookPart{.name = def.look, .child = "Body", .sortingOrder = kItemOrder, .tint = def.tint},
+         .body = kPickupBody,
+         .shape = Circle(kLandingPickupSensor, kItemLook.radius / kItemLook.scale),
+         .voice = VoicePart{.clip = def.sound}});
     t->Add<engine::Animator>(MakeItemController());
     t->Add<game::Item_ActiveCollider>()->fixWall = kItemLook.fixWall;
     AddEffect(world, t, def);
@@ -94,7 +123,8 @@ void BuildItem(World& world, engine::TextureAtlas* atlas, const ItemDef& def, En
 
 void BuildItemTemplates(World& world, engine::TextureAtlas* atlas) {
     Entity* icon = IconTemplate(world);
-    for (const ItemDef& def : kItems) BuildItem(world, atlas, def, icon);
+    for (const ItemDef& def : kItems)
+        BuildItem(world, atlas, def, icon);
 }
 
 } // namespace content

@@ -8,8 +8,21 @@
 namespace content {
 
 enum class ItemKind {
-    ClearScreen, Freeze, Gather, Revival, // instant
-    Feather, FlowerBuds, GoldNecklace, Multishot, Molotov, Poison, Blade, Crit, Shield, Regen, Magnet,
+    ClearScreen,
+    Freeze,
+    Gather,
+    Revival, // instant
+    Feather,
+    FlowerBuds,
+    GoldNecklace,
+    Multishot,
+    Molotov,
+    Poison,
+    Blade,
+    Crit,
+    Shield,
+    Regen,
+    Magnet,
 };
 
 struct ItemDef {

@@ -9,9 +9,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CircleShape.h"
-#include "engine/physics/Body.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -41,7 +41,8 @@ std::vector<WallRect> MergeWalls(const MapLayout& layout) {
         for (int x = layout.MinX(); x <= layout.MaxX(); ++x) {
             if (layout.At(x, y) != cell::kWall) continue;
             int x1 = x;
-            while (x1 + 1 <= layout.MaxX() && layout.At(x1 + 1, y) == cell::kWall) ++x1;
+            while (x1 + 1 <= layout.MaxX() && layout.At(x1 + 1, y) == cell::kWall)
+                ++x1;
             const auto key = std::make_pair(x, x1);
             auto it = open.find(key);
             if (it != open.end()) {
@@ -54,17 +55,19 @@ std::vector<WallRect> MergeWalls(const MapLayout& layout) {
             }
             x = x1;
         }
-        for (auto& [key, r] : open) done.push_back(r);
+        for (auto& [key, r] : open)
+            done.push_back(r);
         open = std::move(next);
     }
-    for (auto& [key, r] : open) done.push_back(r);
+    for (auto& [key, r] : open)
+        done.push_back(r);
     return done;
 }
 
 class Builder {
-public:
-    Builder(engine::World& w, const MapDef& d) : world(w), def(d), atlas(w.Service<engine::TextureAtlas>()),
-                                                 rng(d.layoutSeed ^ 0x9E3779B9u) {}
+  public:
+    Builder(engine::World& w, const MapDef& d)
+        : world(w), def(d), atlas(w.Service<engine::TextureAtlas>()), rng(d.layoutSeed ^ 0x9E3779B9u) {}
 
     engine::LookId Look(const std::string& name) const {
         return atlas && !name.empty() ? atlas->Find(name) : engine::kNoLook;
@@ -91,7 +94,7 @@ public:
         return go;
     }
     Entity* Sprite(Entity* parent, const std::string& name, engine::LookId look, Vec2 pos, int order,
-                       bool flip) {
+                   bool flip) {
         Entity* go = world.CreateObject(name, parent);
         go->transform.SetLocalPosition({pos.x, pos.y, 0});
         auto* sr = go->Add<engine::SpriteRenderer>();
@@ -106,7 +109,8 @@ public:
         for (const WallRect& r : MergeWalls(layout)) {
             Entity* wall = world.CreateObject(kWallTag, colliders);
             const float w = static_cast<float>(r.x1 - r.x0 + 1), h = static_cast<float>(r.y1 - r.y0 + 1);
-            wall->transform.SetLocalPosition({static_cast<float>(r.x0) + w * 0.5f, static_cast<float>(r.y0) + h * 0.5f, 0});
+            wall->transform.SetLocalPosition(
+                {static_cast<float>(r.x0) + w * 0.5f, static_cast<float>(r.y0) + h * 0.5f, 0});
             wall->SetTag(kWallTag);
             wall->Add<engine::BoxShape>()->size = {w, h};
             out.walls.emplace_back(wall);
@@ -116,8 +120,8 @@ public:
         for (int y = layout.MinY(); y <= layout.MaxY(); ++y)
             for (int x = layout.MinX(); x <= layout.MaxX(); ++x)
                 if (layout.At(x, y) == cell::kWall)
-                    Sprite(tiles, "WallTile", look, {x + 0.5f, StandY(look, static_cast<float>(y))}, def.wallOrder - y,
-                           false);
+                    Sprite(tiles, "WallTile", look, {x + 0.5f, StandY(look, static_cast<float>(y))},
+                           def.wallOrder - y, false);
     }
 
     // One ring of edge looks just outside the wall ring, then darkness.
@@ -142,14 +146,17 @@ public:
         const float d = def.voidDepth;
         const float x0 = static_cast<float>(layout.MinX()), x1 = static_cast<float>(layout.MaxX() + 1);
         const float y0 = static_cast<float>(layout.MinY()), y1 = static_cast<float>(layout.MaxY() + 1);
-        const struct { float cx, cy, w, h; } quads[] = {
+        const struct {
+            float cx, cy, w, h;
+        } quads[] = {
             {x0 - d * 0.5f, (y0 + y1) * 0.5f, d, y1 - y0 + 2 * d},
             {x1 + d * 0.5f, (y0 + y1) * 0.5f, d, y1 - y0 + 2 * d},
             {(x0 + x1) * 0.5f, y0 - d * 0.5f, x1 - x0, d},
             {(x0 + x1) * 0.5f, y1 + d * 0.5f, x1 - x0, d},
         };
         for (const auto& q : quads) {
-            Entity* go = Sprite(edge, "Void", engine::TextureAtlas::kWhiteLook, {q.cx, q.cy}, def.decalOrder - 1000, false);
+            Entity* go = Sprite(edge, "Void", engine::TextureAtlas::kWhiteLook, {q.cx, q.cy},
+                                def.decalOrder - 1000, false);
             go->transform.SetLocalScale({q.w, q.h, 1});
             go->Get<engine::SpriteRenderer>()->color = def.voidColor;
         }
@@ -159,14 +166,16 @@ public:
         Entity* obstacles = Group("Obstacles", root, true);
         Entity* decor = Group("Decor", root, false);
         std::map<char, engine::LookId> looks;
-        for (const PropDef& p : def.props) looks[p.code] = Look(p.look);
+        for (const PropDef& p : def.props)
+            looks[p.code] = Look(p.look);
         for (int y = layout.MinY(); y <= layout.MaxY(); ++y) {
             for (int x = layout.MinX(); x <= layout.MaxX(); ++x) {
                 const char code = layout.At(x, y);
                 const PropDef* prop = def.Prop(code);
                 if (!prop) continue;
                 int cells = 1;
-                while (cells < prop->span && layout.At(x + cells, y) == code) ++cells;
+                while (cells < prop->span && layout.At(x + cells, y) == code)
+                    ++cells;
                 Prop(*prop, looks[code], x, y, cells, prop->blocks ? obstacles : decor, out);
                 x += cells - 1;
             }
@@ -182,7 +191,7 @@ public:
         const float cy = static_cast<float>(y) + 0.5f;
         const float standY = StandY(look, static_cast<float>(y));
         Entity* go = Sprite(parent, p.look.empty() ? std::string(1, p.code) : p.look, look,
-                                {cx + jitter.x, standY + jitter.y}, order, flip);
+                            {cx + jitter.x, standY + jitter.y}, order, flip);
         const Vec2 toCell{-jitter.x, cy - standY - jitter.y};
         if (p.blocks) {
             go->SetTag(kWallTag);
@@ -214,7 +223,8 @@ public:
     engine::TiledGroundDef Ground() const {
         engine::TiledGroundDef g;
         if (!def.floorLooks.empty()) g.tile = Look(def.floorLooks.front());
-        for (size_t i = 1; i < def.floorLooks.size(); ++i) g.variants.push_back(Look(def.floorLooks[i]));
+        for (size_t i = 1; i < def.floorLooks.size(); ++i)
+            g.variants.push_back(Look(def.floorLooks[i]));
         g.variantChance = def.floorVariantChance;
         g.randomFlip = def.floorRandomFlip;
         g.seed = def.groundSeed;

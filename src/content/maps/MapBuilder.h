@@ -20,8 +20,8 @@ namespace content {
 /// What BuildMap made. Walls and obstacles are tagged "Wall" and carry their colliders (the game
 /// adds its wall behaviour to them); all of them move with two static bodies per map.
 struct MapBuild {
-    engine::Ref<engine::Entity> root; ///< inactive, named def.rootName
-    engine::Ref<game::MapGround> ground;  ///< on the root
+    engine::Ref<engine::Entity> root;    ///< inactive, named def.rootName
+    engine::Ref<game::MapGround> ground; ///< on the root
     engine::Ref<game::SpawnRing> spawnRing;
     std::vector<engine::Ref<engine::Entity>> walls;     ///< one box collider per merged run of wall cells
     std::vector<engine::Ref<engine::Entity>> obstacles; ///< blocking props (pillars, crates, trees...)

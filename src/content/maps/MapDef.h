@@ -50,8 +50,8 @@ struct SpawnRingDef {
 };
 
 struct MapDef {
-    std::string rootName;  ///< the map's root object, e.g. "Map1"
-    std::string title;     ///< shown on the map choice, e.g. "Dungeon"
+    std::string rootName; ///< the map's root object, e.g. "Map1"
+    std::string title;    ///< shown on the map choice, e.g. "Dungeon"
     MapStyle style = MapStyle::Dungeon;
     /// Cells across, outer wall ring included.
     int width = 130;
@@ -68,9 +68,9 @@ struct MapDef {
 
     // Walls and the space outside them.
     std::string wallLook;
-    std::string edgeLook;        ///< drawn one cell outside the wall ring (empty: none)
-    engine::Color voidColor;     ///< everything beyond the arena
-    float voidDepth = 40.0f;     ///< world units the void reaches past the wall ring
+    std::string edgeLook;    ///< drawn one cell outside the wall ring (empty: none)
+    engine::Color voidColor; ///< everything beyond the arena
+    float voidDepth = 40.0f; ///< world units the void reaches past the wall ring
 
     std::vector<PropDef> props;
 

@@ -19,7 +19,7 @@ struct Rect {
 };
 
 class Painter {
-public:
+  public:
     Painter(MapLayout& layout, const MapDef& def) : m(layout), d(def), rng(def.layoutSeed) {}
 
     bool Free(int x, int y) const { return m.At(x, y) == cell::kFloor; }
@@ -50,8 +50,8 @@ public:
 
 // Every obstacle stands alone and is round (see MapDefs.cpp): a crowd that walks straight at the
 // hero slides round it, and no two obstacles are close enough to make a pocket that holds it.
-constexpr int kGap = 2;      // open cells at least between two obstacles
-constexpr int kEdgeGap = 3;  // and between an obstacle and the wall ring
+constexpr int kGap = 2;     // open cells at least between two obstacles
+constexpr int kEdgeGap = 3; // and between an obstacle and the wall ring
 
 bool Place(Painter& p, int x, int y, char c) {
     if (x - kEdgeGap <= p.m.MinX() || x + kEdgeGap >= p.m.MaxX() || y - kEdgeGap <= p.m.MinY() ||
@@ -93,13 +93,15 @@ void DungeonHall(Painter& p, const Rect& r) {
     side(r.x0, r.y0, r.x0, r.y1);
     side(r.x1, r.y0, r.x1, r.y1);
     for (int sx : {-6, 6})
-        for (int sy : {-3, 3}) Place(p, r.Cx() + sx, r.Cy() + sy, 't');
+        for (int sy : {-3, 3})
+            Place(p, r.Cx() + sx, r.Cy() + sy, 't');
 }
 
 void Dungeon(Painter& p) {
-    const Rect halls[] = {{-58, 20, -34, 38}, {-12, 24, 12, 38}, {34, 20, 58, 38},
+    const Rect halls[] = {{-58, 20, -34, 38},   {-12, 24, 12, 38},   {34, 20, 58, 38},
                           {-58, -38, -34, -20}, {-12, -38, 12, -24}, {34, -38, 58, -20}};
-    for (const Rect& r : halls) DungeonHall(p, r);
+    for (const Rect& r : halls)
+        DungeonHall(p, r);
     // The central hall: two colonnades with torches between their pillars.
     for (int x : {-48, -40, -32, -24, -16, 16, 24, 32, 40, 48}) {
         Place(p, x, 15, 'P');
@@ -115,7 +117,8 @@ void Dungeon(Painter& p) {
     }
     // Torches round the start, so that the first fight is lit.
     for (int x : {-9, 9})
-        for (int y : {-8, 8}) Place(p, x, y, 't');
+        for (int y : {-8, 8})
+            Place(p, x, y, 't');
     // Ruined colonnades in the flanks.
     Dotted(p, -31, -10, -22, -10, 4, 'P');
     Dotted(p, 22, -10, 31, -10, 4, 'P');
@@ -143,7 +146,8 @@ void Jungle(Painter& p) {
     Scatter(p, 'R', 40, 5);
     for (int placed = 0, tries = 0; placed < 200 && tries < 6000; ++tries) {
         const int x = p.RandX(1), y = p.RandY(1);
-        const float edge = std::max(std::abs(x) / static_cast<float>(p.m.MaxX()), std::abs(y) / static_cast<float>(p.m.MaxY()));
+        const float edge = std::max(std::abs(x) / static_cast<float>(p.m.MaxX()),
+                                    std::abs(y) / static_cast<float>(p.m.MaxY()));
         if (p.rng.Value() > 0.2f + 0.8f * edge * edge) continue;
         placed += Place(p, x, y, 'T');
     }
@@ -164,8 +168,10 @@ void Jungle(Painter& p) {
 MapLayout GenerateLayout(const MapDef& def) {
     MapLayout layout(def.width, def.height);
     Painter painter(layout, def);
-    if (def.style == MapStyle::Dungeon) Dungeon(painter);
-    else Jungle(painter);
+    if (def.style == MapStyle::Dungeon)
+        Dungeon(painter);
+    else
+        Jungle(painter);
     layout.ClosePockets(def);
     return layout;
 }

@@ -19,7 +19,9 @@ MapLayout::MapLayout(int width, int height)
     }
 }
 
-char MapLayout::At(int x, int y) const { return Contains(x, y) ? m_cells[Index(x, y)] : cell::kWall; }
+char MapLayout::At(int x, int y) const {
+    return Contains(x, y) ? m_cells[Index(x, y)] : cell::kWall;
+}
 
 void MapLayout::Set(int x, int y, char c) {
     if (x <= MinX() || x >= MaxX() || y <= MinY() || y >= MaxY()) return;
@@ -28,7 +30,8 @@ void MapLayout::Set(int x, int y, char c) {
 }
 
 bool MapLayout::IsProtected(int x, int y) {
-    const bool start = x >= -kStartHalfWidth && x <= kStartHalfWidth && y >= -kStartHalfHeight && y <= kStartHalfHeight;
+    const bool start =
+        x >= -kStartHalfWidth && x <= kStartHalfWidth && y >= -kStartHalfHeight && y <= kStartHalfHeight;
     const bool row = y >= kOpenRowMinY && y <= kOpenRowMaxY && x >= kOpenRowMinX && x <= kOpenRowMaxX;
     return start || row;
 }

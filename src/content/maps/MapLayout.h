@@ -12,7 +12,7 @@ namespace content {
 /// Cells in world coordinates: cell (x, y) covers [x, x + 1) x [y, y + 1). The grid runs from
 /// MinX() to MaxX() and MinY() to MaxY(); its outermost ring is wall.
 class MapLayout {
-public:
+  public:
     MapLayout(int width, int height);
 
     int Width() const { return m_width; }
@@ -47,9 +47,10 @@ public:
     /// The layout as text, top row first (tools and failing tests).
     std::string ToText() const;
 
-private:
+  private:
     size_t Index(int x, int y) const {
-        return static_cast<size_t>(y - MinY()) * static_cast<size_t>(m_width) + static_cast<size_t>(x - MinX());
+        return static_cast<size_t>(y - MinY()) * static_cast<size_t>(m_width) +
+               static_cast<size_t>(x - MinX());
     }
     int m_width;
     int m_height;

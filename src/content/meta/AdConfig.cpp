@@ -11,8 +11,10 @@ namespace content {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -32,11 +34,16 @@ game::ads::AdIdentifiers ParseAdConfig(std::string_view text) {
         }
         const std::string_view key = Trim(line.substr(0, eq));
         const std::string value(Trim(line.substr(eq + 1)));
-        if (key == "game_id") ids.gameId = value;
-        else if (key == "rewarded_placement") ids.rewardedPlacement = value;
-        else if (key == "video_placement") ids.videoPlacement = value;
-        else if (key == "rewarded_ad_unit") ids.rewardedAdUnitId = value;
-        else engine::log::Warn("ads.cfg: unknown key " + std::string(key));
+        if (key == "game_id")
+            ids.gameId = value;
+        else if (key == "rewarded_placement")
+            ids.rewardedPlacement = value;
+        else if (key == "video_placement")
+            ids.videoPlacement = value;
+        else if (key == "rewarded_ad_unit")
+            ids.rewardedAdUnitId = value;
+        else
+            engine::log::Warn("ads.cfg: unknown key " + std::string(key));
     }
     return ids;
 }

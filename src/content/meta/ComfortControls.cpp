@@ -14,7 +14,9 @@ namespace {
 
 using namespace content::ui;
 
-game::Comfort* ComfortOf(engine::World& world) { return world.Service<game::Comfort>(); }
+game::Comfort* ComfortOf(engine::World& world) {
+    return world.Service<game::Comfort>();
+}
 
 void ApplyVolumes(engine::World& world) {
     const game::Comfort& c = game::Comfort::Of(world);
@@ -58,8 +60,9 @@ void BindSwitch(const engine::Ref<engine::UiToggle>& toggleRef, bool game::Comfo
 
 } // namespace
 
-void AddVolume(engine::World& world, Entity* row, float right, float barWidth, engine::Ref<engine::UiSlider>& slider,
-               engine::Ref<engine::UiButton>& down, engine::Ref<engine::UiButton>& up) {
+void AddVolume(engine::World& world, Entity* row, float right, float barWidth,
+               engine::Ref<engine::UiSlider>& slider, engine::Ref<engine::UiButton>& down,
+               engine::Ref<engine::UiButton>& up) {
     constexpr float kButton = 30;
     up = Button(world, row, "VolumeUp", kRight, {-right, 0}, {kButton, kButton}, "+", palette::kNeutral, 20);
     Entity* bar = Node(world, row, "Volume", kRight, {-right - kButton - 6, 0}, {barWidth, 14});
@@ -75,8 +78,8 @@ void AddVolume(engine::World& world, Entity* row, float right, float barWidth, e
     s->interactable = true;
     s->value = 1;
     slider = s;
-    down = Button(world, row, "VolumeDown", kRight, {-right - kButton - 12 - barWidth, 0}, {kButton, kButton}, "-",
-                  palette::kNeutral, 20);
+    down = Button(world, row, "VolumeDown", kRight, {-right - kButton - 12 - barWidth, 0}, {kButton, kButton},
+                  "-", palette::kNeutral, 20);
 }
 
 void BindComfort(Entity& host, const ComfortRefs& refs) {

@@ -32,10 +32,14 @@ constexpr StatScale kStatScales[4] = {{"Damage", 35, Color::Hex(0xE5533D)},
 
 float StatValue(const HeroCard& hero, int stat) {
     switch (stat) {
-    case 0: return hero.damage;
-    case 1: return hero.maxHealth;
-    case 2: return hero.speed;
-    default: return hero.attackInterval > 0 ? 1.0f / hero.attackInterval : 0.0f;
+    case 0:
+        return hero.damage;
+    case 1:
+        return hero.maxHealth;
+    case 2:
+        return hero.speed;
+    default:
+        return hero.attackInterval > 0 ? 1.0f / hero.attackInterval : 0.0f;
     }
 }
 
@@ -45,7 +49,8 @@ std::string StatText(float v, int stat) {
 
 HeroStatsRefs StatsTable(World& world, Entity* parent, const HeroCard& hero) {
     HeroStatsRefs s;
-    engine::UiImage* panel = Panel(world, parent, std::string("Stats_") + hero.name, kCentre, {0, -200}, {820, 170});
+    engine::UiImage* panel =
+        Panel(world, parent, std::string("Stats_") + hero.name, kCentre, {0, -200}, {820, 170});
     panel->raycastTarget = false;
     Entity* p = &panel->entity();
     s.root = p;
@@ -59,18 +64,19 @@ HeroStatsRefs StatsTable(World& world, Entity* parent, const HeroCard& hero) {
     for (int i = 0; i < 4; ++i) {
         const float x = 182.0f + static_cast<float>(i % 2) * 318.0f;
         const float y = -96.0f - static_cast<float>(i / 2) * 36.0f;
-        Label(world, p, std::string("Label") + kStatScales[i].label, kTopLeft, {x, y}, {96, 28}, kStatScales[i].label,
-              18, Color::White(), engine::TextAlign::Left);
-        auto* bar = Node(world, p, std::string("Bar") + kStatScales[i].label, kTopLeft, {x + 100, y - 7}, {150, 14})
-                        ->Add<engine::UiSlider>();
+        Label(world, p, std::string("Label") + kStatScales[i].label, kTopLeft, {x, y}, {96, 28},
+              kStatScales[i].label, 18, Color::White(), engine::TextAlign::Left);
+        auto* bar =
+            Node(world, p, std::string("Bar") + kStatScales[i].label, kTopLeft, {x + 100, y - 7}, {150, 14})
+                ->Add<engine::UiSlider>();
         const float v = StatValue(hero, i);
         bar->maxValue = kStatScales[i].max;
         bar->value = v;
         bar->fillGradient = engine::Gradient::Solid(kStatScales[i].color);
         s.bars[static_cast<size_t>(i)] = bar;
-        s.values[static_cast<size_t>(i)] = Label(world, p, std::string("Value") + kStatScales[i].label, kTopLeft,
-                                                 {x + 258, y}, {56, 28}, StatText(v, i), 18, Color::White(),
-                                                 engine::TextAlign::Left);
+        s.values[static_cast<size_t>(i)] =
+            Label(world, p, std::string("Value") + kStatScales[i].label, kTopLeft, {x + 258, y}, {56, 28},
+                  StatText(v, i), 18, Color::White(), engine::TextAlign::Left);
     }
     p->Activate(false);
     return s;
@@ -87,7 +93,8 @@ void LockControls(World& world, Entity* card, int price, HeroPortraitRefs& p) {
     Label(world, b, "Price", kLeft, {44, 0}, {96, 40}, std::to_string(price), 24, Color::White(),
           engine::TextAlign::Left);
 
-    p.buyByAds = Button(world, card, "BuyByAds", kBottom, {0, -106}, {150, 46}, "Watch Ad", palette::kMagic, 22);
+    p.buyByAds =
+        Button(world, card, "BuyByAds", kBottom, {0, -106}, {150, 46}, "Watch Ad", palette::kMagic, 22);
     p.buyByAds->entity().Activate(false);
 
     engine::UiImage* owned = Box(world, card, "Owned", kTopRight, {8, 8}, {80, 28}, palette::kGo, 14);
@@ -101,7 +108,8 @@ void LockControls(World& world, Entity* card, int price, HeroPortraitRefs& p) {
 HeroPortraitRefs Portrait(World& world, Entity* row, Entity* statsParent, const HeroCard& hero, float x,
                           int price) {
     HeroPortraitRefs p;
-    auto* button = Button(world, row, std::string("Hero_") + hero.name, kCentre, {x, 0}, {150, 206}, "", kCard);
+    auto* button =
+        Button(world, row, std::string("Hero_") + hero.name, kCentre, {x, 0}, {150, 206}, "", kCard);
     Entity* go = &button->entity();
     p.root = go;
     p.button = button;
@@ -109,7 +117,8 @@ HeroPortraitRefs Portrait(World& world, Entity* row, Entity* statsParent, const 
     Box(world, go, "Pedestal", kTop, {0, -118}, {88, 12}, {0, 0, 0, 0.3f}, 6);
     p.portrait = Icon(world, go, "Portrait", kTop, {0, -14}, {116, 116}, hero.look);
     p.name = Label(world, go, "Name", kBottom, {0, 14}, {140, 30}, hero.name, 21);
-    engine::UiImage* frame = Box(world, go, "Chosen", kCentre, {0, 0}, {158, 214}, Color::Hex(0xF2B33D, 0.08f), 12);
+    engine::UiImage* frame =
+        Box(world, go, "Chosen", kCentre, {0, 0}, {158, 214}, Color::Hex(0xF2B33D, 0.08f), 12);
     frame->borderWidth = 4;
     frame->borderColor = kChosen;
     frame->entity().Activate(false);
@@ -124,8 +133,10 @@ HeroPortraitRefs Portrait(World& world, Entity* row, Entity* statsParent, const 
 void BuildHeroChoice(World& world, Entity* canvas, const MenuHudDef& def, MenuRefs& out) {
     Entity* panel = Fill(world, canvas, "ChooseCharacter");
     out.heroPanel = panel;
-    Label(world, panel, "Title", kTop, {0, -36}, {900, 70}, "CHOOSE YOUR HERO", 56, palette::kGoldText)->outline = 4;
-    Label(world, panel, "Hint", kTop, {0, -104}, {900, 30}, "Pick a hero to head for the map choice", 22, kMuted)
+    Label(world, panel, "Title", kTop, {0, -36}, {900, 70}, "CHOOSE YOUR HERO", 56, palette::kGoldText)
+        ->outline = 4;
+    Label(world, panel, "Hint", kTop, {0, -104}, {900, 30}, "Pick a hero to head for the map choice", 22,
+          kMuted)
         ->bold = false;
     Entity* row = Node(world, panel, "Heroes", kCentre, {0, 100}, {1150, 206});
     for (size_t i = 0; i < kHeroCards.size(); ++i) {

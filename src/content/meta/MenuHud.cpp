@@ -14,10 +14,11 @@ constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kPlate{0.02f, 0.03f, 0.07f, 0.62f};
 
 void Header(World& world, Entity* main, MenuRefs& out) {
-    out.title = Label(world, main, "Title", kTop, {0, -40}, {1000, 110}, "HORDEBREAK", 96, palette::kGoldText);
+    out.title =
+        Label(world, main, "Title", kTop, {0, -40}, {1000, 110}, "HORDEBREAK", 96, palette::kGoldText);
     out.title->outline = 5;
-    out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36}, "Survive the night. Break the horde.",
-                         26, kMuted);
+    out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36},
+                         "Survive the night. Break the horde.", 26, kMuted);
 
     engine::UiImage* records = Box(world, main, "Records", kTopLeft, {20, -20}, {250, 112}, kPlate, 14);
     Entity* r = &records->entity();
@@ -34,8 +35,10 @@ void Header(World& world, Entity* main, MenuRefs& out) {
 void MainButtons(World& world, Entity* main, MenuRefs& out) {
     Entity* column = Node(world, main, "Buttons", kCentre, {0, -92}, {340, 380});
     out.playButton = Button(world, column, "Play", kTop, {0, 0}, {340, 88}, "PLAY", palette::kGo, 42);
-    out.powerUpsButton = Button(world, column, "PowerUps", kTop, {0, -104}, {340, 60}, "Power-ups", palette::kMagic);
-    out.statsButton = Button(world, column, "Statistics", kTop, {0, -176}, {340, 60}, "Statistics", palette::kNeutral);
+    out.powerUpsButton =
+        Button(world, column, "PowerUps", kTop, {0, -104}, {340, 60}, "Power-ups", palette::kMagic);
+    out.statsButton =
+        Button(world, column, "Statistics", kTop, {0, -176}, {340, 60}, "Statistics", palette::kNeutral);
     out.settingsButton =
         Button(world, column, "Settings", kTop, {0, -248}, {340, 60}, "Settings", Color::Hex(0x56627E));
     out.quitButton = Button(world, column, "Exit", kTop, {0, -320}, {340, 60}, "Exit", palette::kDanger);
@@ -44,18 +47,19 @@ void MainButtons(World& world, Entity* main, MenuRefs& out) {
     const char* left[] = {"hero_warrior", "hero_archer"};
     const char* right[] = {"mob_skeleton", "mob_slime", "mob_bat"};
     for (int i = 0; i < 2; ++i)
-        Icon(world, main, std::string("Hero") + char('0' + i), kCentre, {-330.0f - 120.0f * i, -110.0f + 30.0f * i},
-             {150, 150}, left[i]);
+        Icon(world, main, std::string("Hero") + char('0' + i), kCentre,
+             {-330.0f - 120.0f * i, -110.0f + 30.0f * i}, {150, 150}, left[i]);
     for (int i = 0; i < 3; ++i)
-        Icon(world, main, std::string("Mob") + char('0' + i), kCentre, {330.0f + 110.0f * i, -120.0f + 24.0f * i},
-             {120, 120}, right[i]);
+        Icon(world, main, std::string("Mob") + char('0' + i), kCentre,
+             {330.0f + 110.0f * i, -120.0f + 24.0f * i}, {120, 120}, right[i]);
 }
 
 } // namespace
 
 namespace detail {
 
-MenuModal MakeModal(World& world, const std::string& name, int order, engine::Vec2 size, const std::string& title) {
+MenuModal MakeModal(World& world, const std::string& name, int order, engine::Vec2 size,
+                    const std::string& title) {
     engine::Canvas* canvas = MakeCanvas(world, name + "Canvas", order);
     Entity* root = Fill(world, &canvas->entity(), name);
     Blocker(world, root);
@@ -89,8 +93,8 @@ MenuRefs BuildMenuHud(World& world, const MenuHudDef& def) {
     // Gold shows over the main menu and the hero choice alike.
     engine::UiImage* gold = Box(world, c, "Gold", kTopRight, {-20, -20}, {200, 54}, kPlate, 27);
     out.goldIcon = Icon(world, &gold->entity(), "Coin", kLeft, {10, 0}, {38, 38}, "coin");
-    out.goldText = Label(world, &gold->entity(), "Amount", kLeft, {56, 0}, {134, 54}, "0", 32, palette::kGoldText,
-                         engine::TextAlign::Left);
+    out.goldText = Label(world, &gold->entity(), "Amount", kLeft, {56, 0}, {134, 54}, "0", 32,
+                         palette::kGoldText, engine::TextAlign::Left);
 
     detail::BuildMapChoice(world, out);
     detail::BuildShopPanel(world, out);

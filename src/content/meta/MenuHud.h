@@ -66,7 +66,20 @@ struct PowerUpCardRefs {
 };
 
 /// The shop's cards in this order.
-enum class PowerUpSlot { Damage, AtkSpeed, MoveSpeed, HP, Flower, Regen, Reroll, GodHand, Luck, Revive, Armor, Count };
+enum class PowerUpSlot {
+    Damage,
+    AtkSpeed,
+    MoveSpeed,
+    HP,
+    Flower,
+    Regen,
+    Reroll,
+    GodHand,
+    Luck,
+    Revive,
+    Armor,
+    Count
+};
 inline constexpr size_t kPowerUpCount = static_cast<size_t>(PowerUpSlot::Count);
 
 struct MenuRefs {
@@ -109,7 +122,8 @@ struct MenuRefs {
     // Settings (`settingTable`).
     engine::Ref<engine::Entity> settingsPanel;
     engine::Ref<engine::UiDropdown> qualityDropdown, resolutionDropdown;
-    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle, hintsToggle;
+    engine::Ref<engine::UiToggle> fullScreenToggle, floatingTextToggle, musicToggle, effectsToggle,
+        hintsToggle;
     ComfortRefs comfort;
     engine::Ref<engine::UiButton> settingsClose;
 

@@ -20,17 +20,27 @@ struct MapPicture {
     const char* label;
     const char* blurb;
     Color color;
-    const char* floor;     // "<floor>0".."<floor>3"
+    const char* floor; // "<floor>0".."<floor>3"
     const char* wall;
     const char* props[2];
     const char* mobs[3];
 };
 
-constexpr MapPicture kDungeon{"Dungeon", "Dungeon", "Six bosses below the stones", Color::Hex(0x5A5F7A),
-                              "dungeon_floor_", "dungeon_wall_top", {"dungeon_torch", "dungeon_pillar"},
+constexpr MapPicture kDungeon{"Dungeon",
+                              "Dungeon",
+                              "Six bosses below the stones",
+                              Color::Hex(0x5A5F7A),
+                              "dungeon_floor_",
+                              "dungeon_wall_top",
+                              {"dungeon_torch", "dungeon_pillar"},
                               {"mob_skeleton", "mob_bat", "mob_eyeball"}};
-constexpr MapPicture kJungle{"Jungle", "Jungle", "The horde under the canopy", Color::Hex(0x3E8A4A),
-                             "jungle_grass_", "jungle_wall_top", {"jungle_tree", "jungle_bush"},
+constexpr MapPicture kJungle{"Jungle",
+                             "Jungle",
+                             "The horde under the canopy",
+                             Color::Hex(0x3E8A4A),
+                             "jungle_grass_",
+                             "jungle_wall_top",
+                             {"jungle_tree", "jungle_bush"},
                              {"mob_slime", "mob_wolf", "mob_goblin"}};
 
 constexpr int kCols = 6, kRows = 3;
@@ -42,21 +52,21 @@ engine::UiButton* MapCard(World& world, Entity* window, const MapPicture& map, f
     // The name first: it is the card's caption.
     Label(world, go, "Name", kBottom, {0, 40}, {260, 40}, map.label, 32);
     Label(world, go, "Blurb", kBottom, {0, 14}, {260, 26}, map.blurb, 18, kMuted)->bold = false;
-    engine::UiImage* frame = Box(world, go, "Picture", kTop, {0, -12}, {kCols * kTile + 8, kRows * kTile + 8},
-                                 {0, 0, 0, 0.5f}, 6);
+    engine::UiImage* frame =
+        Box(world, go, "Picture", kTop, {0, -12}, {kCols * kTile + 8, kRows * kTile + 8}, {0, 0, 0, 0.5f}, 6);
     Entity* pic = &frame->entity();
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
             const bool wall = r == 0;
             const std::string look = wall ? map.wall : map.floor + std::to_string((r * 7 + c * 3) % 4);
-            Icon(world, pic, "Tile", kTopLeft, {4 + c * kTile, -4 - r * kTile}, {kTile, kTile}, look)->preserveAspect =
-                false;
+            Icon(world, pic, "Tile", kTopLeft, {4 + c * kTile, -4 - r * kTile}, {kTile, kTile}, look)
+                ->preserveAspect = false;
         }
     Icon(world, pic, "PropA", kTopLeft, {14, -6}, {44, 60}, map.props[0]);
     Icon(world, pic, "PropB", kTopRight, {-14, -10}, {44, 60}, map.props[1]);
     for (int i = 0; i < 3; ++i)
-        Icon(world, pic, std::string("Mob") + char('0' + i), kBottom, {-70.0f + 62.0f * i, 6.0f + 6.0f * (i % 2)},
-             {46, 46}, map.mobs[i]);
+        Icon(world, pic, std::string("Mob") + char('0' + i), kBottom,
+             {-70.0f + 62.0f * i, 6.0f + 6.0f * (i % 2)}, {46, 46}, map.mobs[i]);
     return b;
 }
 
@@ -67,7 +77,8 @@ void BuildMapChoice(World& world, MenuRefs& out) {
     out.mapPanel = m.root;
     out.dungeonButton = MapCard(world, m.window, kDungeon, -155);
     out.jungleButton = MapCard(world, m.window, kJungle, 155);
-    out.mapCloseButton = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Back", palette::kDanger);
+    out.mapCloseButton =
+        Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Back", palette::kDanger);
 }
 
 } // namespace content::detail

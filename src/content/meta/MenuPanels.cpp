@@ -1,9 +1,9 @@
 // The menu's smaller modals: statistics, settings and the save notice.
 #include <string>
 
+#include "content/meta/ComfortControls.h"
 #include "content/meta/MenuHud.h"
 #include "content/run/RunTuning.h"
-#include "content/meta/ComfortControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -19,11 +19,14 @@ constexpr Color kInset = Color::Hex(0x0F1422, 0.9f);
 
 engine::UiText* StatRow(World& world, Entity* window, int row, const char* icon, const char* caption) {
     const float y = -100.0f - 50.0f * static_cast<float>(row);
-    engine::UiImage* plate = Box(world, window, std::string("Row_") + caption, kTop, {0, y}, {540, 44}, kInset, 10);
+    engine::UiImage* plate =
+        Box(world, window, std::string("Row_") + caption, kTop, {0, y}, {540, 44}, kInset, 10);
     Entity* p = &plate->entity();
     Icon(world, p, "Icon", kLeft, {10, 0}, {32, 32}, icon);
-    Label(world, p, "Caption", kLeft, {54, 0}, {280, 40}, caption, 22, kMuted, engine::TextAlign::Left)->bold = false;
-    return Label(world, p, "Value", kRight, {-14, 0}, {200, 40}, "0", 24, Color::White(), engine::TextAlign::Right);
+    Label(world, p, "Caption", kLeft, {54, 0}, {280, 40}, caption, 22, kMuted, engine::TextAlign::Left)
+        ->bold = false;
+    return Label(world, p, "Value", kRight, {-14, 0}, {200, 40}, "0", 24, Color::White(),
+                 engine::TextAlign::Right);
 }
 
 // Settings sit in two columns: the picture on the left, sound and comfort on the right.
@@ -77,8 +80,8 @@ void BuildSettingsPanel(World& world, const SettingsDef& def, MenuRefs& out) {
     out.settingsPanel = m.root;
     out.qualityDropdown =
         Dropdown(world, SettingRow(world, m.window, 0, 0, "Quality"), def.qualityNames, def.defaultQuality);
-    out.resolutionDropdown =
-        Dropdown(world, SettingRow(world, m.window, 0, 1, "Resolution"), def.resolutionNames, def.defaultResolution);
+    out.resolutionDropdown = Dropdown(world, SettingRow(world, m.window, 0, 1, "Resolution"),
+                                      def.resolutionNames, def.defaultResolution);
     out.fullScreenToggle = Toggle(world, SettingRow(world, m.window, 0, 2, "Full screen"), false);
     out.floatingTextToggle = Toggle(world, SettingRow(world, m.window, 0, 3, "Damage numbers"), true);
     ComfortRefs& c = out.comfort;
@@ -93,7 +96,8 @@ void BuildSettingsPanel(World& world, const SettingsDef& def, MenuRefs& out) {
     AddVolume(world, effects, 126, 110, c.effects, c.effectsDown, c.effectsUp);
     out.hintsToggle = Toggle(world, SettingRow(world, m.window, 1, 2, "First-run hints"), true);
     c.focus = Toggle(world, SettingRow(world, m.window, 1, 3, "Pause when away"), true);
-    out.settingsClose = Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
+    out.settingsClose =
+        Button(world, m.window, "Close", kBottom, {0, 22}, {200, 58}, "Close", palette::kDanger);
 }
 
 void BuildNoticePanel(World& world, MenuRefs& out) {

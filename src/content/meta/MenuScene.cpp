@@ -4,16 +4,16 @@
 
 #include "content/maps/MapBuilder.h"
 #include "content/maps/MapDef.h"
+#include "content/meta/MenuHud.h"
 #include "content/meta/MenuViews.h"
 #include "content/meta/MetaServices.h"
 #include "content/meta/SaveNotice.h"
-#include "content/meta/MenuHud.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
-#include "game/hud/FocusPause.h"
 #include "game/ads/ADS_Mob.h"
 #include "game/ads/ADS_Video.h"
+#include "game/hud/FocusPause.h"
 #include "game/meta/Character.h"
 #include "game/meta/CharacterManager.h"
 #include "game/meta/MainMenu.h"
@@ -41,8 +41,7 @@ void PlayClick() {
         sounds->PlaySound(GameSounds().Get("click"), kClickVolume);
 }
 
-template <class C>
-void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
+template <class C> void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
     if (!button || !target) return;
     Ref<C> ref = target;
     button->onClick = [ref, op] {
@@ -52,8 +51,7 @@ void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
 }
 
 // The settings operations go to whichever SettingManager is live when the control is used.
-template <class... A>
-void CallSettings(void (game::SettingManager::*op)(A...), A... args) {
+template <class... A> void CallSettings(void (game::SettingManager::*op)(A...), A... args) {
     if (game::SettingManager* s = game::SettingManager::settingManager.Get()) (s->*op)(args...);
 }
 
@@ -135,9 +133,10 @@ void BuildNavigation(World& world, MenuParts& m) {
     using MM = game::MenuManager;
     Bind(hud.playButton, nav, &MM::NewGame);
     Bind(hud.heroBack, nav, &MM::ChosseCharacter);
-    void (MM::*select[7])() = {&MM::SelectWarrior, &MM::SelectBooman, &MM::SelectArcher, &MM::SelectRogue,
+    void (MM::*select[7])() = {&MM::SelectWarrior, &MM::SelectBooman,   &MM::SelectArcher, &MM::SelectRogue,
                                &MM::SelectMage,    &MM::SelectArbelist, &MM::SelectDoctor};
-    for (size_t i = 0; i < hud.heroes.size(); ++i) Bind(hud.heroes[i].button, nav, select[i]);
+    for (size_t i = 0; i < hud.heroes.size(); ++i)
+        Bind(hud.heroes[i].button, nav, select[i]);
     Bind(hud.mapCloseButton, nav, &MM::CloseSelectMap);
     Bind(hud.powerUpsButton, nav, &MM::Powerup);
     Bind(hud.powerUpClose, nav, &MM::Powerup);
@@ -158,10 +157,12 @@ void BuildShop(World& world, MenuParts& m) {
     p->menu = m.menu;
     p->save = m.save;
     const PowerUpDef& d = kPowerUps;
-    p->lv_BuffDamagesMax = d.lv_BuffDamagesMax, p->price_BuffDamage = d.price_BuffDamage, p->damage = d.damage;
+    p->lv_BuffDamagesMax = d.lv_BuffDamagesMax, p->price_BuffDamage = d.price_BuffDamage,
+    p->damage = d.damage;
     p->lv_Buff_AtkSpeed_Max = d.lv_Buff_AtkSpeed_Max, p->price_Buff_AtkSpeed = d.price_Buff_AtkSpeed;
     p->atk_speed = d.atk_speed;
-    p->lv_MoveSpeed_Max = d.lv_MoveSpeed_Max, p->price_MoveSpeed = d.price_MoveSpeed, p->MoveSpeed = d.MoveSpeed;
+    p->lv_MoveSpeed_Max = d.lv_MoveSpeed_Max, p->price_MoveSpeed = d.price_MoveSpeed,
+    p->MoveSpeed = d.MoveSpeed;
     p->lv_HP_Max = d.lv_HP_Max, p->price_HP = d.price_HP, p->HP = d.HP;
     p->lv_FlowerBurdsMax = d.lv_FlowerBurdsMax, p->price_FlowerBurds = d.price_FlowerBurds;
     p->lv_RegenMax = d.lv_RegenMax, p->price_Regen = d.price_Regen;
@@ -215,7 +216,8 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     stats->shop = m.shop;
     stats->heroes = m.heroes;
     stats->kills = hud.statKills, stats->time = hud.statTime, stats->gold = hud.statGold;
-    stats->heroCount = hud.statHeroes, stats->powerUps = hud.statPowerUps, stats->continues = hud.statContinues;
+    stats->heroCount = hud.statHeroes, stats->powerUps = hud.statPowerUps,
+    stats->continues = hud.statContinues;
     stats->bestKills = hud.statBestKills;
     stats->baseContinues = kContinue.countDie;
 
@@ -223,10 +225,18 @@ void BuildStatsAndSettings(World& world, MenuParts& m) {
     auto closeSettings = [] { CallSettings(&game::SettingManager::CloseSetting); };
     hud.settingsButton->onClick = closeSettings;
     hud.settingsClose->onClick = closeSettings;
-    hud.qualityDropdown->onValueChanged = [](int v) { CallSettings(&game::SettingManager::ChangeQuality, v); };
-    hud.resolutionDropdown->onValueChanged = [](int v) { CallSettings(&game::SettingManager::SetScreenRes, v); };
-    hud.fullScreenToggle->onValueChanged = [](bool on) { CallSettings(&game::SettingManager::SetFullScreen, on); };
-    hud.floatingTextToggle->onValueChanged = [](bool) { CallSettings(&game::SettingManager::ToggleFloatingText); };
+    hud.qualityDropdown->onValueChanged = [](int v) {
+        CallSettings(&game::SettingManager::ChangeQuality, v);
+    };
+    hud.resolutionDropdown->onValueChanged = [](int v) {
+        CallSettings(&game::SettingManager::SetScreenRes, v);
+    };
+    hud.fullScreenToggle->onValueChanged = [](bool on) {
+        CallSettings(&game::SettingManager::SetFullScreen, on);
+    };
+    hud.floatingTextToggle->onValueChanged = [](bool) {
+        CallSettings(&game::SettingManager::ToggleFloatingText);
+    };
     Entity* audio = world.CreateObject("ToggleAudio");
     auto* music = audio->Add<game::ToggleAudio>();
     music->_toggleMusic = true;

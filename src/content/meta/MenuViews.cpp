@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UiSystem.h"
@@ -15,9 +18,6 @@
 #include "game/meta/PowerUpManager.h"
 #include "game/meta/SaveManager.h"
 #include "game/meta/SettingManager.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 
 namespace content {
 
@@ -30,7 +30,9 @@ constexpr Color kPipOff = Color::Hex(0x3A4766);
 constexpr Color kAffordable = Color::White();
 constexpr Color kTooDear = Color::Hex(0xFF8A7A);
 
-bool Shown(const engine::Ref<engine::Entity>& go) { return go && go->IsActiveInTree(); }
+bool Shown(const engine::Ref<engine::Entity>& go) {
+    return go && go->IsActiveInTree();
+}
 
 } // namespace
 
@@ -42,8 +44,10 @@ void HeroChoiceView::Update() {
     for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
         const engine::UiButton* b = heroes[i].button.Get();
         if (!b) continue;
-        if (ui && ui->Focused() == b) pick = i;
-        else if (pick < 0 && b->IsPointerInside()) pick = i;
+        if (ui && ui->Focused() == b)
+            pick = i;
+        else if (pick < 0 && b->IsPointerInside())
+            pick = i;
     }
     if (pick >= 0) m_shown = pick;
     if (m_shown < 0) m_shown = stored >= 0 && stored < static_cast<int>(heroes.size()) ? stored : 0;
@@ -63,27 +67,49 @@ struct CardState {
     std::string now, next; // the value owned and the value after one more level
 };
 
-std::string Num(float v) { return engine::TextFormat::Shortest(v); }
-template <class T>
-std::string At(const std::vector<T>& v, int i) {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? Num(static_cast<float>(v[static_cast<size_t>(i)])) : "?";
+std::string Num(float v) {
+    return engine::TextFormat::Shortest(v);
+}
+template <class T> std::string At(const std::vector<T>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? Num(static_cast<float>(v[static_cast<size_t>(i)]))
+                                                       : "?";
 }
 
 CardState StateOf(const game::PowerUpManager& p, PowerUpSlot slot) {
     using S = PowerUpSlot;
     auto per = [](int level, float step) { return Num(static_cast<float>(level) * step); };
     switch (slot) {
-    case S::Damage: return {p.lv_BuffDamage, p.lv_BuffDamagesMax, &p.price_BuffDamage, At(p.damage, p.lv_BuffDamage), At(p.damage, p.lv_BuffDamage + 1)};
-    case S::AtkSpeed: return {p.lv_Buff_AtkSpeed, p.lv_Buff_AtkSpeed_Max, &p.price_Buff_AtkSpeed, At(p.atk_speed, p.lv_Buff_AtkSpeed), At(p.atk_speed, p.lv_Buff_AtkSpeed + 1)};
-    case S::MoveSpeed: return {p.lv_MoveSpeed, p.lv_MoveSpeed_Max, &p.price_MoveSpeed, At(p.MoveSpeed, p.lv_MoveSpeed), At(p.MoveSpeed, p.lv_MoveSpeed + 1)};
-    case S::HP: return {p.lv_HP, p.lv_HP_Max, &p.price_HP, At(p.HP, p.lv_HP), At(p.HP, p.lv_HP + 1)};
-    case S::Flower: return {p.lv_FlowerBurds, p.lv_FlowerBurdsMax, &p.price_FlowerBurds, per(p.lv_FlowerBurds, 0.1f), per(p.lv_FlowerBurds + 1, 0.1f)};
-    case S::Regen: return {p.lv_Regen, p.lv_RegenMax, &p.price_Regen, per(p.lv_Regen, 0.005f), per(p.lv_Regen + 1, 0.005f)};
-    case S::Reroll: return {p.lv_Reroll, p.lv_RerollMax, &p.price_Reroll, std::to_string(p.CountReroll), std::to_string(p.CountReroll + 1)};
-    case S::GodHand: return {p.lv_GodHand, p.lv_GodHand_Max, &p.price_GodHand, std::to_string(p.RangeGodHand), std::to_string(p.RangeGodHand + 1)};
-    case S::Luck: return {p.lv_Luck, p.lv_Luck_Max, &p.price_Luck, At(p.luck, p.lv_Luck), At(p.luck, p.lv_Luck + 1)};
-    case S::Revive: return {p.lv_Revive, p.lv_Revive_Max, &p.price_Revive, At(p.Revive, p.lv_Revive), At(p.Revive, p.lv_Revive + 1)};
-    default: return {p.lv_Armor, p.lv_Armor_Max, &p.price_Armor, At(p.Armor, p.lv_Armor), At(p.Armor, p.lv_Armor + 1)};
+    case S::Damage:
+        return {p.lv_BuffDamage, p.lv_BuffDamagesMax, &p.price_BuffDamage, At(p.damage, p.lv_BuffDamage),
+                At(p.damage, p.lv_BuffDamage + 1)};
+    case S::AtkSpeed:
+        return {p.lv_Buff_AtkSpeed, p.lv_Buff_AtkSpeed_Max, &p.price_Buff_AtkSpeed,
+                At(p.atk_speed, p.lv_Buff_AtkSpeed), At(p.atk_speed, p.lv_Buff_AtkSpeed + 1)};
+    case S::MoveSpeed:
+        return {p.lv_MoveSpeed, p.lv_MoveSpeed_Max, &p.price_MoveSpeed, At(p.MoveSpeed, p.lv_MoveSpeed),
+                At(p.MoveSpeed, p.lv_MoveSpeed + 1)};
+    case S::HP:
+        return {p.lv_HP, p.lv_HP_Max, &p.price_HP, At(p.HP, p.lv_HP), At(p.HP, p.lv_HP + 1)};
+    case S::Flower:
+        return {p.lv_FlowerBurds, p.lv_FlowerBurdsMax, &p.price_FlowerBurds, per(p.lv_FlowerBurds, 0.1f),
+                per(p.lv_FlowerBurds + 1, 0.1f)};
+    case S::Regen:
+        return {p.lv_Regen, p.lv_RegenMax, &p.price_Regen, per(p.lv_Regen, 0.005f),
+                per(p.lv_Regen + 1, 0.005f)};
+    case S::Reroll:
+        return {p.lv_Reroll, p.lv_RerollMax, &p.price_Reroll, std::to_string(p.CountReroll),
+                std::to_string(p.CountReroll + 1)};
+    case S::GodHand:
+        return {p.lv_GodHand, p.lv_GodHand_Max, &p.price_GodHand, std::to_string(p.RangeGodHand),
+                std::to_string(p.RangeGodHand + 1)};
+    case S::Luck:
+        return {p.lv_Luck, p.lv_Luck_Max, &p.price_Luck, At(p.luck, p.lv_Luck), At(p.luck, p.lv_Luck + 1)};
+    case S::Revive:
+        return {p.lv_Revive, p.lv_Revive_Max, &p.price_Revive, At(p.Revive, p.lv_Revive),
+                At(p.Revive, p.lv_Revive + 1)};
+    default:
+        return {p.lv_Armor, p.lv_Armor_Max, &p.price_Armor, At(p.Armor, p.lv_Armor),
+                At(p.Armor, p.lv_Armor + 1)};
     }
 }
 
@@ -109,7 +135,8 @@ void ShopView::Update() {
         if (auto* b = c.buy.Get(); b && b->entity().IsSelfActive() == maxed) b->entity().Activate(!maxed);
         if (auto* plate = c.maxed.Get(); plate && plate->IsSelfActive() != maxed) plate->Activate(maxed);
         if (auto* price = c.price.Get(); price && m && !maxed) {
-            const int cost = static_cast<size_t>(s.level) < s.price->size() ? (*s.price)[static_cast<size_t>(s.level)] : 0;
+            const int cost =
+                static_cast<size_t>(s.level) < s.price->size() ? (*s.price)[static_cast<size_t>(s.level)] : 0;
             price->color = m->Gold >= cost ? kAffordable : kTooDear;
         }
     }
@@ -128,11 +155,12 @@ void StatsView::Update() {
     if (auto* t = heroCount.Get(); t && heroes)
         t->text = std::to_string(5 + (heroes->Aberlis ? 1 : 0) + (heroes->Doctor ? 1 : 0)) + " / 7";
     if (const game::PowerUpManager* p = shop.Get()) {
-        const int owned = p->lv_BuffDamage + p->lv_Buff_AtkSpeed + p->lv_MoveSpeed + p->lv_HP + p->lv_FlowerBurds +
-                          p->lv_Regen + p->lv_Reroll + p->lv_GodHand + p->lv_Luck + p->lv_Revive + p->lv_Armor;
+        const int owned = p->lv_BuffDamage + p->lv_Buff_AtkSpeed + p->lv_MoveSpeed + p->lv_HP +
+                          p->lv_FlowerBurds + p->lv_Regen + p->lv_Reroll + p->lv_GodHand + p->lv_Luck +
+                          p->lv_Revive + p->lv_Armor;
         const int all = p->lv_BuffDamagesMax + p->lv_Buff_AtkSpeed_Max + p->lv_MoveSpeed_Max + p->lv_HP_Max +
-                        p->lv_FlowerBurdsMax + p->lv_RegenMax + p->lv_RerollMax + p->lv_GodHand_Max + p->lv_Luck_Max +
-                        p->lv_Revive_Max + p->lv_Armor_Max;
+                        p->lv_FlowerBurdsMax + p->lv_RegenMax + p->lv_RerollMax + p->lv_GodHand_Max +
+                        p->lv_Luck_Max + p->lv_Revive_Max + p->lv_Armor_Max;
         if (auto* t = powerUps.Get()) t->text = std::to_string(owned) + " / " + std::to_string(all);
         const int revive = p->lv_Revive >= 0 && static_cast<size_t>(p->lv_Revive) < p->Revive.size()
                                ? p->Revive[static_cast<size_t>(p->lv_Revive)]
@@ -154,7 +182,8 @@ void SettingsView::Update() {
         sync(music, !audio->IsMuted(engine::AudioChannel::Music));
         sync(effects, !audio->IsMuted(engine::AudioChannel::Effects));
     }
-    if (const auto* prefs = world().Service<engine::Preferences>()) sync(hints, game::FirstRunHints::AreDue(*prefs));
+    if (const auto* prefs = world().Service<engine::Preferences>())
+        sync(hints, game::FirstRunHints::AreDue(*prefs));
     const auto* render = world().Service<engine::RenderSystem>();
     if (const engine::Renderer* r = render ? render->GetRenderer() : nullptr) {
         sync(fullScreen, r->IsFullscreen());
@@ -180,7 +209,8 @@ void MenuKeys::Update() {
     using engine::Key;
     const bool nav = input->KeyPressed(Key::Up) || input->KeyPressed(Key::Down) ||
                      input->KeyPressed(Key::Left) || input->KeyPressed(Key::Right) ||
-                     input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 || input->SubmitPressed();
+                     input->Gamepads().DigitalX() != 0 || input->Gamepads().DigitalY() != 0 ||
+                     input->SubmitPressed();
     if (nav) m_keyboard = true;
     if (input->Pointer().pressed) m_keyboard = false, m_pointerUsed = true;
     // A pad plugged in means pad play until the pointer says otherwise: its first A already lands.
@@ -202,8 +232,8 @@ void MenuKeys::Update() {
     }
     if (!m_keyboard) return;
     engine::UiSelectable* focused = ui->Focused();
-    const bool inside = focused && focused->IsInteractable() &&
-                        focused->entity().transform.IsChildOf(&top->panel->transform);
+    const bool inside =
+        focused && focused->IsInteractable() && focused->entity().transform.IsChildOf(&top->panel->transform);
     if (inside) return;
     engine::UiSelectable* first = top->first.Get();
     if (!first || !first->IsInteractable()) {

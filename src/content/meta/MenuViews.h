@@ -21,17 +21,17 @@ namespace content {
 /// Shows the stats panel of the hero under the focus or the pointer (else the one shown last, at
 /// first the stored "IDChar") and frames the stored hero.
 class HeroChoiceView : public engine::Behaviour<HeroChoiceView> {
-public:
+  public:
     std::array<HeroPortraitRefs, 7> heroes;
     void Update() override;
 
-private:
+  private:
     int m_shown = -1;
 };
 
 /// Shop cards: the level pips, what the next level gives, the price colour and the "MAXED" plate.
 class ShopView : public engine::Behaviour<ShopView> {
-public:
+  public:
     engine::Ref<game::PowerUpManager> shop;
     engine::Ref<game::MainMenu> menu;
     std::array<PowerUpCardRefs, kPowerUpCount> cards;
@@ -41,7 +41,7 @@ public:
 
 /// The statistics panel's values.
 class StatsView : public engine::Behaviour<StatsView> {
-public:
+  public:
     engine::Ref<game::MainMenu> menu;
     engine::Ref<game::SaveManager> save;
     engine::Ref<game::PowerUpManager> shop;
@@ -53,7 +53,7 @@ public:
 
 /// Keeps the settings controls showing the live state (the services outlive the panel).
 class SettingsView : public engine::Behaviour<SettingsView> {
-public:
+  public:
     engine::Ref<engine::UiDropdown> quality, resolution;
     engine::Ref<engine::UiToggle> fullScreen, floatingText, music, effects, hints;
     void Update() override;
@@ -64,17 +64,17 @@ public:
 /// Escape / pad B closes the top open panel; with the keyboard or a pad in use, focus lands on the
 /// top panel's first control whenever nothing there holds it.
 class MenuKeys : public engine::Behaviour<MenuKeys> {
-public:
+  public:
     struct Layer {
         engine::Ref<engine::Entity> panel;
         engine::Ref<engine::UiSelectable> first; ///< empty or hidden: the panel's first control on show
-        std::function<void()> back; ///< may be empty: Escape does nothing there
+        std::function<void()> back;              ///< may be empty: Escape does nothing there
     };
     /// Top first.
     std::vector<Layer> layers;
     void Update() override;
 
-private:
+  private:
     bool m_keyboard = false;
     bool m_pointerUsed = false;
     bool m_listOpen = false;

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <set>
 
+#include "content/hud/ContinuesLeft.h"
+#include "content/hud/RunHud.h"
 #include "content/meta/AdConfig.h"
+#include "content/meta/MenuHud.h"
 #include "content/meta/MetaTuning.h"
 #include "content/meta/SaveNotice.h"
-#include "content/meta/MenuHud.h"
-#include "content/hud/RunHud.h"
-#include "content/hud/ContinuesLeft.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -19,10 +19,10 @@
 #include "game/ads/ADS_Video.h"
 #include "game/ads/AdManager.h"
 #include "game/hero/Warrior.h"
-#include "game/run/GameManager.h"
 #include "game/meta/Comfort.h"
 #include "game/meta/SettingManager.h"
 #include "game/meta/SoundManager.h"
+#include "game/run/GameManager.h"
 
 namespace content {
 

@@ -37,7 +37,7 @@ void AddSettingsAndSound(engine::World& world, const MenuRefs* settingsUi);
 
 /// Loops a music clip from before the scene's first frame.
 class MusicLoop : public engine::Behaviour<MusicLoop> {
-public:
+  public:
     std::string clip;
     void Start() override;
 };

@@ -17,18 +17,20 @@ std::set<std::filesystem::path> MovedAsideSaves(const std::filesystem::path& dat
         if (name.rfind(prefix, 0) != 0) continue;
         bool side = false;
         for (std::string_view suffix : engine::FileQuarantine::kSideFileSuffixes)
-            side = side || (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(),
-                                                                        suffix) == 0);
+            side = side || (name.size() > suffix.size() &&
+                            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0);
         if (!side) found.insert(it->path());
     }
     return found;
 }
 
-SaveNotice NoticeFor(const std::set<std::filesystem::path>& before, const std::set<std::filesystem::path>& after) {
+SaveNotice NoticeFor(const std::set<std::filesystem::path>& before,
+                     const std::set<std::filesystem::path>& after) {
     SaveNotice notice;
     for (const std::filesystem::path& p : after) {
         if (before.count(p)) continue;
-        notice.message = "Save file could not be read; a fresh one was started; the old one is kept as " + p.string();
+        notice.message =
+            "Save file could not be read; a fresh one was started; the old one is kept as " + p.string();
         break;
     }
     return notice;
@@ -38,8 +40,10 @@ SaveNotice UnsavedNotice(const std::filesystem::path& saveFile, bool persistent)
     SaveNotice notice;
     std::error_code ec;
     if (persistent || saveFile.empty() || !std::filesystem::exists(saveFile, ec)) return notice;
-    notice.message = "Save file could not be opened for saving; it is left untouched and this session will not "
-                     "be saved: " + saveFile.string();
+    notice.message =
+        "Save file could not be opened for saving; it is left untouched and this session will not "
+        "be saved: " +
+        saveFile.string();
     return notice;
 }
 

@@ -19,7 +19,8 @@ struct SaveNotice {
 std::set<std::filesystem::path> MovedAsideSaves(const std::filesystem::path& dataDir);
 
 /// The notice for the copies that appeared between two looks at the data directory.
-SaveNotice NoticeFor(const std::set<std::filesystem::path>& before, const std::set<std::filesystem::path>& after);
+SaveNotice NoticeFor(const std::set<std::filesystem::path>& before,
+                     const std::set<std::filesystem::path>& after);
 
 /// The notice for a save file that is there but could not be opened for saving (no permission, a
 /// read-only file): the storage left it untouched and plays this session in memory.

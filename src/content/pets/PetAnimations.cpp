@@ -62,7 +62,8 @@ engine::AnimatorHook Voice(const char* clip) {
     };
 }
 
-void AddClip(engine::AnimatorController& c, Frames f, const PetClipDef& clip, const char* back, bool triggered) {
+void AddClip(engine::AnimatorController& c, Frames f, const PetClipDef& clip, const char* back,
+             bool triggered) {
     c.AddState(clip.state, clip.seconds, false);
     c.SetTrack(clip.state, ClipTrack(f, clip.glow));
     if (clip.sound) c.SetOnEnter(clip.state, Voice(clip.sound));
@@ -78,10 +79,12 @@ void AddClip(engine::AnimatorController& c, Frames f, const PetClipDef& clip, co
 
 } // namespace
 
-std::shared_ptr<const engine::AnimatorController> MakePetController(engine::TextureAtlas* atlas, const std::string& look,
+std::shared_ptr<const engine::AnimatorController> MakePetController(engine::TextureAtlas* atlas,
+                                                                    const std::string& look,
                                                                     const std::vector<PetClipDef>& clips) {
     auto c = std::make_shared<engine::AnimatorController>(look);
-    for (const PetClipDef& clip : clips) c->AddTrigger(clip.state);
+    for (const PetClipDef& clip : clips)
+        c->AddTrigger(clip.state);
     const Frames f = FindFrames(atlas, look);
     c->AddState("Idle", kIdleSeconds, true);
     c->SetTrack("Idle", IdleTrack(f));

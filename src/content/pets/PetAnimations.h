@@ -15,7 +15,7 @@ class TextureAtlas;
 namespace content {
 
 struct PetClipDef {
-    const char* state;   // also the trigger's name
+    const char* state; // also the trigger's name
     float seconds = 0.4f;
     const char* sound = nullptr; // played on entering; may be null
     const char* event = nullptr; // operation called during the clip; may be null
@@ -24,8 +24,8 @@ struct PetClipDef {
 };
 
 /// Idle on "<look>_0"/"<look>_1", plus `clips`. The look is drawn on the object's first child.
-std::shared_ptr<const engine::AnimatorController> MakePetController(engine::TextureAtlas* atlas, const std::string& look,
-                                                                    const std::vector<PetClipDef>& clips);
+std::shared_ptr<const engine::AnimatorController>
+MakePetController(engine::TextureAtlas* atlas, const std::string& look, const std::vector<PetClipDef>& clips);
 
 /// The purchasable companion: curled up grey until the bool "Revive", then a chime and its idle.
 std::shared_ptr<const engine::AnimatorController> MakeBuddyController(engine::TextureAtlas* atlas);

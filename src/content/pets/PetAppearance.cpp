@@ -5,9 +5,11 @@
 namespace content {
 
 void PetAppearance::Start() {
-    After([this] {
-        if (engine::Entity* tpl = pet.Get()) placed = world().Clone(tpl, at, engine::Quat::Identity());
-    }, delay);
+    After(
+        [this] {
+            if (engine::Entity* tpl = pet.Get()) placed = world().Clone(tpl, at, engine::Quat::Identity());
+        },
+        delay);
 }
 
 } // namespace content

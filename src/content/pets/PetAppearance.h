@@ -6,7 +6,7 @@
 namespace content {
 
 class PetAppearance : public engine::Behaviour<PetAppearance> {
-public:
+  public:
     engine::Ref<engine::Entity> pet;
     engine::Vec3 at;
     /// Game seconds from the run's first frame.

@@ -8,16 +8,17 @@ namespace {
 
 using namespace pal;
 
-const Palette kGhostPal = {{'W', Color::Hex(0xeae4ff)}, {'w', pur0}, {'p', pur1}, {'d', pur2},
-                           {'k', pur3}, {'e', Color::Hex(0x7af0ff)}};
-const Palette kFairyPal = {{'S', skin0}, {'s', skin1}, {'H', pnk0}, {'h', pnk1}, {'y', gold1}, {'Y', gold0},
-                           {'b', blu0},  {'B', Alpha(blu1, 0.85f)}, {'k', ink}, {'g', pnk2}};
-const Palette kCollectorPal = {{'G', grn1}, {'g', grn2}, {'d', grn3}, {'L', grn0}, {'k', ink},
+const Palette kGhostPal = {{'W', Color::Hex(0xeae4ff)}, {'w', pur0}, {'p', pur1}, {'d', pur2}, {'k', pur3},
+                           {'e', Color::Hex(0x7af0ff)}};
+const Palette kFairyPal = {{'S', skin0}, {'s', skin1}, {'H', pnk0}, {'h', pnk1},
+                           {'y', gold1}, {'Y', gold0}, {'b', blu0}, {'B', Alpha(blu1, 0.85f)},
+                           {'k', ink},   {'g', pnk2}};
+const Palette kCollectorPal = {{'G', grn1},  {'g', grn2}, {'d', grn3}, {'L', grn0},  {'k', ink},
                                {'w', grey0}, {'T', brn1}, {'t', brn2}, {'c', teal1}, {'C', teal0}};
-const Palette kBuddyPal = {{'O', orn0}, {'o', orn1}, {'r', orn2}, {'w', grey0}, {'k', ink},
-                           {'i', grey2}, {'I', grey3}, {'y', gold1}};
+const Palette kBuddyPal = {{'O', orn0}, {'o', orn1},  {'r', orn2},  {'w', grey0},
+                           {'k', ink},  {'i', grey2}, {'I', grey3}, {'y', gold1}};
 const Palette kAngelPal = {{'S', skin0}, {'s', skin1}, {'W', grey0}, {'w', grey1}, {'q', grey2},
-                           {'y', gold1}, {'Y', gold0}, {'o', gold2}, {'k', ink}, {'r', red1}};
+                           {'y', gold1}, {'Y', gold0}, {'o', gold2}, {'k', ink},   {'r', red1}};
 
 // clang-format off
 void Ghost(Looks& out) {
@@ -150,11 +151,11 @@ void Shots(Looks& out) {
                          {Figure::Glow({5, 3}, 4, Alpha(orn1, 0.6f), 1.3f),
                           Figure::Circle({6, 3}, 2.2f, orn1), Figure::Circle({6.5f, 2.5f}, 1, gold0)},
                          kCentre, false));
-    out.push_back(Canvas("pet_fairy_shot", 10, 10,
-                         {Figure::Glow({5, 5}, 5, Alpha(pnk0, 0.7f), 1.4f),
-                          Figure::Polygon(Star({5, 5}, 4.5f, 1.6f, 4), pnk0),
-                          Figure::Circle({5, 5}, 1.2f, grey0)},
-                         kCentre, false));
+    out.push_back(
+        Canvas("pet_fairy_shot", 10, 10,
+               {Figure::Glow({5, 5}, 5, Alpha(pnk0, 0.7f), 1.4f),
+                Figure::Polygon(Star({5, 5}, 4.5f, 1.6f, 4), pnk0), Figure::Circle({5, 5}, 1.2f, grey0)},
+               kCentre, false));
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "content/pets/PetAnimations.h"
 #include "content/pets/PetAppearance.h"
 #include "content/pets/PetTuning.h"
 #include "content/skills/strike/SkillTemplates.h"
 #include "engine/anim/Animator.h"
-#include "content/kit/TemplateBuilder.h"
-#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
@@ -46,10 +46,14 @@ void Animate(Entity* pet, std::shared_ptr<const AnimatorController> controller) 
     AddVoice(*pet, {});
 }
 
-void Touch(World&, Entity* go, float radius, const char* layer) { AddCircle(*go, {.layer = layer}, radius); }
+void Touch(World&, Entity* go, float radius, const char* layer) {
+    AddCircle(*go, {.layer = layer}, radius);
+}
 
 /// Moved by tweens; a kinematic body so its triggers still hear the hero and the gems.
-void Carry(Entity* go) { AddBody(*go, kCarriedBody); }
+void Carry(Entity* go) {
+    AddBody(*go, kCarriedBody);
+}
 
 TextMesh* Label(World& world, Entity* pet, float height) {
     Entity* go = world.CreateObject("Label", pet);
@@ -59,7 +63,8 @@ TextMesh* Label(World& world, Entity* pet, float height) {
     return text;
 }
 
-Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius, Color trail) {
+Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* look, float radius,
+             Color trail) {
     Entity* t = BuildTemplate(world, atlas,
                               {.name = name,
                                .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kShotOrder},
@@ -74,11 +79,11 @@ Entity* Shot(World& world, TextureAtlas* atlas, const char* name, const char* lo
 
 void BuildShots(World& world, TextureAtlas* atlas) {
     Entity* buddy = Shot(world, atlas, names::kBuddyShot, "pet_buddy_shot", kBuddy.shotRadius,
-                             Color::Hex(0xf7862a, 0.7f));
+                         Color::Hex(0xf7862a, 0.7f));
     buddy->Add<game::Bullet_Pet>();
 
     Entity* fairy = Shot(world, atlas, names::kFairyShot, "pet_fairy_shot", kFairyQueen.shotRadius,
-                             Color::Hex(0xffb0d8, 0.7f));
+                         Color::Hex(0xffb0d8, 0.7f));
     if (auto* voice = fairy->Get<game::PlaysoundOnStart>()) voice->_audioClip = "pet_twinkle";
     auto* homing = fairy->Add<game::Bullet_NoTarget>();
     homing->speed = kFairyQueen.shotSpeed;
@@ -123,8 +128,9 @@ void BuildBuddy(World& world, TextureAtlas* atlas) {
 void BuildArchangel(World& world, TextureAtlas* atlas) {
     Entity* t = world.CreateTemplate(names::kArchangel);
     Dress(world, atlas, t, "pet_archangel");
-    Animate(t, MakePetController(atlas, "pet_archangel",
-                                 {{"Attack", kArchangel.attackSeconds, "slash", "Attack", 0.6f, Color::Hex(0xfff1a8)}}));
+    Animate(t, MakePetController(
+                   atlas, "pet_archangel",
+                   {{"Attack", kArchangel.attackSeconds, "slash", "Attack", 0.6f, Color::Hex(0xfff1a8)}}));
     auto* angel = t->Add<game::Skill_Archangel>();
     angel->range = kArchangel.range;
     angel->startTimeBtwShots = kArchangel.startTimeBtwShots;

@@ -34,7 +34,8 @@ PetTemplates BuildPetTemplates(engine::World& world, engine::TextureAtlas* atlas
 /// Turns the hero's "Skull" child into the ghost companion and adds a "Queen" child carrying the
 /// fairy queen, both hidden until their skill shows them; puts them in the hero's skill table. Call
 /// after the hero's skill templates are in place (the ghost fires the skull shot). Returns the ghost.
-game::Pet_ghost* AttachHeroCompanions(engine::World& world, engine::TextureAtlas* atlas, engine::Entity* hero);
+game::Pet_ghost* AttachHeroCompanions(engine::World& world, engine::TextureAtlas* atlas,
+                                      engine::Entity* hero);
 
 /// The run's pets in the world: the collector near the hero's start, and the purchasable companion,
 /// which turns up a while into the run (its price follows the gold of that moment).

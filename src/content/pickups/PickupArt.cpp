@@ -167,7 +167,7 @@ void Consumables(Looks& out) {
                 Figure::Line({4, 8}, {2.5f, 7}, 1, grey1), Figure::Line({7, 9}, {8, 10}, 1, grey1)},
                kCentre, true));
     std::vector<Figure> flower = {Figure::Line({7, 9}, {7, 15}, 1, grn2),
-                                 Figure::Polygon({{7, 13}, {11, 10}, {10, 13}}, grn1)};
+                                  Figure::Polygon({{7, 13}, {11, 10}, {10, 13}}, grn1)};
     for (int i = 0; i < 5; ++i) {
         const float a = 6.2831853f * i / 5 - 1.5708f;
         flower.push_back(

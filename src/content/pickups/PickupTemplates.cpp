@@ -7,11 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
+#include "game/hud/FloatingText.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/ExpDrop.h"
 #include "game/pickups/Item_Gold.h"
 #include "game/pickups/Item_exp.h"
-#include "game/hud/FloatingText.h"
 
 namespace content {
 
@@ -24,14 +24,16 @@ using engine::World;
 constexpr int kPickupOrder = -100;
 
 Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
-                   float radius, float scale, const char* clip) {
-    return BuildTemplate(world, atlas,
-                         {.name = name.c_str(),
-                          .scale = scale,
-                          .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
-                          .body = BodyPart{.linearDrag = 8, .overlapOnly = true}, // thousands may lie about: none needs the solver
-                          .shape = Circle(kPickupSensor, radius / scale),
-                          .voice = VoicePart{.clip = clip}});
+               float radius, float scale, const char* clip) {
+    return BuildTemplate(
+        world, atlas,
+        {.name = name.c_str(),
+         .scale = scale,
+         .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
+         .body =
+             BodyPart{.linearDrag = 8, .overlapOnly = true}, // thousands may lie about: none needs the solver
+         .shape = Circle(kPickupSensor, radius / scale),
+         .voice = VoicePart{.clip = clip}});
 }
 
 void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,
@@ -78,8 +80,7 @@ void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDe
     GoldPile(world, atlas, "Item_GoldBag", "item_gold_bag", gold.bagMin, gold.bagMax, label, gold);
 
     // The bar filler: a big bright gem, so it reads as "more experience".
-    Entity* filler =
-        Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
+    Entity* filler = Pickup(world, atlas, "Item_exp", "gem_green", gems.radius * 1.5f, 1.8f, "pickup_item");
     filler->Get<engine::SpriteRenderer>()->color = engine::Color::Hex(0xFFF3A0);
     filler->SetTag("Item");
     filler->Add<game::Item_exp>();

@@ -3,15 +3,15 @@
 #include "content/progression/CardCatalog.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
+#include "game/hud/ExpBar.h"
+#include "game/maps/MapManager.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/CardRow.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/SkillCardManager.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/hud/ExpBar.h"
 #include "game/run/GameManager.h"
-#include "game/maps/MapManager.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
 
@@ -150,7 +150,8 @@ void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiR
     out.reroll = reroll;
 
     engine::UiText* hint =
-        Label(world, menu, "Hint", kBottomRight, {-18, 14}, {380, 26}, def.touch ? def.touchHint : def.hint, 17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
+        Label(world, menu, "Hint", kBottomRight, {-18, 14}, {380, 26}, def.touch ? def.touchHint : def.hint,
+              17, engine::kDefaultTheme.mutedText, engine::TextAlign::Right);
     hint->outline = 1;
     out.menu = menu;
     menu->Activate(false);

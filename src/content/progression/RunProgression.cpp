@@ -3,9 +3,9 @@
 #include "content/progression/LevelUpMenu.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
-#include "game/progression/LevelSystem.h"
 #include "game/hud/ExpBar.h"
 #include "game/maps/MapManager.h"
+#include "game/progression/LevelSystem.h"
 
 namespace content {
 
@@ -29,8 +29,7 @@ game::LevelSystem* BuildRunProgression(engine::World& world, engine::Entity* her
     links.speedButton = hud.speedButtonObject.Get();
     links.expBar = bar;
     links.levelText = hud.levelText.Get();
-    if (engine::Entity* maps = world.Find("MapManager"))
-        links.map = maps->Get<game::MapManager>();
+    if (engine::Entity* maps = world.Find("MapManager")) links.map = maps->Get<game::MapManager>();
     links.gameManager = gm;
     WireProgression(ui, *levels, links);
     return levels;

@@ -6,6 +6,7 @@ namespace content {
 
 void ApplySkillTable(game::SkillManager& sk, const SkillTableDef& def) {
     // Each field has the same name on both sides; listing them keeps the table and the component in step.
+    // clang-format off
 #define F(name) sk.name = def.name;
     F(countThunder) F(timeSkillThunder) F(startTimeSkillThunder) F(damageThunder)
     F(timeSkillTornado) F(startTimeSkillTornado) F(damageTornado) F(slowSpeedTornado) F(timeSlowTornado)
@@ -36,6 +37,7 @@ void ApplySkillTable(game::SkillManager& sk, const SkillTableDef& def) {
     F(damage_singed) F(count_singed) F(cd_Singed) F(cd_Start_Singed) F(poisonLimit) F(poisonStack)
     F(damage_Statikk) F(cd_Statikk) F(cd_Start_Statikk) F(countTargetStatikk)
 #undef F
+    // clang-format on
 }
 
 } // namespace content

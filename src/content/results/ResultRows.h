@@ -17,8 +17,8 @@ class ResultRows : public engine::Behaviour<ResultRows> {
   public:
     struct Row {
         engine::Ref<engine::Entity> row;
-        engine::Ref<engine::UiImage> fill;    ///< the share bar's fill
-        engine::Ref<engine::Entity> veil; ///< dims a skill that dealt nothing
+        engine::Ref<engine::UiImage> fill; ///< the share bar's fill
+        engine::Ref<engine::Entity> veil;  ///< dims a skill that dealt nothing
         float game::Stat_Skill_Manager::*counter = nullptr;
     };
 

@@ -8,9 +8,9 @@
 #include "content/results/RunChart.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/results/RunRecord.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 
 namespace content {
@@ -104,7 +104,8 @@ ResultRows::Row SkillRow(World& world, Entity* grid, const S::Line& line, const 
               std::string(line.prefix) + "0K DMG", def.lineFontSize, Color::White(), engine::TextAlign::Left);
     text->outline = 1;
     out.lines.emplace_back(text);
-    engine::UiImage* track = Box(world, row, "Track", kBottomLeft, {left, 6}, {BarWidth(def), 7}, kTrack, 3.5f);
+    engine::UiImage* track =
+        Box(world, row, "Track", kBottomLeft, {left, 6}, {BarWidth(def), 7}, kTrack, 3.5f);
     engine::UiImage* fill = Box(world, &track->entity(), "Fill", kLeft, {0, 0}, {6, 7}, kBar, 3.5f);
     fill->shading = 0.4f;
     Entity* veil = &Box(world, row, "Veil", kCentre, {0, 0}, size, kVeil, 10)->entity();
@@ -162,8 +163,8 @@ void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsSc
 engine::UiText* Legend(World& world, Entity* parent, const char* name, float x, Color color, bool round,
                        const char* text) {
     Box(world, parent, std::string(name) + "Swatch", kTopLeft, {x, -8}, {12, 12}, color, round ? 6 : 2);
-    engine::UiText* t =
-        Label(world, parent, name, kTopLeft, {x + 18, -3}, {180, 22}, text, 15, kMuted, engine::TextAlign::Left);
+    engine::UiText* t = Label(world, parent, name, kTopLeft, {x + 18, -3}, {180, 22}, text, 15, kMuted,
+                              engine::TextAlign::Left);
     t->bold = false;
     return t;
 }
@@ -195,7 +196,8 @@ void Chart(World& world, Entity* window, const ResultsScreenDef& def, ResultsScr
     Entity* plot = Node(world, box, "Plot", kBottomLeft, {16, 8}, {inner - 32, def.chartHeight - 36});
     Box(world, plot, "Axis", kBottomLeft, {0, 0}, {inner - 32, 1}, engine::kDefaultTheme.panelBorder);
     chart->plot = plot;
-    chart->empty = Label(world, plot, "Empty", kCentre, {0, 0}, {400, 24}, "Not a minute played yet", 16, kMuted);
+    chart->empty =
+        Label(world, plot, "Empty", kCentre, {0, 0}, {400, 24}, "Not a minute played yet", 16, kMuted);
     out.chart = chart;
 }
 
@@ -204,8 +206,9 @@ void Buttons(World& world, Entity* window, ResultsScreenRefs& out) {
         Button(world, window, "PlayAgain", kBottom, {-130, 24}, {240, 62}, "Play Again", palette::kGo);
     out.menu =
         Button(world, window, "MainMenu", kBottom, {130, 24}, {240, 62}, "Main Menu", palette::kNeutral);
-    engine::UiText* hint = Label(world, window, "Hint", kBottomRight, {-22, 18}, {260, 24},
-                                 "Arrows or WASD + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
+    engine::UiText* hint =
+        Label(world, window, "Hint", kBottomRight, {-22, 18}, {260, 24},
+              "Arrows or WASD + Enter, pad, or click", 16, kMuted, engine::TextAlign::Right);
     hint->outline = 1;
     hint->bold = false;
 }

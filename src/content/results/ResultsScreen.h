@@ -59,11 +59,11 @@ ResultsScreenRefs BuildResultsScreen(engine::World& world, const ResultsScreenDe
 struct ResultsLinks {
     game::GameManager* gameManager = nullptr;
     game::LevelSystem* levels = nullptr;
-    engine::Entity* loseTable = nullptr;     ///< the loss panel, hidden when the results show
-    engine::UiButton* loseExit = nullptr;        ///< now opens the results
-    engine::Entity* completePanel = nullptr; ///< the run-complete screen, closed before the results
-    engine::UiButton* completeExit = nullptr;    ///< now opens the results
-    game::RunRecord* record = nullptr;       ///< what the chart draws
+    engine::Entity* loseTable = nullptr;      ///< the loss panel, hidden when the results show
+    engine::UiButton* loseExit = nullptr;     ///< now opens the results
+    engine::Entity* completePanel = nullptr;  ///< the run-complete screen, closed before the results
+    engine::UiButton* completeExit = nullptr; ///< now opens the results
+    game::RunRecord* record = nullptr;        ///< what the chart draws
 };
 
 /// Gives the results panel and its labels to `stats`, and binds the screen's buttons and the two

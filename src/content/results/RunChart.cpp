@@ -26,8 +26,10 @@ std::vector<RunChart::Column> RunChart::Columns(const game::RunRecord& record, i
                                                 int* minutesPerColumn) {
     std::vector<game::RunMinute> minutes = record.Minutes();
     // The minute in progress counts once the clock is a little into it.
-    if (record.Clock() - 60.0f * static_cast<float>(minutes.size()) >= 1.0f) minutes.push_back(record.Current());
-    const int per = std::max(1, (static_cast<int>(minutes.size()) + maxColumns - 1) / std::max(1, maxColumns));
+    if (record.Clock() - 60.0f * static_cast<float>(minutes.size()) >= 1.0f)
+        minutes.push_back(record.Current());
+    const int per =
+        std::max(1, (static_cast<int>(minutes.size()) + maxColumns - 1) / std::max(1, maxColumns));
     if (minutesPerColumn) *minutesPerColumn = per;
     std::vector<Column> out;
     for (size_t i = 0; i < minutes.size(); ++i) {
@@ -38,11 +40,15 @@ std::vector<RunChart::Column> RunChart::Columns(const game::RunRecord& record, i
     return out;
 }
 
-void RunChart::OnActivate() { Draw(); }
+void RunChart::OnActivate() {
+    Draw();
+}
 
-engine::UiImage* RunChart::Take(std::vector<engine::Ref<engine::UiImage>>& pool, size_t index, const char* name) {
+engine::UiImage* RunChart::Take(std::vector<engine::Ref<engine::UiImage>>& pool, size_t index,
+                                const char* name) {
     while (pool.size() <= index)
-        pool.emplace_back(ui::Box(world(), plot.Get(), name, ui::kBottomLeft, {0, 0}, {1, 1}, engine::Color::White()));
+        pool.emplace_back(
+            ui::Box(world(), plot.Get(), name, ui::kBottomLeft, {0, 0}, {1, 1}, engine::Color::White()));
     return pool[index].Get();
 }
 
@@ -60,7 +66,8 @@ void RunChart::Draw() {
     const auto columns = Columns(*r, std::max(1, static_cast<int>(size.x / def.minColumn)), &per);
     const size_t n = columns.size();
     int peakKills = 1, peakLevel = 2;
-    for (const Column& c : columns) peakKills = std::max(peakKills, c.kills), peakLevel = std::max(peakLevel, c.level);
+    for (const Column& c : columns)
+        peakKills = std::max(peakKills, c.kills), peakLevel = std::max(peakLevel, c.level);
     const float step = n ? size.x / static_cast<float>(n) : size.x;
     for (size_t i = 0; i < n; ++i) {
         const float x = step * static_cast<float>(i);
@@ -68,13 +75,15 @@ void RunChart::Draw() {
         engine::UiImage* bar = Take(m_bars, i, "Bar");
         bar->color = def.kills;
         bar->cornerRadius = std::min(3.0f, step * 0.2f);
-        Put(bar, {x + step * 0.15f, 0}, {std::max(1.0f, step * 0.7f), std::max(columns[i].kills ? 2.0f : 0.0f, h)});
+        Put(bar, {x + step * 0.15f, 0},
+            {std::max(1.0f, step * 0.7f), std::max(columns[i].kills ? 2.0f : 0.0f, h)});
         engine::UiImage* dot = Take(m_dots, i, "Level");
         dot->color = def.level;
         dot->cornerRadius = kDot / 2;
         dot->borderWidth = 1;
         dot->borderColor = engine::Color::Hex(0x0A0E18);
-        const float ly = (size.y - kDot) * static_cast<float>(columns[i].level - 1) / static_cast<float>(peakLevel - 1);
+        const float ly =
+            (size.y - kDot) * static_cast<float>(columns[i].level - 1) / static_cast<float>(peakLevel - 1);
         Put(dot, {x + step / 2 - kDot / 2, ly}, {kDot, kDot});
     }
     HideFrom(m_bars, n);
@@ -95,7 +104,8 @@ void RunChart::Draw() {
     HideFrom(m_rules, moments.size());
     HideFrom(m_skulls, moments.size());
     if (auto* t = killsScale.Get())
-        t->text = "peak " + std::to_string(peakKills) + (per == 1 ? " kills/min" : " kills/" + std::to_string(per) + " min");
+        t->text = "peak " + std::to_string(peakKills) +
+                  (per == 1 ? " kills/min" : " kills/" + std::to_string(per) + " min");
     if (auto* t = levelScale.Get()) t->text = "LV " + std::to_string(peakLevel);
     if (auto* t = endLabel.Get()) t->text = std::to_string(static_cast<int>(n) * per) + " min";
     if (auto* t = empty.Get()) t->entity().Activate(n == 0);

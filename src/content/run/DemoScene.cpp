@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 
 struct DemoDef {
-    float spacing = 2.2f;      // world units between looks
+    float spacing = 2.2f; // world units between looks
     int columns = 12;
     float cameraSize = 9.0f;   // orthographic half height
     float sliderPeriod = 4.0f; // seconds for the slider to sweep and back
@@ -38,7 +38,7 @@ bool IsBaseLook(const std::string& name) {
 
 // Sweeps the slider so the screen shows the gradient fill moving.
 class SliderSweep : public Behaviour<SliderSweep> {
-public:
+  public:
     Ref<UiSlider> slider;
     void Update() override {
         if (!slider) return;
@@ -55,7 +55,8 @@ void PlaceLooks(World& world, TextureAtlas& atlas) {
             if (!IsBaseLook(name)) continue;
             Entity* go = world.CreateObject(name);
             int col = index % kDemo.columns, row = index / kDemo.columns;
-            go->transform.SetPosition({(col - (kDemo.columns - 1) * 0.5f) * kDemo.spacing, 4.5f - row * kDemo.spacing, 0});
+            go->transform.SetPosition(
+                {(col - (kDemo.columns - 1) * 0.5f) * kDemo.spacing, 4.5f - row * kDemo.spacing, 0});
             go->Add<SpriteRenderer>()->look = atlas.Find(name);
             ++index;
         }
@@ -95,7 +96,8 @@ void BuildDemoScene(World& world) {
     if (RenderSystem* render = world.Service<RenderSystem>(); render && atlas) {
         TiledGroundDef ground;
         ground.tile = atlas->Find("jungle_grass_0");
-        ground.variants = {atlas->Find("jungle_grass_1"), atlas->Find("jungle_grass_2"), atlas->Find("jungle_grass_3")};
+        ground.variants = {atlas->Find("jungle_grass_1"), atlas->Find("jungle_grass_2"),
+                           atlas->Find("jungle_grass_3")};
         render->SetGround(ground);
     }
     Entity* cam = world.CreateObject("Main Camera");

@@ -1,8 +1,16 @@
 #include "content/run/RunScene.h"
 
-#include "content/runlog/RunPanelWatch.h"
+#include "content/bosses/BossTemplates.h"
 #include "content/chests/ChestTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
+#include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroTuning.h"
+#include "content/hud/MagicBook.h"
+#include "content/hud/RunAlerts.h"
+#include "content/hud/RunHints.h"
+#include "content/hud/RunHud.h"
+#include "content/hud/RunSettings.h"
+#include "content/hud/SidePanelKit.h"
 #include "content/items/InventoryPanel.h"
 #include "content/items/ItemTemplates.h"
 #include "content/maps/MapBuilder.h"
@@ -13,18 +21,10 @@
 #include "content/pickups/PickupTemplates.h"
 #include "content/progression/RunProgression.h"
 #include "content/results/ResultsScreen.h"
-#include "content/hero/HeroBuilder.h"
-#include "content/hero/HeroTuning.h"
-#include "content/bosses/BossTemplates.h"
-#include "content/spawning/SpawnDirectors.h"
-#include "content/hud/RunSettings.h"
-#include "content/hud/SidePanelKit.h"
-#include "content/stats/StatsTable.h"
 #include "content/run/RunTuning.h"
-#include "content/hud/RunHud.h"
-#include "content/hud/RunAlerts.h"
-#include "content/hud/MagicBook.h"
-#include "content/hud/RunHints.h"
+#include "content/runlog/RunPanelWatch.h"
+#include "content/spawning/SpawnDirectors.h"
+#include "content/stats/StatsTable.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/Light2D.h"
@@ -32,31 +32,31 @@
 #include "engine/storage/Preferences.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/HitFeel.h"
-#include "game/hud/FocusPause.h"
-#include "game/hud/HudScale.h"
-#include "game/hud/ScreenShake.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/BT_Speed.h"
+#include "game/hud/ExpBar.h"
+#include "game/hud/FocusPause.h"
+#include "game/hud/GUI_Manager.h"
+#include "game/hud/HudScale.h"
+#include "game/hud/JoystickInput.h"
+#include "game/hud/PauseKey.h"
+#include "game/hud/ScreenShake.h"
 #include "game/items/ItemUI.h"
+#include "game/maps/MapGround.h"
+#include "game/maps/MapManager.h"
+#include "game/maps/Wall.h"
 #include "game/meta/MainMenu.h"
 #include "game/meta/SaveManager.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/pets/Pet_ghost.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/hud/BT_Speed.h"
 #include "game/results/RunRecord.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/Camera_config.h"
 #include "game/run/DebugGame.h"
-#include "game/hud/ExpBar.h"
-#include "game/hud/GUI_Manager.h"
-#include "game/hud/PauseKey.h"
 #include "game/run/GameManager.h"
-#include "game/hud/JoystickInput.h"
-#include "game/maps/MapGround.h"
-#include "game/maps/MapManager.h"
 #include "game/run/MenuComplete.h"
 #include "game/run/SceneManagerrr.h"
-#include "game/maps/Wall.h"
 #include "game/skills/combo/Skill_Combo.h"
 #include "game/spawning/SpawnRing.h"
 #include "game/spawning/Spawn_Map_Forest.h"
@@ -68,8 +68,7 @@ using namespace engine;
 
 namespace {
 
-template <class C>
-void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
+template <class C> void Bind(const Ref<UiButton>& button, C* target, void (C::*op)()) {
     if (!button || !target) return;
     Ref<C> ref = target;
     button->onClick = [ref, op] {
@@ -189,7 +188,8 @@ MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
 // With the keys or a pad, every panel that stops the run takes the focus on its first control:
 // the results, the run-complete screen, the loss panel, the level-up cards and the pause menu.
 // B is the pause key's; here it does nothing.
-void AddPanelKeys(World& world, const RunHudRefs& hud, const ResultsScreenRefs& results, game::LevelSystem* levels) {
+void AddPanelKeys(World& world, const RunHudRefs& hud, const ResultsScreenRefs& results,
+                  game::LevelSystem* levels) {
     auto* keys = world.CreateObject("RunKeys")->Add<MenuKeys>();
     keys->layers = {
         {results.root, results.again, {}},
@@ -224,7 +224,7 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     if (!damageText) damageText = BuildFloatingTextTemplate(world);
     // Gems and gold first: the enemy templates look their drops up by name.
     if (!world.FindTemplate("expDrop")) BuildPickupTemplates(world, atlas);
-    BuildItemTemplates(world, atlas); // before the chests: their loot lists name the items
+    BuildItemTemplates(world, atlas);  // before the chests: their loot lists name the items
     BuildChestTemplates(world, atlas); // fills its loot lists with the gold and bar filler
     BuildEnemyTemplates(world, atlas);
     BuildBossTemplates(world, atlas);
@@ -312,8 +312,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         const bool toMenu = options.playerLeavesForMenu;
         auto startOver = [gm, toMenu] {
             if (!gm) return;
-            if (toMenu) gm->ExitGame();
-            else gm->RestartGame();
+            if (toMenu)
+                gm->ExitGame();
+            else
+                gm->RestartGame();
         };
         player.decide = [levelRef, completeUi, playOn, resultsUi, startOver, itemPanel] {
             if (itemPanel && itemPanel->IsOpen()) {
@@ -330,8 +332,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
         Ref<game::ADSManager> adsRef = ads;
         Ref<UiButton> again = run.hud.loseContinue;
         player.revive = [startOver, adsRef, again] {
-            if (again && again->entity().IsSelfActive() && adsRef) adsRef->ContinueGame();
-            else startOver();
+            if (again && again->entity().IsSelfActive() && adsRef)
+                adsRef->ContinueGame();
+            else
+                startOver();
         };
         options.addPlayer(world, player);
     }

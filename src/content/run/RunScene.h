@@ -8,9 +8,9 @@ class World;
 namespace content {
 
 struct RunSceneOptions {
-    bool debug = false;    // the run manager's debug mode and the debug panel
-    bool touch = false;    // on-screen joystick play
-    RunPlayerHook addPlayer; // set when a built-in player drives the hero
+    bool debug = false;               // the run manager's debug mode and the debug panel
+    bool touch = false;               // on-screen joystick play
+    RunPlayerHook addPlayer;          // set when a built-in player drives the hero
     bool playerLeavesForMenu = false; // that player ends a run in the menu (to shop) instead of restarting
 };
 

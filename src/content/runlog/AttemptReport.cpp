@@ -9,7 +9,8 @@ std::string Figures(const AttemptTally& a) {
     return "time " + ClockText(a.seconds) + " kills " + std::to_string(a.kills) + " level " +
            std::to_string(a.level) + " gold " + std::to_string(a.goldEarned) + " spawned " +
            std::to_string(a.spawned) + " peak " + std::to_string(a.peakLiving) + " bosses " +
-           std::to_string(a.bossesMet) + (a.completedAt >= 0 ? " final-boss " + ClockText(a.completedAt) : "");
+           std::to_string(a.bossesMet) +
+           (a.completedAt >= 0 ? " final-boss " + ClockText(a.completedAt) : "");
 }
 } // namespace
 
@@ -23,10 +24,12 @@ std::string DescribeAttempts(const RunRecorder& recorder) {
     if (attempts.empty()) return {};
     const AttemptTally all = recorder.Totals();
     std::string text = "attempts: " + std::to_string(attempts.size()) + " (restarts " +
-                       std::to_string(attempts.size() - 1) + ") falls " + std::to_string(all.fallTimes.size());
+                       std::to_string(attempts.size() - 1) + ") falls " +
+                       std::to_string(all.fallTimes.size());
     if (!all.fallTimes.empty()) {
         text += " (game time";
-        for (double t : all.fallTimes) text += " " + ClockText(t);
+        for (double t : all.fallTimes)
+            text += " " + ClockText(t);
         text += ")";
     }
     text += "\nall attempts: " + Figures(all) + "\nlast attempt: " + Figures(attempts.back()) + "\n";

@@ -8,8 +8,10 @@ namespace content {
 void RunPanelWatch::OnActivate() {
     RunRecorder* recorder = world().Service<RunRecorder>();
     if (!recorder) return;
-    if (panel == Panel::Loss) recorder->NoteFall(world());
-    else recorder->NoteComplete(world());
+    if (panel == Panel::Loss)
+        recorder->NoteFall(world());
+    else
+        recorder->NoteComplete(world());
 }
 
 void WatchRunPanels(engine::Entity* loss, engine::Entity* complete) {

@@ -6,7 +6,7 @@
 namespace content {
 
 class RunPanelWatch : public engine::Behaviour<RunPanelWatch> {
-public:
+  public:
     enum class Panel { Loss, Complete };
     Panel panel = Panel::Loss;
     void OnActivate() override;

@@ -54,7 +54,7 @@ struct AttemptTally {
 };
 
 class RunRecorder {
-public:
+  public:
     explicit RunRecorder(RunRecorderDef def = {}) : m_def(def) {}
     /// Receives every row as it is made.
     std::function<void(const TraceRow&)> onRow;
@@ -74,7 +74,7 @@ public:
     double LongestThinStretch() const { return m_longestThin; }
     const RunRecorderDef& Def() const { return m_def; }
 
-private:
+  private:
     /// The running attempt, begun anew when the run manager changed; null without a run.
     AttemptTally* Current(engine::World& world);
     TraceRow Sample(engine::World& world, double now, long long frames, double frameSeconds) const;

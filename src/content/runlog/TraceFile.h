@@ -13,7 +13,7 @@ inline constexpr const char* kTraceHeader =
     "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms";
 
 class TraceFile {
-public:
+  public:
     TraceFile() = default;
     ~TraceFile();
     TraceFile(const TraceFile&) = delete;
@@ -25,7 +25,7 @@ public:
     void Write(const TraceRow& row);
     bool IsOpen() const { return m_file != nullptr; }
 
-private:
+  private:
     std::FILE* m_file = nullptr;
 };
 

@@ -3,15 +3,15 @@
 #include <span>
 #include <vector>
 
-#include "content/enemies/EnemyTemplates.h"
 #include "content/bosses/BossTemplates.h"
+#include "content/enemies/EnemyTemplates.h"
 #include "content/spawning/SpawnTuning.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
+#include "game/maps/MapGround.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
-#include "game/maps/MapGround.h"
 #include "game/spawning/SpawnRing.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
@@ -23,7 +23,9 @@ namespace {
 using Obj = engine::Ref<engine::Entity>;
 constexpr const char* kDirectorName = "SpawnManager";
 
-std::vector<Obj> Refs(const std::vector<engine::Entity*>& from) { return {from.begin(), from.end()}; }
+std::vector<Obj> Refs(const std::vector<engine::Entity*>& from) {
+    return {from.begin(), from.end()};
+}
 
 // The ring's point for each ray index (wrapping when the ring has fewer rays).
 std::vector<Obj> RingPoints(game::SpawnRing* ring, std::span<const int> rays) {
@@ -32,12 +34,13 @@ std::vector<Obj> RingPoints(game::SpawnRing* ring, std::span<const int> rays) {
     ring->EnsurePoints();
     const auto& points = ring->Points();
     if (points.empty()) return out;
-    for (int ray : rays) out.push_back(points[static_cast<size_t>(ray) % points.size()]);
+    for (int ray : rays)
+        out.push_back(points[static_cast<size_t>(ray) % points.size()]);
     return out;
 }
 
-void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLinks& links, const EnemyRoster& roster,
-          std::vector<engine::Entity*> bosses) {
+void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLinks& links,
+          const EnemyRoster& roster, std::vector<engine::Entity*> bosses) {
     d.MaxEnemyPC = def.MaxEnemyPC;
     d.MaxEnemyMobile = def.MaxEnemyMobile;
     d.timeSpawn = def.timeSpawn;
@@ -56,8 +59,7 @@ void Fill(game::SpawnDirector& d, const DirectorSceneDef& def, const DirectorLin
     }
 }
 
-template <class Director>
-Director* NewDirector(engine::World& world, engine::Entity* parent) {
+template <class Director> Director* NewDirector(engine::World& world, engine::Entity* parent) {
     return world.CreateObject(kDirectorName, parent)->Add<Director>();
 }
 
@@ -85,16 +87,20 @@ game::Test_SpawnManager* AddDungeonDirector(engine::World& world, const Director
 
 SpawnDirectors AddSpawnDirector(engine::World& world, int map, const DirectorLinks& links) {
     SpawnDirectors out;
-    if (map == 1) out.dungeon = AddDungeonDirector(world, links);
-    else out.jungle = AddJungleDirector(world, links);
+    if (map == 1)
+        out.dungeon = AddDungeonDirector(world, links);
+    else
+        out.jungle = AddJungleDirector(world, links);
     return out;
 }
 
-SpawnDirectors AddSpawnDirectors(engine::World& world, const DirectorLinks& dungeon, const DirectorLinks& jungle) {
+SpawnDirectors AddSpawnDirectors(engine::World& world, const DirectorLinks& dungeon,
+                                 const DirectorLinks& jungle) {
     return {AddJungleDirector(world, jungle), AddDungeonDirector(world, dungeon)};
 }
 
-void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* levels, game::MenuComplete* complete) {
+void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* levels,
+                       game::MenuComplete* complete) {
     if (levels) {
         levels->spawnManager = directors.dungeon;
         levels->spawn_Map_Forest = directors.jungle;
@@ -110,7 +116,8 @@ game::SpawnDirector* FindSpawnDirector(const engine::World& world) {
     for (size_t i = 0; !go && i < world.Roots().size(); ++i) {
         const engine::Entity* root = world.Roots()[i];
         if (!root->IsActiveInTree()) continue;
-        if (const engine::Transform* t = root->transform.Find(kDirectorName); t && t->entity().IsActiveInTree())
+        if (const engine::Transform* t = root->transform.Find(kDirectorName);
+            t && t->entity().IsActiveInTree())
             go = &t->entity();
     }
     return go ? go->Get<game::SpawnDirector>() : nullptr;

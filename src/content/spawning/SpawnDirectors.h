@@ -47,10 +47,12 @@ game::Test_SpawnManager* AddDungeonDirector(engine::World& world, const Director
 /// Map 1 is the dungeon; any other the jungle.
 SpawnDirectors AddSpawnDirector(engine::World& world, int map, const DirectorLinks& links);
 /// Both maps' directors, each under its own map root.
-SpawnDirectors AddSpawnDirectors(engine::World& world, const DirectorLinks& dungeon, const DirectorLinks& jungle);
+SpawnDirectors AddSpawnDirectors(engine::World& world, const DirectorLinks& dungeon,
+                                 const DirectorLinks& jungle);
 
 /// Lets the level-ups shorten the director's interval and the run-complete continue raise its caps.
-void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* levels, game::MenuComplete* complete);
+void LinkSpawnDirector(const SpawnDirectors& directors, game::LevelSystem* levels,
+                       game::MenuComplete* complete);
 
 /// The active director of the running scene (a scene root or under the shown map's root), or null.
 game::SpawnDirector* FindSpawnDirector(const engine::World& world);

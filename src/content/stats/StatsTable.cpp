@@ -83,7 +83,7 @@ game::StatsManager* BuildStatsTable(World& world, const RunHudRefs& hud, const S
     for (size_t i = 0; i < kRows.size(); ++i) {
         const StatRowDef& def = kRows[i];
         Entity* row = sidepanel::Row(world, panel, static_cast<int>(i), kTable.rowHeight, kTable.rowStep,
-                                         std::string("Row_") + def.caption);
+                                     std::string("Row_") + def.caption);
         RowIcon(world, row, def);
         sidepanel::Caption(world, row, 16 + kTable.iconSize, 140, def.caption, kTable.captionFont);
         stats->*def.label = Label(world, row, "Value", kRight, {-10, 0}, {110, 34}, "0", kTable.valueFont,

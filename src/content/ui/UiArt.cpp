@@ -24,7 +24,7 @@ Figure Ink(Figure s) {
 
 LookDef Icon(const char* name, Color tile, std::vector<Figure> symbol) {
     std::vector<Figure> s = {Figure::RoundedRect({1, 1, 14, 14}, 3, tile).WithOutline(ink).WithShading(0.35f),
-                            Figure::Line({3.5f, 2.5f}, {12.5f, 2.5f}, 1, Alpha(grey0, 0.25f))};
+                             Figure::Line({3.5f, 2.5f}, {12.5f, 2.5f}, 1, Alpha(grey0, 0.25f))};
     s.insert(s.end(), symbol.begin(), symbol.end());
     return Canvas(name, 16, 16, std::move(s));
 }
@@ -114,14 +114,15 @@ void SkillIcons(Looks& out) {
              {Ink(Figure::Ring({9.5f, 9}, 4, 1, blu0)), Figure::Circle({9.5f, 9}, 3, Alpha(blu0, 0.25f)),
               Ink(Figure::Ring({5, 5}, 2.2f, 1, blu0)), Figure::RoundedRect({8, 7, 1, 1}, 0, grey0)}));
     std::vector<Figure> statikk = {Ink(Figure::Circle({3.5f, 12}, 1.5f, blu1)),
-                                  Ink(Figure::Circle({12.5f, 4}, 1.5f, blu1))};
+                                   Ink(Figure::Circle({12.5f, 4}, 1.5f, blu1))};
     AddPolyline(statikk, ZigZag({4, 11.5f}, {12, 4.5f}, 4, 1.8f, 2), 1.2f, grey0);
     out.push_back(Icon("icon_statikk", kTileStorm, statikk));
-    out.push_back(Icon(
-        "icon_clone", kTileSteel,
-        {Figure::Circle({10.5f, 5}, 2.4f, pur1), Figure::RoundedRect({8, 7.5f, 5, 6}, 2, pur1),
-         Figure::RoundedRect({9.5f, 4.5f, 1, 1}, 0, ink), Ink(Figure::Circle({6, 6}, 2.4f, skin0)),
-         Ink(Figure::RoundedRect({3.5f, 8.5f, 5, 5}, 2, blu1)), Figure::RoundedRect({5, 5.5f, 1, 1}, 0, ink)}));
+    out.push_back(
+        Icon("icon_clone", kTileSteel,
+             {Figure::Circle({10.5f, 5}, 2.4f, pur1), Figure::RoundedRect({8, 7.5f, 5, 6}, 2, pur1),
+              Figure::RoundedRect({9.5f, 4.5f, 1, 1}, 0, ink), Ink(Figure::Circle({6, 6}, 2.4f, skin0)),
+              Ink(Figure::RoundedRect({3.5f, 8.5f, 5, 5}, 2, blu1)),
+              Figure::RoundedRect({5, 5.5f, 1, 1}, 0, ink)}));
     out.push_back(Icon("icon_spear", kTileGold,
                        {Ink(Figure::Line({3.5f, 12.5f}, {10, 6}, 1.2f, brn0)),
                         Ink(Figure::Polygon({{9, 5}, {13, 3}, {11, 7}}, grey0)),
@@ -133,7 +134,7 @@ void StatIcons(Looks& out) {
     out.push_back(
         Icon("icon_speed", kTileNature,
              {Ink(Figure::Polygon({{5, 3.5f}, {9, 3.5f}, {9, 9}, {12.5f, 10}, {12.5f, 12.5f}, {4.5f, 12.5f}},
-                                 brn1)),
+                                  brn1)),
               Figure::Line({5, 11.5f}, {12.5f, 11.5f}, 1, brn2),
               Ink(Figure::Polygon({{9, 5}, {13, 3}, {12, 6}, {9, 7}}, grey0))}));
     out.push_back(
@@ -151,12 +152,12 @@ void StatIcons(Looks& out) {
         clover.push_back(Ink(Figure::Circle(Vec2{8, 7.5f} + d, 2.3f, grn1)));
     clover.push_back(Figure::Circle({8, 7.5f}, 1.2f, grn0));
     out.push_back(Icon("icon_luck", kTileNature, clover));
-    out.push_back(
-        Icon("icon_magnet", kTileSteel,
-             {Ink(Figure::Ring({8, 8}, 5, 3, red1)), Figure::RoundedRect({2.5f, 8, 11, 6}, 0, kTileSteel),
-              Ink(Figure::RoundedRect({3, 8, 3, 3}, 0, red1)), Ink(Figure::RoundedRect({10, 8, 3, 3}, 0, red1)),
-              Ink(Figure::RoundedRect({3, 11, 3, 2}, 0, grey0)),
-              Ink(Figure::RoundedRect({10, 11, 3, 2}, 0, grey0))}));
+    out.push_back(Icon(
+        "icon_magnet", kTileSteel,
+        {Ink(Figure::Ring({8, 8}, 5, 3, red1)), Figure::RoundedRect({2.5f, 8, 11, 6}, 0, kTileSteel),
+         Ink(Figure::RoundedRect({3, 8, 3, 3}, 0, red1)), Ink(Figure::RoundedRect({10, 8, 3, 3}, 0, red1)),
+         Ink(Figure::RoundedRect({3, 11, 3, 2}, 0, grey0)),
+         Ink(Figure::RoundedRect({10, 11, 3, 2}, 0, grey0))}));
     out.push_back(Icon("icon_crit", kTileGold,
                        {Ink(Figure::Polygon(Star({8, 8}, 6, 2.5f, 8, -90), orn1)),
                         Figure::Polygon(Star({8, 8}, 3.5f, 1.5f, 4, -90), gold0)}));
@@ -164,8 +165,8 @@ void StatIcons(Looks& out) {
         Icon("icon_cooldown", kTileFrost,
              {Ink(Figure::Polygon({{4, 3}, {12, 3}, {8.5f, 8}, {12, 13}, {4, 13}, {7.5f, 8}}, grey1)),
               Figure::Triangle({5.5f, 12.5f}, {10.5f, 12.5f}, {8, 9.5f}, gold1),
-              Figure::Triangle({6, 4}, {10, 4}, {8, 6.5f}, gold1), Figure::Line({3, 2.5f}, {13, 2.5f}, 1, brn1),
-              Figure::Line({3, 13.5f}, {13, 13.5f}, 1, brn1)}));
+              Figure::Triangle({6, 4}, {10, 4}, {8, 6.5f}, gold1),
+              Figure::Line({3, 2.5f}, {13, 2.5f}, 1, brn1), Figure::Line({3, 13.5f}, {13, 13.5f}, 1, brn1)}));
 }
 
 // clang-format off
@@ -224,11 +225,12 @@ void Ornaments(Looks& out) {
                {Figure::Line({1, 1}, {9, 1}, 2, gold2), Figure::Line({1, 1}, {1, 9}, 2, gold2),
                 Figure::Polygon({{1, 1}, {5, 1}, {1, 5}}, gold1), Figure::Circle({5, 5}, 1.3f, gold0)},
                kCentre, true));
-    out.push_back(Canvas("ui_divider", 40, 5,
-                         {Figure::Line({2, 2.5f}, {38, 2.5f}, 1, gold2),
-                          Figure::Polygon({{16, 2.5f}, {20, 0}, {24, 2.5f}, {20, 5}}, gold1).WithShading(0.5f),
-                          Figure::Circle({9, 2.5f}, 1, gold1), Figure::Circle({31, 2.5f}, 1, gold1)},
-                         kCentre, true));
+    out.push_back(
+        Canvas("ui_divider", 40, 5,
+               {Figure::Line({2, 2.5f}, {38, 2.5f}, 1, gold2),
+                Figure::Polygon({{16, 2.5f}, {20, 0}, {24, 2.5f}, {20, 5}}, gold1).WithShading(0.5f),
+                Figure::Circle({9, 2.5f}, 1, gold1), Figure::Circle({31, 2.5f}, 1, gold1)},
+               kCentre, true));
     out.push_back(Canvas("ui_button", 32, 14,
                          {Figure::RoundedRect({0.5f, 1.5f, 31, 12}, 3, Color::Hex(0x8a4a1e)),
                           Figure::RoundedRect({0.5f, 0.5f, 31, 11}, 3, orn1).WithShading(0.4f),

@@ -14,14 +14,15 @@ engine::Canvas* MakeCanvas(engine::World& world, const std::string& name, int so
     return canvas;
 }
 
-Entity* Node(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+Entity* Node(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+             Vec2 size) {
     Entity* go = world.CreateObject(name, parent);
     go->Add<engine::RectTransform>()->Place(anchor, pos, size);
     return go;
 }
 
 Entity* Fill(engine::World& world, Entity* parent, const std::string& name, float left, float bottom,
-                 float right, float top) {
+             float right, float top) {
     Entity* go = world.CreateObject(name, parent);
     go->Add<engine::RectTransform>()->Stretch(left, bottom, right, top);
     return go;
@@ -29,7 +30,8 @@ Entity* Fill(engine::World& world, Entity* parent, const std::string& name, floa
 
 namespace {
 
-engine::UiText* Text(Entity* go, const std::string& text, int fontSize, Color color, engine::TextAlign align) {
+engine::UiText* Text(Entity* go, const std::string& text, int fontSize, Color color,
+                     engine::TextAlign align) {
     auto* t = go->Add<engine::UiText>();
     t->text = text;
     t->fontSize = fontSize;
@@ -44,12 +46,13 @@ engine::UiText* Text(Entity* go, const std::string& text, int fontSize, Color co
 } // namespace
 
 engine::UiText* Label(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
-                      Vec2 size, const std::string& text, int fontSize, Color color, engine::TextAlign align) {
+                      Vec2 size, const std::string& text, int fontSize, Color color,
+                      engine::TextAlign align) {
     return Text(Node(world, parent, name, anchor, pos, size), text, fontSize, color, align);
 }
 
-engine::UiText* FillLabel(engine::World& world, Entity* parent, const std::string& name, const std::string& text,
-                          int fontSize, Color color, engine::TextAlign align) {
+engine::UiText* FillLabel(engine::World& world, Entity* parent, const std::string& name,
+                          const std::string& text, int fontSize, Color color, engine::TextAlign align) {
     return Text(Fill(world, parent, name), text, fontSize, color, align);
 }
 

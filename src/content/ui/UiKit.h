@@ -28,7 +28,7 @@ inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0
 
 /// Button face colours used across the game.
 namespace palette {
-inline constexpr Color kGo = Color::Hex(0x45BF64);     // continue, play
+inline constexpr Color kGo = Color::Hex(0x45BF64);      // continue, play
 inline constexpr Color kNeutral = Color::Hex(0x3A8EDB); // restart, choices
 inline constexpr Color kDanger = Color::Hex(0xD9483B);  // exit, die
 inline constexpr Color kMagic = Color::Hex(0x7A55C8);   // side panels
@@ -41,16 +41,17 @@ engine::Canvas* MakeCanvas(engine::World& world, const std::string& name, int so
 /// An empty box at a fixed place.
 Entity* Node(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
 /// An empty box filling its parent, inset by the margins.
-Entity* Fill(engine::World& world, Entity* parent, const std::string& name, float left = 0,
-                 float bottom = 0, float right = 0, float top = 0);
+Entity* Fill(engine::World& world, Entity* parent, const std::string& name, float left = 0, float bottom = 0,
+             float right = 0, float top = 0);
 
 /// A bold outlined label.
 engine::UiText* Label(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                       Vec2 size, const std::string& text, int fontSize, Color color = Color::White(),
                       engine::TextAlign align = engine::TextAlign::Center);
 /// A label filling its parent.
-engine::UiText* FillLabel(engine::World& world, Entity* parent, const std::string& name, const std::string& text,
-                          int fontSize, Color color = Color::White(), engine::TextAlign align = engine::TextAlign::Center);
+engine::UiText* FillLabel(engine::World& world, Entity* parent, const std::string& name,
+                          const std::string& text, int fontSize, Color color = Color::White(),
+                          engine::TextAlign align = engine::TextAlign::Center);
 /// The theme's framed panel. It takes the pointer over its own rect.
 engine::UiImage* Panel(engine::World& world, Entity* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                        Vec2 size);

@@ -321,9 +321,9 @@ void Animator::CallEvent(const std::string& operation) {
     }
     if (!handled) {
         std::string ctrl = m_controller ? m_controller->Name() : std::string();
-        log::WarnOnce("anim.event." + ctrl + "." + operation,
-                      "Animator: no component on '" + entity().name + "' handles event operation '" +
-                          operation + "'");
+        log::WarnOnce("anim.event." + ctrl + "." + operation, "Animator: no component on '" + entity().name +
+                                                                  "' handles event operation '" + operation +
+                                                                  "'");
     }
 }
 

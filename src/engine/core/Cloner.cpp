@@ -6,12 +6,14 @@ namespace engine {
 
 void Cloner::Reserve(Entity* src, std::unordered_map<uint32_t, HandleId>& map) {
     map[src->Handle().index] = HandleTable::Allocate(nullptr);
-    for (Component* c : src->m_components) map[c->Handle().index] = HandleTable::Allocate(nullptr);
-    for (Transform* child : src->transform.Children()) Reserve(&child->entity(), map);
+    for (Component* c : src->m_components)
+        map[c->Handle().index] = HandleTable::Allocate(nullptr);
+    for (Transform* child : src->transform.Children())
+        Reserve(&child->entity(), map);
 }
 
 Entity* Cloner::Build(World& world, Entity* src, Entity* parent,
-                          const std::unordered_map<uint32_t, HandleId>& map) {
+                      const std::unordered_map<uint32_t, HandleId>& map) {
     Entity* go = world.NewObject(src->name, parent, false);
     go->AdoptHandle(map.at(src->Handle().index));
     go->m_selfActive = src->m_selfActive;
@@ -28,7 +30,8 @@ Entity* Cloner::Build(World& world, Entity* src, Entity* parent,
         copy->m_doomed = go->m_doomed;
         go->m_components.push_back(copy);
     }
-    for (Transform* child : src->transform.Children()) Build(world, &child->entity(), go, map);
+    for (Transform* child : src->transform.Children())
+        Build(world, &child->entity(), go, map);
     return go;
 }
 

@@ -8,14 +8,22 @@ namespace engine {
 Component::~Component() {
     World* w = m_owner ? &m_owner->world() : nullptr;
     if (!w) return;
-    for (RoutineId id : m_routines) w->scheduler().StopRoutine(id);
-    for (TimedId id : m_timed) w->scheduler().CancelTimed(id);
+    for (RoutineId id : m_routines)
+        w->scheduler().StopRoutine(id);
+    for (TimedId id : m_timed)
+        w->scheduler().CancelTimed(id);
 }
 
-Transform& Component::transform() const { return m_owner->transform; }
-World& Component::world() const { return m_owner->world(); }
+Transform& Component::transform() const {
+    return m_owner->transform;
+}
+World& Component::world() const {
+    return m_owner->world();
+}
 
-bool Component::IsLive() const { return m_enabled && m_owner && m_owner->IsActiveInTree(); }
+bool Component::IsLive() const {
+    return m_enabled && m_owner && m_owner->IsActiveInTree();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -32,8 +40,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-template <class Id, class Alive>
-static void Prune(std::vector<Id>& ids, Alive alive) {
+template <class Id, class Alive> static void Prune(std::vector<Id>& ids, Alive alive) {
     if (ids.size() < 16 || (ids.size() & (ids.size() - 1)) != 0) return; // at powers of two only
     std::erase_if(ids, [&](const Id& id) { return !alive(id); });
 }
@@ -56,7 +63,8 @@ void Component::StopAllRoutines() {
     Scheduler& s = world().scheduler();
     std::vector<RoutineId> ids;
     ids.swap(m_routines);
-    for (RoutineId id : ids) s.StopRoutine(id);
+    for (RoutineId id : ids)
+        s.StopRoutine(id);
 }
 
 TimedId Component::After(std::function<void()> fn, float delay) {
@@ -85,7 +93,8 @@ void Component::CancelTimed(TimedId id) {
 
 void Component::CancelTimed() {
     if (!m_owner) return;
-    for (TimedId id : m_timed) world().scheduler().CancelTimed(id);
+    for (TimedId id : m_timed)
+        world().scheduler().CancelTimed(id);
     m_timed.clear();
 }
 

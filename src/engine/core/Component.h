@@ -37,7 +37,7 @@ enum CallbackBits : uint8_t {
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     /// Copies carry field values only; engine bookkeeping starts fresh.
     Component(const Component& o) : Object(o), m_enabled(o.m_enabled) {}
@@ -90,13 +90,11 @@ public:
     /// Calls `fn` every `interval` seconds of game time after `firstDelay`; a first delay of 0 calls it
     /// at once, inside this call. Repeating calls survive deactivation and end on destruction or cancel.
     TimedId Every(std::function<void()> fn, float firstDelay, float interval);
-    template <class C>
-    TimedId Every(void (C::*fn)(), float firstDelay, float interval) {
+    template <class C> TimedId Every(void (C::*fn)(), float firstDelay, float interval) {
         C* self = static_cast<C*>(this);
         return Every([self, fn] { (self->*fn)(); }, firstDelay, interval);
     }
-    template <class C>
-    TimedId After(void (C::*fn)(), float delay) {
+    template <class C> TimedId After(void (C::*fn)(), float delay) {
         C* self = static_cast<C*>(this);
         return After([self, fn] { (self->*fn)(); }, delay);
     }
@@ -104,15 +102,14 @@ public:
     /// Cancels every delayed and repeating call of this component.
     void CancelTimed();
 
-    template <class T>
-    T* Get() const;
+    template <class T> T* Get() const;
 
     /// A fresh copy with the same field values (references remapped by the cloner).
     virtual Component* CloneComponent() const = 0;
     virtual uint8_t CallbackMask() const = 0;
     virtual const std::type_info& TypeInfo() const = 0;
 
-private:
+  private:
     friend class World;
     friend class Entity;
     friend class Cloner;
@@ -121,7 +118,7 @@ private:
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
-    bool m_live = false;        // enabled, created and on an active object
+    bool m_live = false; // enabled, created and on an active object
     bool m_startQueued = false;
     bool m_doomed = false;       // owner doomed, or this component's own removal requested
     bool m_removeQueued = false; // this component's own removal requested
@@ -131,25 +128,25 @@ private:
 };
 
 /// Base for concrete components: supplies copying, type identity and which calls the type overrides.
-template <class T, class Base = Component>
-class Behaviour : public Base {
-public:
+template <class T, class Base = Component> class Behaviour : public Base {
+  public:
     using Base::Base;
     Component* CloneComponent() const override { return new T(static_cast<const T&>(*this)); }
     const std::type_info& TypeInfo() const override { return typeid(T); }
     uint8_t CallbackMask() const override {
         uint8_t mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kCallUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) mask |= kCallPhysicsStep;
-        if constexpr (!std::is_same_v<decltype(&T::AfterFrame), void (Component::*)()>) mask |= kCallAfterFrame;
+        if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>)
+            mask |= kCallPhysicsStep;
+        if constexpr (!std::is_same_v<decltype(&T::AfterFrame), void (Component::*)()>)
+            mask |= kCallAfterFrame;
         return mask;
     }
 };
 
 /// A member that copies as a default value: runtime engine state inside a component (a physics
 /// body pointer, a cache) must not travel into a copy.
-template <class T>
-struct Runtime {
+template <class T> struct Runtime {
     T value{};
     Runtime() = default;
     Runtime(const T& v) : value(v) {}

@@ -7,7 +7,8 @@ namespace engine {
 Entity::Entity(World* world, std::string n) : name(std::move(n)), m_world(world) {}
 
 Entity::~Entity() {
-    for (Component* c : m_components) delete c;
+    for (Component* c : m_components)
+        delete c;
 }
 
 void Entity::SetTag(std::string_view tag) {
@@ -54,8 +55,12 @@ bool Entity::IsAwaitingBuildWake() const {
     }
 }
 
-Entity* Entity::Find(std::string_view path) { return World::Current()->Find(path); }
-Entity* Entity::FindByTag(std::string_view tag) { return World::Current()->FindByTag(tag); }
+Entity* Entity::Find(std::string_view path) {
+    return World::Current()->Find(path);
+}
+Entity* Entity::FindByTag(std::string_view tag) {
+    return World::Current()->FindByTag(tag);
+}
 void Entity::FindAllByTag(std::string_view tag, std::vector<Entity*>& out) {
     World::Current()->FindAllByTag(tag, out);
 }

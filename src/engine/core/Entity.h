@@ -15,7 +15,7 @@ class World;
 /// A scene object: name, tag, active flag, a transform in a parent/child hierarchy, and components.
 /// Created through World (CreateObject, CreateTemplate, Clone); destroyed through World::Destroy.
 class Entity : public Object {
-public:
+  public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     ~Entity() override;
@@ -35,24 +35,18 @@ public:
     void Activate(bool active);
 
     /// Adds a component. On an active object its OnCreate and OnActivate run inside this call.
-    template <class T, class... Args>
-    T* Add(Args&&... args) {
+    template <class T, class... Args> T* Add(Args&&... args) {
         T* c = new T(std::forward<Args>(args)...);
         Attach(c);
         return c;
     }
-    template <class T>
-    T* Get() const;
-    template <class T>
-    void GetAll(std::vector<T*>& out) const;
+    template <class T> T* Get() const;
+    template <class T> void GetAll(std::vector<T*>& out) const;
     /// Self first, then children depth-first; inactive children only with `includeInactive`.
-    template <class T>
-    T* FindInChildren(bool includeInactive = false) const;
-    template <class T>
-    void FindAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> T* FindInChildren(bool includeInactive = false) const;
+    template <class T> void FindAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     /// Self first, then each parent.
-    template <class T>
-    T* FindInParents() const;
+    template <class T> T* FindInParents() const;
     const std::vector<Component*>& Components() const { return m_components; }
 
     World& world() const { return *m_world; }
@@ -65,7 +59,7 @@ public:
     static Entity* FindByTag(std::string_view tag);
     static void FindAllByTag(std::string_view tag, std::vector<Entity*>& out);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Cloner;
@@ -73,8 +67,7 @@ private:
     friend class TagIndex;
     Entity(World* world, std::string n);
     void Attach(Component* c);
-    template <class T>
-    static T* Match(Component* c);
+    template <class T> static T* Match(Component* c);
     /// What name, tag and child lookups count as active: active in the tree, or, while a scene is
     /// being built, going to be active once the build wakes it.
     bool IsFoundByLookups() const { return m_treeActive || IsAwaitingBuildWake(); }
@@ -103,8 +96,7 @@ private:
 
 // Lookups run by the thousand a frame: a type that is not a T is remembered as such (a few types per
 // T, main thread only), so the usual miss costs a pointer compare instead of a dynamic_cast.
-template <class T>
-T* Entity::Match(Component* c) {
+template <class T> T* Entity::Match(Component* c) {
     const std::type_info* type = &typeid(*c);
     if (type == &typeid(T)) return static_cast<T*>(c);
     if constexpr (std::is_polymorphic_v<T>) {
@@ -123,21 +115,18 @@ T* Entity::Match(Component* c) {
     return nullptr;
 }
 
-template <class T>
-T* Entity::Get() const {
+template <class T> T* Entity::Get() const {
     for (Component* c : m_components)
         if (T* t = Match<T>(c)) return t;
     return nullptr;
 }
 
-template <class T>
-void Entity::GetAll(std::vector<T*>& out) const {
+template <class T> void Entity::GetAll(std::vector<T*>& out) const {
     for (Component* c : m_components)
         if (T* t = Match<T>(c)) out.push_back(t);
 }
 
-template <class T>
-T* Entity::FindInChildren(bool includeInactive) const {
+template <class T> T* Entity::FindInChildren(bool includeInactive) const {
     if (!includeInactive && !m_isTemplate && !IsFoundByLookups()) return nullptr;
     if (T* t = Get<T>()) return t;
     for (Transform* child : transform.Children()) {
@@ -148,8 +137,7 @@ T* Entity::FindInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void Entity::FindAllInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void Entity::FindAllInChildren(std::vector<T*>& out, bool includeInactive) const {
     GetAll<T>(out);
     for (Transform* child : transform.Children()) {
         Entity& go = child->entity();
@@ -158,15 +146,13 @@ void Entity::FindAllInChildren(std::vector<T*>& out, bool includeInactive) const
     }
 }
 
-template <class T>
-T* Entity::FindInParents() const {
+template <class T> T* Entity::FindInParents() const {
     for (const Entity* g = this; g; g = g->transform.Parent() ? &g->transform.Parent()->entity() : nullptr)
         if (T* t = g->Get<T>()) return t;
     return nullptr;
 }
 
-template <class T>
-T* Component::Get() const {
+template <class T> T* Component::Get() const {
     return m_owner->Get<T>();
 }
 

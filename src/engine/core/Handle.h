@@ -18,7 +18,7 @@ struct HandleId {
 
 /// Process-wide slot table. Not thread-safe: the whole engine runs on the main thread.
 class HandleTable {
-public:
+  public:
     static HandleId Allocate(Object* obj);
     /// Frees the slot; every handle to it reads empty from now on.
     static void Release(HandleId id);
@@ -30,7 +30,7 @@ public:
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
@@ -41,19 +41,21 @@ private:
 
 /// While a hierarchy is copied, references into the copied hierarchy are redirected to the copies.
 class RefRemap {
-public:
+  public:
     /// The remap in force on this thread, or null.
     static const std::unordered_map<uint32_t, HandleId>* Active() { return s_active; }
 
     /// Installs `map` for the lifetime of the scope.
     class Scope {
-    public:
-        explicit Scope(const std::unordered_map<uint32_t, HandleId>* map) : m_prev(s_active) { s_active = map; }
+      public:
+        explicit Scope(const std::unordered_map<uint32_t, HandleId>* map) : m_prev(s_active) {
+            s_active = map;
+        }
         ~Scope() { s_active = m_prev; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         const std::unordered_map<uint32_t, HandleId>* m_prev;
     };
 
@@ -63,22 +65,20 @@ public:
         return (it != s_active->end() && HandleTable::Resolve(id)) ? it->second : id;
     }
 
-private:
+  private:
     static thread_local const std::unordered_map<uint32_t, HandleId>* s_active;
 };
 
 /// Weak reference to an engine object (an Entity or a component). Reads as empty (null) once the
 /// target is destroyed. Never hold raw pointers across frames; hold Refs.
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* obj);
     Ref(const Ref& o) : m_id(RefRemap::Apply(o.m_id)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : m_id(RefRemap::Apply(o.Id())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : m_id(RefRemap::Apply(o.Id())) {}
     Ref& operator=(const Ref& o) {
         m_id = RefRemap::Apply(o.m_id);
         return *this;
@@ -99,7 +99,7 @@ public:
     // Comparing with a raw pointer or nullptr goes through the conversion to T*.
     HandleId Id() const { return m_id; }
 
-private:
+  private:
     HandleId m_id;
 };
 

@@ -15,9 +15,15 @@ void Write(const char* level, std::string_view msg) {
 void Info(std::string_view msg) {
     if (!g_quiet) Write("info", msg);
 }
-void Warn(std::string_view msg) { Write("warn", msg); }
-void Error(std::string_view msg) { Write("error", msg); }
-void SetQuiet(bool quiet) { g_quiet = quiet; }
+void Warn(std::string_view msg) {
+    Write("warn", msg);
+}
+void Error(std::string_view msg) {
+    Write("error", msg);
+}
+void SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 void WarnOnce(std::string_view key, std::string_view msg) {
     static std::unordered_set<std::string> seen;

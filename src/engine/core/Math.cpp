@@ -1,6 +1,5 @@
 #include "engine/core/Math.h"
 
-
 namespace engine {
 
 Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) {
@@ -25,7 +24,8 @@ Vec3 Vec3::Slerp(Vec3 a, Vec3 b, float t) {
     Vec3 rel = nb - na * dot;
     Vec3 dir;
     if (rel.Length() < 1e-6f) {
-        if (dot > 0) dir = na; // same direction
+        if (dot > 0)
+            dir = na; // same direction
         else {
             // Opposite: turn about any axis perpendicular to a.
             Vec3 axis = std::fabs(na.z) < 0.9f ? Vec3::Cross(na, {0, 0, 1}) : Vec3::Cross(na, {1, 0, 0});
@@ -100,9 +100,15 @@ Color Color::Lerp(Color a, Color b, float t) {
 Affine3 Affine3::TRS(Vec3 pos, Quat rot, Vec3 scale) {
     Affine3 r;
     Vec3 cx = rot * Vec3{1, 0, 0}, cy = rot * Vec3{0, 1, 0}, cz = rot * Vec3{0, 0, 1};
-    r.m[0][0] = cx.x * scale.x; r.m[0][1] = cy.x * scale.y; r.m[0][2] = cz.x * scale.z;
-    r.m[1][0] = cx.y * scale.x; r.m[1][1] = cy.y * scale.y; r.m[1][2] = cz.y * scale.z;
-    r.m[2][0] = cx.z * scale.x; r.m[2][1] = cy.z * scale.y; r.m[2][2] = cz.z * scale.z;
+    r.m[0][0] = cx.x * scale.x;
+    r.m[0][1] = cy.x * scale.y;
+    r.m[0][2] = cz.x * scale.z;
+    r.m[1][0] = cx.y * scale.x;
+    r.m[1][1] = cy.y * scale.y;
+    r.m[1][2] = cz.y * scale.z;
+    r.m[2][0] = cx.z * scale.x;
+    r.m[2][1] = cy.z * scale.y;
+    r.m[2][2] = cz.z * scale.z;
     r.t = pos;
     return r;
 }
@@ -110,7 +116,8 @@ Affine3 Affine3::TRS(Vec3 pos, Quat rot, Vec3 scale) {
 Affine3 Affine3::operator*(const Affine3& o) const {
     Affine3 r;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
     r.t = TransformPoint(o.t);
     return r;
 }
@@ -120,7 +127,9 @@ Vec3 Affine3::TransformVector(Vec3 v) const {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine3::TransformPoint(Vec3 p) const { return TransformVector(p) + t; }
+Vec3 Affine3::TransformPoint(Vec3 p) const {
+    return TransformVector(p) + t;
+}
 
 Vec3 Affine3::InversePoint2D(Vec3 world) const {
     Vec3 d = world - t;

@@ -5,7 +5,7 @@ namespace engine {
 
 /// Base of everything a Ref can point at. Owns its handle slot.
 class Object {
-public:
+  public:
     Object() : m_handle(HandleTable::Allocate(this)) {}
     /// Copies get a slot of their own; the cloner may rebind a reserved slot instead.
     Object(const Object&) : m_handle(HandleTable::Allocate(this)) {}
@@ -13,7 +13,7 @@ public:
     virtual ~Object() { HandleTable::Release(m_handle); }
     HandleId Handle() const { return m_handle; }
 
-protected:
+  protected:
     friend class Cloner;
     void AdoptHandle(HandleId reserved) {
         HandleTable::Release(m_handle);
@@ -21,11 +21,10 @@ protected:
         HandleTable::Rebind(reserved, this);
     }
 
-private:
+  private:
     HandleId m_handle;
 };
 
-template <class T>
-Ref<T>::Ref(T* obj) : m_id(obj ? static_cast<const Object*>(obj)->Handle() : HandleId{}) {}
+template <class T> Ref<T>::Ref(T* obj) : m_id(obj ? static_cast<const Object*>(obj)->Handle() : HandleId{}) {}
 
 } // namespace engine

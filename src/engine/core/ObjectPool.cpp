@@ -53,8 +53,10 @@ void ObjectPool::Return(Entity* obj) {
     }
     obj->m_pendingReturnAt = -1;
     if (obj->transform.Parent()) obj->transform.SetParent(nullptr, true);
-    if (obj->m_selfActive) obj->Activate(false);
-    else OnDeactivated(obj);
+    if (obj->m_selfActive)
+        obj->Activate(false);
+    else
+        OnDeactivated(obj);
 }
 
 void ObjectPool::Return(Entity* obj, float delay) {

@@ -16,7 +16,7 @@ class World;
 /// state before the caller writes its fields. A copy taken again never inherits a pending delayed return
 /// or destruction of an earlier life.
 class ObjectPool {
-public:
+  public:
     explicit ObjectPool(World& world) : m_world(world) {}
 
     /// A free copy of `original`, or a new one, at the given pose, detached from any parent.
@@ -34,7 +34,7 @@ public:
     size_t FreeCount(Entity* original) const;
     size_t CreatedCount() const { return m_created; }
 
-private:
+  private:
     friend class World;
     friend class Entity;
     void OnDeactivated(Entity* root);

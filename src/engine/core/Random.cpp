@@ -18,7 +18,9 @@ void Random::Seed(uint64_t seed) {
     if ((m_s[0] | m_s[1] | m_s[2] | m_s[3]) == 0) m_s[0] = 1;
 }
 
-static uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+static uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint32_t Random::NextU32() {
     uint32_t result = Rotl(m_s[1] * 5, 7) * 9;
@@ -37,7 +39,9 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 int Random::Range(int a, int b) {
     if (a == b) return a;

@@ -5,7 +5,7 @@ namespace engine {
 
 /// The one seedable random source (xoshiro128**). Same seed, same draws.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -17,7 +17,7 @@ public:
     /// Range(0, 3) gives 0..2, Range(7, -7) gives -6..7. Equal bounds give the bound.
     int Range(int a, int b);
 
-private:
+  private:
     uint32_t m_s[4];
 };
 

@@ -9,10 +9,12 @@
 namespace engine {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         uint32_t slot = 0; // the scheduler's record, set when started
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -37,7 +39,7 @@ public:
     /// Hands the coroutine frame to the scheduler.
     Handle Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     void Reset() {
         if (m_handle) m_handle.destroy();
         m_handle = {};

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::Clear() {
     for (uint32_t i = 0; i < m_routines.size(); ++i)
@@ -26,8 +28,10 @@ void Scheduler::Clear() {
 }
 
 void Scheduler::Push(Heap& heap, Entry e) {
-    if (!m_running) heap.push(e);
-    else (&heap == &m_realHeap ? m_deferredReal : m_deferredGame).push_back(e);
+    if (!m_running)
+        heap.push(e);
+    else
+        (&heap == &m_realHeap ? m_deferredReal : m_deferredGame).push_back(e);
 }
 
 TimedId Scheduler::AddTimed(Component* owner, std::function<void()> fn, double due, double interval) {
@@ -143,8 +147,10 @@ void Scheduler::RunDue(double gameTime, double realTime, bool gameTimeRuns) {
     if (gameTimeRuns) RunGameHeap(gameTime);
     RunRealHeap(realTime);
     m_running = false;
-    for (const Entry& e : m_deferredGame) m_gameHeap.push(e);
-    for (const Entry& e : m_deferredReal) m_realHeap.push(e);
+    for (const Entry& e : m_deferredGame)
+        m_gameHeap.push(e);
+    for (const Entry& e : m_deferredReal)
+        m_realHeap.push(e);
     m_deferredGame.clear();
     m_deferredReal.clear();
 }

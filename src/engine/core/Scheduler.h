@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     ~Scheduler();
 
     TimedId AddTimed(Component* owner, std::function<void()> fn, double due, double interval);
@@ -38,7 +38,7 @@ public:
     /// Destroys every routine frame and call (world teardown).
     void Clear();
 
-private:
+  private:
     enum class Kind : uint8_t { After, Routine };
     struct Entry {
         double due;

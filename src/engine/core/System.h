@@ -7,7 +7,7 @@ class World;
 /// An engine module that joins the frame at fixed points (physics, animation, rendering, input).
 /// Systems are owned by whoever creates them and must outlive their registration.
 class System {
-public:
+  public:
     virtual ~System() = default;
     /// Frame step 1: platform events and input.
     virtual void BeginFrame(World&) {}

@@ -20,7 +20,8 @@ void TagIndex::Remove(Entity* go) {
         ++list.holes;
     }
     go->m_tagSlot = -1;
-    if (list.walking == 0 && list.holes > 32 && list.holes * 2 > static_cast<int>(list.objects.size())) Compact(list);
+    if (list.walking == 0 && list.holes > 32 && list.holes * 2 > static_cast<int>(list.objects.size()))
+        Compact(list);
 }
 
 void TagIndex::Compact(List& list) {

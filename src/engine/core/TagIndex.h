@@ -12,7 +12,7 @@ class Entity;
 /// scene build has made count as active until it ends), never scan the scene and never allocate
 /// once the caller's vector has grown.
 class TagIndex {
-public:
+  public:
     void Add(Entity* go);
     void Remove(Entity* go);
     Entity* First(std::string_view tag) const;
@@ -20,10 +20,9 @@ public:
     void Collect(std::string_view tag, std::vector<Entity*>& out) const;
     /// Calls `fn(Entity*)` for each active object with `tag`. Tags changed meanwhile are safe:
     /// objects that get the tag during the walk are not visited.
-    template <class Fn>
-    void ForEach(std::string_view tag, Fn&& fn);
+    template <class Fn> void ForEach(std::string_view tag, Fn&& fn);
 
-private:
+  private:
     struct List {
         std::vector<Entity*> objects; // null = removed, compacted lazily
         int holes = 0;
@@ -43,8 +42,7 @@ private:
 #include "engine/core/Entity.h"
 
 namespace engine {
-template <class Fn>
-void TagIndex::ForEach(std::string_view tag, Fn&& fn) {
+template <class Fn> void TagIndex::ForEach(std::string_view tag, Fn&& fn) {
     auto it = m_lists.find(tag);
     if (it == m_lists.end()) return;
     List& list = it->second;

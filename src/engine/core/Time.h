@@ -20,7 +20,7 @@ struct TimeState {
 
 /// Read access to the current world's clocks from anywhere on the main thread.
 class Time {
-public:
+  public:
     static float DeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);

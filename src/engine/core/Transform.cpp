@@ -10,7 +10,8 @@ namespace engine {
 void Transform::MarkDirty() {
     if (m_dirty) return; // descendants of a dirty transform are dirty already
     m_dirty = true;
-    for (Transform* c : m_children) c->MarkDirty();
+    for (Transform* c : m_children)
+        c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -52,13 +53,18 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(m_parent ? m_parent->WorldMatrix().InversePoint2D(p) : p);
 }
 
-Quat Transform::Rotation() const { return m_parent ? (m_parent->Rotation() * m_localRot).Normalized() : m_localRot; }
+Quat Transform::Rotation() const {
+    return m_parent ? (m_parent->Rotation() * m_localRot).Normalized() : m_localRot;
+}
 
-void Transform::SetRotation(Quat q) { SetLocalRotation(m_parent ? m_parent->Rotation().Inverse() * q : q); }
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(m_parent ? m_parent->Rotation().Inverse() * q : q);
+}
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = m_localScale;
-    for (Transform* p = m_parent; p; p = p->m_parent) s = Vec3::Scale(s, p->m_localScale);
+    for (Transform* p = m_parent; p; p = p->m_parent)
+        s = Vec3::Scale(s, p->m_localScale);
     return s;
 }
 
@@ -132,10 +138,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const bool doomedAbove = m_parent && m_parent->m_owner->m_doomed;
     if (m_owner->m_doomed != (doomedAbove || m_owner->m_doomRequested)) world.SetDoomed(m_owner, doomedAbove);
-    bool shouldBeActive = m_owner->m_selfActive && !m_owner->m_isTemplate &&
-                          (!m_parent || m_parent->m_owner->m_treeActive);
-    if (shouldBeActive && !m_owner->m_treeActive) world.ActivateTree(m_owner);
-    else if (!shouldBeActive && m_owner->m_treeActive) world.DeactivateTree(m_owner);
+    bool shouldBeActive =
+        m_owner->m_selfActive && !m_owner->m_isTemplate && (!m_parent || m_parent->m_owner->m_treeActive);
+    if (shouldBeActive && !m_owner->m_treeActive)
+        world.ActivateTree(m_owner);
+    else if (!shouldBeActive && m_owner->m_treeActive)
+        world.DeactivateTree(m_owner);
 }
 
 } // namespace engine

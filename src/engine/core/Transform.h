@@ -12,7 +12,7 @@ class Entity;
 /// 180 degrees about y to face the other way); scale may be negative or zero in z. World values are
 /// derived through 2D-safe affine maths and cached until something up the chain changes.
 class Transform {
-public:
+  public:
     explicit Transform(Entity* owner) : m_owner(owner) {}
 
     Entity& entity() const { return *m_owner; }
@@ -64,7 +64,7 @@ public:
     /// Bumped by every change to this transform's own local values.
     uint32_t ChangeCount() const { return m_changes; }
 
-private:
+  private:
     friend class Entity;
     friend class World;
     friend class Cloner;

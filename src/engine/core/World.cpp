@@ -13,8 +13,7 @@ World* World::s_current = nullptr;
 
 namespace {
 // No exception from game code crosses the frame loop.
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
+template <class Fn> void Guarded(const char* what, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& ex) {
@@ -46,7 +45,8 @@ void World::DestroyAllObjects() {
     World* prev = s_current;
     s_current = this;
     std::vector<Entity*> roots = m_roots;
-    for (Entity* go : roots) DestroyNow(go);
+    for (Entity* go : roots)
+        DestroyNow(go);
     while (!m_templateLibrary->transform.m_children.empty())
         DestroyNow(&m_templateLibrary->transform.m_children.back()->entity());
     m_destroyQueue.clear();
@@ -84,7 +84,9 @@ Entity* World::CreateObject(std::string name, Entity* parent) {
     return go;
 }
 
-Entity* World::CreateTemplate(std::string name) { return NewObject(std::move(name), m_templateLibrary, true); }
+Entity* World::CreateTemplate(std::string name) {
+    return NewObject(std::move(name), m_templateLibrary, true);
+}
 
 Entity* World::FindTemplate(std::string_view name) const {
     for (Transform* t : m_templateLibrary->transform.Children())
@@ -142,13 +144,16 @@ void World::Destroy(Component* component) {
 void World::SetDoomed(Entity* go, bool inherited) {
     const bool doomed = inherited || go->m_doomRequested;
     go->m_doomed = doomed;
-    for (Component* c : go->m_components) c->m_doomed = doomed || c->m_removeQueued;
-    for (Transform* t : go->transform.Children()) SetDoomed(&t->entity(), doomed);
+    for (Component* c : go->m_components)
+        c->m_doomed = doomed || c->m_removeQueued;
+    for (Transform* t : go->transform.Children())
+        SetDoomed(&t->entity(), doomed);
 }
 
 void World::KeepAcrossScenes(Entity* obj) {
     if (!obj) return;
-    while (obj->transform.Parent()) obj = &obj->transform.Parent()->entity();
+    while (obj->transform.Parent())
+        obj = &obj->transform.Parent()->entity();
     obj->m_persistent = true;
 }
 
@@ -282,9 +287,12 @@ void World::RunList(int which) {
         Component* c = list.items[i];
         if (!c || !c->m_started || c->m_doomed) continue;
         auto call = [&] {
-            if (which == 0) c->Update();
-            else if (which == 1) c->PhysicsStep();
-            else c->AfterFrame();
+            if (which == 0)
+                c->Update();
+            else if (which == 1)
+                c->PhysicsStep();
+            else
+                c->AfterFrame();
         };
         if (!m_profiling) {
             Guarded("frame call", call);
@@ -301,7 +309,9 @@ void World::RunList(int which) {
 
 // ---------------------------------------------------------------- frame
 
-void World::AddSystem(System* system) { m_systems.push_back(system); }
+void World::AddSystem(System* system) {
+    m_systems.push_back(system);
+}
 
 void World::RemoveSystem(System* system) {
     m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
@@ -317,7 +327,8 @@ void World::RunFixedSteps() {
         m_time.inFixedStep = true;
         m_time.deltaTime = m_time.fixedDeltaTime;
         RunList(1);
-        for (System* s : m_systems) s->PhysicsStep(*this, m_time.fixedDeltaTime);
+        for (System* s : m_systems)
+            s->PhysicsStep(*this, m_time.fixedDeltaTime);
         m_time.inFixedStep = false;
         m_time.deltaTime = frameDelta;
         if (m_time.timeScale <= 0) {
@@ -340,17 +351,20 @@ void World::Tick(float realDt) {
     const bool outerTick = m_inTick;
     m_inTick = true;
 
-    for (System* s : m_systems) s->BeginFrame(*this);
+    for (System* s : m_systems)
+        s->BeginFrame(*this);
     RunStartPass();
     RunFixedSteps();
     RunStartPass();
     RunList(0);
     m_scheduler.RunDue(m_time.time, m_time.realTime, m_time.timeScale > 0);
-    for (System* s : m_systems) s->Animate(*this, m_time.deltaTime);
+    for (System* s : m_systems)
+        s->Animate(*this, m_time.deltaTime);
     RunList(2);
     EndOfFrame();
     m_inTick = outerTick;
-    for (System* s : m_systems) s->Render(*this);
+    for (System* s : m_systems)
+        s->Render(*this);
     s_current = prevCurrent ? prevCurrent : this;
 }
 
@@ -373,7 +387,8 @@ void World::EndOfFrame() {
         for (HandleId id : objs)
             if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id))) DestroyNow(go);
     }
-    for (System* s : m_systems) s->EndFrame(*this);
+    for (System* s : m_systems)
+        s->EndFrame(*this);
     if (m_pendingScene >= 0) {
         int index = m_pendingScene;
         m_pendingScene = -1;
@@ -397,14 +412,17 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyNow(Entity* go) {
     if (go->m_treeActive) DeactivateTree(go);
     // Children first, so each object's components see their children gone in order.
-    while (!go->transform.m_children.empty()) DestroyNow(&go->transform.m_children.back()->entity());
+    while (!go->transform.m_children.empty())
+        DestroyNow(&go->transform.m_children.back()->entity());
     for (Component* c : go->m_components) {
         if (c->m_live) MakeDead(c);
         if (c->m_created) Guarded("OnDestroy", [&] { c->OnDestroy(); });
     }
     m_tags.Remove(go);
-    if (go->transform.m_parent) go->transform.DetachFromParent();
-    else UnregisterRoot(go);
+    if (go->transform.m_parent)
+        go->transform.DetachFromParent();
+    else
+        UnregisterRoot(go);
     if (go != m_templateLibrary || m_tearingDown) {
         --m_objectCount;
         delete go;
@@ -440,15 +458,18 @@ void World::LoadSceneNow(int buildIndex) {
 }
 
 void World::UnloadScene() {
-    for (System* s : m_systems) s->SceneUnloading(*this);
+    for (System* s : m_systems)
+        s->SceneUnloading(*this);
     std::vector<Entity*> doomed;
     for (Entity* go : m_roots)
         if (!go->m_persistent) doomed.push_back(go);
-    for (Entity* go : doomed) DestroyNow(go);
+    for (Entity* go : doomed)
+        DestroyNow(go);
     // Requests for objects that lived on (persistent ones) still stand; the rest resolve to nothing.
     m_delayedDestroy = {};
     m_pool.Clear();
-    for (System* s : m_systems) s->EndFrame(*this);
+    for (System* s : m_systems)
+        s->EndFrame(*this);
 }
 
 void World::BuildScene(int buildIndex) {
@@ -461,7 +482,8 @@ void World::BuildScene(int buildIndex) {
     std::vector<Entity*> built;
     built.swap(m_constructed);
     std::vector<HandleId> ids;
-    for (Entity* go : built) ids.push_back(go->Handle());
+    for (Entity* go : built)
+        ids.push_back(go->Handle());
     // Each root stays findable while it waits, so the creation calls of earlier roots find later ones.
     for (HandleId id : ids) {
         auto* go = static_cast<Entity*>(HandleTable::Resolve(id));

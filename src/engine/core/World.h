@@ -30,7 +30,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
 
     World();
@@ -69,9 +69,7 @@ public:
     /// the build has made so far and will switch on.
     Entity* Find(std::string_view path) const;
     Entity* FindByTag(std::string_view tag) const { return m_tags.First(tag); }
-    void FindAllByTag(std::string_view tag, std::vector<Entity*>& out) const {
-        m_tags.Collect(tag, out);
-    }
+    void FindAllByTag(std::string_view tag, std::vector<Entity*>& out) const { m_tags.Collect(tag, out); }
     TagIndex& Tags() { return m_tags; }
     const std::vector<Entity*>& Roots() const { return m_roots; }
 
@@ -97,12 +95,8 @@ public:
 
     /// Engine modules publish themselves here (physics world, renderer, input, audio...), so that
     /// components reach them without globals. The world does not own them.
-    template <class T>
-    void SetService(T* service) {
-        m_services[std::type_index(typeid(T))] = service;
-    }
-    template <class T>
-    T* Service() const {
+    template <class T> void SetService(T* service) { m_services[std::type_index(typeid(T))] = service; }
+    template <class T> T* Service() const {
         auto it = m_services.find(std::type_index(typeid(T)));
         return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
     }
@@ -122,7 +116,7 @@ public:
     void SetProfiling(bool on) { m_profiling = on; }
     const std::unordered_map<std::type_index, ProfileEntry>& Profile() const { return m_profile; }
 
-private:
+  private:
     friend class Entity;
     friend class Component;
     friend class Transform;

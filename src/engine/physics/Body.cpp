@@ -36,7 +36,7 @@ void Body::SetVelocity(Vec2 velocity) {
 float Body::AngularVelocity() const {
     if (bodyType == BodyType::Static) return 0;
     float w = m_body.value && bodyType == BodyType::Dynamic ? m_body.value->GetAngularVelocity()
-                                                              : m_angularVelocity.value;
+                                                            : m_angularVelocity.value;
     return w * kRad2Deg;
 }
 
@@ -48,8 +48,10 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
 void Body::AddForce(Vec2 force, ForceMode2D mode) {
     if (bodyType != BodyType::Dynamic) return;
     if (mode == ForceMode2D::Force) {
-        if (m_body.value) m_body.value->ApplyForceToCenter({force.x, force.y}, true);
-        else m_pendingForce = m_pendingForce.value + force;
+        if (m_body.value)
+            m_body.value->ApplyForceToCenter({force.x, force.y}, true);
+        else
+            m_pendingForce = m_pendingForce.value + force;
         return;
     }
     if (m_body.value) {

@@ -36,7 +36,7 @@ enum class ForceMode2D : uint8_t {
 };
 
 class Body : public Behaviour<Body> {
-public:
+  public:
     /// Takes effect at the next step (changing it ends the body's contacts).
     BodyType bodyType = BodyType::Dynamic;
     /// kg. 0 or less: from the shapes' density and area.
@@ -81,7 +81,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     Runtime<PhysicsWorld*> m_physics;
     Runtime<uint32_t> m_slot; // the physics world's body slot + 1; 0 = none

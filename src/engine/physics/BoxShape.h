@@ -5,7 +5,7 @@ namespace engine {
 
 /// A rectangle centred on `offset`, turned, scaled and mirrored with its object.
 class BoxShape : public Behaviour<BoxShape, Shape> {
-public:
+  public:
     /// Full width and height, world units before scale.
     Vec2 size{1, 1};
 

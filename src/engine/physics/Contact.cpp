@@ -21,11 +21,14 @@ Vec2 Contact::Point() const {
     b2WorldManifold wm;
     m_contact->GetWorldManifold(&wm);
     Vec2 sum;
-    for (int i = 0; i < count; ++i) sum += Vec2{wm.points[i].x, wm.points[i].y};
+    for (int i = 0; i < count; ++i)
+        sum += Vec2{wm.points[i].x, wm.points[i].y};
     return sum / static_cast<float>(count);
 }
 
-int Contact::ContactCount() const { return m_contact ? m_contact->GetManifold()->pointCount : 0; }
+int Contact::ContactCount() const {
+    return m_contact ? m_contact->GetManifold()->pointCount : 0;
+}
 
 Vec2 Contact::RelativeVelocity() const {
     Vec2 other = bodyComponent ? bodyComponent->Velocity() : Vec2{};

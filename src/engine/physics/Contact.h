@@ -13,7 +13,7 @@ class Body;
 
 /// What a solid contact callback receives. Only valid during the callback: do not keep it.
 class Contact {
-public:
+  public:
     /// The other shape.
     Shape* shape = nullptr;
     /// The other shape's object (the one carrying it, which may be a child of its body).
@@ -34,7 +34,7 @@ public:
     /// The other body's velocity minus this one's, world units per second (static bodies count as 0).
     Vec2 RelativeVelocity() const;
 
-private:
+  private:
     friend class PhysicsWorld;
     b2Contact* m_contact = nullptr;
     uintptr_t m_ownSlot = 0; // the receiving shape's fixture user data

@@ -40,8 +40,8 @@ PhysicsLayers::Mask PhysicsLayers::MaskOf(std::initializer_list<std::string_view
     for (std::string_view n : names) {
         int index = IndexOf(n);
         if (index < 0) {
-            log::WarnOnce("physics.layers.unknown." + std::string(n), "PhysicsLayers: unknown layer '" +
-                                                                          std::string(n) + "'");
+            log::WarnOnce("physics.layers.unknown." + std::string(n),
+                          "PhysicsLayers: unknown layer '" + std::string(n) + "'");
             continue;
         }
         mask |= Bit(index);
@@ -81,6 +81,8 @@ bool PhysicsLayers::Collides(int a, int b) const {
     return (m_rows[a] & Bit(b)) != 0;
 }
 
-PhysicsLayers::Mask PhysicsLayers::CollisionMask(int layer) const { return Valid(layer) ? m_rows[layer] : Mask(0); }
+PhysicsLayers::Mask PhysicsLayers::CollisionMask(int layer) const {
+    return Valid(layer) ? m_rows[layer] : Mask(0);
+}
 
 } // namespace engine

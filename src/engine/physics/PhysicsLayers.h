@@ -11,7 +11,7 @@
 namespace engine {
 
 class PhysicsLayers {
-public:
+  public:
     /// Box2D filters with 16 category bits, so there are at most 16 layers.
     static constexpr int kMaxLayers = 16;
     using Mask = uint16_t;
@@ -43,7 +43,7 @@ public:
     /// The layers `layer` touches.
     Mask CollisionMask(int layer) const;
 
-private:
+  private:
     static bool Valid(int layer) { return layer >= 0 && layer < kMaxLayers; }
 
     std::array<std::string, kMaxLayers> m_names;

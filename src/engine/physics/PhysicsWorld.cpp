@@ -12,7 +12,7 @@ namespace engine {
 
 // Only buffers: game code never runs inside a Box2D step.
 class PhysicsWorld::Listener final : public b2ContactListener {
-public:
+  public:
     explicit Listener(PhysicsWorld& owner) : m_owner(owner) {}
     void BeginContact(b2Contact* contact) override { m_owner.OnBox2DContact(contact, true); }
     void EndContact(b2Contact* contact) override { m_owner.OnBox2DContact(contact, false); }
@@ -20,7 +20,7 @@ public:
         if (m_owner.m_kinematicCount > 0) m_owner.DisableKinematicContact(contact);
     }
 
-private:
+  private:
     PhysicsWorld& m_owner;
 };
 
@@ -52,7 +52,9 @@ PhysicsWorld::~PhysicsWorld() {
     m_world.reset();
 }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    m_world->SetGravity({gravity.x, gravity.y});
+}
 
 Vec2 PhysicsWorld::Gravity() const {
     b2Vec2 g = m_world->GetGravity();
@@ -64,9 +66,13 @@ void PhysicsWorld::SetSolverIterations(int velocity, int position) {
     m_positionIterations = std::max(1, position);
 }
 
-bool PhysicsWorld::ContinuousCollision() const { return m_world->GetContinuousPhysics(); }
+bool PhysicsWorld::ContinuousCollision() const {
+    return m_world->GetContinuousPhysics();
+}
 
-int PhysicsWorld::BodyCount() const { return m_world->GetBodyCount(); }
+int PhysicsWorld::BodyCount() const {
+    return m_world->GetBodyCount();
+}
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {
     if (dt <= 0 || m_dispatching > 0) return;
@@ -115,8 +121,10 @@ void PhysicsWorld::RemoveShape(Shape& c) {
     uint32_t index = c.m_slot.value - 1;
     c.m_slot = 0;
     if (index >= m_shapes.size() || m_shapes[index].shape != &c) return;
-    if (m_shapes[index].state == SlotState::Pending) FreeShape(index);
-    else if (m_shapes[index].state == SlotState::Live) RetireShape(index);
+    if (m_shapes[index].state == SlotState::Pending)
+        FreeShape(index);
+    else if (m_shapes[index].state == SlotState::Live)
+        RetireShape(index);
 }
 
 void PhysicsWorld::AddBody(Body& rb) {

@@ -27,10 +27,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
 
 class b2World;
 class b2Body;
@@ -45,7 +45,7 @@ namespace physics_detail {
 class SpatialHash;
 struct SensorState;
 struct ShapeParts;
-}
+} // namespace physics_detail
 
 /// Where the last physics step's time went, milliseconds of wall-clock time.
 struct PhysicsStepStats {
@@ -65,7 +65,7 @@ struct RaycastHit2D {
 };
 
 class PhysicsWorld : public System {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -112,7 +112,7 @@ public:
     /// The Box2D world, for inspection (tests, benchmarks, debug drawing). Never change it.
     const b2World& Box2D() const { return *m_world; }
 
-private:
+  private:
     friend class Shape;
     friend class Body;
     class Listener;
@@ -125,7 +125,7 @@ private:
     struct ShapeSlot {
         Shape* shape = nullptr; // null once retired
         Entity* object = nullptr;
-        Entity* owner = nullptr;      // the body's object (the shape's own when static)
+        Entity* owner = nullptr;       // the body's object (the shape's own when static)
         Body* bodyComponent = nullptr; // the body's component, null when static
         uint32_t gen = 0;
         SlotState state = SlotState::Free;
@@ -177,15 +177,15 @@ private:
 
     struct Pair {
         uint32_t slot[2] = {kNone, kNone};
-        uint32_t pos[2] = {0, 0}; // index in each slot's pair list
+        uint32_t pos[2] = {0, 0};     // index in each slot's pair list
         b2Contact* contact = nullptr; // one touching Box2D contact of the pair, for normals
         uint64_t begunAt = 0;
         int16_t touching = 0;
         uint64_t seenAt = 0; // overlap-only pairs: the last step that found them overlapping
-        uint8_t told = 0; // bit s: side s has heard the enter
+        uint8_t told = 0;    // bit s: side s has heard the enter
         bool trigger = false;
         bool alive = false;
-        bool fresh = false;    // enter not dispatched yet
+        bool fresh = false; // enter not dispatched yet
         bool endQueued = false;
     };
 
@@ -263,7 +263,8 @@ private:
     void EndUnseenSensorPairs();
     void OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers, std::vector<Shape*>& out,
                         size_t first) const;
-    bool RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask layers, float& fraction, RaycastHit2D& hit) const;
+    bool RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask layers, float& fraction,
+                        RaycastHit2D& hit) const;
 
     // Contacts (PhysicsWorldContacts.cpp).
     void OnBox2DContact(b2Contact* contact, bool begin);

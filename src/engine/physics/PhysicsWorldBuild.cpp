@@ -231,7 +231,8 @@ uint32_t PhysicsWorld::ChainSignature(Entity* obj, Entity* owner, bool& found) c
 void PhysicsWorld::BuildPending() {
     for (size_t k = 0; k < m_pendingBodies.size(); ++k) {
         SlotRef r = m_pendingBodies[k];
-        if (m_bodies[r.index].gen == r.gen && m_bodies[r.index].state == SlotState::Pending) BuildBody(r.index);
+        if (m_bodies[r.index].gen == r.gen && m_bodies[r.index].state == SlotState::Pending)
+            BuildBody(r.index);
     }
     m_pendingBodies.clear();
     for (size_t k = 0; k < m_pendingShapes.size(); ++k) {
@@ -274,7 +275,8 @@ void PhysicsWorld::BuildBody(uint32_t index) {
     b.state = SlotState::Live;
     b.position = pose.position;
     b.angle = pose.angle;
-    for (int i = 0; i < 4; ++i) b.shape[i] = pose.s[i];
+    for (int i = 0; i < 4; ++i)
+        b.shape[i] = pose.s[i];
     b.seenChange = b.owner->transform.ChangeCount();
     if (rb && b.sensing) {
         rb->m_sensing = true; // its velocity and pending force stay on the component
@@ -357,7 +359,8 @@ void PhysicsWorld::FlushRetired() {
         if (s.body != kNone) {
             BodySlot& b = m_bodies[s.body];
             if (b.state == SlotState::Live && b.body) {
-                for (int k = 0; k < s.fixtureCount; ++k) b.body->DestroyFixture(s.fixtures[k]);
+                for (int k = 0; k < s.fixtureCount; ++k)
+                    b.body->DestroyFixture(s.fixtures[k]);
                 MarkDirty(s.body, true, false);
             }
         }

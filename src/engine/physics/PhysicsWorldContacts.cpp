@@ -128,10 +128,14 @@ void PhysicsWorld::Dispatch() {
 
 // An ending is heard by the components of an active object, even when its shape is the one that
 // was disabled.
-bool PhysicsWorld::Hears(const Shape* c) { return c && c->entity().IsActiveInTree(); }
+bool PhysicsWorld::Hears(const Shape* c) {
+    return c && c->entity().IsActiveInTree();
+}
 
 // A live slot is always enabled and active: every way out of that retires it.
-bool PhysicsWorld::SideLive(uint32_t slot) const { return m_shapes[slot].state == SlotState::Live; }
+bool PhysicsWorld::SideLive(uint32_t slot) const {
+    return m_shapes[slot].state == SlotState::Live;
+}
 
 PhysicsWorld::Side PhysicsWorld::SideOf(uint32_t slot) const {
     const ShapeSlot& s = m_shapes[slot];
@@ -170,12 +174,15 @@ void PhysicsWorld::DispatchStays() {
             const ShapeSlot& s = m_shapes[ci + 6];
             const auto& comps = s.object->Components();
             Prefetch(comps.data(), comps.size() * sizeof(Component*));
-            for (uint32_t p : s.pairs) Prefetch(&m_pairs[p], sizeof(Pair));
+            for (uint32_t p : s.pairs)
+                Prefetch(&m_pairs[p], sizeof(Pair));
         }
         if (busy(ci + 3)) {
             const ShapeSlot& s = m_shapes[ci + 3];
-            for (Component* comp : s.object->Components()) Prefetch(comp);
-            for (uint32_t p : s.pairs) Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
+            for (Component* comp : s.object->Components())
+                Prefetch(comp);
+            for (uint32_t p : s.pairs)
+                Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
         if (!busy(ci)) continue;
         size_t from = m_scratchSlots.size();
@@ -238,7 +245,8 @@ b2Contact* PhysicsWorld::FindTouchingContact(const Pair& p) const {
 
 // Calls every enabled component on `self`'s object. When a callback retires any shape, checks
 // that both sides are still there before the next component hears about them.
-void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Phase phase, b2Contact* contact) {
+void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Phase phase,
+                          b2Contact* contact) {
     Entity& obj = *self.object;
     Contact collision;
     if (!trigger) {

@@ -18,7 +18,8 @@ struct OverlapQuery final : b2QueryCallback {
     bool ReportFixture(b2Fixture* f) override {
         if (!includeSensors && f->IsSensor()) return true;
         if (!(f->GetFilterData().categoryBits & layers)) return true;
-        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) hits.push_back(f);
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+            hits.push_back(f);
         return true;
     }
 };
@@ -58,8 +59,9 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Shape*>& 
     for (b2Fixture* f : q.hits) {
         const ShapeSlot& s = m_shapes[static_cast<uint32_t>(f->GetUserData().pointer)];
         if (s.state != SlotState::Live) continue; // ended since the step
-        bool seen = false; // a capsule answers with up to three fixtures
-        for (size_t i = first; i < out.size() && !seen; ++i) seen = out[i] == s.shape;
+        bool seen = false;                        // a capsule answers with up to three fixtures
+        for (size_t i = first; i < out.size() && !seen; ++i)
+            seen = out[i] == s.shape;
         if (!seen) out.push_back(s.shape);
     }
     if (includeSensors) OverlapSensors(center, radius, layers, out, first);

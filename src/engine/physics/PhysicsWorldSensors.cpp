@@ -15,7 +15,9 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
-b2Transform PoseOf(Vec2 position, float angle) { return b2Transform({position.x, position.y}, b2Rot(angle)); }
+b2Transform PoseOf(Vec2 position, float angle) {
+    return b2Transform({position.x, position.y}, b2Rot(angle));
+}
 } // namespace
 
 bool PhysicsWorld::WantsSensing(const Body& rb) const {
@@ -78,7 +80,8 @@ void PhysicsWorld::MoveSensingBodies(float dt) {
 void PhysicsWorld::FindSensorOverlaps() {
     if (m_sensors->shapes.empty()) return;
     PhysicsLayers::Mask targets = 0;
-    for (const SensorShape& sensor : m_sensors->shapes) targets |= m_shapes[sensor.slot].maskBits;
+    for (const SensorShape& sensor : m_sensors->shapes)
+        targets |= m_shapes[sensor.slot].maskBits;
     FillSensorGrid(m_sensors->moving, targets, false);
     if (m_sensors->fixedChanged || m_sensors->fixedTargets != targets) {
         FillSensorGrid(m_sensors->fixed, targets, true);
@@ -115,17 +118,20 @@ void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets
     grid.Clear();
     for (uint32_t i = 0; i < m_shapes.size(); ++i) {
         const ShapeSlot& s = m_shapes[i];
-        if (s.state != SlotState::Live || !(s.category & targets) || (s.bodyComponent == nullptr) != fixed) continue;
+        if (s.state != SlotState::Live || !(s.category & targets) || (s.bodyComponent == nullptr) != fixed)
+            continue;
         const b2Shape* parts[3];
         int count = 0;
         b2Transform xf;
         if (s.sensor != kNone) {
             const SensorShape& sensor = m_sensors->shapes[s.sensor];
-            for (; count < sensor.count; ++count) parts[count] = &sensor.Part(count);
+            for (; count < sensor.count; ++count)
+                parts[count] = &sensor.Part(count);
             xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
         } else {
             if (s.fixtureCount == 0) continue;
-            for (; count < s.fixtureCount; ++count) parts[count] = s.fixtures[count]->GetShape();
+            for (; count < s.fixtureCount; ++count)
+                parts[count] = s.fixtures[count]->GetShape();
             xf = s.fixtures[0]->GetBody()->GetTransform();
         }
         grid.Insert(BoxOf(parts, count, xf), i);
@@ -148,7 +154,8 @@ bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
         }
         for (int j = 0; j < o.fixtureCount; ++j) {
             const b2Fixture* f = o.fixtures[j];
-            if (b2TestOverlap(&mine.Part(i), 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) return true;
+            if (b2TestOverlap(&mine.Part(i), 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+                return true;
         }
     }
     return false;
@@ -178,8 +185,8 @@ void PhysicsWorld::EndUnseenSensorPairs() {
         }
 }
 
-void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers, std::vector<Shape*>& out,
-                                  size_t first) const {
+void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers,
+                                  std::vector<Shape*>& out, size_t first) const {
     b2CircleShape circle;
     circle.m_p.Set(center.x, center.y);
     circle.m_radius = std::max(radius, 0.0f);
@@ -192,7 +199,8 @@ void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask
         for (int k = 0; k < sensor.count; ++k) {
             if (!b2TestOverlap(&circle, 0, &sensor.Part(k), 0, identity, xf)) continue;
             bool seen = false;
-            for (size_t i = first; i < out.size() && !seen; ++i) seen = out[i] == s.shape;
+            for (size_t i = first; i < out.size() && !seen; ++i)
+                seen = out[i] == s.shape;
             if (!seen) out.push_back(s.shape);
             break;
         }

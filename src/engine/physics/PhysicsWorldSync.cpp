@@ -37,7 +37,8 @@ void PhysicsWorld::SyncBodies() {
         }
         SyncPose(b);
         if (b.shapeChanged)
-            for (uint32_t ci : b.shapes) m_shapes[ci].placementDirty = true;
+            for (uint32_t ci : b.shapes)
+                m_shapes[ci].placementDirty = true;
     }
 }
 
@@ -71,7 +72,8 @@ void PhysicsWorld::SyncPose(BodySlot& b) {
     b.seenChange = t.ChangeCount();
     Pose2D pose = Decompose(t.World2D());
     if (!SameResidual(pose.s, b.shape)) {
-        for (int i = 0; i < 4; ++i) b.shape[i] = pose.s[i];
+        for (int i = 0; i < 4; ++i)
+            b.shape[i] = pose.s[i];
         b.shapeChanged = true;
     }
     float turn = WrapAngle(pose.angle - b.angle);
@@ -136,7 +138,8 @@ void PhysicsWorld::SyncShape(uint32_t index) {
         filter.categoryBits = s.category = category;
         filter.maskBits = s.maskBits = maskBits;
         FixedShapeChanged(s);
-        for (int k = 0; k < s.fixtureCount; ++k) s.fixtures[k]->SetFilterData(filter);
+        for (int k = 0; k < s.fixtureCount; ++k)
+            s.fixtures[k]->SetFilterData(filter);
     }
     if (c.density != s.density || c.friction != s.friction || c.bounciness != s.bounciness) {
         for (int k = 0; k < s.fixtureCount; ++k) {
@@ -166,7 +169,8 @@ void PhysicsWorld::UpdateShapes(ShapeSlot& s, const ShapeGeometry& g, const Affi
     BuildParts(g, placement, parts);
     assert(s.sensor != kNone || parts.count == s.fixtureCount);
     if (s.sensor != kNone) UpdateSensorShape(static_cast<uint32_t>(&s - m_shapes.data()), parts);
-    for (int k = 0; k < parts.count && k < s.fixtureCount; ++k) WritePart(parts.part[k], *s.fixtures[k]->GetShape());
+    for (int k = 0; k < parts.count && k < s.fixtureCount; ++k)
+        WritePart(parts.part[k], *s.fixtures[k]->GetShape());
     s.geometry = g;
     s.placement = placement;
     FixedShapeChanged(s);

@@ -9,7 +9,8 @@ namespace engine::physics_detail {
 inline void Prefetch(const void* p, size_t bytes = 64) {
 #if defined(__GNUC__) || defined(__clang__)
     const char* c = static_cast<const char*>(p);
-    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off);
+    for (size_t off = 0; off < bytes; off += 64)
+        __builtin_prefetch(c + off);
 #else
     (void)p;
     (void)bytes;

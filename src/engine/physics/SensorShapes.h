@@ -25,8 +25,10 @@ struct SensorShape {
         count = static_cast<uint8_t>(parts.count);
         for (int k = 0; k < parts.count; ++k) {
             circle[k] = parts.part[k].circle;
-            if (circle[k]) WritePart(parts.part[k], circles[k]);
-            else WritePart(parts.part[k], polygons[k]);
+            if (circle[k])
+                WritePart(parts.part[k], circles[k]);
+            else
+                WritePart(parts.part[k], polygons[k]);
         }
     }
 };

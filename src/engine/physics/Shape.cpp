@@ -23,6 +23,8 @@ Body* Shape::AttachedBody() const {
     return m_physics.value ? m_physics.value->AttachedBody(*this) : nullptr;
 }
 
-bool Shape::IsSimulated() const { return m_physics.value && m_physics.value->IsSimulated(*this); }
+bool Shape::IsSimulated() const {
+    return m_physics.value && m_physics.value->IsSimulated(*this);
+}
 
 } // namespace engine

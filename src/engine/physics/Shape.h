@@ -36,7 +36,7 @@ struct ShapeGeometry {
 
 /// Base of the shape components; concrete ones derive through Behaviour<T, Shape>.
 class Shape : public Component {
-public:
+  public:
     /// Reports overlaps as triggers and never pushes or is pushed.
     bool isSensor = false;
     /// Centre of the shape in the object's local space (scaled and mirrored with the object).
@@ -62,7 +62,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     Runtime<PhysicsWorld*> m_physics;
     Runtime<uint32_t> m_slot; // the physics world's slot + 1; 0 = none

@@ -11,7 +11,9 @@ constexpr float kMinRadius = 0.001f;
 // Box2D welds polygon vertices closer than half a linear slop; keep edges well above that.
 constexpr float kMinEdge = 0.01f;
 
-Vec2 ApplyLinear(const Affine2D& m, Vec2 v) { return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y}; }
+Vec2 ApplyLinear(const Affine2D& m, Vec2 v) {
+    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y};
+}
 
 float MaxAxisScale(const Affine2D& m) {
     return std::max(std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d));
@@ -34,7 +36,8 @@ ShapePart Box(const Affine2D& place, Vec2 center, Vec2 half) {
                              {center.x + half.x, center.y - half.y},
                              {center.x + half.x, center.y + half.y},
                              {center.x - half.x, center.y + half.y}};
-    for (int i = 0; i < 4; ++i) p.points[i] = place.Apply(corners[i]);
+    for (int i = 0; i < 4; ++i)
+        p.points[i] = place.Apply(corners[i]);
     Vec2 e1 = p.points[1] - p.points[0];
     Vec2 e2 = p.points[3] - p.points[0];
     if (e1.Length() < kMinEdge || e2.Length() < kMinEdge) {
@@ -73,8 +76,10 @@ float WrapAngle(float radians) {
 Pose2D Decompose(const Affine2D& w) {
     Pose2D p;
     p.position = {w.tx, w.ty};
-    if (w.a * w.a + w.b * w.b > 1e-12f) p.angle = std::atan2(w.b, w.a);
-    else if (w.c * w.c + w.d * w.d > 1e-12f) p.angle = std::atan2(-w.c, w.d);
+    if (w.a * w.a + w.b * w.b > 1e-12f)
+        p.angle = std::atan2(w.b, w.a);
+    else if (w.c * w.c + w.d * w.d > 1e-12f)
+        p.angle = std::atan2(-w.c, w.d);
     float cs = std::cos(p.angle), sn = std::sin(p.angle);
     p.s[0] = cs * w.a + sn * w.b;
     p.s[1] = -sn * w.a + cs * w.b;
@@ -96,7 +101,9 @@ Affine2D PlaceInBody(const Pose2D& body, const Affine2D& cw) {
     return m;
 }
 
-Affine2D ResidualOf(const Pose2D& pose) { return {pose.s[0], pose.s[1], pose.s[2], pose.s[3], 0, 0}; }
+Affine2D ResidualOf(const Pose2D& pose) {
+    return {pose.s[0], pose.s[1], pose.s[2], pose.s[3], 0, 0};
+}
 
 bool NearlyEqual(const Affine2D& a, const Affine2D& b) {
     auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * (1.0f + std::fabs(x)); };
@@ -135,7 +142,8 @@ void WritePart(const ShapePart& part, b2Shape& shape) {
         return;
     }
     b2Vec2 pts[4];
-    for (int i = 0; i < 4; ++i) pts[i].Set(part.points[i].x, part.points[i].y);
+    for (int i = 0; i < 4; ++i)
+        pts[i].Set(part.points[i].x, part.points[i].y);
     static_cast<b2PolygonShape&>(shape).Set(pts, 4);
 }
 

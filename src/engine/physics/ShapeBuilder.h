@@ -12,7 +12,7 @@ namespace engine::physics_detail {
 /// A world 2D transform as body pose times a residual linear part: world = T(position) R(angle) S.
 struct Pose2D {
     Vec2 position;
-    float angle = 0; // radians
+    float angle = 0;           // radians
     float s[4] = {1, 0, 0, 1}; // S as (a, b, c, d): x' = a x + c y, y' = b x + d y
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine::physics_detail {
 
-int SpatialHash::Cell(float v) const { return static_cast<int>(std::floor(v * m_inverseCell)); }
+int SpatialHash::Cell(float v) const {
+    return static_cast<int>(std::floor(v * m_inverseCell));
+}
 
 uint32_t SpatialHash::Bucket(int cx, int cy) const {
     const uint32_t h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
@@ -38,17 +40,20 @@ void SpatialHash::Insert(const Box& box, uint32_t id) {
 // Counting sort of the pending cells into their buckets.
 void SpatialHash::Finish() {
     uint32_t buckets = 64;
-    while (buckets < 2 * m_pending.size()) buckets *= 2;
+    while (buckets < 2 * m_pending.size())
+        buckets *= 2;
     m_mask = buckets - 1;
     m_start.assign(buckets + 1, 0);
     for (auto& cell : m_pending) {
         cell.first = Bucket(static_cast<int>(cell.first), static_cast<int>(cell.second));
         ++m_start[cell.first + 1];
     }
-    for (uint32_t b = 0; b < buckets; ++b) m_start[b + 1] += m_start[b];
+    for (uint32_t b = 0; b < buckets; ++b)
+        m_start[b + 1] += m_start[b];
     m_scratch.resize(m_cells.size());
     m_fill.assign(m_start.begin(), m_start.end() - 1);
-    for (size_t k = 0; k < m_pending.size(); ++k) m_scratch[m_fill[m_pending[k].first]++] = m_cells[k];
+    for (size_t k = 0; k < m_pending.size(); ++k)
+        m_scratch[m_fill[m_pending[k].first]++] = m_cells[k];
     m_cells.swap(m_scratch);
 }
 

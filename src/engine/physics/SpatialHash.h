@@ -11,11 +11,13 @@ namespace engine::physics_detail {
 
 struct Box {
     float minX, minY, maxX, maxY;
-    bool Overlaps(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+    bool Overlaps(const Box& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
 };
 
 class SpatialHash {
-public:
+  public:
     /// World units per cell side.
     explicit SpatialHash(float cellSize = 2.0f) : m_inverseCell(1.0f / cellSize) {}
 
@@ -28,7 +30,7 @@ public:
     /// Calls `fn(id)` once for every inserted box overlapping `box`.
     template <class Fn> void Query(const Box& box, Fn&& fn);
 
-private:
+  private:
     static constexpr int kMaxCells = 64;
     struct Entry {
         Box box;
@@ -50,7 +52,8 @@ private:
 
 template <class Fn> void SpatialHash::Query(const Box& box, Fn&& fn) {
     if (++m_stamp == 0) {
-        for (Entry& e : m_entries) e.stamp = 0;
+        for (Entry& e : m_entries)
+            e.stamp = 0;
         m_stamp = 1;
     }
     auto visit = [&](uint32_t index) {
@@ -59,13 +62,15 @@ template <class Fn> void SpatialHash::Query(const Box& box, Fn&& fn) {
         e.stamp = m_stamp;
         fn(e.id);
     };
-    for (uint32_t index : m_big) visit(index);
+    for (uint32_t index : m_big)
+        visit(index);
     if (m_start.empty()) return;
     const int x0 = Cell(box.minX), x1 = Cell(box.maxX), y0 = Cell(box.minY), y1 = Cell(box.maxY);
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             const uint32_t b = Bucket(cx, cy);
-            for (uint32_t k = m_start[b]; k < m_start[b + 1]; ++k) visit(m_cells[k]);
+            for (uint32_t k = m_start[b]; k < m_start[b + 1]; ++k)
+                visit(m_cells[k]);
         }
 }
 

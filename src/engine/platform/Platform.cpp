@@ -99,8 +99,9 @@ bool Platform::Open() {
     // Pads are read from polled events, which a headless run does not poll. The subsystem stays up
     // until SDL quits: the input's pads are closed after this platform is gone.
     if (!m_config.headless)
-        StartGamepads(m_config.memoryStorage ? std::filesystem::path{}
-                                             : DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
+        StartGamepads(m_config.memoryStorage
+                          ? std::filesystem::path{}
+                          : DataDirectory::Resolve(m_config.dataDir) / kGamepadMappingsFile);
 
     AudioOptions ao;
     ao.openDevice = !m_config.headless;
@@ -144,8 +145,10 @@ bool Platform::TakeScreenshot() {
     m.renderer.BeginFrame(Color::Black());
     m.render->DrawFrame();
     bool ok = m.renderer.SavePng(m_config.screenshotPath);
-    if (ok) log::Info("screenshot written to " + m_config.screenshotPath);
-    else log::Error("could not write " + m_config.screenshotPath);
+    if (ok)
+        log::Info("screenshot written to " + m_config.screenshotPath);
+    else
+        log::Error("could not write " + m_config.screenshotPath);
     return ok;
 }
 
@@ -170,17 +173,41 @@ bool Platform::Run(const std::function<bool()>& stop) {
     }
 }
 
-World& Platform::world() { return m_m->world; }
-PhysicsWorld& Platform::physics() { return m_m->physics; }
-TweenSystem& Platform::tweens() { return m_m->tweens; }
-AnimatorSystem& Platform::animators() { return m_m->animators; }
-Input& Platform::input() { return m_m->input; }
-AudioSystem& Platform::audio() { return *m_m->audio; }
-TextureAtlas& Platform::atlas() { return m_m->atlas; }
-RenderSystem& Platform::render() { return *m_m->render; }
-UiSystem& Platform::ui() { return m_m->ui; }
-Preferences& Platform::prefs() { return *m_m->prefs; }
-SaveStore& Platform::save() { return *m_m->save; }
-Renderer* Platform::renderer() { return m_m->rendererOpen ? &m_m->renderer : nullptr; }
+World& Platform::world() {
+    return m_m->world;
+}
+PhysicsWorld& Platform::physics() {
+    return m_m->physics;
+}
+TweenSystem& Platform::tweens() {
+    return m_m->tweens;
+}
+AnimatorSystem& Platform::animators() {
+    return m_m->animators;
+}
+Input& Platform::input() {
+    return m_m->input;
+}
+AudioSystem& Platform::audio() {
+    return *m_m->audio;
+}
+TextureAtlas& Platform::atlas() {
+    return m_m->atlas;
+}
+RenderSystem& Platform::render() {
+    return *m_m->render;
+}
+UiSystem& Platform::ui() {
+    return m_m->ui;
+}
+Preferences& Platform::prefs() {
+    return *m_m->prefs;
+}
+SaveStore& Platform::save() {
+    return *m_m->save;
+}
+Renderer* Platform::renderer() {
+    return m_m->rendererOpen ? &m_m->renderer : nullptr;
+}
 
 } // namespace engine

@@ -25,7 +25,7 @@ class Preferences;
 class SaveStore;
 
 struct PlatformConfig {
-    bool headless = false;        ///< no window, no audio, fixed frames
+    bool headless = false; ///< no window, no audio, fixed frames
     float headlessFrame = 1.0f / 60.0f;
     std::optional<uint64_t> seed; ///< seeds the world's random source
     std::string dataDir;          ///< empty: the default data directory
@@ -43,7 +43,7 @@ struct PlatformConfig {
 /// Owns every module; content code reaches them through the accessors or the world's services.
 /// Create one per process; everything runs on the main thread.
 class Platform {
-public:
+  public:
     explicit Platform(const PlatformConfig& config);
     ~Platform();
     Platform(const Platform&) = delete;
@@ -85,7 +85,7 @@ public:
     /// Called before the window closes a run (so the game can save as its exit does).
     std::function<void()> onQuitRequest;
 
-private:
+  private:
     bool Frame(float realDt);
     bool PumpEvents();
     bool TakeScreenshot();

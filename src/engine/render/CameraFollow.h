@@ -14,7 +14,7 @@ class Entity;
 /// Its object's world position is the view centre.
 class CameraFollow : public Behaviour<CameraFollow> {
   public:
-    Ref<Entity> target;        ///< followed object; empty: the camera stays where it is
+    Ref<Entity> target;            ///< followed object; empty: the camera stays where it is
     float orthographicSize = 5.0f; ///< half the view height in world units
     Vec2 offset;                   ///< added to the target's position
     float smoothing = 0.0f;        ///< 0 snaps each frame; > 0 eases in at this rate (1/s, game time)

@@ -12,9 +12,9 @@ namespace engine {
 /// does nothing, which keeps the game's state independent of drawing.
 class ParticleEmitter : public Behaviour<ParticleEmitter> {
   public:
-    ParticleBurst burst;        ///< what one burst looks like; its position is replaced by the object's
+    ParticleBurst burst;          ///< what one burst looks like; its position is replaced by the object's
     bool burstOnActivate = false; ///< emit one burst on every activation
-    float rate = 0.0f;          ///< particles per game second while enabled; 0 = bursts only
+    float rate = 0.0f;            ///< particles per game second while enabled; 0 = bursts only
 
     /// Emits `count` particles (default: burst.count) at the object's world position now.
     void Emit(int count = -1);

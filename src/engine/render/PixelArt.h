@@ -64,7 +64,7 @@ struct LookDef {
     int height = 0;
     std::vector<std::string> grid; ///< one char a pixel, top row first; '.' and ' ' are transparent
     std::map<char, Color> palette; ///< colours of the grid's chars
-    std::vector<Figure> shapes;     ///< drawn over the grid, in order
+    std::vector<Figure> shapes;    ///< drawn over the grid, in order
     /// Alpha > 0: the canvas grows by 1 px a side and every empty pixel touching an opaque one (4
     /// neighbours) gets this colour: hand-drawn grids get a clean silhouette outline for free.
     Color autoOutline = Color::Clear();

@@ -103,7 +103,8 @@ bool Renderer::CreateOffscreen(int width, int height) {
 
 void Renderer::ReleaseDeviceResources() {
     // An atlas shared with another renderer may hold that one's textures; those are not ours to free.
-    if (m_atlas && (m_atlas->TextureOwner() == m_renderer || !m_atlas->TextureOwner())) m_atlas->ReleaseTextures();
+    if (m_atlas && (m_atlas->TextureOwner() == m_renderer || !m_atlas->TextureOwner()))
+        m_atlas->ReleaseTextures();
     m_text.ReleaseTextures();
     m_lights.Release();
 }

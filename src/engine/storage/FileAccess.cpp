@@ -18,8 +18,12 @@ int (*g_probe)(const std::filesystem::path&) = RealOpenError;
 
 } // namespace
 
-int ReadOpenError(const std::filesystem::path& path) { return g_probe(path); }
+int ReadOpenError(const std::filesystem::path& path) {
+    return g_probe(path);
+}
 
-void SetReadOpenProbe(int (*probe)(const std::filesystem::path&)) { g_probe = probe ? probe : RealOpenError; }
+void SetReadOpenProbe(int (*probe)(const std::filesystem::path&)) {
+    g_probe = probe ? probe : RealOpenError;
+}
 
 } // namespace engine

@@ -102,8 +102,11 @@ void KeyValueFile::Open(const std::filesystem::path& dir) {
         CloseDb();
         if (result == OpenResult::Forbidden) {
             // Not damage: a file we may not open is somebody's save all the same.
-            StorageLog(m_path.string() + " cannot be opened (" + reason + "); it is not corrupt and stays as it is, "
-                       "untouched; " + kMemoryNote + " (give this user read and write access to it to keep playing "
+            StorageLog(m_path.string() + " cannot be opened (" + reason +
+                       "); it is not corrupt and stays as it is, "
+                       "untouched; " +
+                       kMemoryNote +
+                       " (give this user read and write access to it to keep playing "
                        "with it)");
             return;
         }

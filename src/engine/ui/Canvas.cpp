@@ -31,8 +31,7 @@ float Canvas::ScaleFor(Vec2 reference, Vec2 screen, float match) {
 
 float Canvas::WorldPixelsPerUnit() const {
     if (pixelsPerUnit > 0) return pixelsPerUnit;
-    log::WarnOnce("canvas-ppu",
-                  "world canvas '" + entity().name + "': pixelsPerUnit must be > 0; using 100");
+    log::WarnOnce("canvas-ppu", "world canvas '" + entity().name + "': pixelsPerUnit must be > 0; using 100");
     return 100.0f;
 }
 

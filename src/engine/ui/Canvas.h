@@ -32,7 +32,7 @@ enum class CanvasRenderMode {
 };
 
 class Canvas : public Behaviour<Canvas> {
-public:
+  public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     /// Reference pixels the layout is authored in. WorldSpace: the canvas's whole size.
     Vec2 referenceResolution{1280, 720};
@@ -96,7 +96,7 @@ public:
     void SetCamera(const Camera2D* camera);
     bool IsRegistered() const { return m_system.value != nullptr; }
 
-private:
+  private:
     friend class UiSystem;
     float WorldPixelsPerUnit() const;
 

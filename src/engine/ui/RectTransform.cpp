@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 } // namespace
 
@@ -65,7 +67,9 @@ RectF RectTransform::ScreenRect() const {
     return Resolve(entity(), frame) ? ToScreen(frame) : RectF{};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 p) const { return RectContains(ScreenRect(), p); }
+bool RectTransform::ContainsScreenPoint(Vec2 p) const {
+    return RectContains(ScreenRect(), p);
+}
 
 const Canvas* RectTransform::GetCanvas() const {
     UiFrame frame;

@@ -26,12 +26,12 @@ struct UiFrame {
 };
 
 class RectTransform : public Behaviour<RectTransform> {
-public:
-    Vec2 anchorMin{0.5f, 0.5f};    ///< 0..1 of the parent rect, from its bottom-left
-    Vec2 anchorMax{0.5f, 0.5f};    ///< equal to anchorMin for a fixed-size rect
-    Vec2 pivot{0.5f, 0.5f};        ///< 0..1 of this rect: the point placed and scaled about
-    Vec2 anchoredPosition{0, 0};   ///< reference px from the anchors' reference point to the pivot
-    Vec2 sizeDelta{100, 100};      ///< reference px added to the anchors' span (the size when they meet)
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};  ///< 0..1 of the parent rect, from its bottom-left
+    Vec2 anchorMax{0.5f, 0.5f};  ///< equal to anchorMin for a fixed-size rect
+    Vec2 pivot{0.5f, 0.5f};      ///< 0..1 of this rect: the point placed and scaled about
+    Vec2 anchoredPosition{0, 0}; ///< reference px from the anchors' reference point to the pivot
+    Vec2 sizeDelta{100, 100};    ///< reference px added to the anchors' span (the size when they meet)
 
     /// Fills the parent's rect, inset by the margins (reference px).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

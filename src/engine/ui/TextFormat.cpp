@@ -42,7 +42,8 @@ std::string TextFormat::Padded(int value, int digits) {
     digits = std::clamp(digits, 1, 32);
     const long long v = value; // INT_MIN has no positive int
     std::string body = std::to_string(std::llabs(v));
-    if (static_cast<int>(body.size()) < digits) body.insert(0, static_cast<size_t>(digits) - body.size(), '0');
+    if (static_cast<int>(body.size()) < digits)
+        body.insert(0, static_cast<size_t>(digits) - body.size(), '0');
     return v < 0 ? "-" + body : body;
 }
 

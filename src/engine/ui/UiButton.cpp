@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Darker(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 } // namespace
 
@@ -20,7 +22,8 @@ void UiButton::Click() {
     if (!operation.empty()) {
         if (Component* t = target.Get()) {
             if (!t->CallOperation(operation))
-                log::WarnOnce("ui-op-" + operation, "button '" + entity().name + "': no operation '" + operation + "'");
+                log::WarnOnce("ui-op-" + operation,
+                              "button '" + entity().name + "': no operation '" + operation + "'");
         }
     }
     // A callback may rebind onClick; run a copy so the closure outlives its own call.
@@ -52,7 +55,8 @@ RectF DrawButtonFace(UiDrawContext& ctx, const RectF& rect, Color base, Selectio
     // A soft gloss across the upper part of the face.
     const float inset = 3.0f * s;
     const RectF gloss{top.x + inset, top.y + inset * 0.7f, top.w - 2 * inset, top.h * 0.42f};
-    ctx.painter.FillRoundedRect(gloss, std::max(radius - inset, 0.0f), {1, 1, 1, 0.20f * face.a}, {1, 1, 1, 0.03f * face.a});
+    ctx.painter.FillRoundedRect(gloss, std::max(radius - inset, 0.0f), {1, 1, 1, 0.20f * face.a},
+                                {1, 1, 1, 0.03f * face.a});
     ctx.painter.StrokeRoundedRect(body, radius, std::max(1.5f * s, 1.0f), Darker(lip, 0.7f));
     return top;
 }
@@ -65,7 +69,8 @@ void UiButton::Draw(UiDrawContext& ctx, const RectF& rect) {
     Color text = labelColor;
     if (state == SelectionState::Disabled) text = {text.r * 0.75f, text.g * 0.75f, text.b * 0.78f, text.a};
     const float pad = 10.0f * ctx.scale;
-    DrawLabel(ctx, label, {face.x + pad, face.y, face.w - 2 * pad, face.h}, fontSize, text, TextAlign::Center);
+    DrawLabel(ctx, label, {face.x + pad, face.y, face.w - 2 * pad, face.h}, fontSize, text,
+              TextAlign::Center);
 }
 
 } // namespace engine

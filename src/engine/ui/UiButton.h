@@ -9,7 +9,7 @@
 namespace engine {
 
 class UiButton : public Behaviour<UiButton, UiSelectable> {
-public:
+  public:
     /// Called on click (down and up on the button) and on submit while focused. The closure is copied
     /// as it is into copies of the object: bind to a copy's own components in their OnCreate, or use
     /// `target` + `operation`, which follow the copy.

@@ -11,11 +11,17 @@ namespace engine {
 
 namespace {
 
-int RowCount(const std::vector<std::string>& options) { return static_cast<int>(options.size()); }
+int RowCount(const std::vector<std::string>& options) {
+    return static_cast<int>(options.size());
+}
 
 // Rows are a little shorter than the field; the list has a small margin inside its edge.
-float RowHeight(const RectF& field) { return field.h * 0.9f; }
-float ListMargin(const RectF& field) { return std::max(field.h * 0.08f, 2.0f); }
+float RowHeight(const RectF& field) {
+    return field.h * 0.9f;
+}
+float ListMargin(const RectF& field) {
+    return std::max(field.h * 0.08f, 2.0f);
+}
 
 } // namespace
 
@@ -53,11 +59,15 @@ void UiDropdown::OnDeactivate() {
 }
 
 void UiDropdown::OnPointerClick() {
-    if (IsOpen()) Hide();
-    else Show();
+    if (IsOpen())
+        Hide();
+    else
+        Show();
 }
 
-void UiDropdown::OnSubmit() { Show(); }
+void UiDropdown::OnSubmit() {
+    Show();
+}
 
 RectF UiDropdown::ListRect() const {
     const RectF field = ScreenRect();
@@ -96,22 +106,26 @@ void UiDropdown::Draw(UiDrawContext& ctx, const RectF& rect) {
     const float s = ctx.scale;
     const SelectionState state = State();
     const float radius = ctx.theme.fieldRadius * s;
-    Color fill = state == SelectionState::Disabled ? Desaturate(color) : ClampColor(Modulate(color, StateColor()));
+    Color fill =
+        state == SelectionState::Disabled ? Desaturate(color) : ClampColor(Modulate(color, StateColor()));
     ctx.painter.Shadow({rect.x, rect.y + 3 * s, rect.w, rect.h}, radius, 8 * s, ctx.theme.shadowColor);
-    ctx.painter.FillRoundedRect(rect, radius, Mix(fill, Color::White(), 0.10f), Mix(fill, Color::Black(), 0.22f));
+    ctx.painter.FillRoundedRect(rect, radius, Mix(fill, Color::White(), 0.10f),
+                                Mix(fill, Color::Black(), 0.22f));
     const Color border = IsOpen() ? ctx.theme.accent : ctx.theme.fieldBorder;
     ctx.painter.StrokeRoundedRect(rect, radius, std::max(2.0f * s, 1.0f), border);
     // Chevron pointing at where the list opens.
     const float cx = rect.x + rect.w - rect.h * 0.5f, cy = rect.y + rect.h * 0.5f, k = rect.h * 0.14f;
     const float flip = IsOpen() ? -1.0f : 1.0f;
     const Color chevron = state == SelectionState::Disabled ? ctx.theme.mutedText : ctx.theme.textColor;
-    ctx.painter.Line({cx - k * 1.2f, cy - k * 0.5f * flip}, {cx, cy + k * 0.6f * flip}, std::max(3.0f * s, 1.5f), chevron);
-    ctx.painter.Line({cx, cy + k * 0.6f * flip}, {cx + k * 1.2f, cy - k * 0.5f * flip}, std::max(3.0f * s, 1.5f), chevron);
+    ctx.painter.Line({cx - k * 1.2f, cy - k * 0.5f * flip}, {cx, cy + k * 0.6f * flip},
+                     std::max(3.0f * s, 1.5f), chevron);
+    ctx.painter.Line({cx, cy + k * 0.6f * flip}, {cx + k * 1.2f, cy - k * 0.5f * flip},
+                     std::max(3.0f * s, 1.5f), chevron);
     if (options.empty()) return;
     const float pad = 14.0f * s;
     const std::string& caption = options[std::clamp(value, 0, RowCount(options) - 1)];
-    DrawLabel(ctx, caption, {rect.x + pad, rect.y, rect.w - pad - rect.h, rect.h}, fontSize, labelColor, TextAlign::Left,
-              false);
+    DrawLabel(ctx, caption, {rect.x + pad, rect.y, rect.w - pad - rect.h, rect.h}, fontSize, labelColor,
+              TextAlign::Left, false);
 }
 
 void UiDropdown::DrawList(UiDrawContext& ctx) {
@@ -120,22 +134,25 @@ void UiDropdown::DrawList(UiDrawContext& ctx) {
     const RectF list = ListRect();
     const RectF field = ScreenRect();
     const float radius = ctx.theme.fieldRadius * s;
-    ctx.painter.Shadow({list.x, list.y + ctx.theme.shadowOffset * s, list.w, list.h}, radius, ctx.theme.shadowBlur * s,
-                       ctx.theme.shadowColor);
-    const Color panel{ctx.theme.panelColor.r, ctx.theme.panelColor.g, ctx.theme.panelColor.b, 1}; // nothing shows through
+    ctx.painter.Shadow({list.x, list.y + ctx.theme.shadowOffset * s, list.w, list.h}, radius,
+                       ctx.theme.shadowBlur * s, ctx.theme.shadowColor);
+    const Color panel{ctx.theme.panelColor.r, ctx.theme.panelColor.g, ctx.theme.panelColor.b,
+                      1}; // nothing shows through
     ctx.painter.FillRoundedRect(list, radius, Mix(panel, Color::White(), 0.05f), panel);
     ctx.painter.StrokeRoundedRect(list, radius, std::max(2.0f * s, 1.0f), ctx.theme.panelBorder);
     const float rowH = RowHeight(field), gap = ListMargin(field);
     const float pad = 14.0f * s;
     for (int i = 0; i < RowCount(options); ++i) {
         const RectF row{list.x + gap, list.y + gap + i * rowH, list.w - 2 * gap, rowH};
-        if (i == m_highlight.value) ctx.painter.FillRoundedRect(row, std::max(radius - gap, 2.0f), ctx.theme.listHighlight);
+        if (i == m_highlight.value)
+            ctx.painter.FillRoundedRect(row, std::max(radius - gap, 2.0f), ctx.theme.listHighlight);
         if (i == value) {
             const RectF bar{row.x + 4 * s, row.y + row.h * 0.25f, std::max(4.0f * s, 2.0f), row.h * 0.5f};
             ctx.painter.FillRoundedRect(bar, bar.w * 0.5f, ctx.theme.accent);
         }
         const Color text = i == value ? ctx.theme.accent : labelColor;
-        DrawLabel(ctx, options[i], {row.x + pad, row.y, row.w - 2 * pad, row.h}, fontSize, text, TextAlign::Left, false);
+        DrawLabel(ctx, options[i], {row.x + pad, row.y, row.w - 2 * pad, row.h}, fontSize, text,
+                  TextAlign::Left, false);
     }
 }
 

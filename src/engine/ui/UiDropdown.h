@@ -11,7 +11,7 @@
 namespace engine {
 
 class UiDropdown : public Behaviour<UiDropdown, UiSelectable> {
-public:
+  public:
     std::vector<std::string> options;
     /// Index of the chosen option. Writing the field changes it silently; SetValue notifies.
     int value = 0;
@@ -48,7 +48,7 @@ public:
     /// Draws the open list; the UiSystem calls it after everything else.
     void DrawList(UiDrawContext& ctx);
 
-private:
+  private:
     Runtime<int> m_highlight;
 };
 

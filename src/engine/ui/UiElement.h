@@ -33,7 +33,7 @@ struct UiDrawContext {
 };
 
 class UiElement : public Component {
-public:
+  public:
     /// Takes the pointer (and blocks what is under it) inside its rect.
     bool raycastTarget = false;
 
@@ -70,11 +70,11 @@ public:
     void SetStateTint(Color tint) { m_stateTint.value = tint; }
     Color StateTint() const { return m_stateTint.value; }
 
-protected:
+  protected:
     /// The UiSystem this element is registered with, or null.
     UiSystem* System() const { return m_system.value; }
 
-private:
+  private:
     friend class UiSystem;
     Runtime<UiSystem*> m_system;
     Runtime<int> m_slot{-1};

@@ -45,12 +45,15 @@ void UiImage::Draw(UiDrawContext& ctx, const RectF& rect) {
         if (dropShadow) {
             const RectF shadowRect{rect.x, rect.y + ctx.theme.shadowOffset * s, rect.w, rect.h};
             const Color shadow = ctx.theme.shadowColor;
-            ctx.painter.Shadow(shadowRect, radius, ctx.theme.shadowBlur * s, {shadow.r, shadow.g, shadow.b, shadow.a * tint.a});
+            ctx.painter.Shadow(shadowRect, radius, ctx.theme.shadowBlur * s,
+                               {shadow.r, shadow.g, shadow.b, shadow.a * tint.a});
         }
         Color top, bottom;
         ShadeColors(tint, shading, top, bottom);
-        if (radius <= 0.0f && shading <= 0.0f) ctx.painter.FillRect(rect, tint);
-        else ctx.painter.FillRoundedRect(rect, radius, top, bottom);
+        if (radius <= 0.0f && shading <= 0.0f)
+            ctx.painter.FillRect(rect, tint);
+        else
+            ctx.painter.FillRoundedRect(rect, radius, top, bottom);
         if (borderWidth > 0.0f) {
             const Color border = ClampColor(Modulate(borderColor, StateTint()));
             ctx.painter.StrokeRoundedRect(rect, radius, std::max(borderWidth * s, 1.0f), border);

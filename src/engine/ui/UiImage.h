@@ -10,7 +10,7 @@
 namespace engine {
 
 class UiImage : public Behaviour<UiImage, UiElement> {
-public:
+  public:
     UiImage() { raycastTarget = true; }
 
     Color color = Color::White();
@@ -38,7 +38,7 @@ public:
 
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-private:
+  private:
     void DrawLook(UiDrawContext& ctx, const RectF& rect, Color tint);
     void DrawPixelShape(UiDrawContext& ctx, const RectF& rect, Color tint, float fill);
     Runtime<LookId> m_resolvedLook{kNoLook};

@@ -7,13 +7,21 @@ namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
-bool Empty(RectF r) { return !(r.w > 0.0f && r.h > 0.0f); }
+bool Empty(RectF r) {
+    return !(r.w > 0.0f && r.h > 0.0f);
+}
 
-Color WithAlpha(Color c, float k) { return {c.r, c.g, c.b, c.a * k}; }
+Color WithAlpha(Color c, float k) {
+    return {c.r, c.g, c.b, c.a * k};
+}
 
 } // namespace
 
@@ -89,9 +97,11 @@ void UiPainter::Fan(const Outline& o, float offset, Color top, Color bottom) {
     const Vec2 centre{o.rect.x + o.rect.w * 0.5f, o.rect.y + o.rect.h * 0.5f};
     const int base = static_cast<int>(m_vertices.size());
     Push(centre, AtHeight(o.rect, top, bottom, centre.y));
-    for (Vec2 p : m_contourA) Push(p, AtHeight(o.rect, top, bottom, p.y));
+    for (Vec2 p : m_contourA)
+        Push(p, AtHeight(o.rect, top, bottom, p.y));
     const int n = static_cast<int>(m_contourA.size());
-    for (int i = 0; i < n; ++i) m_indices.insert(m_indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+    for (int i = 0; i < n; ++i)
+        m_indices.insert(m_indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
 }
 
 void UiPainter::Band(const Outline& o, float offsetA, float alphaA, float offsetB, float alphaB, Color top,
@@ -109,8 +119,10 @@ void UiPainter::Band(const Outline& o, float offsetA, float alphaA, float offset
     for (int half = 0; half < 2; ++half) {
         for (int i = 0; i < n; ++i) {
             const int a0 = base + 2 * i, b0 = a0 + 1, a1 = base + 2 * ((i + 1) % n), b1 = a1 + 1;
-            if (half == 0) m_indices.insert(m_indices.end(), {a0, b0, a1});
-            else m_indices.insert(m_indices.end(), {a1, b0, b1});
+            if (half == 0)
+                m_indices.insert(m_indices.end(), {a0, b0, a1});
+            else
+                m_indices.insert(m_indices.end(), {a1, b0, b1});
         }
     }
 }
@@ -181,8 +193,10 @@ void UiPainter::Line(Vec2 from, Vec2 to, float width, Color color) {
     for (int half = 0; half < 2; ++half) { // split runs, as in Band
         for (int i = 0; i < 3; ++i) {
             const int a0 = base + 2 * i, a1 = a0 + 1, b0 = a0 + 2, b1 = a0 + 3;
-            if (half == 0) m_indices.insert(m_indices.end(), {a0, a1, b0});
-            else m_indices.insert(m_indices.end(), {b0, a1, b1});
+            if (half == 0)
+                m_indices.insert(m_indices.end(), {a0, a1, b0});
+            else
+                m_indices.insert(m_indices.end(), {b0, a1, b1});
         }
     }
     Flush();
@@ -207,7 +221,8 @@ void UiPainter::SetClip(const RectF* rect) {
         return;
     }
     const int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
-    const int x1 = static_cast<int>(std::ceil(rect->x + rect->w)), y1 = static_cast<int>(std::ceil(rect->y + rect->h));
+    const int x1 = static_cast<int>(std::ceil(rect->x + rect->w)),
+              y1 = static_cast<int>(std::ceil(rect->y + rect->h));
     const SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     SDL_RenderSetClipRect(m_renderer, &clip);
 }

@@ -17,7 +17,7 @@
 namespace engine {
 
 class UiPainter {
-public:
+  public:
     /// Targets `renderer` until the next Begin; sets alpha blending. Null makes every call a no-op.
     void Begin(SDL_Renderer* renderer);
     /// Draws what is queued and drops the clip rectangle.
@@ -28,7 +28,9 @@ public:
     /// Rounded rectangle, `top` colour at its top edge blending to `bottom` at its bottom edge.
     /// The radius is clamped to half the shorter side; 0 gives square corners.
     void FillRoundedRect(RectF rect, float radius, Color top, Color bottom);
-    void FillRoundedRect(RectF rect, float radius, Color color) { FillRoundedRect(rect, radius, color, color); }
+    void FillRoundedRect(RectF rect, float radius, Color color) {
+        FillRoundedRect(rect, radius, color, color);
+    }
     /// A band `width` px wide just inside the rounded rectangle's edge.
     void StrokeRoundedRect(RectF rect, float radius, float width, Color color);
     /// Soft shadow of a rounded rectangle fading out over `blur` px around its edge.
@@ -58,7 +60,7 @@ public:
     /// Draws what is queued.
     void Submit() { Flush(); }
 
-private:
+  private:
     struct Outline {
         RectF rect;
         float radius = 0;
@@ -69,7 +71,8 @@ private:
     /// The outline grown by `offset` px (negative shrinks), one point per corner step, clockwise.
     static void Contour(const Outline& o, float offset, std::vector<Vec2>& out);
     void Fan(const Outline& o, float offset, Color top, Color bottom);
-    void Band(const Outline& o, float offsetA, float alphaA, float offsetB, float alphaB, Color top, Color bottom);
+    void Band(const Outline& o, float offsetA, float alphaA, float offsetB, float alphaB, Color top,
+              Color bottom);
     /// Draws the queued rects, then the pending geometry with `texture`.
     void Flush(SDL_Texture* texture = nullptr);
     void DrawQueuedRects();

@@ -13,10 +13,14 @@ SelectionState UiSelectable::State() const {
 
 Color UiSelectable::StateColor() const {
     switch (State()) {
-    case SelectionState::Highlighted: return colors.highlighted;
-    case SelectionState::Pressed: return colors.pressed;
-    case SelectionState::Disabled: return colors.disabled;
-    default: return colors.normal;
+    case SelectionState::Highlighted:
+        return colors.highlighted;
+    case SelectionState::Pressed:
+        return colors.pressed;
+    case SelectionState::Disabled:
+        return colors.disabled;
+    default:
+        return colors.normal;
     }
 }
 
@@ -53,4 +57,3 @@ Color Desaturate(Color c) {
 }
 
 } // namespace engine
-

@@ -10,7 +10,7 @@ namespace engine {
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 class UiSelectable : public UiElement {
-public:
+  public:
     UiSelectable() { raycastTarget = true; }
 
     /// Off: no clicks, no focus, drawn in the disabled tint. Still blocks the pointer.
@@ -45,7 +45,7 @@ public:
     void OnPointerDown(Vec2) override { m_down.value = true; }
     void OnPointerUp(Vec2) override { m_down.value = false; }
 
-private:
+  private:
     Runtime<bool> m_inside;
     Runtime<bool> m_down;
 };

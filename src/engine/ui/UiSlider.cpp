@@ -60,11 +60,14 @@ void UiSlider::DrawSmooth(UiDrawContext& ctx, const RectF& rect) {
         const Color fill = ClampColor(Modulate(FillColor(), tint));
         ctx.painter.FillRoundedRect(inner, inner.h * 0.5f, Mix(fill, Color{1, 1, 1, fill.a}, 0.18f),
                                     Mix(fill, Color{0, 0, 0, fill.a}, 0.25f));
-        const RectF gloss{inner.x + inner.h * 0.3f, inner.y + inner.h * 0.12f, inner.w - inner.h * 0.6f, inner.h * 0.32f};
-        ctx.painter.FillRoundedRect(gloss, gloss.h * 0.5f, {1, 1, 1, 0.28f * fill.a}, {1, 1, 1, 0.06f * fill.a});
+        const RectF gloss{inner.x + inner.h * 0.3f, inner.y + inner.h * 0.12f, inner.w - inner.h * 0.6f,
+                          inner.h * 0.32f};
+        ctx.painter.FillRoundedRect(gloss, gloss.h * 0.5f, {1, 1, 1, 0.28f * fill.a},
+                                    {1, 1, 1, 0.06f * fill.a});
         ctx.painter.SetClip(nullptr);
     }
-    ctx.painter.StrokeRoundedRect(rect, radius, std::max(2.0f * s, 1.0f), ClampColor(Modulate(ctx.theme.trackBorder, tint)));
+    ctx.painter.StrokeRoundedRect(rect, radius, std::max(2.0f * s, 1.0f),
+                                  ClampColor(Modulate(ctx.theme.trackBorder, tint)));
 }
 
 // The smooth look's layers (drop shadow, border, track, shaded fill) as whole-pixel rects.

@@ -15,7 +15,7 @@ namespace engine {
 class UiImage;
 
 class UiSlider : public Behaviour<UiSlider, UiElement> {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     /// Writing the field changes it silently; SetValue clamps and notifies.
@@ -43,7 +43,7 @@ public:
     void OnPointerDown(Vec2 p) override { DragTo(p); }
     void OnPointerDrag(Vec2 p) override { DragTo(p); }
 
-private:
+  private:
     void DragTo(Vec2 windowPoint);
     void DrawSmooth(UiDrawContext& ctx, const RectF& rect);
     void DrawPixel(UiDrawContext& ctx, const RectF& rect);

@@ -17,7 +17,9 @@ namespace engine {
 
 UiSystem::UiSystem(Input* input) : m_input(input) {}
 
-UiSystem::~UiSystem() { Detach(); }
+UiSystem::~UiSystem() {
+    Detach();
+}
 
 void UiSystem::Attach(World& world) {
     Detach();
@@ -27,8 +29,10 @@ void UiSystem::Attach(World& world) {
 }
 
 void UiSystem::Detach() {
-    for (Canvas* c : m_canvases) c->m_system.value = nullptr;
-    for (UiElement* e : m_elements) e->m_system.value = nullptr, e->m_slot.value = -1;
+    for (Canvas* c : m_canvases)
+        c->m_system.value = nullptr;
+    for (UiElement* e : m_elements)
+        e->m_system.value = nullptr, e->m_slot.value = -1;
     m_canvases.clear();
     m_elements.clear();
     m_order.clear();
@@ -44,7 +48,8 @@ void UiSystem::Detach() {
 void UiSystem::SetScreenSize(Vec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
     m_screen = size;
-    for (Canvas* c : m_canvases) c->SetScreenSize(size);
+    for (Canvas* c : m_canvases)
+        c->SetScreenSize(size);
 }
 
 // ---- registration ----
@@ -122,17 +127,21 @@ bool UiSystem::MakeEntry(UiElement* element, Entry& out) const {
         if (!parent) return false;
         const auto& siblings = parent->Children();
         const auto at = std::find(siblings.begin(), siblings.end(), &go->transform) - siblings.begin();
-        if (depth < kMaxDepth) reversed[depth++] = static_cast<uint16_t>(std::min<long>(at, 0xFFFF));
-        else truncated = true;
+        if (depth < kMaxDepth)
+            reversed[depth++] = static_cast<uint16_t>(std::min<long>(at, 0xFFFF));
+        else
+            truncated = true;
         go = &parent->entity();
     }
     if (canvas->m_system.value != this) return false;
-    if (truncated) log::WarnOnce("ui-depth", "UI hierarchy deeper than 16 levels: its stacking order is approximate");
+    if (truncated)
+        log::WarnOnce("ui-depth", "UI hierarchy deeper than 16 levels: its stacking order is approximate");
     out.element = element;
     out.canvas = canvas;
     out.depth = static_cast<uint8_t>(depth);
     // Kept deepest-first while walking up; the order compares from the canvas down.
-    for (int i = 0; i < depth; ++i) out.path[i] = reversed[depth - 1 - i];
+    for (int i = 0; i < depth; ++i)
+        out.path[i] = reversed[depth - 1 - i];
     const auto& comps = owner.Components();
     out.component = static_cast<uint16_t>(std::find(comps.begin(), comps.end(), element) - comps.begin());
     UiFrame frame;
@@ -162,7 +171,8 @@ void UiSystem::RebuildOrder() {
     std::vector<Canvas*>& sorted = m_sortedCanvases;
     sorted.assign(m_canvases.begin(), m_canvases.end());
     std::sort(sorted.begin(), sorted.end(), CanvasBefore);
-    for (size_t i = 0; i < sorted.size(); ++i) sorted[i]->m_rank.value = static_cast<int>(i);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i]->m_rank.value = static_cast<int>(i);
     m_order.clear();
     Entry entry;
     for (UiElement* e : m_elements)
@@ -205,7 +215,8 @@ void UiSystem::Draw(Renderer& renderer) {
     if (!renderer.IsOpen()) return;
     SetScreenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     UpdateWorldCameras();
-    for (size_t i = 0; i < m_elements.size(); ++i) m_elements[i]->PrepareDraw();
+    for (size_t i = 0; i < m_elements.size(); ++i)
+        m_elements[i]->PrepareDraw();
     RebuildOrder();
     m_painter.Begin(renderer.Sdl());
     UiDrawContext ctx{renderer, m_painter, theme, 1.0f};
@@ -257,9 +268,11 @@ void UiSystem::DrawFocusRing() {
         if (entry.element != m_focused) continue;
         const float s = entry.scale, gap = theme.focusGap * s, width = std::max(theme.focusWidth * s, 1.5f);
         const RectF r = entry.rect;
-        const RectF ring{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width), r.h + 2 * (gap + width)};
+        const RectF ring{r.x - gap - width, r.y - gap - width, r.w + 2 * (gap + width),
+                         r.h + 2 * (gap + width)};
         const float radius = (theme.buttonRadius + theme.focusGap + theme.focusWidth) * s;
-        m_painter.Halo(ring, radius, 8.0f * s, {theme.focusColor.r, theme.focusColor.g, theme.focusColor.b, 0.35f});
+        m_painter.Halo(ring, radius, 8.0f * s,
+                       {theme.focusColor.r, theme.focusColor.g, theme.focusColor.b, 0.35f});
         m_painter.StrokeRoundedRect(ring, radius, width, theme.focusColor);
         return;
     }

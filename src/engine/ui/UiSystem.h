@@ -47,7 +47,7 @@ class UiSelectable;
 class World;
 
 class UiSystem : public System {
-public:
+  public:
     /// Deepest hierarchy (below a canvas) whose sibling order is honoured exactly.
     static constexpr int kMaxDepth = 16;
 
@@ -107,7 +107,7 @@ public:
     void ShowDropdown(UiDropdown* dropdown);
     void HideDropdown(UiDropdown* dropdown);
 
-private:
+  private:
     struct Entry {
         UiElement* element = nullptr;
         const Canvas* canvas = nullptr;

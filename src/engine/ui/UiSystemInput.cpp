@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-Vec2 Centre(const RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+Vec2 Centre(const RectF& r) {
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
 
 } // namespace
 
@@ -110,7 +112,9 @@ void UiSystem::HandleDropdownPointer(Vec2 pos, bool present) {
 // Every key press of the frame counts (quick taps inside one frame each move a step); arrows and WASD.
 void UiSystem::NavigationEdges(int& dx, int& dy) {
     const Input& in = *m_input;
-    const auto presses = [&](SDL_Scancode a, SDL_Scancode b) { return in.KeyPressCount(a) + in.KeyPressCount(b); };
+    const auto presses = [&](SDL_Scancode a, SDL_Scancode b) {
+        return in.KeyPressCount(a) + in.KeyPressCount(b);
+    };
     dx = presses(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - presses(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
     dy = presses(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - presses(SDL_SCANCODE_UP, SDL_SCANCODE_W);
     // Stick and d-pad: only the step from centre (or across it) to a direction counts.
@@ -141,8 +145,10 @@ void UiSystem::HandleNavigation() {
     const bool submit = m_input->SubmitPressed();
     if (UiDropdown* d = m_dropdown) {
         if (dy != 0) d->SetHighlight(d->HighlightedRow() + dy);
-        if (submit) d->Choose(d->HighlightedRow());
-        else if (m_input->CancelPressed()) d->Hide();
+        if (submit)
+            d->Choose(d->HighlightedRow());
+        else if (m_input->CancelPressed())
+            d->Hide();
         return;
     }
     const Canvas* top = TopNavigableCanvas();

@@ -33,12 +33,20 @@ void UiText::Draw(UiDrawContext& ctx, const RectF& rect) {
             style.size = std::max(static_cast<int>(std::floor(style.size * rect.w / width)), 4);
     }
     Vec2 at{rect.x, rect.y};
-    if (alignment == TextAlign::Center) at.x += rect.w * 0.5f;
-    else if (alignment == TextAlign::Right) at.x += rect.w;
+    if (alignment == TextAlign::Center)
+        at.x += rect.w * 0.5f;
+    else if (alignment == TextAlign::Right)
+        at.x += rect.w;
     switch (verticalAlignment) {
-    case VerticalAlign::Top: style.anchorY = 0.0f; break;
-    case VerticalAlign::Middle: style.anchorY = 0.5f, at.y += rect.h * 0.5f; break;
-    case VerticalAlign::Bottom: style.anchorY = 1.0f, at.y += rect.h; break;
+    case VerticalAlign::Top:
+        style.anchorY = 0.0f;
+        break;
+    case VerticalAlign::Middle:
+        style.anchorY = 0.5f, at.y += rect.h * 0.5f;
+        break;
+    case VerticalAlign::Bottom:
+        style.anchorY = 1.0f, at.y += rect.h;
+        break;
     }
     fonts.Draw(ctx.renderer.Sdl(), text, at, style);
 }
@@ -53,15 +61,19 @@ void DrawLabel(UiDrawContext& ctx, std::string_view text, const RectF& rect, int
     style.align = align;
     style.anchorY = 0.5f;
     style.outline = std::max(static_cast<int>(std::lround(ctx.theme.outline * ctx.scale)), 1);
-    style.outlineColor = {ctx.theme.textOutline.r, ctx.theme.textOutline.g, ctx.theme.textOutline.b, style.color.a};
+    style.outlineColor = {ctx.theme.textOutline.r, ctx.theme.textOutline.g, ctx.theme.textOutline.b,
+                          style.color.a};
     style.shadowOffset = {0, std::max(std::round(2.0f * ctx.scale), 1.0f)};
     style.shadowColor = {0, 0, 0, 0.45f * style.color.a};
     TextRenderer& fonts = ctx.renderer.Text();
     const float width = fonts.Measure(text, style.size, bold).x + 2.0f * style.outline;
-    if (width > rect.w && width > 0) style.size = std::max(static_cast<int>(std::floor(style.size * rect.w / width)), 4);
+    if (width > rect.w && width > 0)
+        style.size = std::max(static_cast<int>(std::floor(style.size * rect.w / width)), 4);
     Vec2 at{rect.x, rect.y + rect.h * 0.5f};
-    if (align == TextAlign::Center) at.x += rect.w * 0.5f;
-    else if (align == TextAlign::Right) at.x += rect.w;
+    if (align == TextAlign::Center)
+        at.x += rect.w * 0.5f;
+    else if (align == TextAlign::Right)
+        at.x += rect.w;
     fonts.Draw(ctx.renderer.Sdl(), text, at, style);
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 enum class VerticalAlign { Top, Middle, Bottom };
 
 class UiText : public Behaviour<UiText, UiElement> {
-public:
+  public:
     std::string text;
     /// Reference px.
     int fontSize = kDefaultTheme.bodyFontSize;

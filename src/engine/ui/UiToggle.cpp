@@ -47,10 +47,13 @@ void UiToggle::Draw(UiDrawContext& ctx, const RectF& rect) {
         const bool disabled = state == SelectionState::Disabled;
         Color fill = isOn ? ctx.theme.toggleOn : ctx.theme.fieldColor;
         Color border = isOn ? Mix(ctx.theme.toggleOn, Color::White(), 0.35f) : ctx.theme.fieldBorder;
-        if (disabled) fill = Desaturate(fill), border = Desaturate(border);
-        else fill = ClampColor(Modulate(fill, tint)), border = ClampColor(Modulate(border, tint));
+        if (disabled)
+            fill = Desaturate(fill), border = Desaturate(border);
+        else
+            fill = ClampColor(Modulate(fill, tint)), border = ClampColor(Modulate(border, tint));
         ctx.painter.Shadow({box.x, box.y + 2 * s, box.w, box.h}, radius, 6 * s, ctx.theme.shadowColor);
-        ctx.painter.FillRoundedRect(box, radius, Mix(fill, Color::White(), 0.12f), Mix(fill, Color::Black(), 0.18f));
+        ctx.painter.FillRoundedRect(box, radius, Mix(fill, Color::White(), 0.12f),
+                                    Mix(fill, Color::Black(), 0.18f));
         ctx.painter.StrokeRoundedRect(box, radius, std::max(2.0f * s, 1.0f), border);
         if (isOn) {
             const auto at = [&](float fx, float fy) { return Vec2{box.x + box.w * fx, box.y + box.h * fy}; };
@@ -62,15 +65,17 @@ void UiToggle::Draw(UiDrawContext& ctx, const RectF& rect) {
             ctx.painter.Line(at(0.44f, 0.70f) + drop, at(0.76f, 0.30f) + drop, width, dark);
             ctx.painter.Line(at(0.26f, 0.52f), at(0.44f, 0.70f), width, mark);
             ctx.painter.Line(at(0.44f, 0.70f), at(0.76f, 0.30f), width, mark);
-            ctx.painter.FillRoundedRect({at(0.44f, 0.70f).x - width * 0.5f, at(0.44f, 0.70f).y - width * 0.5f, width, width},
-                                        width * 0.5f, mark);
+            ctx.painter.FillRoundedRect(
+                {at(0.44f, 0.70f).x - width * 0.5f, at(0.44f, 0.70f).y - width * 0.5f, width, width},
+                width * 0.5f, mark);
         }
         textLeft = box.x + box.w + 12.0f * s;
     }
     if (label.empty()) return;
     Color text = labelColor;
     if (state == SelectionState::Disabled) text = {text.r * 0.7f, text.g * 0.7f, text.b * 0.72f, text.a};
-    DrawLabel(ctx, label, {textLeft, rect.y, rect.x + rect.w - textLeft, rect.h}, fontSize, text, TextAlign::Left, false);
+    DrawLabel(ctx, label, {textLeft, rect.y, rect.x + rect.w - textLeft, rect.h}, fontSize, text,
+              TextAlign::Left, false);
 }
 
 } // namespace engine

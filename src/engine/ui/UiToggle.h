@@ -9,7 +9,7 @@
 namespace engine {
 
 class UiToggle : public Behaviour<UiToggle, UiSelectable> {
-public:
+  public:
     /// Writing the field changes the state silently; SetIsOn notifies.
     bool isOn = false;
     /// Called with the new state when a click, a submit or SetIsOn changes it.
@@ -30,7 +30,7 @@ public:
     void OnSubmit() override { OnPointerClick(); }
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-private:
+  private:
     void SyncCheckmark();
 };
 

@@ -61,8 +61,10 @@ engine::Routine ADSManager::OutlastHitFlash() {
 }
 
 bool ADSManager::CallOperation(std::string_view name) {
-    if (name == "ContinueGame") ContinueGame();
-    else return false;
+    if (name == "ContinueGame")
+        ContinueGame();
+    else
+        return false;
     return true;
 }
 

@@ -13,7 +13,7 @@ class Warrior;
 class GameManager;
 
 class ADSManager : public engine::Behaviour<ADSManager> {
-public:
+  public:
     engine::Ref<ADS_Video> aDS_Video;
     engine::Ref<Warrior> war;
     engine::Ref<GameManager> gm;
@@ -39,7 +39,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine OutlastHitFlash();
 };
 

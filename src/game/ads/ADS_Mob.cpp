@@ -36,8 +36,10 @@ void ADS_Mob::ShowRewardVideo() {
 }
 
 bool ADS_Mob::CallOperation(std::string_view name) {
-    if (name == "ShowRewardVideo") ShowRewardVideo();
-    else return false;
+    if (name == "ShowRewardVideo")
+        ShowRewardVideo();
+    else
+        return false;
     return true;
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class ADS_Mob : public engine::Behaviour<ADS_Mob> {
-public:
+  public:
     /// Never set by the flows.
     bool adsReady = false;
 
@@ -25,7 +25,7 @@ public:
     /// Advertisements requested so far (diagnostics).
     int Requests() const { return m_requests; }
 
-private:
+  private:
     void RequestRewarded();
     ads::MobileAdNetwork& Network() const;
 

@@ -27,20 +27,27 @@ void ADS_Video::OnDestroy() {
 }
 
 void ADS_Video::PlayRewardVideo() {
-    if (Network().IsReady(rewardedPlacement)) Network().Show(rewardedPlacement);
-    else engine::log::Info("Rewared ad is not ready");
+    if (Network().IsReady(rewardedPlacement))
+        Network().Show(rewardedPlacement);
+    else
+        engine::log::Info("Rewared ad is not ready");
 }
 
 void ADS_Video::PlayAd() {
     if (Network().IsReady(videoPlacement)) Network().Show(videoPlacement);
 }
 
-void ADS_Video::OnAdReady(std::string_view) { adsReady = true; }
+void ADS_Video::OnAdReady(std::string_view) {
+    adsReady = true;
+}
 
 bool ADS_Video::CallOperation(std::string_view name) {
-    if (name == "PlayRewardVideo") PlayRewardVideo();
-    else if (name == "PlayAd") PlayAd();
-    else return false;
+    if (name == "PlayRewardVideo")
+        PlayRewardVideo();
+    else if (name == "PlayAd")
+        PlayAd();
+    else
+        return false;
     return true;
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class ADS_Video : public engine::Behaviour<ADS_Video>, public ads::VideoAdListener {
-public:
+  public:
     bool adsReady = false;
     /// Nothing invokes it.
     std::function<void()> onRewardedSuccess;
@@ -32,7 +32,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     ads::VideoAdNetwork& Network() const;
     std::string gameId;
     std::string rewardedPlacement;

@@ -5,7 +5,7 @@ namespace game::ads {
 namespace {
 
 class OfflineVideo final : public VideoAdNetwork {
-public:
+  public:
     void Initialize(const std::string&) override {}
     void AddListener(VideoAdListener*) override {}
     void RemoveListener(VideoAdListener*) override {}
@@ -15,14 +15,14 @@ public:
 
 // A load that never completes: no failure either, so the client does not ask again and again.
 class OfflineRewardedAd final : public RewardedAd {
-public:
+  public:
     void Load() override {}
     bool IsLoaded() const override { return false; }
     void Show() override {}
 };
 
 class OfflineMobile final : public MobileAdNetwork {
-public:
+  public:
     void Initialize(std::function<void()> onDone) override {
         if (onDone) onDone();
     }

@@ -11,7 +11,7 @@ namespace game::ads {
 
 /// Notifications of the second network.
 class VideoAdListener {
-public:
+  public:
     virtual ~VideoAdListener() = default;
     virtual void OnAdReady(std::string_view placementId) = 0;
     virtual void OnAdError(std::string_view message) = 0;
@@ -21,7 +21,7 @@ public:
 
 /// The second network: initialized with a game identifier, shows placements.
 class VideoAdNetwork {
-public:
+  public:
     virtual ~VideoAdNetwork() = default;
     virtual void Initialize(const std::string& gameId) = 0;
     /// The listener must outlive its registration (remove it before it goes).
@@ -33,7 +33,7 @@ public:
 
 /// One rewarded advertisement of the first network.
 class RewardedAd {
-public:
+  public:
     virtual ~RewardedAd() = default;
     std::function<void()> onUserEarnedReward, onAdClosed, onAdFailedToShow;
     /// Loads with a default request.
@@ -44,7 +44,7 @@ public:
 
 /// The first network: initialized once, makes rewarded advertisements for an ad unit.
 class MobileAdNetwork {
-public:
+  public:
     virtual ~MobileAdNetwork() = default;
     virtual void Initialize(std::function<void()> onDone) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;

@@ -7,7 +7,9 @@
 
 namespace game::bosses {
 
-bool AtHalfHealth(const Enemy& e) { return e.curHealth <= e.maxHealth / 2; }
+bool AtHalfHealth(const Enemy& e) {
+    return e.curHealth <= e.maxHealth / 2;
+}
 
 engine::Quat RingTurn(const engine::Quat& base, float angleDeg) {
     return base * engine::Quat::Euler(0, 0, angleDeg);

@@ -7,7 +7,7 @@ namespace game {
 class Enemy;
 
 class BossSummon : public engine::Behaviour<BossSummon> {
-public:
+  public:
     engine::Ref<Enemy> e;
 
     void Update() override;

@@ -7,7 +7,7 @@
 namespace game {
 
 class BossWarning : public engine::Behaviour<BossWarning> {
-public:
+  public:
     /// Seconds shown per pool life.
     float lifetime = 0.6f;
     /// Pulses per second.
@@ -17,7 +17,7 @@ public:
     void OnActivate() override;
     void Update() override;
 
-private:
+  private:
     float m_age = 0;
     engine::Vec3 m_scale{1, 1, 1};
     bool m_scaleKnown = false;

@@ -9,7 +9,7 @@ namespace game {
 class Enemy;
 
 class Boss_Death : public engine::Behaviour<Boss_Death> {
-public:
+  public:
     bool skill_tele = true;
     /// Seconds to the next teleport.
     float timeTele = 0;
@@ -27,7 +27,7 @@ public:
     void OnActivate() override;
     void Update() override;
 
-private:
+  private:
     void setMoveAttack(bool ok);
     engine::Routine Teleport();
 };

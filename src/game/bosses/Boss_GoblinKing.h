@@ -10,7 +10,7 @@ namespace game {
 class Enemy;
 
 class Boss_GoblinKing : public engine::Behaviour<Boss_GoblinKing> {
-public:
+  public:
     float time_regen = 0;
     float starttime_regen = 20;
     engine::Ref<Enemy> e;

@@ -13,7 +13,7 @@ namespace game {
 class Enemy;
 
 class Boss_Leaf : public engine::Behaviour<Boss_Leaf> {
-public:
+  public:
     engine::Ref<Enemy> e;
     engine::Ref<engine::Animator> animator;
     /// Roots per cast.
@@ -37,7 +37,7 @@ public:
     void SpawnSkill_1();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine SpawnSkill1_(int i);
 };
 

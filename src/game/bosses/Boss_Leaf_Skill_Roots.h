@@ -8,7 +8,7 @@
 namespace game {
 
 class Boss_Leaf_Skill_Roots : public engine::Behaviour<Boss_Leaf_Skill_Roots> {
-public:
+  public:
     /// Set by the boss after taking the roots; 0 when enabled.
     int32_t Damage = 0;
 

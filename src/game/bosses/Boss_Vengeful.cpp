@@ -36,15 +36,20 @@ void Boss_Vengeful::Update() {
     boss->timeAttack = boss->startTimeAttack;
 }
 
-void Boss_Vengeful::OnDeactivate() { DropUnlaunchedSwords(); }
+void Boss_Vengeful::OnDeactivate() {
+    DropUnlaunchedSwords();
+}
 
 void Boss_Vengeful::DropUnlaunchedSwords() {
     for (const engine::Ref<Skill_Boss_Vengeful>& ref : slot_swords)
-        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && !sword->canattack) world().Destroy(&sword->entity());
+        if (Skill_Boss_Vengeful* sword = ref.Get(); sword && !sword->canattack)
+            world().Destroy(&sword->entity());
     slot_swords.clear();
 }
 
-void Boss_Vengeful::SKill_Boss_Vengeful() { StartRoutine(SpawnGhostSword()); }
+void Boss_Vengeful::SKill_Boss_Vengeful() {
+    StartRoutine(SpawnGhostSword());
+}
 
 bool Boss_Vengeful::CallOperation(std::string_view name) {
     if (name != "SKill_Boss_Vengeful") return false;
@@ -65,7 +70,8 @@ engine::Routine Boss_Vengeful::SpawnGhostSword() {
     engine::Entity* holder = slot_sword ? slot_sword.Get() : &entity();
     for (int32_t i = 0; i < CountSword; ++i) {
         const float theta = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(CountSword);
-        const engine::Vec3 at = transform().Position() + engine::Vec3{std::cos(theta), std::sin(theta), 0} * kCrownRadius;
+        const engine::Vec3 at =
+            transform().Position() + engine::Vec3{std::cos(theta), std::sin(theta), 0} * kCrownRadius;
         engine::Entity* go = world().Clone(projectile.Get(), at, engine::Quat::Identity());
         auto* sword = go ? go->Get<Skill_Boss_Vengeful>() : nullptr;
         if (sword) {

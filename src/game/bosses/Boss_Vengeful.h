@@ -14,7 +14,7 @@ class Enemy;
 class Skill_Boss_Vengeful;
 
 class Boss_Vengeful : public engine::Behaviour<Boss_Vengeful> {
-public:
+  public:
     int32_t CountSword = 5;
     /// Ghost sword template (copied per cast).
     engine::Ref<engine::Entity> projectile;
@@ -33,7 +33,7 @@ public:
     void SKill_Boss_Vengeful();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine SpawnGhostSword();
     /// Destroys the swords of this cast not launched yet and empties the list.
     void DropUnlaunchedSwords();

@@ -25,7 +25,9 @@ void Boss_Wedingo::Update() {
     cd_Skill = cd_Start_Skill;
 }
 
-void Boss_Wedingo::Skill1() { StartRoutine(SpawnMultiSkill()); }
+void Boss_Wedingo::Skill1() {
+    StartRoutine(SpawnMultiSkill());
+}
 
 bool Boss_Wedingo::CallOperation(std::string_view name) {
     if (name != "Skill1") return false;

@@ -11,7 +11,7 @@ namespace game {
 class Enemy;
 
 class Boss_Wedingo : public engine::Behaviour<Boss_Wedingo> {
-public:
+  public:
     float cd_Skill = 0;
     float cd_Start_Skill = 6;
     /// Waves per cast.
@@ -32,7 +32,7 @@ public:
     void Skill1();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine SpawnMultiSkill();
     void Wave();
 };

@@ -7,7 +7,7 @@
 namespace game {
 
 class Boss_Wedingo_Slash_Skill : public engine::Behaviour<Boss_Wedingo_Slash_Skill> {
-public:
+  public:
     /// Set by the boss after taking the slash; 0 when enabled.
     int32_t damage = 0;
     /// Units per second along its own x axis.

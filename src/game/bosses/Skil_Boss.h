@@ -8,7 +8,7 @@ class Enemy;
 class Warrior;
 
 class Skil_Boss : public engine::Behaviour<Skil_Boss> {
-public:
+  public:
     /// The boss, on this object or a parent.
     engine::Ref<Enemy> e;
     /// The hero hit last.

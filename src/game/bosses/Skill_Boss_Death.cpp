@@ -23,7 +23,9 @@ void Skill_Boss_Death::Update() {
     cd_Skill = cd_Start_Skill;
 }
 
-void Skill_Boss_Death::Skill1() { StartRoutine(SpawnMultiSkill()); }
+void Skill_Boss_Death::Skill1() {
+    StartRoutine(SpawnMultiSkill());
+}
 
 bool Skill_Boss_Death::CallOperation(std::string_view name) {
     if (name != "Skill1") return false;
@@ -40,7 +42,7 @@ engine::Routine Skill_Boss_Death::SpawnMultiSkill() {
         if (!boss || boss->isDead) co_return;
         const engine::Quat turn = bosses::RingTurn(transform().Rotation(), static_cast<float>(angle));
         if (auto* scythe = bosses::TakeFromPool<Skill_Boss_LuoiHai>(world(), projectile.Get(),
-                                                                      transform().Position(), turn))
+                                                                    transform().Position(), turn))
             scythe->damage = boss->damage / 2;
         co_await engine::WaitSeconds{spokeDelay};
     }

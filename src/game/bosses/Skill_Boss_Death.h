@@ -8,7 +8,7 @@ namespace game {
 class Enemy;
 
 class Skill_Boss_Death : public engine::Behaviour<Skill_Boss_Death> {
-public:
+  public:
     /// Seconds to the next ring.
     float cd_Skill = 0;
     float cd_Start_Skill = 8;
@@ -26,7 +26,7 @@ public:
     void Skill1();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine SpawnMultiSkill();
 };
 

@@ -14,7 +14,9 @@ void Skill_Boss_LuoiHai::OnActivate() {
     StartRoutine(Attack());
 }
 
-void Skill_Boss_LuoiHai::OnDeactivate() { canattack = false; }
+void Skill_Boss_LuoiHai::OnDeactivate() {
+    canattack = false;
+}
 
 engine::Routine Skill_Boss_LuoiHai::Attack() {
     co_await engine::WaitSeconds{straightTime};

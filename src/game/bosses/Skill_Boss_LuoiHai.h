@@ -9,7 +9,7 @@
 namespace game {
 
 class Skill_Boss_LuoiHai : public engine::Behaviour<Skill_Boss_LuoiHai> {
-public:
+  public:
     /// Set by the boss after taking the scythe; 0 when enabled.
     int32_t damage = 0;
     /// Spin angle in degrees, kept by the instance: the spin starts from it, not from the launch angle.
@@ -30,7 +30,7 @@ public:
     void Update() override;
     void OnSensorBegin(engine::Shape& other) override;
 
-private:
+  private:
     engine::Routine Attack();
 };
 

@@ -12,7 +12,7 @@
 namespace game {
 
 class Skill_Boss_Vengeful : public engine::Behaviour<Skill_Boss_Vengeful> {
-public:
+  public:
     /// The boss it circles.
     engine::Ref<engine::Entity> circle;
     /// True while circling.
@@ -39,7 +39,7 @@ public:
     void Update() override;
     void OnSensorBegin(engine::Shape& other) override;
 
-private:
+  private:
     void Circle(engine::Vec3 centre);
     void Fly();
     void Aim();

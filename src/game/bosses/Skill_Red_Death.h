@@ -10,7 +10,7 @@ namespace game {
 class Enemy;
 
 class Skill_Red_Death : public engine::Behaviour<Skill_Red_Death> {
-public:
+  public:
     /// Template summoned (from the pool).
     engine::Ref<engine::Entity> enemy;
     float timeSkill = 0;
@@ -22,7 +22,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine SpawnEnemy();
 };
 

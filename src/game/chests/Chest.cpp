@@ -33,9 +33,12 @@ void Chest::OnSensorStay(engine::Shape& other) {
 }
 
 bool Chest::CallOperation(std::string_view name) {
-    if (name == "DropItem") DropItem();
-    else if (name == "ActiveCollider") ActiveCollider();
-    else return false;
+    if (name == "DropItem")
+        DropItem();
+    else if (name == "ActiveCollider")
+        ActiveCollider();
+    else
+        return false;
     return true;
 }
 

@@ -19,7 +19,8 @@ void Gacha::Update() {
 
 void Gacha::PickSlot() {
     const int n = static_cast<int>(cards.size());
-    for (int i = 0; i < n / 2 - 1; ++i) slotVa.push_back(cards[static_cast<size_t>(world().random().Range(0, n))]);
+    for (int i = 0; i < n / 2 - 1; ++i)
+        slotVa.push_back(cards[static_cast<size_t>(world().random().Range(0, n))]);
     canslot = false;
 }
 
@@ -28,7 +29,8 @@ engine::Routine Gacha::Reveal() {
     for (size_t i = 0; i < n; ++i) {
         if (engine::Entity* card = cards[i].Get()) {
             const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
-            card->transform.SetPosition(transform().Position() + engine::Vec3{std::cos(a), std::sin(a), 0} * kRadius);
+            card->transform.SetPosition(transform().Position() +
+                                        engine::Vec3{std::cos(a), std::sin(a), 0} * kRadius);
             card->Activate(true);
         }
         co_await engine::WaitSeconds{kCardSeconds};

@@ -16,7 +16,8 @@ void BulletFlight::Start() {
     m_dir = (aim - transform().Position().xy()).Normalized();
     // Nothing to aim at: fly the way the shot points.
     if (m_dir.SqrLength() == 0) m_dir = transform().Right().xy().Normalized();
-    if (faceFlight) transform().SetRotation(engine::Quat::Euler(0, 0, std::atan2(m_dir.y, m_dir.x) * engine::kRad2Deg));
+    if (faceFlight)
+        transform().SetRotation(engine::Quat::Euler(0, 0, std::atan2(m_dir.y, m_dir.x) * engine::kRad2Deg));
     world().Destroy(&entity(), lifetime);
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class BulletFlight : public engine::Behaviour<BulletFlight> {
-public:
+  public:
     /// Units per second; 0 takes the Bullet_enemy's speed.
     float speed = 0;
     /// Seconds before the copy is destroyed; 0 takes the Bullet_enemy's timeDestroy.
@@ -18,7 +18,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Vec2 m_dir;
 };
 

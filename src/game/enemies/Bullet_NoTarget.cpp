@@ -32,12 +32,16 @@ void Bullet_NoTarget::OnSensorBegin(engine::Shape& other) {
         world().Clone(fx, transform().Position(), engine::Quat::Identity());
 }
 
-void Bullet_NoTarget::Damage(float d) { damage += d; }
+void Bullet_NoTarget::Damage(float d) {
+    damage += d;
+}
 
 void Bullet_NoTarget::Damage(engine::Transform& enemy) {
     if (auto* en = enemy.entity().Get<Enemy>()) en->TakeDamge(damage);
 }
 
-void Bullet_NoTarget::Seek(engine::Entity* t) { target = t; }
+void Bullet_NoTarget::Seek(engine::Entity* t) {
+    target = t;
+}
 
 } // namespace game

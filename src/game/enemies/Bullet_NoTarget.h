@@ -5,7 +5,7 @@
 namespace game {
 
 class Bullet_NoTarget : public engine::Behaviour<Bullet_NoTarget> {
-public:
+  public:
     /// Dealt to the enemy hit; the pet adds its own after creating the shot.
     float damage = 0;
     /// Units per second.

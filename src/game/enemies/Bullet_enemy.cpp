@@ -7,11 +7,17 @@
 
 namespace game {
 
-void Bullet_enemy::OnActivate() { damage = 0; }
+void Bullet_enemy::OnActivate() {
+    damage = 0;
+}
 
-void Bullet_enemy::Damage(int32_t d) { damage += d; }
+void Bullet_enemy::Damage(int32_t d) {
+    damage += d;
+}
 
-void Bullet_enemy::Seek(engine::Vec3 point) { target = point; }
+void Bullet_enemy::Seek(engine::Vec3 point) {
+    target = point;
+}
 
 void Bullet_enemy::OnSensorBegin(engine::Shape& other) {
     engine::Entity& hit = other.entity();

@@ -8,7 +8,7 @@
 namespace game {
 
 class Bullet_enemy : public engine::Behaviour<Bullet_enemy> {
-public:
+  public:
     /// Point aimed at (written by the shooter); the shot's own flight does not read it.
     engine::Vec3 target;
     engine::Ref<engine::Body> rb;

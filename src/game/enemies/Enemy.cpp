@@ -47,14 +47,22 @@ void Enemy::Update() {
 }
 
 bool Enemy::CallOperation(std::string_view name) {
-    if (name == "AttackRange") AttackRange();
-    else if (name == "SpawnBullet") SpawnBullet();
-    else if (name == "DestroyGameobject") DestroyGameobject();
-    else if (name == "ChangeSkin") ChangeSkin();
-    else if (name == "AddRigibody") AddRigibody();
-    else if (name == "Rigi") Rigi();
-    else if (name == "RestRigi") RestRigi();
-    else return false;
+    if (name == "AttackRange")
+        AttackRange();
+    else if (name == "SpawnBullet")
+        SpawnBullet();
+    else if (name == "DestroyGameobject")
+        DestroyGameobject();
+    else if (name == "ChangeSkin")
+        ChangeSkin();
+    else if (name == "AddRigibody")
+        AddRigibody();
+    else if (name == "Rigi")
+        Rigi();
+    else if (name == "RestRigi")
+        RestRigi();
+    else
+        return false;
     return true;
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Entity.h"
-#include "engine/physics/CircleShape.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -36,7 +36,7 @@ enum class DropKind { None, Meat, ExpBig, ExpMedium, Exp };
 DropKind PickDrop(double r, double luck);
 
 class Enemy : public engine::Behaviour<Enemy> {
-public:
+  public:
     /// Shown on the boss bar.
     std::string EnemyName;
     /// Units per second; at or below 0 it becomes 0.5 on the next frame.
@@ -149,7 +149,7 @@ public:
     /// Copies `newSkin` at the enemy's position.
     void ChangeSkin();
 
-private:
+  private:
     // EnemyMovement.cpp
     void MoveAttack();
     void LookAtPlayer();

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Shape.h"
 #include "game/enemies/Bullet_enemy.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
@@ -56,6 +56,8 @@ void Enemy::SpawnBullet() {
     timeAttack = startTimeAttack;
 }
 
-void Enemy::DestroyGameobject() { world().pool().Return(&entity()); }
+void Enemy::DestroyGameobject() {
+    world().pool().Return(&entity());
+}
 
 } // namespace game

@@ -4,13 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"
 #include "game/enemies/Enemy.h"
-#include "game/meta/Comfort.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/hero/Warrior.h"
-#include "game/meta/SettingManager.h"
 #include "game/hud/FloatingText.h"
-#include "game/run/GameManager.h"
 #include "game/hud/HealthBar.h"
+#include "game/meta/Comfort.h"
+#include "game/meta/SettingManager.h"
+#include "game/run/GameManager.h"
 
 namespace game {
 
@@ -50,8 +50,10 @@ void Enemy::TakeDamge(float damage) {
     if (ShowDamageNumbers()) FloatingDamage(dealt, crit.color);
 
     // The shield takes the whole hit, however much is left of it.
-    if (curArmor > 0) curArmor -= dealt;
-    else curHealth -= dealt;
+    if (curArmor > 0)
+        curArmor -= dealt;
+    else
+        curHealth -= dealt;
 
     HealthBar* bar = isBoss ? healthBar.Get() : nullptr;
     if (bar) bar->SetHealthBoss(curHealth);

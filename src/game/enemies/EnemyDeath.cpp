@@ -58,18 +58,29 @@ void Enemy::TakeDrop(const engine::Ref<engine::Entity>& drop) {
 void Enemy::Drop() {
     const double r = world().random().Value();
     switch (PickDrop(r, luck)) {
-    case DropKind::Meat: TakeDrop(meat); break;
-    case DropKind::ExpBig: TakeDrop(expDropBig); break;
-    case DropKind::ExpMedium: TakeDrop(expDropMedium); break;
-    case DropKind::Exp: TakeDrop(expDrop); break;
-    case DropKind::None: break;
+    case DropKind::Meat:
+        TakeDrop(meat);
+        break;
+    case DropKind::ExpBig:
+        TakeDrop(expDropBig);
+        break;
+    case DropKind::ExpMedium:
+        TakeDrop(expDropMedium);
+        break;
+    case DropKind::Exp:
+        TakeDrop(expDrop);
+        break;
+    case DropKind::None:
+        break;
     }
     if (isBoss)
         if (engine::Entity* tpl = chestBoss.Get())
             world().Clone(tpl, transform().Position(), engine::Quat::Identity());
     if (!canDropChest) return;
-    if (world().random().Value() < kChestChance) TakeDrop(chest);
-    else if (world().random().Value() < kGoldChestChance && canDropChestGold) TakeDrop(chest_Gold);
+    if (world().random().Value() < kChestChance)
+        TakeDrop(chest);
+    else if (world().random().Value() < kGoldChestChance && canDropChestGold)
+        TakeDrop(chest_Gold);
 }
 
 void Enemy::ChangeSkin() {

@@ -29,8 +29,12 @@ void Enemy_Effect::ShowStatikk(bool on) {
     if (engine::Entity* mark = statikkMark.Get()) mark->Activate(on);
 }
 
-void Enemy_Effect::OnActivate() { ResetEffects(); }
-void Enemy_Effect::OnDeactivate() { ResetEffects(); }
+void Enemy_Effect::OnActivate() {
+    ResetEffects();
+}
+void Enemy_Effect::OnDeactivate() {
+    ResetEffects();
+}
 
 void Enemy_Effect::Update() {
     const float dt = engine::Time::DeltaTime();
@@ -68,7 +72,9 @@ void Enemy_Effect::TakeEffectPoison(float damage, float timePoisoned_, bool isPo
     poisonDamage = damage;
 }
 
-void Enemy_Effect::Effect() { CheckEffect(); }
+void Enemy_Effect::Effect() {
+    CheckEffect();
+}
 
 void Enemy_Effect::CheckEffect() {
     engine::SpriteRenderer* sprite = _spriteRenderer.Get();

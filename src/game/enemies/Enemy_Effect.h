@@ -12,7 +12,7 @@ namespace game {
 class Enemy;
 
 class Enemy_Effect : public engine::Behaviour<Enemy_Effect> {
-public:
+  public:
     engine::Ref<Enemy> e;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     /// The sprite's own colour, read before the first frame.
@@ -57,7 +57,7 @@ public:
     void Effect();
     void CheckEffect();
 
-private:
+  private:
     engine::Routine onStackPoisonous();
     engine::Routine StattikFalse();
     void ResetEffects();

@@ -8,7 +8,7 @@ namespace game {
 class Enemy;
 
 class Enemy_Range : public engine::Behaviour<Enemy_Range> {
-public:
+  public:
     engine::Ref<Enemy> _enemy;
     engine::Ref<engine::Animator> _animator;
 

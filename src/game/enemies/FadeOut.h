@@ -9,7 +9,7 @@
 namespace game {
 
 class FadeOut : public engine::Behaviour<FadeOut> {
-public:
+  public:
     /// Seconds from the first frame to the destruction.
     float lifetime = 1;
     /// Seconds of fading at the end of the lifetime (clamped to it).
@@ -20,7 +20,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     float m_age = 0;
     engine::Vec3 m_scale;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_sprites;

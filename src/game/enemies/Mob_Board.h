@@ -8,7 +8,7 @@ namespace game {
 class Enemy;
 
 class Mob_Board : public engine::Behaviour<Mob_Board> {
-public:
+  public:
     engine::Ref<Enemy> e;
     engine::Ref<engine::Animator> anim;
 

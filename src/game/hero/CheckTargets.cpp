@@ -7,7 +7,9 @@
 
 namespace game {
 
-void CheckTargets::Start() { Every(&CheckTargets::RemoveList, 0, 1); }
+void CheckTargets::Start() {
+    Every(&CheckTargets::RemoveList, 0, 1);
+}
 
 void CheckTargets::OnSensorBegin(engine::Shape& other) {
     if (other.entity().HasTag("Enemy")) Enemies.emplace_back(&other.entity());

@@ -8,7 +8,7 @@
 namespace game {
 
 class CheckTargets : public engine::Behaviour<CheckTargets> {
-public:
+  public:
     /// Appended on entry without a check, so an enemy that leaves and comes back between two
     /// prunings may be listed twice; trimmed on exit, pruned of destroyed objects once a second.
     std::vector<engine::Ref<engine::Entity>> Enemies;

@@ -7,7 +7,7 @@ class HealthBar;
 
 /// A stand-alone health pair; the hero does not use it.
 class HelathSystem : public engine::Behaviour<HelathSystem> {
-public:
+  public:
     float curHelath = 0;
     float maxHelath = 0;
     engine::Ref<HealthBar> healthBar;

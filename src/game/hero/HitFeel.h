@@ -9,7 +9,7 @@ namespace game {
 class Warrior;
 
 class HitFeel : public engine::Behaviour<HitFeel> {
-public:
+  public:
     engine::Ref<Warrior> hero;
     /// Motor strength 0..1 and length in milliseconds.
     float strength = 0.45f;
@@ -22,7 +22,7 @@ public:
     /// After the frame's hits have landed.
     void AfterFrame() override;
 
-private:
+  private:
     float m_last = -1;
     double m_lastShake = -1e9;
 };

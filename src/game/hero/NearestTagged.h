@@ -21,7 +21,8 @@ struct NearestTagged {
 /// strictly nearer object replaces the kept one, so of equally near objects the first found stays.
 /// `visit(Entity*)` sees every object of the walk, in order.
 template <class Visit>
-NearestTagged FindNearestTagged(engine::World& world, std::string_view tag, engine::Vec3 from, Visit&& visit) {
+NearestTagged FindNearestTagged(engine::World& world, std::string_view tag, engine::Vec3 from,
+                                Visit&& visit) {
     NearestTagged best;
     world.Tags().ForEach(tag, [&](engine::Entity* go) {
         visit(go);

@@ -18,7 +18,9 @@ void RegenSystem::Start() {
     healthRegen = prefs ? prefs->GetFloat("PW_Regen") : 0.0f;
 }
 
-void RegenSystem::Update() { timeRegen -= engine::Time::DeltaTime(); }
+void RegenSystem::Update() {
+    timeRegen -= engine::Time::DeltaTime();
+}
 
 void RegenSystem::PhysicsStep() {
     const SkillManager* skills = skillManager.Get();
@@ -36,8 +38,8 @@ void RegenSystem::Regen() {
     const int amount = engine::TextFormat::RoundHalfEven(hero->maxHealth * healthRegen);
     hero->curHealth += static_cast<float>(amount);
     hero->UpdateHealthBar();
-    FloatingText::Spawn(t_regen.Get(), hero->transform().Position() + engine::Vec3{0, 1, 0}, engine::Color::Green(),
-                        "+" + std::to_string(amount));
+    FloatingText::Spawn(t_regen.Get(), hero->transform().Position() + engine::Vec3{0, 1, 0},
+                        engine::Color::Green(), "+" + std::to_string(amount));
 }
 
 } // namespace game

@@ -8,7 +8,7 @@ class Warrior;
 class SkillManager;
 
 class RegenSystem : public engine::Behaviour<RegenSystem> {
-public:
+  public:
     engine::Ref<Warrior> war;
     engine::Ref<SkillManager> skillManager;
     /// Share of maxHealth per tick ("PW_Regen").

@@ -11,10 +11,10 @@
 #include "engine/physics/CircleShape.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/CheckTargets.h"
+#include "game/hud/HealthBar.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
-#include "game/hud/HealthBar.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/combo/Skill_Combo.h"
 
@@ -55,8 +55,10 @@ void Warrior::ApplyClassRow() {
         engine::log::WarnOnce("Warrior.animators", "hero: no animation set for this class");
     }
     this->*row.flag = true;
-    if (index < projectiles.size()) projectile = projectiles[index];
-    else engine::log::WarnOnce("Warrior.projectiles", "hero: no basic projectile for this class");
+    if (index < projectiles.size())
+        projectile = projectiles[index];
+    else
+        engine::log::WarnOnce("Warrior.projectiles", "hero: no basic projectile for this class");
     baseDamage = row.baseDamage;
     startTimeBtwShots = row.startTimeBtwShots;
     if (row.speed >= 0) speed = row.speed;
@@ -113,8 +115,10 @@ void Warrior::UpdateHealthBar() {
 }
 
 bool Warrior::CallOperation(std::string_view name) {
-    if (name == "UpdateHealthBar") UpdateHealthBar();
-    else return false;
+    if (name == "UpdateHealthBar")
+        UpdateHealthBar();
+    else
+        return false;
     return true;
 }
 

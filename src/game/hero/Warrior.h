@@ -33,7 +33,7 @@ class CheckTargets;
 class Skill_Combo;
 
 class Warrior : public engine::Behaviour<Warrior> {
-public:
+  public:
     int32_t IDChar = 0;
     engine::Ref<LevelSystem> level;
     engine::Ref<CharacterManager> charm;
@@ -158,7 +158,7 @@ public:
     /// without an area). `tmp` is not used.
     int32_t TargetTemp(int32_t countSkill, int32_t tmp);
 
-private:
+  private:
     void ApplyClassRow();
     void ApplyPowerUps();
 };

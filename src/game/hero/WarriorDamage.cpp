@@ -1,13 +1,13 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/Comfort.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
 #include "engine/core/World.h"
 #include "game/hud/FloatingText.h"
-#include "game/run/GameManager.h"
 #include "game/hud/HealthBar.h"
+#include "game/run/GameManager.h"
 
 namespace game {
 

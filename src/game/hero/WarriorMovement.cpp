@@ -1,7 +1,7 @@
-#include "game/hero/Warrior.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/hero/Warrior.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

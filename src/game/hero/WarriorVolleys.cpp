@@ -7,12 +7,12 @@
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/attacks/Archer_Bullet.h"
+#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/Bullet.h"
 #include "game/hero/attacks/Bullet_Mage.h"
-#include "game/hero/attacks/Bullet_Slash.h"
-#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Bullet_Poison.h"
+#include "game/hero/attacks/Bullet_Slash.h"
 #include "game/hero/attacks/Toxic_Bottle.h"
 
 namespace game {
@@ -23,13 +23,15 @@ using engine::Entity;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kShotSpeed = 15;   // arrows, daggers, bolts, bottles
-constexpr float kSwordSpeed = 50;  // ice swords
-constexpr float kShotLife = 5;     // s before a pooled arrow, dagger or bolt goes back
-constexpr float kBottleLife = 7;   // s before a bottle that met no enemy goes back
+constexpr float kShotSpeed = 15;  // arrows, daggers, bolts, bottles
+constexpr float kSwordSpeed = 50; // ice swords
+constexpr float kShotLife = 5;    // s before a pooled arrow, dagger or bolt goes back
+constexpr float kBottleLife = 7;  // s before a bottle that met no enemy goes back
 
 /// Projectile i aims at the target shifted by i along both axes.
-Vec3 Aim(Vec3 target, int i) { return {target.x + static_cast<float>(i), target.y + static_cast<float>(i), target.z}; }
+Vec3 Aim(Vec3 target, int i) {
+    return {target.x + static_cast<float>(i), target.y + static_cast<float>(i), target.z};
+}
 
 /// Velocity along the unit vector to `to` (zero when the points nearly coincide), and a turn by its
 /// angle on top of the rotation the shot was made with.
@@ -60,11 +62,13 @@ Entity* Template(const Warrior& w) {
     return t;
 }
 
-float Share(const Warrior& w, int i) { return w.baseDamage / static_cast<float>(i + 1); }
+float Share(const Warrior& w, int i) {
+    return w.baseDamage / static_cast<float>(i + 1);
+}
 
 /// The swing animations of the Warrior and the Rogue play once per attack interval.
 class SwingSpeed {
-public:
+  public:
     explicit SwingSpeed(const Warrior& w) : m_animator(w.ani.Get()) {
         if (m_animator) m_animator->speed = 1 / w.startTimeBtwShots;
     }
@@ -74,14 +78,13 @@ public:
     SwingSpeed(const SwingSpeed&) = delete;
     SwingSpeed& operator=(const SwingSpeed&) = delete;
 
-private:
+  private:
     engine::Animator* m_animator;
 };
 
 /// Takes `countProjectile` pooled copies of the class projectile at the hero, hands each to
 /// `setUp(shot, i)` and launches it at shot i's aim point.
-template <class SetUp>
-void FirePooled(Warrior& w, float speed, SetUp&& setUp) {
+template <class SetUp> void FirePooled(Warrior& w, float speed, SetUp&& setUp) {
     Entity* tpl = Template(w);
     if (!tpl) return;
     const Vec3 from = w.transform().Position(), at = w.target->transform.Position();

@@ -28,7 +28,9 @@ void Warrior_Effect::Start() {
     if (auto* light = worldSight.Get()) m_worldNormal = light->color;
 }
 
-void Warrior_Effect::Update() { Check_Efffect(); }
+void Warrior_Effect::Update() {
+    Check_Efffect();
+}
 
 // Hits may come before this component's first frame (a shot landing in the hero's first frame).
 Warrior* Warrior_Effect::Hero() {
@@ -66,8 +68,9 @@ void Warrior_Effect::Check_Efffect() {
     // Later tints win: poison over stun over ignite over slow.
     if (sprite) ApplyTints(sprite);
     CountDown(engine::Time::DeltaTime());
-    if (isBlinded) SetLights(Comfort::Of(world()).reduceFlashing ? Mix(worldColor, m_worldNormal) : worldColor,
-                             playerSightColor);
+    if (isBlinded)
+        SetLights(Comfort::Of(world()).reduceFlashing ? Mix(worldColor, m_worldNormal) : worldColor,
+                  playerSightColor);
     EndExpired();
     if (!isBlinded) SetLights(m_worldNormal, worldColor);
 

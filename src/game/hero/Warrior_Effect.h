@@ -14,7 +14,7 @@ namespace game {
 class Warrior;
 
 class Warrior_Effect : public engine::Behaviour<Warrior_Effect> {
-public:
+  public:
     engine::Ref<Warrior> w;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     /// The sprite's colour before the first frame: the tint with no effect.
@@ -70,7 +70,7 @@ public:
     /// The per-frame step: timers, tints, poison ticks, lights and the speed restore.
     void Check_Efffect();
 
-private:
+  private:
     engine::Routine onStackPoisonous();
     Warrior* Hero();
     void ApplyTints(engine::SpriteRenderer* sprite);

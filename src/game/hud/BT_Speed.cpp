@@ -29,9 +29,12 @@ void BT_Speed::PointerExit() {
 }
 
 bool BT_Speed::CallOperation(std::string_view name) {
-    if (name == "PointerEnter") PointerEnter();
-    else if (name == "PointerExit") PointerExit();
-    else return false;
+    if (name == "PointerEnter")
+        PointerEnter();
+    else if (name == "PointerExit")
+        PointerExit();
+    else
+        return false;
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class BT_Speed : public engine::Behaviour<BT_Speed> {
-public:
+  public:
     engine::Ref<engine::Entity> bt;
     engine::Ref<engine::UiImage> Image;
     engine::Color over = engine::Color::White();

@@ -12,7 +12,7 @@ namespace game {
 class SpawnDirector;
 
 class BossAlert : public engine::Behaviour<BossAlert> {
-public:
+  public:
     /// The running map's director, whose `bossCalls` hold the schedule.
     engine::Ref<SpawnDirector> director;
     /// Shown while a warning runs.
@@ -27,7 +27,7 @@ public:
     /// The name the banner shows for the boss of call `index`; empty when there is no such call.
     std::string NameOf(size_t index) const;
 
-private:
+  private:
     std::vector<bool> m_warned;
     double m_hideAt = -1;
     void Warn(size_t index, double arrival);

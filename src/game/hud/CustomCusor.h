@@ -5,7 +5,7 @@ namespace game {
 
 /// Keeps its object on the mouse pointer, in world coordinates through the main camera.
 class CustomCusor : public engine::Behaviour<CustomCusor> {
-public:
+  public:
     void Update() override;
 };
 

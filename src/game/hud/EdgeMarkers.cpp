@@ -60,7 +60,8 @@ void EdgeMarkers::AfterFrame() {
             const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset);
             if (!spot) continue;
             const Marker& m = markers[used++];
-            if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr) rt->anchoredPosition = spot->at;
+            if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr)
+                rt->anchoredPosition = spot->at;
             if (auto* a = m.arrow.Get()) {
                 a->lookName = arrowLooks[static_cast<size_t>(spot->direction)];
                 a->color = t.boss ? bossColor : chestColor;

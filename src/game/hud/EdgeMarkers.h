@@ -15,7 +15,7 @@ namespace game {
 class SpawnDirector;
 
 class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
-public:
+  public:
     struct Marker {
         engine::Ref<engine::Entity> root; ///< placed by its centre, from the layer's bottom-left
         engine::Ref<engine::UiImage> arrow;
@@ -44,7 +44,7 @@ public:
     /// centre; empty when the target is on screen.
     static std::optional<Spot> Place(engine::Vec2 target, engine::Vec2 size, float inset);
 
-private:
+  private:
     struct Target {
         engine::Vec3 position;
         bool boss;

@@ -7,7 +7,7 @@
 namespace game {
 
 class ExpBar : public engine::Behaviour<ExpBar> {
-public:
+  public:
     engine::Ref<engine::UiSlider> slider;
     engine::Ref<engine::UiImage> fill;
 

@@ -8,9 +8,13 @@
 
 namespace game {
 
-bool FirstRunHints::AreDue(const engine::Preferences& prefs) { return prefs.GetInt(kSeenKey) == 0; }
+bool FirstRunHints::AreDue(const engine::Preferences& prefs) {
+    return prefs.GetInt(kSeenKey) == 0;
+}
 
-void FirstRunHints::SetDue(engine::Preferences& prefs, bool due) { prefs.SetInt(kSeenKey, due ? 0 : 1); }
+void FirstRunHints::SetDue(engine::Preferences& prefs, bool due) {
+    prefs.SetInt(kSeenKey, due ? 0 : 1);
+}
 
 bool FirstRunHints::Due() const {
     const auto* prefs = world().Service<engine::Preferences>();
@@ -30,18 +34,25 @@ std::string FirstRunHints::TextOf(Hint hint) const {
         const auto* in = world().Service<engine::Input>();
         return in && in->Gamepads().Count() > 0 ? movePad : moveKeys;
     }
-    case Gems: return gems;
-    case Chests: return chests;
-    default: return {};
+    case Gems:
+        return gems;
+    case Chests:
+        return chests;
+    default:
+        return {};
     }
 }
 
 bool FirstRunHints::Ready(Hint hint) const {
     switch (hint) {
-    case Move: return m_clock >= firstDelay;
-    case Gems: return world().FindByTag("EXP") != nullptr;
-    case Chests: return world().FindByTag("Chest") != nullptr;
-    default: return false;
+    case Move:
+        return m_clock >= firstDelay;
+    case Gems:
+        return world().FindByTag("EXP") != nullptr;
+    case Chests:
+        return world().FindByTag("Chest") != nullptr;
+    default:
+        return false;
     }
 }
 
@@ -77,7 +88,8 @@ void FirstRunHints::Show(Hint hint) {
     if (auto* label = t_hint.Get()) label->text = TextOf(hint);
     if (auto* p = plate.Get()) p->Activate(true);
     bool all = true;
-    for (bool s : m_shown) all = all && s;
+    for (bool s : m_shown)
+        all = all && s;
     if (!all) return;
     // Kept once the last one is on screen: a run left early shows the missing ones next time.
     if (auto* prefs = world().Service<engine::Preferences>()) SetDue(*prefs, false);

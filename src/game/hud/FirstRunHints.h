@@ -19,7 +19,7 @@ namespace game {
 class Warrior;
 
 class FirstRunHints : public engine::Behaviour<FirstRunHints> {
-public:
+  public:
     /// 0 or absent: the hints are due; 1: shown.
     static constexpr const char* kSeenKey = "Hints_Seen";
     enum Hint { Move, Gems, Chests, kHintCount };
@@ -45,7 +45,7 @@ public:
     /// The text of `hint` for the device in use now.
     std::string TextOf(Hint hint) const;
 
-private:
+  private:
     std::array<bool, kHintCount> m_shown{};
     Hint m_showing = kHintCount;
     float m_left = 0;

@@ -16,7 +16,9 @@ void FloatingText::Show(engine::Color color, const std::string& value) {
     }
 }
 
-void FloatingText::Despawn() { world().pool().Return(&entity(), timeDestroy); }
+void FloatingText::Despawn() {
+    world().pool().Return(&entity(), timeDestroy);
+}
 
 void FloatingText::Paint(engine::Entity* obj, engine::Color color, const std::string& value) {
     if (!obj) return;

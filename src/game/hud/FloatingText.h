@@ -9,7 +9,7 @@
 namespace game {
 
 class FloatingText : public engine::Behaviour<FloatingText> {
-public:
+  public:
     /// Seconds a number stays before it goes back to the pool.
     float timeDestroy = 1;
     /// The number's text; falls back to the TextMesh on the same object.
@@ -24,7 +24,7 @@ public:
     static void Spawn(engine::Entity* tpl, engine::Vec3 position, engine::Color color,
                       const std::string& value);
 
-private:
+  private:
     engine::TextMesh* Mesh();
 };
 

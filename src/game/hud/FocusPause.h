@@ -10,14 +10,14 @@ namespace game {
 class GUI_Manager;
 
 class FocusPause : public engine::Behaviour<FocusPause> {
-public:
+  public:
     /// The run's pause menu; empty in the menu scene (silence only).
     engine::Ref<GUI_Manager> gui;
 
     void Update() override;
     bool Silenced() const { return m_silenced[0] || m_silenced[1]; }
 
-private:
+  private:
     /// The channels this component muted (music, effects), to unmute only those.
     std::array<bool, 2> m_silenced{};
     void Silence(bool on);

@@ -7,7 +7,9 @@
 namespace game {
 
 std::array<GUI_Manager::SidePanel, 4> GUI_Manager::SidePanels() {
-    return {{{&isStatsTable, &StatsTable}, {&isInventory, &inventory}, {&isMagicBook, &MagicBook},
+    return {{{&isStatsTable, &StatsTable},
+             {&isInventory, &inventory},
+             {&isMagicBook, &MagicBook},
              {&isSetting, &Setting}}};
 }
 
@@ -29,10 +31,18 @@ bool GUI_Manager::CloseSidePanel() {
     return closed;
 }
 
-void GUI_Manager::ActiveStatsTable() { ToggleSidePanel(isStatsTable, StatsTable); }
-void GUI_Manager::ActiveInventory() { ToggleSidePanel(isInventory, inventory); }
-void GUI_Manager::ActiveMagicBook() { ToggleSidePanel(isMagicBook, MagicBook); }
-void GUI_Manager::ActiveSetting() { ToggleSidePanel(isSetting, Setting); }
+void GUI_Manager::ActiveStatsTable() {
+    ToggleSidePanel(isStatsTable, StatsTable);
+}
+void GUI_Manager::ActiveInventory() {
+    ToggleSidePanel(isInventory, inventory);
+}
+void GUI_Manager::ActiveMagicBook() {
+    ToggleSidePanel(isMagicBook, MagicBook);
+}
+void GUI_Manager::ActiveSetting() {
+    ToggleSidePanel(isSetting, Setting);
+}
 
 void GUI_Manager::ActivePauseMenu() {
     if (auto* p = Pause.Get()) p->Activate(true);
@@ -49,13 +59,20 @@ void GUI_Manager::Continue() {
 }
 
 bool GUI_Manager::CallOperation(std::string_view name) {
-    if (name == "ActiveStatsTable") ActiveStatsTable();
-    else if (name == "ActiveInventory") ActiveInventory();
-    else if (name == "ActiveMagicBook") ActiveMagicBook();
-    else if (name == "ActiveSetting") ActiveSetting();
-    else if (name == "ActivePauseMenu") ActivePauseMenu();
-    else if (name == "Continue") Continue();
-    else return false;
+    if (name == "ActiveStatsTable")
+        ActiveStatsTable();
+    else if (name == "ActiveInventory")
+        ActiveInventory();
+    else if (name == "ActiveMagicBook")
+        ActiveMagicBook();
+    else if (name == "ActiveSetting")
+        ActiveSetting();
+    else if (name == "ActivePauseMenu")
+        ActivePauseMenu();
+    else if (name == "Continue")
+        Continue();
+    else
+        return false;
     return true;
 }
 

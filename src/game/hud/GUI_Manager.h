@@ -12,7 +12,7 @@ class Warrior;
 class GameManager;
 
 class GUI_Manager : public engine::Behaviour<GUI_Manager> {
-public:
+  public:
     engine::Ref<game::Warrior> Warrior;
     bool isStatsTable = false;
     engine::Ref<engine::Entity> StatsTable;
@@ -38,7 +38,7 @@ public:
     /// Closes the open side panel, if any; true when one was open (Escape and pad B close it first).
     bool CloseSidePanel();
 
-private:
+  private:
     struct SidePanel {
         bool* shown;
         engine::Ref<engine::Entity>* panel;

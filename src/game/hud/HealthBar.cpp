@@ -18,7 +18,9 @@ void HealthBar::Recolor() {
     if (auto* s = slider.Get()) s->fillGradient = Gradient;
 }
 
-void HealthBar::Start() { Recolor(); }
+void HealthBar::Start() {
+    Recolor();
+}
 
 void HealthBar::SetMaxHealth(float health) {
     if (auto* s = slider.Get()) {

@@ -12,7 +12,7 @@
 namespace game {
 
 class HealthBar : public engine::Behaviour<HealthBar> {
-public:
+  public:
     engine::Ref<engine::UiSlider> slider;
     engine::Ref<engine::UiImage> fill;
     /// Fill colour over the bar's normalised value.
@@ -35,7 +35,7 @@ public:
     /// value / maximum, or 0 for a bar without a maximum.
     float Normalized() const;
 
-private:
+  private:
     void Recolor();
 };
 

@@ -6,7 +6,8 @@
 namespace game {
 
 void HudScale::Update() {
-    if (engine::Canvas* c = canvas.Get()) c->userScale = Comfort::Of(world()).uiScale > 0 ? Comfort::Of(world()).uiScale : 1.0f;
+    if (engine::Canvas* c = canvas.Get())
+        c->userScale = Comfort::Of(world()).uiScale > 0 ? Comfort::Of(world()).uiScale : 1.0f;
 }
 
 } // namespace game

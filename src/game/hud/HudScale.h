@@ -9,7 +9,7 @@ class Canvas;
 namespace game {
 
 class HudScale : public engine::Behaviour<HudScale> {
-public:
+  public:
     engine::Ref<engine::Canvas> canvas;
     void Update() override;
 };

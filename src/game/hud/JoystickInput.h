@@ -7,7 +7,7 @@
 namespace game {
 
 class JoystickInput : public engine::Behaviour<JoystickInput> {
-public:
+  public:
     engine::FloatingJoystickDef def;
     engine::FloatingJoystick joystick;
 
@@ -20,7 +20,7 @@ public:
     void OnDeactivate() override { joystick.Reset(); }
     void Update() override { Refresh(); }
 
-private:
+  private:
     void Refresh();
     long long m_lastFrame = -1;
 };

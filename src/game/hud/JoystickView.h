@@ -11,7 +11,7 @@
 namespace game {
 
 class JoystickView : public engine::Behaviour<JoystickView> {
-public:
+  public:
     /// Base and knob images; their rects are anchored at the canvas's bottom-left corner.
     engine::Ref<engine::RectTransform> baseRect;
     engine::Ref<engine::RectTransform> knobRect;
@@ -33,7 +33,7 @@ public:
 
     void AfterFrame() override;
 
-private:
+  private:
     void Show(engine::Vec2 base, engine::Vec2 knob, float alpha);
 };
 

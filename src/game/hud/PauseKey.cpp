@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/hud/GUI_Manager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/GUI_Manager.h"
 

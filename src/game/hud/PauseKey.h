@@ -9,12 +9,12 @@ namespace game {
 class GUI_Manager;
 
 class PauseKey : public engine::Behaviour<PauseKey> {
-public:
+  public:
     engine::Ref<GUI_Manager> gui;
 
     void Update() override;
 
-private:
+  private:
     bool m_listOpen = false;
 };
 

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void ScreenShake::OnCreate() { instance = this; }
+void ScreenShake::OnCreate() {
+    instance = this;
+}
 
 void ScreenShake::Kick(float strength) {
     if (!Comfort::Of(world()).screenShake) return;

@@ -12,7 +12,7 @@ class CameraFollow;
 namespace game {
 
 class ScreenShake : public engine::Behaviour<ScreenShake> {
-public:
+  public:
     /// The live instance (the run's camera); empty when none.
     static inline engine::Ref<ScreenShake> instance;
 
@@ -30,7 +30,7 @@ public:
     static void KickLive(float strength);
     float Strength() const { return m_strength; }
 
-private:
+  private:
     float m_strength = 0;
     float m_clock = 0;
     engine::Vec2 m_base;

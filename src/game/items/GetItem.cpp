@@ -36,7 +36,8 @@ void GetItem::OnSensorBegin(engine::Shape& other) {
 
 bool GetItem::Holds(size_t j) const {
     const InventorySystem* inv = inventory.Get();
-    return inv && j < inv->iditem.size() && j < inv->isFull.size() && inv->isFull[j] && inv->iditem[j] == id_item;
+    return inv && j < inv->iditem.size() && j < inv->isFull.size() && inv->isFull[j] &&
+           inv->iditem[j] == id_item;
 }
 
 int GetItem::HeldSlot() const {

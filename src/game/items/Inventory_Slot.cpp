@@ -5,8 +5,7 @@
 namespace game {
 
 void Inventory_Slot::Start() {
-    if (engine::Transform* child = transform().Find("Count"))
-        count = child->entity().Get<engine::UiText>();
+    if (engine::Transform* child = transform().Find("Count")) count = child->entity().Get<engine::UiText>();
 }
 
 void Inventory_Slot::Update() {

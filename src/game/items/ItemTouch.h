@@ -28,7 +28,8 @@ inline void Record(engine::World& world, std::string_view tag, std::vector<engin
     scratch.clear();
     world.FindAllByTag(tag, scratch);
     out.clear();
-    for (engine::Entity* go : scratch) out.emplace_back(go);
+    for (engine::Entity* go : scratch)
+        out.emplace_back(go);
 }
 
 } // namespace game::item_touch

@@ -39,9 +39,12 @@ bool ItemUI::IsOpen() const {
 }
 
 bool ItemUI::CallOperation(std::string_view name) {
-    if (name == "Active") Active();
-    else if (name == "Deactive") Deactive();
-    else return false;
+    if (name == "Active")
+        Active();
+    else if (name == "Deactive")
+        Deactive();
+    else
+        return false;
     return true;
 }
 

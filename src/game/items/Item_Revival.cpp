@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "game/ads/ADSManager.h"
-#include "game/items/ItemTouch.h"
 #include "game/hud/FloatingText.h"
+#include "game/items/ItemTouch.h"
 
 namespace game {
 

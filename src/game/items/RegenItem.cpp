@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/FloatingText.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/pickups/PickupMotion.h"
-#include "game/hud/FloatingText.h"
 
 namespace game {
 
@@ -20,7 +20,8 @@ std::string PlainNumber(float value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }

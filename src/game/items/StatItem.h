@@ -9,8 +9,7 @@
 namespace game {
 
 /// `D` provides `void Apply(engine::Entity& hero)` and `static constexpr bool kPlaysSound`.
-template <class D>
-class StatItem : public engine::Behaviour<D> {
+template <class D> class StatItem : public engine::Behaviour<D> {
   public:
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 

@@ -2,16 +2,15 @@
 
 #include "game/hero/RegenSystem.h"
 #include "game/hero/Warrior.h"
-#include "game/progression/LevelSystem.h"
 #include "game/hud/HealthBar.h"
+#include "game/progression/LevelSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 
 namespace {
-template <class C>
-C* On(engine::Ref<C>& slot, engine::Entity& hero) {
+template <class C> C* On(engine::Ref<C>& slot, engine::Entity& hero) {
     slot = hero.FindInParents<C>();
     return slot.Get();
 }

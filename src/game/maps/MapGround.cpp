@@ -9,9 +9,13 @@
 
 namespace game {
 
-int MapGrid::CellX(float x) const { return static_cast<int>(std::floor(x - origin.x)); }
+int MapGrid::CellX(float x) const {
+    return static_cast<int>(std::floor(x - origin.x));
+}
 
-int MapGrid::CellY(float y) const { return static_cast<int>(std::floor(y - origin.y)); }
+int MapGrid::CellY(float y) const {
+    return static_cast<int>(std::floor(y - origin.y));
+}
 
 bool MapGround::IsOpen(engine::Vec2 point, float radius) const {
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || grid.width <= 0) return false;
@@ -24,7 +28,8 @@ bool MapGround::IsOpen(engine::Vec2 point, float radius) const {
             if (!grid.Blocked(i, j)) continue;
             if (radius <= 0.0f) return false;
             // Nearest point of the cell to the centre: corners of the bounding square may be clear.
-            const float cx = grid.origin.x + static_cast<float>(i), cy = grid.origin.y + static_cast<float>(j);
+            const float cx = grid.origin.x + static_cast<float>(i),
+                        cy = grid.origin.y + static_cast<float>(j);
             const float dx = point.x - std::clamp(point.x, cx, cx + 1.0f);
             const float dy = point.y - std::clamp(point.y, cy, cy + 1.0f);
             if (dx * dx + dy * dy < r2) return false;

@@ -33,7 +33,7 @@ struct MapGrid {
 };
 
 class MapGround : public engine::Behaviour<MapGround> {
-public:
+  public:
     engine::TiledGroundDef ground;
     MapGrid grid;
 
@@ -46,7 +46,7 @@ public:
     /// Takes the ground away again, unless another map has put up its own since.
     void OnDeactivate() override;
 
-private:
+  private:
     static inline engine::Ref<MapGround> s_shown;
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class MapManager : public engine::Behaviour<MapManager> {
-public:
+  public:
     int32_t map = 0;
     engine::Ref<engine::Entity> map1;
     engine::Ref<engine::Entity> map2;

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void ObjectTilemap::Start() { collider = Get<engine::Shape>(); }
+void ObjectTilemap::Start() {
+    collider = Get<engine::Shape>();
+}
 
 } // namespace game

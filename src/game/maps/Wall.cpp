@@ -1,8 +1,8 @@
 #include "game/maps/Wall.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Shape.h"
 
 namespace game {
 

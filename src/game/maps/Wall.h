@@ -5,7 +5,7 @@ namespace game {
 
 /// Puts experience gems that hit a wall back near the hero.
 class Wall : public engine::Behaviour<Wall> {
-public:
+  public:
     /// The hero's scene object.
     engine::Ref<engine::Entity> player;
 

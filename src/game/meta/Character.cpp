@@ -7,10 +7,14 @@ void Character::OnPointerExit() {
 }
 
 bool Character::CallOperation(std::string_view name) {
-    if (name == "OnPointerExit") OnPointerExit();
-    else if (name == "OnPointerDown") OnPointerDown();
-    else if (name == "OnPointerEnter") OnPointerEnter();
-    else return false;
+    if (name == "OnPointerExit")
+        OnPointerExit();
+    else if (name == "OnPointerDown")
+        OnPointerDown();
+    else if (name == "OnPointerEnter")
+        OnPointerEnter();
+    else
+        return false;
     return true;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class Character : public engine::Behaviour<Character> {
-public:
+  public:
     engine::Ref<engine::Entity> statsTable;
 
     /// The pointer left the portrait.
@@ -20,7 +20,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     // Filled by no behaviour.
     float damage = 0, hp = 0, speed = 0, atkSpeed = 0;
     engine::Ref<engine::UiText> t_damage, t_hp, t_speed, t_atkSpeed;

@@ -39,16 +39,30 @@ void CharacterManager::WriteHero(int32_t id) {
     if (auto* prefs = world().Service<engine::Preferences>()) prefs->SetInt("IDChar", id);
 }
 
-void CharacterManager::SelectWarrior() { WriteHero(0); }
-void CharacterManager::SelectBooman() { WriteHero(1); }
-void CharacterManager::SelectArcher() { WriteHero(2); }
-void CharacterManager::SelectRogue() { WriteHero(3); }
-void CharacterManager::SelectMage() { WriteHero(4); }
-void CharacterManager::SelectArbelist() { WriteHero(5); }
+void CharacterManager::SelectWarrior() {
+    WriteHero(0);
+}
+void CharacterManager::SelectBooman() {
+    WriteHero(1);
+}
+void CharacterManager::SelectArcher() {
+    WriteHero(2);
+}
+void CharacterManager::SelectRogue() {
+    WriteHero(3);
+}
+void CharacterManager::SelectMage() {
+    WriteHero(4);
+}
+void CharacterManager::SelectArbelist() {
+    WriteHero(5);
+}
 
 void CharacterManager::SelectDoctor() {
-    if (Doctor) WriteHero(6);
-    else BuyDoctor();
+    if (Doctor)
+        WriteHero(6);
+    else
+        BuyDoctor();
 }
 
 void CharacterManager::Buy(int32_t price, bool& unlocked, bool SaveManager::*saved) {
@@ -72,24 +86,44 @@ void CharacterManager::UnlockByAds(bool& unlocked, bool SaveManager::*saved) {
     }
 }
 
-void CharacterManager::BuyDoctor() { Buy(pirceDoctor, Doctor, &SaveManager::isPlagueDoctor); }
-void CharacterManager::BuyAberlis() { Buy(pirceAberlis, Aberlis, &SaveManager::isAberlis); }
-void CharacterManager::BuyDoctorByADS() { UnlockByAds(Doctor, &SaveManager::isPlagueDoctor); }
-void CharacterManager::BuyAberlisByADS() { UnlockByAds(Aberlis, &SaveManager::isAberlis); }
+void CharacterManager::BuyDoctor() {
+    Buy(pirceDoctor, Doctor, &SaveManager::isPlagueDoctor);
+}
+void CharacterManager::BuyAberlis() {
+    Buy(pirceAberlis, Aberlis, &SaveManager::isAberlis);
+}
+void CharacterManager::BuyDoctorByADS() {
+    UnlockByAds(Doctor, &SaveManager::isPlagueDoctor);
+}
+void CharacterManager::BuyAberlisByADS() {
+    UnlockByAds(Aberlis, &SaveManager::isAberlis);
+}
 
 bool CharacterManager::CallOperation(std::string_view name) {
-    if (name == "SelectWarrior") SelectWarrior();
-    else if (name == "SelectBooman") SelectBooman();
-    else if (name == "SelectArcher") SelectArcher();
-    else if (name == "SelectRogue") SelectRogue();
-    else if (name == "SelectMage") SelectMage();
-    else if (name == "SelectArbelist") SelectArbelist();
-    else if (name == "SelectDoctor") SelectDoctor();
-    else if (name == "BuyDoctor") BuyDoctor();
-    else if (name == "BuyAberlis") BuyAberlis();
-    else if (name == "BuyDoctorByADS") BuyDoctorByADS();
-    else if (name == "BuyAberlisByADS") BuyAberlisByADS();
-    else return false;
+    if (name == "SelectWarrior")
+        SelectWarrior();
+    else if (name == "SelectBooman")
+        SelectBooman();
+    else if (name == "SelectArcher")
+        SelectArcher();
+    else if (name == "SelectRogue")
+        SelectRogue();
+    else if (name == "SelectMage")
+        SelectMage();
+    else if (name == "SelectArbelist")
+        SelectArbelist();
+    else if (name == "SelectDoctor")
+        SelectDoctor();
+    else if (name == "BuyDoctor")
+        BuyDoctor();
+    else if (name == "BuyAberlis")
+        BuyAberlis();
+    else if (name == "BuyDoctorByADS")
+        BuyDoctorByADS();
+    else if (name == "BuyAberlisByADS")
+        BuyAberlisByADS();
+    else
+        return false;
     return true;
 }
 

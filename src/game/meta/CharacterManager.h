@@ -14,7 +14,7 @@ class ADS_Mob;
 class ADS_Video;
 
 class CharacterManager : public engine::Behaviour<CharacterManager> {
-public:
+  public:
     engine::Ref<SaveManager> saveManager;
     /// Scene value: the advertisement unlock buttons are left to the scene only on mobile.
     bool IsMobile = false;
@@ -59,7 +59,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     void WriteHero(int32_t id);
     void Buy(int32_t price, bool& unlocked, bool SaveManager::*saved);
     void UnlockByAds(bool& unlocked, bool SaveManager::*saved);

@@ -18,7 +18,9 @@ void MainMenu::OnCreate() {
     LoadFromSave();
 }
 
-void MainMenu::Start() { ShowCounters(); }
+void MainMenu::Start() {
+    ShowCounters();
+}
 
 void MainMenu::Update() {
     if (auto* label = t_Gold.Get()) label->text = std::to_string(Gold);

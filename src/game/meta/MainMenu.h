@@ -13,7 +13,7 @@ namespace game {
 class SaveManager;
 
 class MainMenu : public engine::Behaviour<MainMenu> {
-public:
+  public:
     /// The live instance; empty once it is destroyed.
     static inline engine::Ref<MainMenu> instance;
 
@@ -37,7 +37,7 @@ public:
     void Update() override;
     void AfterFrame() override;
 
-private:
+  private:
     void LoadFromSave();
     void ShowCounters();
     void TakeOver(const MainMenu& newcomer);

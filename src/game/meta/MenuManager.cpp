@@ -50,11 +50,21 @@ void MenuManager::PickLocked(bool CharacterManager::*unlocked, void (CharacterMa
     Selectmap();
 }
 
-void MenuManager::SelectWarrior() { Pick(&CharacterManager::SelectWarrior); }
-void MenuManager::SelectBooman() { Pick(&CharacterManager::SelectBooman); }
-void MenuManager::SelectArcher() { Pick(&CharacterManager::SelectArcher); }
-void MenuManager::SelectRogue() { Pick(&CharacterManager::SelectRogue); }
-void MenuManager::SelectMage() { Pick(&CharacterManager::SelectMage); }
+void MenuManager::SelectWarrior() {
+    Pick(&CharacterManager::SelectWarrior);
+}
+void MenuManager::SelectBooman() {
+    Pick(&CharacterManager::SelectBooman);
+}
+void MenuManager::SelectArcher() {
+    Pick(&CharacterManager::SelectArcher);
+}
+void MenuManager::SelectRogue() {
+    Pick(&CharacterManager::SelectRogue);
+}
+void MenuManager::SelectMage() {
+    Pick(&CharacterManager::SelectMage);
+}
 
 void MenuManager::SelectArbelist() {
     PickLocked(&CharacterManager::Aberlis, &CharacterManager::BuyAberlis, &CharacterManager::SelectArbelist);
@@ -83,28 +93,52 @@ void MenuManager::CloseSelectMap() {
     map = false;
 }
 
-void MenuManager::Static() { Flip(is_Statics, statics); }
-void MenuManager::Stastic() { Flip(isStatic, statics); }
-void MenuManager::Powerup() { Flip(isPowerUp, powerup); }
-void MenuManager::ExitGame() { world().RequestQuit(); }
+void MenuManager::Static() {
+    Flip(is_Statics, statics);
+}
+void MenuManager::Stastic() {
+    Flip(isStatic, statics);
+}
+void MenuManager::Powerup() {
+    Flip(isPowerUp, powerup);
+}
+void MenuManager::ExitGame() {
+    world().RequestQuit();
+}
 
 bool MenuManager::CallOperation(std::string_view name) {
-    if (name == "NewGame") NewGame();
-    else if (name == "ChosseCharacter") ChosseCharacter();
-    else if (name == "SelectWarrior") SelectWarrior();
-    else if (name == "SelectBooman") SelectBooman();
-    else if (name == "SelectArcher") SelectArcher();
-    else if (name == "SelectRogue") SelectRogue();
-    else if (name == "SelectMage") SelectMage();
-    else if (name == "SelectArbelist") SelectArbelist();
-    else if (name == "SelectDoctor") SelectDoctor();
-    else if (name == "Selectmap") Selectmap();
-    else if (name == "CloseSelectMap") CloseSelectMap();
-    else if (name == "Static") Static();
-    else if (name == "Stastic") Stastic();
-    else if (name == "Powerup") Powerup();
-    else if (name == "ExitGame") ExitGame();
-    else return false;
+    if (name == "NewGame")
+        NewGame();
+    else if (name == "ChosseCharacter")
+        ChosseCharacter();
+    else if (name == "SelectWarrior")
+        SelectWarrior();
+    else if (name == "SelectBooman")
+        SelectBooman();
+    else if (name == "SelectArcher")
+        SelectArcher();
+    else if (name == "SelectRogue")
+        SelectRogue();
+    else if (name == "SelectMage")
+        SelectMage();
+    else if (name == "SelectArbelist")
+        SelectArbelist();
+    else if (name == "SelectDoctor")
+        SelectDoctor();
+    else if (name == "Selectmap")
+        Selectmap();
+    else if (name == "CloseSelectMap")
+        CloseSelectMap();
+    else if (name == "Static")
+        Static();
+    else if (name == "Stastic")
+        Stastic();
+    else if (name == "Powerup")
+        Powerup();
+    else if (name == "ExitGame")
+        ExitGame();
+    else
+        return false;
     return true;
 }
 

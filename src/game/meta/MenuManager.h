@@ -9,7 +9,7 @@ namespace game {
 class CharacterManager;
 
 class MenuManager : public engine::Behaviour<MenuManager> {
-public:
+  public:
     engine::Ref<CharacterManager> character;
     engine::Ref<engine::Entity> menu, statics, chooseCharacter, chooseMap, powerup;
     /// Not used.
@@ -41,7 +41,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     void Pick(void (CharacterManager::*select)());
     void PickLocked(bool CharacterManager::*unlocked, void (CharacterManager::*buy)(),
                     void (CharacterManager::*select)());

@@ -12,7 +12,9 @@ void PlaysoundOnStart::Start() {
     if (PlayOnStart && SoundManager::instance) PlaySound(kStartVolume);
 }
 
-void PlaysoundOnStart::PlaySound(float volume) { PlaySoundFX(_audioClip, volume); }
+void PlaysoundOnStart::PlaySound(float volume) {
+    PlaySoundFX(_audioClip, volume);
+}
 
 void PlaysoundOnStart::PlaySoundFX(std::string_view clip, float volume) {
     SoundManager* sounds = SoundManager::instance.Get();

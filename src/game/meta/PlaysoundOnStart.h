@@ -8,7 +8,7 @@
 namespace game {
 
 class PlaysoundOnStart : public engine::Behaviour<PlaysoundOnStart> {
-public:
+  public:
     /// Name of the object's own clip in the sound bank.
     std::string _audioClip;
     /// Plays the own clip at 0.2 before the first frame.

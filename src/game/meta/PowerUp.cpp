@@ -10,7 +10,8 @@ void PowerUp::Update() {
     const PowerUpManager* p = power.Get();
     engine::UiText* label = lv.Get();
     if (!p || !label) return;
-    label->text = p->lv_FlowerBurds == p->lv_FlowerBurdsMax ? "LV MAX" : "LV: " + std::to_string(p->lv_FlowerBurds);
+    label->text =
+        p->lv_FlowerBurds == p->lv_FlowerBurdsMax ? "LV MAX" : "LV: " + std::to_string(p->lv_FlowerBurds);
 }
 
 } // namespace game

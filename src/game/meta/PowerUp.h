@@ -11,7 +11,7 @@ namespace game {
 class PowerUpManager;
 
 class PowerUp : public engine::Behaviour<PowerUp> {
-public:
+  public:
     engine::Ref<PowerUpManager> power;
     /// Not used.
     engine::Ref<engine::UiText> Description;

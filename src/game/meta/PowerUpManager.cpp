@@ -17,10 +17,10 @@ constexpr float kExpPerLevel = 0.1f;
 constexpr float kRegenPerLevel = 0.005f;
 
 // A level outside a short scene array reads the array's neutral default instead of past its end.
-template <class T>
-T At(const std::vector<T>& values, int32_t index, T fallback) {
+template <class T> T At(const std::vector<T>& values, int32_t index, T fallback) {
     if (index >= 0 && static_cast<size_t>(index) < values.size()) return values[static_cast<size_t>(index)];
-    engine::log::WarnOnce("PowerUpManager.size", "power-up shop: a price or value array is shorter than its levels");
+    engine::log::WarnOnce("PowerUpManager.size",
+                          "power-up shop: a price or value array is shorter than its levels");
     return fallback;
 }
 
@@ -101,7 +101,8 @@ void PowerUpManager::Update() {
     ShowLevel(t_lv_Armor, lv_Armor, lv_Armor_Max);
 }
 
-bool PowerUpManager::Pay(int32_t& level, int32_t max, const std::vector<int32_t>& price, const Label& priceLabel) {
+bool PowerUpManager::Pay(int32_t& level, int32_t max, const std::vector<int32_t>& price,
+                         const Label& priceLabel) {
     MainMenu* m = menu.Get();
     if (!m || level >= max) return false;
     const int32_t cost = At(price, level, 0);
@@ -181,35 +182,50 @@ void PowerUpManager::UP_GodHand() {
 
 void PowerUpManager::UP_Luck() {
     if (!Pay(lv_Luck, lv_Luck_Max, price_Luck, t_price_Luck)) return;
-    if (auto* prefs = world().Service<engine::Preferences>()) prefs->SetFloat("PW_Luck", At(luck, lv_Luck, 0.0f));
+    if (auto* prefs = world().Service<engine::Preferences>())
+        prefs->SetFloat("PW_Luck", At(luck, lv_Luck, 0.0f));
     Store(lv_Luck, &SaveManager::lv_Luck);
 }
 
 void PowerUpManager::UP_Revive() {
     if (!Pay(lv_Revive, lv_Revive_Max, price_Revive, t_price_Revive)) return;
-    if (auto* prefs = world().Service<engine::Preferences>()) prefs->SetInt("PW_Revive", At(Revive, lv_Revive, 0));
+    if (auto* prefs = world().Service<engine::Preferences>())
+        prefs->SetInt("PW_Revive", At(Revive, lv_Revive, 0));
     Store(lv_Revive, &SaveManager::lv_Revive);
 }
 
 void PowerUpManager::UP_Armor() {
     if (!Pay(lv_Armor, lv_Armor_Max, price_Armor, t_price_Armor)) return;
-    if (auto* prefs = world().Service<engine::Preferences>()) prefs->SetInt("PW_Armor", At(Armor, lv_Armor, 0));
+    if (auto* prefs = world().Service<engine::Preferences>())
+        prefs->SetInt("PW_Armor", At(Armor, lv_Armor, 0));
     Store(lv_Armor, &SaveManager::lv_Armor);
 }
 
 bool PowerUpManager::CallOperation(std::string_view name) {
-    if (name == "UP_BuffDamage") UP_BuffDamage();
-    else if (name == "UP_AtkSpeed") UP_AtkSpeed();
-    else if (name == "UP_MoveSpeed") UP_MoveSpeed();
-    else if (name == "UP_HP") UP_HP();
-    else if (name == "UP_Flower") UP_Flower();
-    else if (name == "UP_Regen") UP_Regen();
-    else if (name == "UP_Reroll") UP_Reroll();
-    else if (name == "UP_GodHand") UP_GodHand();
-    else if (name == "UP_Luck") UP_Luck();
-    else if (name == "UP_Revive") UP_Revive();
-    else if (name == "UP_Armor") UP_Armor();
-    else return false;
+    if (name == "UP_BuffDamage")
+        UP_BuffDamage();
+    else if (name == "UP_AtkSpeed")
+        UP_AtkSpeed();
+    else if (name == "UP_MoveSpeed")
+        UP_MoveSpeed();
+    else if (name == "UP_HP")
+        UP_HP();
+    else if (name == "UP_Flower")
+        UP_Flower();
+    else if (name == "UP_Regen")
+        UP_Regen();
+    else if (name == "UP_Reroll")
+        UP_Reroll();
+    else if (name == "UP_GodHand")
+        UP_GodHand();
+    else if (name == "UP_Luck")
+        UP_Luck();
+    else if (name == "UP_Revive")
+        UP_Revive();
+    else if (name == "UP_Armor")
+        UP_Armor();
+    else
+        return false;
     return true;
 }
 

@@ -19,7 +19,7 @@ class MainMenu;
 class SaveManager;
 
 class PowerUpManager : public engine::Behaviour<PowerUpManager> {
-public:
+  public:
     using Label = engine::Ref<engine::UiText>;
 
     engine::Ref<MainMenu> menu;
@@ -101,7 +101,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     /// Steps common to every purchase: the checks, the price label, paying and the new level.
     bool Pay(int32_t& level, int32_t max, const std::vector<int32_t>& price, const Label& priceLabel);
     /// Copies the menu's gold and `level` into the save field, then writes gold and levels.

@@ -8,7 +8,7 @@
 namespace game {
 
 class ResourcesManager : public engine::Behaviour<ResourcesManager> {
-public:
+  public:
     int32_t gold = 0;
     engine::Ref<engine::UiText> t_gold;
 };

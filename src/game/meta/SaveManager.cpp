@@ -140,22 +140,34 @@ void SaveManager::SaveTogether(std::initializer_list<void (SaveManager::*)()> st
     auto* store = world().Service<engine::SaveStore>();
     std::optional<engine::SaveStore::Transaction> tx;
     if (store) tx.emplace(*store);
-    for (auto step : steps) (this->*step)();
+    for (auto step : steps)
+        (this->*step)();
     if (tx) tx->Commit();
 }
 
 bool SaveManager::CallOperation(std::string_view name) {
-    if (name == "Load") Load();
-    else if (name == "Save") Save();
-    else if (name == "SaveBestKills") SaveBestKills();
-    else if (name == "loadCharacter") loadCharacter();
-    else if (name == "SaveCharacter") SaveCharacter();
-    else if (name == "LoadPowerup") LoadPowerup();
-    else if (name == "SavePowerup") SavePowerup();
-    else if (name == "SaveTimeStage1") SaveTimeStage1();
-    else if (name == "LoadTimeStage1") LoadTimeStage1();
-    else if (name == "SaveSetting") SaveSetting();
-    else return false;
+    if (name == "Load")
+        Load();
+    else if (name == "Save")
+        Save();
+    else if (name == "SaveBestKills")
+        SaveBestKills();
+    else if (name == "loadCharacter")
+        loadCharacter();
+    else if (name == "SaveCharacter")
+        SaveCharacter();
+    else if (name == "LoadPowerup")
+        LoadPowerup();
+    else if (name == "SavePowerup")
+        SavePowerup();
+    else if (name == "SaveTimeStage1")
+        SaveTimeStage1();
+    else if (name == "LoadTimeStage1")
+        LoadTimeStage1();
+    else if (name == "SaveSetting")
+        SaveSetting();
+    else
+        return false;
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 class SaveManager : public engine::Behaviour<SaveManager> {
-public:
+  public:
     int32_t Gold = 0;
     int32_t EnemyDie = 0;
     bool isPlagueDoctor = false;

@@ -10,13 +10,20 @@ void SelectMap::Choose(int map) {
     world().LoadScene(world().ActiveSceneIndex() + 1);
 }
 
-void SelectMap::SelectMapDungeon() { Choose(1); }
-void SelectMap::SelectMapJungle() { Choose(2); }
+void SelectMap::SelectMapDungeon() {
+    Choose(1);
+}
+void SelectMap::SelectMapJungle() {
+    Choose(2);
+}
 
 bool SelectMap::CallOperation(std::string_view name) {
-    if (name == "SelectMapDungeon") SelectMapDungeon();
-    else if (name == "SelectMapJungle") SelectMapJungle();
-    else return false;
+    if (name == "SelectMapDungeon")
+        SelectMapDungeon();
+    else if (name == "SelectMapJungle")
+        SelectMapJungle();
+    else
+        return false;
     return true;
 }
 

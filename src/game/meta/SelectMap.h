@@ -7,7 +7,7 @@
 namespace game {
 
 class SelectMap : public engine::Behaviour<SelectMap> {
-public:
+  public:
     /// "SelectMap" = 1, then the run scene.
     void SelectMapDungeon();
     /// "SelectMap" = 2, then the run scene.
@@ -15,7 +15,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     void Choose(int map);
 };
 

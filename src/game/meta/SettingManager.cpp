@@ -42,7 +42,9 @@ void SettingManager::TakeOver(const SettingManager& newcomer) {
     isSetting = false;
 }
 
-void SettingManager::ToggleFloatingText() { isShowFloatingText = !isShowFloatingText; }
+void SettingManager::ToggleFloatingText() {
+    isShowFloatingText = !isShowFloatingText;
+}
 
 void SettingManager::ChangeQuality(int lv) {
     if (lv < 0 || lv >= static_cast<int>(quality.size())) return;
@@ -69,9 +71,12 @@ void SettingManager::CloseSetting() {
 }
 
 bool SettingManager::CallOperation(std::string_view name) {
-    if (name == "ToggleFloatingText") ToggleFloatingText();
-    else if (name == "CloseSetting") CloseSetting();
-    else return false;
+    if (name == "ToggleFloatingText")
+        ToggleFloatingText();
+    else if (name == "CloseSetting")
+        CloseSetting();
+    else
+        return false;
     return true;
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class SettingManager : public engine::Behaviour<SettingManager> {
-public:
+  public:
     /// The live instance; empty once it is destroyed.
     static inline engine::Ref<SettingManager> settingManager;
 
@@ -38,7 +38,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     void TakeOver(const SettingManager& newcomer);
     bool isSetting = false;
 };

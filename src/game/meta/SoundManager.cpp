@@ -14,7 +14,9 @@ void SoundManager::OnCreate() {
     world().KeepAcrossScenes(&entity());
 }
 
-engine::AudioSystem* SoundManager::Audio() const { return world().Service<engine::AudioSystem>(); }
+engine::AudioSystem* SoundManager::Audio() const {
+    return world().Service<engine::AudioSystem>();
+}
 
 void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
     if (engine::AudioSystem* audio = Audio()) {
@@ -23,7 +25,9 @@ void SoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
     }
 }
 
-const engine::AudioClip* SoundManager::Clip(std::string_view name) const { return clips ? clips(name) : nullptr; }
+const engine::AudioClip* SoundManager::Clip(std::string_view name) const {
+    return clips ? clips(name) : nullptr;
+}
 
 void SoundManager::ToggleMusic() {
     if (engine::AudioSystem* audio = Audio()) audio->ToggleMute(_musicSource);
@@ -34,9 +38,12 @@ void SoundManager::ToggleEffects() {
 }
 
 bool SoundManager::CallOperation(std::string_view name) {
-    if (name == "ToggleMusic") ToggleMusic();
-    else if (name == "ToggleEffects") ToggleEffects();
-    else return false;
+    if (name == "ToggleMusic")
+        ToggleMusic();
+    else if (name == "ToggleEffects")
+        ToggleEffects();
+    else
+        return false;
     return true;
 }
 

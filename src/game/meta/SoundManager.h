@@ -13,7 +13,7 @@
 namespace game {
 
 class SoundManager : public engine::Behaviour<SoundManager> {
-public:
+  public:
     /// The live instance; empty once it is destroyed.
     static inline engine::Ref<SoundManager> instance;
 
@@ -39,7 +39,7 @@ public:
 
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::AudioSystem* Audio() const;
 };
 

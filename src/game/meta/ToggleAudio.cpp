@@ -18,10 +18,14 @@ void ToggleAudio::ToggleSoundEffect() {
 }
 
 bool ToggleAudio::CallOperation(std::string_view name) {
-    if (name == "Toggle") Toggle();
-    else if (name == "ToggleMusic") ToggleMusic();
-    else if (name == "ToggleSoundEffect") ToggleSoundEffect();
-    else return false;
+    if (name == "Toggle")
+        Toggle();
+    else if (name == "ToggleMusic")
+        ToggleMusic();
+    else if (name == "ToggleSoundEffect")
+        ToggleSoundEffect();
+    else
+        return false;
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class ToggleAudio : public engine::Behaviour<ToggleAudio> {
-public:
+  public:
     bool _toggleMusic = false;
     bool _toggleEffect = false;
 

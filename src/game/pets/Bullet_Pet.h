@@ -7,7 +7,7 @@
 namespace game {
 
 class Bullet_Pet : public engine::Behaviour<Bullet_Pet> {
-public:
+  public:
     /// Seconds a shot that met nothing stays out.
     static constexpr float kLifetime = 5;
 

@@ -10,8 +10,7 @@ namespace game::skill_cast {
 namespace {
 constexpr float kQueenShare = 0.5f;
 
-template <class Pet>
-Pet* Shown(const engine::Ref<engine::Entity>& slot) {
+template <class Pet> Pet* Shown(const engine::Ref<engine::Entity>& slot) {
     engine::Entity* go = slot.Get();
     if (!go) return nullptr;
     if (!go->IsSelfActive()) go->Activate(true);
@@ -26,7 +25,8 @@ void SkillSkull(Warrior& w, SkillManager& s) {
 
 void SkillQueen(Warrior& w, SkillManager& s) {
     if (!s.isSkillQueen) return;
-    if (auto* queen = Shown<PEt_FairyQueen>(s.Queen)) queen->damage = w.baseDamage * kQueenShare + s.damageQueen;
+    if (auto* queen = Shown<PEt_FairyQueen>(s.Queen))
+        queen->damage = w.baseDamage * kQueenShare + s.damageQueen;
 }
 
 } // namespace game::skill_cast

@@ -12,7 +12,7 @@ namespace game {
 class Warrior;
 
 class PEt_FairyQueen : public engine::Behaviour<PEt_FairyQueen> {
-public:
+  public:
     static constexpr float kSearchEvery = 0.2f;
 
     engine::Ref<Warrior> war;

@@ -17,7 +17,7 @@ constexpr int kScatterLow = -4, kScatterHigh = 4;
 } // namespace
 
 engine::Entity* NearestTarget(engine::World& world, std::string_view tag, engine::Vec3 from, float range,
-                                  engine::Entity* current) {
+                              engine::Entity* current) {
     const NearestTagged nearest = FindNearestTagged(world, tag, from);
     if (nearest.count == 0) return current;
     return nearest.distance <= range ? nearest.object : nullptr;
@@ -44,7 +44,7 @@ void FollowStep(engine::Entity& pet, const engine::Entity& hero, float maxDistan
 }
 
 engine::Entity* TakeAimedShot(engine::World& world, engine::Entity* projectile, engine::Vec3 from,
-                                  engine::Vec3 at) {
+                              engine::Vec3 at) {
     if (!projectile) return nullptr;
     engine::Entity* shot = world.pool().Take(projectile, from, projectile->transform.Rotation());
     if (!shot) return nullptr;

@@ -18,7 +18,7 @@ inline constexpr float kShotSpeed = 15;
 /// The next target of a repeating search: the nearest object tagged `tag` when it lies within
 /// `range`, else none; `current` when no object carries the tag at all.
 engine::Entity* NearestTarget(engine::World& world, std::string_view tag, engine::Vec3 from, float range,
-                                  engine::Entity* current);
+                              engine::Entity* current);
 
 /// Whether `target` lies within `range` of `from` (depth axis included).
 bool Within(engine::Vec3 from, const engine::Entity& target, float range);
@@ -33,6 +33,6 @@ void FollowStep(engine::Entity& pet, const engine::Entity& hero, float maxDistan
 /// A copy of `projectile` from the pool at `from` with the template's rotation, sent at
 /// `kShotSpeed` towards `at` and turned along its flight. Null without a template.
 engine::Entity* TakeAimedShot(engine::World& world, engine::Entity* projectile, engine::Vec3 from,
-                                  engine::Vec3 at);
+                              engine::Vec3 at);
 
 } // namespace game::pets

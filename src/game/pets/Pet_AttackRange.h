@@ -9,7 +9,7 @@
 namespace game {
 
 class Pet_AttackRange : public engine::Behaviour<Pet_AttackRange> {
-public:
+  public:
     static constexpr float kSearchEvery = 1;
 
     /// Not used by the search, which walks the tag index.

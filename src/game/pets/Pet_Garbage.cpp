@@ -52,8 +52,10 @@ void Pet_Garbage::Update() {
 
 void Pet_Garbage::OnSensorBegin(engine::Shape& other) {
     engine::Entity& obj = other.entity();
-    if (obj.HasTag("Player")) OnHero(obj);
-    else if (obj.HasTag("EXP")) OnGem(obj);
+    if (obj.HasTag("Player"))
+        OnHero(obj);
+    else if (obj.HasTag("EXP"))
+        OnGem(obj);
 }
 
 void Pet_Garbage::OnHero(engine::Entity& hero) {

@@ -10,7 +10,7 @@
 namespace game {
 
 class Pet_Garbage : public engine::Behaviour<Pet_Garbage> {
-public:
+  public:
     static constexpr float kFollowEvery = 30;
     static constexpr float kSearchEvery = 0.5f;
     /// Capacity added each time the store is emptied.
@@ -48,7 +48,7 @@ public:
     void FollowPlayer();
     void FindExp();
 
-private:
+  private:
     void OnHero(engine::Entity& hero);
     void OnGem(engine::Entity& gem);
     void ShowStore();

@@ -10,7 +10,7 @@
 namespace game {
 
 class Pet_Purchase : public engine::Behaviour<Pet_Purchase> {
-public:
+  public:
     /// Share of the hero's damage the revived companion deals.
     static constexpr float kDamageDivisor = 3;
 
@@ -32,7 +32,7 @@ public:
 
     bool Revived() const;
 
-private:
+  private:
     /// Draws the price once the run manager holds the run's gold; false while it does not yet.
     bool Price();
     void ShowPrice();

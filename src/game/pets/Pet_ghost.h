@@ -10,7 +10,7 @@
 namespace game {
 
 class Pet_ghost : public engine::Behaviour<Pet_ghost> {
-public:
+  public:
     /// Shots in one ring, 10 degrees apart.
     static constexpr int kRingShots = 36;
     /// Seconds between two rings of one skill use.
@@ -42,7 +42,7 @@ public:
     void Damage(float value) { damage = value; }
     void UpdateTarget();
 
-private:
+  private:
     engine::Routine Rings();
     void Shoot(engine::Entity& at);
 };

@@ -10,7 +10,7 @@
 namespace game {
 
 class Skill_Archangel : public engine::Behaviour<Skill_Archangel> {
-public:
+  public:
     static constexpr float kSearchEvery = 0.1f;
 
     engine::Ref<engine::Animator> animator;
@@ -36,7 +36,7 @@ public:
     void Attack();
     void UpdateTarget();
 
-private:
+  private:
     void Face(const engine::Entity& aim);
 };
 

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
+#include "game/hud/FloatingText.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/pickups/PickupMotion.h"
-#include "game/hud/FloatingText.h"
 #include "game/run/GameManager.h"
 
 namespace game {
@@ -38,8 +38,7 @@ void Item_Gold::OnSensorBegin(engine::Shape& other) {
     }
     if (!obj.HasTag("Player")) return;
     war = obj.FindInParents<Warrior>();
-    if (engine::Entity* manager = world().Find("GameManager"))
-        gameManager = manager->Get<GameManager>();
+    if (engine::Entity* manager = world().Find("GameManager")) gameManager = manager->Get<GameManager>();
     if (auto* player = sound.Get()) player->PlaySound(0.5f);
     gold = goldMax > goldMin ? world().random().Range(goldMin, goldMax) : goldMin;
     const engine::Vec3 at =

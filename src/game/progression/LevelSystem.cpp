@@ -8,8 +8,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/hero/Warrior.h"
 #include "game/hud/ExpBar.h"
-#include "game/run/GameManager.h"
 #include "game/maps/MapManager.h"
+#include "game/run/GameManager.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
 

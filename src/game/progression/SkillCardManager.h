@@ -7,7 +7,7 @@
 namespace game {
 
 class SkillCardManager : public engine::Behaviour<SkillCardManager> {
-public:
+  public:
     int32_t lv_Tornado = 0;
     int32_t lv_Lightning = 0;
     int32_t lv_Shuriken = 0;

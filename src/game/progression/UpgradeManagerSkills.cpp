@@ -15,117 +15,139 @@ using U = UpgradeManager;
 using Step = UpgradeStep;
 
 // Levels 2 to 10, then the step of every pick past level 10.
-const UpgradeSteps kThunder{
-    {{Step::Add(&S::countThunder, 1)}, {Step::Mul(&S::damageThunder, 1.5f)}, {Step::Add(&S::countThunder, 1)},
-     {Step::Mul(&S::damageThunder, 1.5f)}, {Step::Add(&S::countThunder, 2)}, {Step::Mul(&S::damageThunder, 1.5f)},
-     {Step::Add(&S::countThunder, 2)}, {Step::Mul(&S::damageThunder, 1.5f)}, {Step::Add(&S::countThunder, 3)}},
-    {Step::Mul(&S::damageThunder, 1.5f)}};
+const UpgradeSteps kThunder{{{Step::Add(&S::countThunder, 1)},
+                             {Step::Mul(&S::damageThunder, 1.5f)},
+                             {Step::Add(&S::countThunder, 1)},
+                             {Step::Mul(&S::damageThunder, 1.5f)},
+                             {Step::Add(&S::countThunder, 2)},
+                             {Step::Mul(&S::damageThunder, 1.5f)},
+                             {Step::Add(&S::countThunder, 2)},
+                             {Step::Mul(&S::damageThunder, 1.5f)},
+                             {Step::Add(&S::countThunder, 3)}},
+                            {Step::Mul(&S::damageThunder, 1.5f)}};
 
-const UpgradeSteps kTornado{
-    {{Step::Mul(&S::damageTornado, 1.3f)},
-     {Step::Add(&S::countTornado, 1)},
-     {Step::Add(&S::slowSpeedTornado, 0.5f), Step::Add(&S::timeSlowTornado, 0.5f)},
-     {Step::Mul(&S::damageTornado, 1.3f)},
-     {Step::Add(&S::countTornado, 1)},
-     {Step::Add(&S::slowSpeedTornado, 0.5f), Step::Add(&S::timeSlowTornado, 0.5f)},
-     {Step::Mul(&S::damageTornado, 1.3f)},
-     {Step::Add(&S::countTornado, 2)},
-     {Step::Add(&S::slowSpeedTornado, 1), Step::Add(&S::timeSlowTornado, 1)}},
-    {Step::Mul(&S::damageTornado, 1.3f)}};
+const UpgradeSteps kTornado{{{Step::Mul(&S::damageTornado, 1.3f)},
+                             {Step::Add(&S::countTornado, 1)},
+                             {Step::Add(&S::slowSpeedTornado, 0.5f), Step::Add(&S::timeSlowTornado, 0.5f)},
+                             {Step::Mul(&S::damageTornado, 1.3f)},
+                             {Step::Add(&S::countTornado, 1)},
+                             {Step::Add(&S::slowSpeedTornado, 0.5f), Step::Add(&S::timeSlowTornado, 0.5f)},
+                             {Step::Mul(&S::damageTornado, 1.3f)},
+                             {Step::Add(&S::countTornado, 2)},
+                             {Step::Add(&S::slowSpeedTornado, 1), Step::Add(&S::timeSlowTornado, 1)}},
+                            {Step::Mul(&S::damageTornado, 1.3f)}};
 
-const UpgradeSteps kFire{
-    {{Step::Mul(&S::damageFire, 1.5f)}, {Step::Add(&S::countFire, 1)}, {Step::Mul(&S::damageFire, 1.5f)},
-     {Step::Add(&S::countFire, 1)}, {Step::Mul(&S::damageFire, 1.5f)}, {Step::Add(&S::countFire, 2)},
-     {Step::Mul(&S::damageFire, 1.5f)}, {Step::Mul(&S::damageFire, 1.5f)}, {Step::Add(&S::countFire, 2)}},
-    {Step::Mul(&S::damageFire, 1.5f)}};
+const UpgradeSteps kFire{{{Step::Mul(&S::damageFire, 1.5f)},
+                          {Step::Add(&S::countFire, 1)},
+                          {Step::Mul(&S::damageFire, 1.5f)},
+                          {Step::Add(&S::countFire, 1)},
+                          {Step::Mul(&S::damageFire, 1.5f)},
+                          {Step::Add(&S::countFire, 2)},
+                          {Step::Mul(&S::damageFire, 1.5f)},
+                          {Step::Mul(&S::damageFire, 1.5f)},
+                          {Step::Add(&S::countFire, 2)}},
+                         {Step::Mul(&S::damageFire, 1.5f)}};
 
-const UpgradeSteps kKameha{
-    {{Step::Mul(&S::damageKameha, 1.5f)},
-     {Step::Add(&S::countKameha, 1)},
-     {Step::Mul(&S::damageKameha, 1.5f)},
-     {Step::Add(&S::countKameha, 1)},
-     {Step::Mul(&S::damageKameha, 1.5f)},
-     {Step::Add(&S::countKameha, 1)},
-     {Step::Mul(&S::damageKameha, 1.5f)},
-     {Step::Add(&S::countKameha, 1)},
-     {Step::Add(&S::countKameha, 1), Step::Mul(&S::damageKameha, 1.5f)}},
-    {Step::Mul(&S::damageKameha, 1.5f)}};
+const UpgradeSteps kKameha{{{Step::Mul(&S::damageKameha, 1.5f)},
+                            {Step::Add(&S::countKameha, 1)},
+                            {Step::Mul(&S::damageKameha, 1.5f)},
+                            {Step::Add(&S::countKameha, 1)},
+                            {Step::Mul(&S::damageKameha, 1.5f)},
+                            {Step::Add(&S::countKameha, 1)},
+                            {Step::Mul(&S::damageKameha, 1.5f)},
+                            {Step::Add(&S::countKameha, 1)},
+                            {Step::Add(&S::countKameha, 1), Step::Mul(&S::damageKameha, 1.5f)}},
+                           {Step::Mul(&S::damageKameha, 1.5f)}};
 
-const UpgradeSteps kShuriken{
-    {{Step::Add(&S::countShuirken, 1)}, {Step::Mul(&S::damageShuriken, 1.4f)}, {Step::Add(&S::countShuirken, 1)},
-     {Step::Mul(&S::damageShuriken, 1.4f)}, {Step::Add(&S::countShuirken, 1)}, {Step::Mul(&S::damageShuriken, 1.4f)},
-     {Step::Add(&S::countShuirken, 1)}, {Step::Mul(&S::damageShuriken, 1.4f)}, {Step::Add(&S::countShuirken, 1)}},
-    {Step::Mul(&S::damageShuriken, 1.4f)}};
+const UpgradeSteps kShuriken{{{Step::Add(&S::countShuirken, 1)},
+                              {Step::Mul(&S::damageShuriken, 1.4f)},
+                              {Step::Add(&S::countShuirken, 1)},
+                              {Step::Mul(&S::damageShuriken, 1.4f)},
+                              {Step::Add(&S::countShuirken, 1)},
+                              {Step::Mul(&S::damageShuriken, 1.4f)},
+                              {Step::Add(&S::countShuirken, 1)},
+                              {Step::Mul(&S::damageShuriken, 1.4f)},
+                              {Step::Add(&S::countShuirken, 1)}},
+                             {Step::Mul(&S::damageShuriken, 1.4f)}};
 
 // Level 10 keeps the shield up for the rest of the run from its next cycle on.
-const UpgradeSteps kFireShield{
-    {{Step::Mul(&S::damageFireShield, 1.2f)}, {Step::Add(&S::startTimeFireShield, 3)},
-     {Step::Mul(&S::damageFireShield, 1.2f)}, {Step::Mul(&S::damageFireShield, 1.2f)},
-     {Step::Add(&S::startTimeFireShield, 3)}, {Step::Mul(&S::damageFireShield, 1.2f)},
-     {Step::Mul(&S::damageFireShield, 1.2f)}, {Step::Add(&S::startTimeFireShield, 3)},
-     {Step::Add(&S::startTimeFireShield, 3.3333333e13f)}},
-    {Step::Mul(&S::damageFireShield, 1.2f)}};
+const UpgradeSteps kFireShield{{{Step::Mul(&S::damageFireShield, 1.2f)},
+                                {Step::Add(&S::startTimeFireShield, 3)},
+                                {Step::Mul(&S::damageFireShield, 1.2f)},
+                                {Step::Mul(&S::damageFireShield, 1.2f)},
+                                {Step::Add(&S::startTimeFireShield, 3)},
+                                {Step::Mul(&S::damageFireShield, 1.2f)},
+                                {Step::Mul(&S::damageFireShield, 1.2f)},
+                                {Step::Add(&S::startTimeFireShield, 3)},
+                                {Step::Add(&S::startTimeFireShield, 3.3333333e13f)}},
+                               {Step::Mul(&S::damageFireShield, 1.2f)}};
 
 // Level 9 follows the pattern of the other damage steps.
-const UpgradeSteps kBoom{
-    {{Step::Mul(&S::damage_Boom, 1.5f)},
-     {Step::Add(&S::countBoom, 1)},
-     {Step::Mul(&S::damage_Boom, 1.5f)},
-     {Step::Add(&S::timeBOOM, -0.5f), Step::Add(&S::BoomScale, 1)},
-     {Step::Mul(&S::damage_Boom, 1.5f)},
-     {Step::Add(&S::countBoom, 2)},
-     {Step::Add(&S::timeBOOM, -0.5f), Step::Add(&S::BoomScale, 1)},
-     {Step::Mul(&S::damage_Boom, 1.5f)},
-     {Step::Add(&S::countBoom, 3)}},
-    {Step::Mul(&S::damage_Boom, 1.5f)}};
+const UpgradeSteps kBoom{{{Step::Mul(&S::damage_Boom, 1.5f)},
+                          {Step::Add(&S::countBoom, 1)},
+                          {Step::Mul(&S::damage_Boom, 1.5f)},
+                          {Step::Add(&S::timeBOOM, -0.5f), Step::Add(&S::BoomScale, 1)},
+                          {Step::Mul(&S::damage_Boom, 1.5f)},
+                          {Step::Add(&S::countBoom, 2)},
+                          {Step::Add(&S::timeBOOM, -0.5f), Step::Add(&S::BoomScale, 1)},
+                          {Step::Mul(&S::damage_Boom, 1.5f)},
+                          {Step::Add(&S::countBoom, 3)}},
+                         {Step::Mul(&S::damage_Boom, 1.5f)}};
 
-const UpgradeSteps kEBall{
-    {{Step::Add(&S::damage_EBall, 20), Step::Add(&S::speedEball, 50)},
-     {Step::Add(&S::countEBall, 1)},
-     {Step::Add(&S::damage_EBall, 20)},
-     {Step::Add(&S::countEBall, 1), Step::Add(&S::startTime_EBall, 5)},
-     {Step::Add(&S::damage_EBall, 20)},
-     {Step::Add(&S::countEBall, 2)},
-     {Step::Add(&S::startTime_EBall, 5), Step::Add(&S::speedEball, 50)},
-     {Step::Add(&S::countEBall, 2), Step::Add(&S::speedEball, 50)},
-     {Step::Set(&S::startTime_EBall, 9999999), Step::Add(&S::countEBall, 2)}},
-    {Step::Add(&S::damage_EBall, 20)}};
+const UpgradeSteps kEBall{{{Step::Add(&S::damage_EBall, 20), Step::Add(&S::speedEball, 50)},
+                           {Step::Add(&S::countEBall, 1)},
+                           {Step::Add(&S::damage_EBall, 20)},
+                           {Step::Add(&S::countEBall, 1), Step::Add(&S::startTime_EBall, 5)},
+                           {Step::Add(&S::damage_EBall, 20)},
+                           {Step::Add(&S::countEBall, 2)},
+                           {Step::Add(&S::startTime_EBall, 5), Step::Add(&S::speedEball, 50)},
+                           {Step::Add(&S::countEBall, 2), Step::Add(&S::speedEball, 50)},
+                           {Step::Set(&S::startTime_EBall, 9999999), Step::Add(&S::countEBall, 2)}},
+                          {Step::Add(&S::damage_EBall, 20)}};
 
-const UpgradeSteps kWisp{
-    {{Step::Mul(&S::damage_Wisp, 1.5f)},
-     {Step::Add(&S::cdStart_Wisp, -2)},
-     {Step::Mul(&S::damage_Wisp, 1.5f)},
-     {Step::Add(&S::countWisp, 1)},
-     {Step::Mul(&S::damage_Wisp, 1.5f)},
-     {Step::Add(&S::cdStart_Wisp, -2)},
-     {Step::Mul(&S::damage_Wisp, 1.5f)},
-     {Step::Add(&S::countWisp, 1)},
-     {Step::Add(&S::countWisp, 1), Step::Add(&S::cdStart_Wisp, -2)}},
-    {Step::Mul(&S::damage_Wisp, 1.5f)}};
+const UpgradeSteps kWisp{{{Step::Mul(&S::damage_Wisp, 1.5f)},
+                          {Step::Add(&S::cdStart_Wisp, -2)},
+                          {Step::Mul(&S::damage_Wisp, 1.5f)},
+                          {Step::Add(&S::countWisp, 1)},
+                          {Step::Mul(&S::damage_Wisp, 1.5f)},
+                          {Step::Add(&S::cdStart_Wisp, -2)},
+                          {Step::Mul(&S::damage_Wisp, 1.5f)},
+                          {Step::Add(&S::countWisp, 1)},
+                          {Step::Add(&S::countWisp, 1), Step::Add(&S::cdStart_Wisp, -2)}},
+                         {Step::Mul(&S::damage_Wisp, 1.5f)}};
 
-const UpgradeSteps kSlash{
-    {{Step::Add(&S::countSlash, 1)}, {Step::Mul(&S::DamageSlash, 1.5f)}, {Step::Add(&S::cd_StartSlash, -1)},
-     {Step::Add(&S::countSlash, 1)}, {Step::Mul(&S::DamageSlash, 1.5f)}, {Step::Add(&S::countSlash, 1)},
-     {Step::Add(&S::cd_StartSlash, -1)}, {Step::Mul(&S::DamageSlash, 1.5f)}, {Step::Add(&S::countSlash, 2)}},
-    {}};
+const UpgradeSteps kSlash{{{Step::Add(&S::countSlash, 1)},
+                           {Step::Mul(&S::DamageSlash, 1.5f)},
+                           {Step::Add(&S::cd_StartSlash, -1)},
+                           {Step::Add(&S::countSlash, 1)},
+                           {Step::Mul(&S::DamageSlash, 1.5f)},
+                           {Step::Add(&S::countSlash, 1)},
+                           {Step::Add(&S::cd_StartSlash, -1)},
+                           {Step::Mul(&S::DamageSlash, 1.5f)},
+                           {Step::Add(&S::countSlash, 2)}},
+                          {}};
 
-const UpgradeSteps kSpear{
-    {{Step::Mul(&S::DamageGiao, 1.2f)}, {Step::Add(&S::cd_Start_Giao, -1)}, {Step::Add(&S::count_Giao, 5)},
-     {Step::Mul(&S::DamageGiao, 1.3f)}, {Step::Add(&S::cd_Start_Giao, -1)}, {Step::Add(&S::count_Giao, 5)},
-     {Step::Mul(&S::DamageGiao, 1.3f)}, {Step::Add(&S::count_Giao, 5)}, {Step::Add(&S::count_Giao, 10)}},
-    {}};
+const UpgradeSteps kSpear{{{Step::Mul(&S::DamageGiao, 1.2f)},
+                           {Step::Add(&S::cd_Start_Giao, -1)},
+                           {Step::Add(&S::count_Giao, 5)},
+                           {Step::Mul(&S::DamageGiao, 1.3f)},
+                           {Step::Add(&S::cd_Start_Giao, -1)},
+                           {Step::Add(&S::count_Giao, 5)},
+                           {Step::Mul(&S::DamageGiao, 1.3f)},
+                           {Step::Add(&S::count_Giao, 5)},
+                           {Step::Add(&S::count_Giao, 10)}},
+                          {}};
 
-const UpgradeSteps kClone{
-    {{Step::Add(&S::cone_timelive, 1)},
-     {Step::Add(&S::cd_Start_Clone, -1)},
-     {Step::Add(&S::count_Clone, 1), Step::Add(&S::DamageClone, 0.1f)},
-     {Step::Add(&S::cone_timelive, 1)},
-     {Step::Add(&S::cd_Start_Clone, -1)},
-     {Step::Add(&S::count_Clone, 1), Step::Add(&S::DamageClone, 0.2f)},
-     {Step::Add(&S::cone_timelive, 1)},
-     {Step::Add(&S::cd_Start_Clone, -1)},
-     {Step::Add(&S::count_Clone, 2), Step::Add(&S::DamageClone, 0.3f)}},
-    {}};
+const UpgradeSteps kClone{{{Step::Add(&S::cone_timelive, 1)},
+                           {Step::Add(&S::cd_Start_Clone, -1)},
+                           {Step::Add(&S::count_Clone, 1), Step::Add(&S::DamageClone, 0.1f)},
+                           {Step::Add(&S::cone_timelive, 1)},
+                           {Step::Add(&S::cd_Start_Clone, -1)},
+                           {Step::Add(&S::count_Clone, 1), Step::Add(&S::DamageClone, 0.2f)},
+                           {Step::Add(&S::cone_timelive, 1)},
+                           {Step::Add(&S::cd_Start_Clone, -1)},
+                           {Step::Add(&S::count_Clone, 2), Step::Add(&S::DamageClone, 0.3f)}},
+                          {}};
 
 // cd_Rain, cd_Ice and cd_Singed are the running timers: the next cast comes sooner, once.
 const UpgradeSteps kRain{
@@ -140,17 +162,16 @@ const UpgradeSteps kRain{
      {Step::Add(&S::count_Rain, 15), Step::Add(&S::rangeRain, 3), Step::Add(&S::cd_Rain, -1)}},
     {}};
 
-const UpgradeSteps kBubble{
-    {{Step::Mul(&S::DamageCircle, 1.5f)},
-     {Step::Div(&S::bubble_atk_speed, 1.2f)},
-     {Step::Mul(&S::DamageCircle, 1.5f)},
-     {Step::Div(&S::bubble_atk_speed, 1.2f)},
-     {Step::Add(&S::count_Circle, 2)},
-     {Step::Mul(&S::DamageCircle, 1.5f)},
-     {Step::Div(&S::bubble_atk_speed, 1.2f)},
-     {Step::Div(&S::bubble_atk_speed, 1.2f), Step::Mul(&S::DamageCircle, 1.5f)},
-     {Step::Add(&S::count_Circle, 2)}},
-    {}};
+const UpgradeSteps kBubble{{{Step::Mul(&S::DamageCircle, 1.5f)},
+                            {Step::Div(&S::bubble_atk_speed, 1.2f)},
+                            {Step::Mul(&S::DamageCircle, 1.5f)},
+                            {Step::Div(&S::bubble_atk_speed, 1.2f)},
+                            {Step::Add(&S::count_Circle, 2)},
+                            {Step::Mul(&S::DamageCircle, 1.5f)},
+                            {Step::Div(&S::bubble_atk_speed, 1.2f)},
+                            {Step::Div(&S::bubble_atk_speed, 1.2f), Step::Mul(&S::DamageCircle, 1.5f)},
+                            {Step::Add(&S::count_Circle, 2)}},
+                           {}};
 
 const UpgradeSteps kIce{
     {{Step::Add(&S::cd_Ice, -1)},
@@ -164,17 +185,16 @@ const UpgradeSteps kIce{
      {Step::Add(&S::rangeIce, 3), Step::Add(&S::SpeedSlowIce, 1), Step::Add(&S::cd_Ice, -1)}},
     {}};
 
-const UpgradeSteps kMolotov{
-    {{Step::Add(&S::count_Freefire, 1)},
-     {Step::Add(&S::count_Freefire, 1)},
-     {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)},
-     {Step::Add(&S::count_Freefire, 1)},
-     {Step::Add(&S::count_Freefire, 1), Step::Add(&S::time_FreeFire, 1)},
-     {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)},
-     {Step::Add(&S::count_Freefire, 1)},
-     {Step::Add(&S::count_Freefire, 1), Step::Add(&S::time_FreeFire, 1)},
-     {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)}},
-    {}};
+const UpgradeSteps kMolotov{{{Step::Add(&S::count_Freefire, 1)},
+                             {Step::Add(&S::count_Freefire, 1)},
+                             {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)},
+                             {Step::Add(&S::count_Freefire, 1)},
+                             {Step::Add(&S::count_Freefire, 1), Step::Add(&S::time_FreeFire, 1)},
+                             {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)},
+                             {Step::Add(&S::count_Freefire, 1)},
+                             {Step::Add(&S::count_Freefire, 1), Step::Add(&S::time_FreeFire, 1)},
+                             {Step::Add(&S::count_Freefire, 1), Step::Mul(&S::DamageFreefire, 1.5f)}},
+                            {}};
 
 const UpgradeSteps kSwordIce{
     {{Step::Add(&S::cd_Start_SwordIce, -0.5f)},
@@ -188,32 +208,38 @@ const UpgradeSteps kSwordIce{
      {Step::Add(&S::cd_Start_SwordIce, -0.5f), Step::Add(&S::timeSlow_SwordIce, 0.2f)}},
     {}};
 
-const UpgradeSteps kPoison{
-    {{Step::Add(&S::cd_Singed, -0.5f)}, {Step::Add(&S::poisonLimit, 1)}, {Step::Mul(&S::damage_singed, 1.2f)},
-     {Step::Add(&S::count_singed, 1)}, {Step::Add(&S::cd_Singed, -0.5f)}, {Step::Add(&S::poisonLimit, 1)},
-     {Step::Mul(&S::damage_singed, 1.2f)}, {Step::Add(&S::count_singed, 1)}, {Step::Add(&S::poisonLimit, 1)}},
-    {}};
+const UpgradeSteps kPoison{{{Step::Add(&S::cd_Singed, -0.5f)},
+                            {Step::Add(&S::poisonLimit, 1)},
+                            {Step::Mul(&S::damage_singed, 1.2f)},
+                            {Step::Add(&S::count_singed, 1)},
+                            {Step::Add(&S::cd_Singed, -0.5f)},
+                            {Step::Add(&S::poisonLimit, 1)},
+                            {Step::Mul(&S::damage_singed, 1.2f)},
+                            {Step::Add(&S::count_singed, 1)},
+                            {Step::Add(&S::poisonLimit, 1)}},
+                           {}};
 
-const UpgradeSteps kStatikk{
-    {{Step::Add(&S::countTargetStatikk, 2)},
-     {Step::Mul(&S::damage_Statikk, 1.2f)},
-     {Step::Add(&S::countTargetStatikk, 2), Step::Add(&S::cd_Start_Statikk, -1)},
-     {Step::Mul(&S::damage_Statikk, 1.2f)},
-     {Step::Add(&S::countTargetStatikk, 2)},
-     {Step::Mul(&S::damage_Statikk, 1.2f), Step::Add(&S::cd_Start_Statikk, -1)},
-     {Step::Add(&S::countTargetStatikk, 2)},
-     {Step::Mul(&S::damage_Statikk, 1.2f)},
-     {Step::Add(&S::countTargetStatikk, 2), Step::Add(&S::cd_Start_Statikk, -1)}},
-    {}};
+const UpgradeSteps kStatikk{{{Step::Add(&S::countTargetStatikk, 2)},
+                             {Step::Mul(&S::damage_Statikk, 1.2f)},
+                             {Step::Add(&S::countTargetStatikk, 2), Step::Add(&S::cd_Start_Statikk, -1)},
+                             {Step::Mul(&S::damage_Statikk, 1.2f)},
+                             {Step::Add(&S::countTargetStatikk, 2)},
+                             {Step::Mul(&S::damage_Statikk, 1.2f), Step::Add(&S::cd_Start_Statikk, -1)},
+                             {Step::Add(&S::countTargetStatikk, 2)},
+                             {Step::Mul(&S::damage_Statikk, 1.2f)},
+                             {Step::Add(&S::countTargetStatikk, 2), Step::Add(&S::cd_Start_Statikk, -1)}},
+                            {}};
 
 // Soul sword: the level-2 step everywhere but levels 6 and 9, and past level 10.
-const std::vector<UpgradeStep> kSoulSwordStep{Step::Mul(&S::damage_GhostSword, 1.3f), Step::Add(&S::countSword, 1)};
+const std::vector<UpgradeStep> kSoulSwordStep{Step::Mul(&S::damage_GhostSword, 1.3f),
+                                              Step::Add(&S::countSword, 1)};
 const std::vector<UpgradeStep> kSoulSwordBig{Step::Add(&S::countSword, 2)};
 const UpgradeSteps kSoulSword{{kSoulSwordStep, kSoulSwordStep, kSoulSwordStep, kSoulSwordStep, kSoulSwordBig,
                                kSoulSwordStep, kSoulSwordStep, kSoulSwordBig, kSoulSwordStep},
                               kSoulSwordStep};
 
-const std::vector<UpgradeStep> kLightArrowStep{Step::Add(&S::ArrowCount, 3), Step::Mul(&S::damageLightArrow, 1.2f)};
+const std::vector<UpgradeStep> kLightArrowStep{Step::Add(&S::ArrowCount, 3),
+                                               Step::Mul(&S::damageLightArrow, 1.2f)};
 const std::vector<UpgradeStep> kMagnetStep{Step::Add(&S::rangeMagnet, 1)};
 
 } // namespace

@@ -25,12 +25,15 @@ RunMinute RunRecord::Snapshot(int32_t minute) const {
     return m;
 }
 
-RunMinute RunRecord::Current() const { return Snapshot(static_cast<int32_t>(m_minutes.size()) + 1); }
+RunMinute RunRecord::Current() const {
+    return Snapshot(static_cast<int32_t>(m_minutes.size()) + 1);
+}
 
 void RunRecord::AfterFrame() {
     const float clock = Clock();
     if (const SpawnDirector* d = director.Get())
-        for (; m_bossesSeen < d->tally.bossesMet; ++m_bossesSeen) m_bossMoments.push_back(clock);
+        for (; m_bossesSeen < d->tally.bossesMet; ++m_bossesSeen)
+            m_bossMoments.push_back(clock);
     // A long frame may pass several minutes: the later ones close with no kills of their own.
     while (clock >= 60.0f * static_cast<float>(m_minutes.size() + 1))
         m_minutes.push_back(Snapshot(static_cast<int32_t>(m_minutes.size()) + 1));

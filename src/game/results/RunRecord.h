@@ -24,7 +24,7 @@ struct RunMinute {
 };
 
 class RunRecord : public engine::Behaviour<RunRecord> {
-public:
+  public:
     engine::Ref<GameManager> gm;
     engine::Ref<LevelSystem> levels;
     engine::Ref<SpawnDirector> director;
@@ -41,7 +41,7 @@ public:
     /// After the run manager's clock has moved on.
     void AfterFrame() override;
 
-private:
+  private:
     std::vector<RunMinute> m_minutes;
     std::vector<float> m_bossMoments;
     int32_t m_bossesSeen = 0;

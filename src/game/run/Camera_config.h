@@ -8,7 +8,7 @@ namespace game {
 class Warrior;
 
 class Camera_config : public engine::Behaviour<Camera_config> {
-public:
+  public:
     /// The follow camera on the same object; taken before the first frame.
     engine::Ref<engine::CameraFollow> cam;
     engine::Ref<game::Warrior> Warrior;

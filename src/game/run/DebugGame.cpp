@@ -14,9 +14,12 @@ void DebugGame::Die() {
 }
 
 bool DebugGame::CallOperation(std::string_view name) {
-    if (name == "Gold") Gold();
-    else if (name == "Die") Die();
-    else return false;
+    if (name == "Gold")
+        Gold();
+    else if (name == "Die")
+        Die();
+    else
+        return false;
     return true;
 }
 

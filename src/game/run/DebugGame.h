@@ -10,7 +10,7 @@ class Warrior;
 class GameManager;
 
 class DebugGame : public engine::Behaviour<DebugGame> {
-public:
+  public:
     engine::Ref<Warrior> war;
     engine::Ref<GameManager> gameManager;
 

@@ -5,6 +5,8 @@
 namespace game {
 
 // Asked every frame; the pool keeps the first deadline, so the first frame decides.
-void DestroyEffect::Update() { world().pool().Return(&entity(), timeDestroy); }
+void DestroyEffect::Update() {
+    world().pool().Return(&entity(), timeDestroy);
+}
 
 } // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 /// Returns its effect object to the pool `timeDestroy` seconds after its first frame.
 class DestroyEffect : public engine::Behaviour<DestroyEffect> {
-public:
+  public:
     float timeDestroy = 1;
 
     void Update() override;

@@ -92,7 +92,9 @@ void GameManager::ExitGame() {
     world().LoadScene(0);
 }
 
-void GameManager::SaveOnQuit() { Save(); }
+void GameManager::SaveOnQuit() {
+    Save();
+}
 
 void GameManager::SaveTimeStage1(float m, float s) {
     SaveManager* store = save.Get();
@@ -113,14 +115,22 @@ void GameManager::DeactiveJoystick() {
 }
 
 bool GameManager::CallOperation(std::string_view name) {
-    if (name == "GameSpeed") GameSpeed();
-    else if (name == "RestartGame") RestartGame();
-    else if (name == "ExitGame") ExitGame();
-    else if (name == "ActiveJoystick") ActiveJoystick();
-    else if (name == "DeactiveJoystick") DeactiveJoystick();
-    else if (name == "CheckWinOrLose") CheckWinOrLose();
-    else if (name == "Save") Save();
-    else return false;
+    if (name == "GameSpeed")
+        GameSpeed();
+    else if (name == "RestartGame")
+        RestartGame();
+    else if (name == "ExitGame")
+        ExitGame();
+    else if (name == "ActiveJoystick")
+        ActiveJoystick();
+    else if (name == "DeactiveJoystick")
+        DeactiveJoystick();
+    else if (name == "CheckWinOrLose")
+        CheckWinOrLose();
+    else if (name == "Save")
+        Save();
+    else
+        return false;
     return true;
 }
 

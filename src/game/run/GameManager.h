@@ -13,7 +13,7 @@ class MainMenu;
 class Warrior;
 
 class GameManager : public engine::Behaviour<GameManager> {
-public:
+  public:
     /// The registered instance; empty once it is destroyed.
     static inline engine::Ref<GameManager> gm;
 
@@ -68,7 +68,7 @@ public:
     /// Whether `gold` holds the stored gold yet (it is read before the first frame).
     bool GoldLoaded() const { return m_goldLoaded; }
 
-private:
+  private:
     bool m_goldLoaded = false;
 };
 

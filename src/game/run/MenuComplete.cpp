@@ -35,7 +35,8 @@ void MenuComplete::lose() {
         second = static_cast<float>(g->seconds);
     }
     if (auto* label = time.Get())
-        label->text = "Time: " + engine::TextFormat::Shortest(minute) + ":" + engine::TextFormat::Shortest(second);
+        label->text =
+            "Time: " + engine::TextFormat::Shortest(minute) + ":" + engine::TextFormat::Shortest(second);
     if (auto* g = gm.Get()) g->SaveTimeStage1(minute, second);
     if (auto* w = war.Get(); w && w->isMobile)
         if (auto* stick = w->JoyStick.Get()) stick->Activate(false);
@@ -63,9 +64,12 @@ void MenuComplete::continuee() {
 }
 
 bool MenuComplete::CallOperation(std::string_view name) {
-    if (name == "lose") lose();
-    else if (name == "continuee") continuee();
-    else return false;
+    if (name == "lose")
+        lose();
+    else if (name == "continuee")
+        continuee();
+    else
+        return false;
     return true;
 }
 

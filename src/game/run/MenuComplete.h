@@ -14,7 +14,7 @@ class Spawn_Map_Forest;
 class Test_SpawnManager;
 
 class MenuComplete : public engine::Behaviour<MenuComplete> {
-public:
+  public:
     static inline engine::Ref<MenuComplete> _menuComplete;
 
     engine::Ref<GameManager> gm;

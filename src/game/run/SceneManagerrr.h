@@ -9,7 +9,7 @@ namespace game {
 class GameManager;
 
 class SceneManagerrr : public engine::Behaviour<SceneManagerrr> {
-public:
+  public:
     engine::Ref<GameManager> gm;
 
     void Exit();

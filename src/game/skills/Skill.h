@@ -4,7 +4,6 @@
 
 namespace game {
 
-class Skill : public engine::Behaviour<Skill, SkillStrike> {
-};
+class Skill : public engine::Behaviour<Skill, SkillStrike> {};
 
 } // namespace game

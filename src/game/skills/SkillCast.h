@@ -29,21 +29,30 @@ inline int EnemiesInRange(const Warrior& w) {
 /// Distance from the hero to its target (infinite without one).
 inline float TargetDistance(const Warrior& w) {
     const engine::Entity* t = w.target.Get();
-    return t ? engine::Vec3::Distance(w.transform().Position(), t->transform.Position()) : std::numeric_limits<float>::infinity();
+    return t ? engine::Vec3::Distance(w.transform().Position(), t->transform.Position())
+             : std::numeric_limits<float>::infinity();
 }
 
 /// Unit vector from `from` to `to` in the plane; zero when the points nearly coincide.
-inline engine::Vec2 Direction(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().Normalized(); }
+inline engine::Vec2 Direction(engine::Vec3 from, engine::Vec3 to) {
+    return (to - from).xy().Normalized();
+}
 
 /// Degrees of a direction, atan2(y, x).
-inline float AimAngle(engine::Vec2 dir) { return std::atan2(dir.y, dir.x) * engine::kRad2Deg; }
+inline float AimAngle(engine::Vec2 dir) {
+    return std::atan2(dir.y, dir.x) * engine::kRad2Deg;
+}
 
 /// Whole degrees between the shots of a cast spread all around: 360 / count, but at least 1, so a
 /// count above 360 still fires a full circle (one shot a degree) instead of none.
-inline int AngleStep(int count) { return count > 360 ? 1 : 360 / count; }
+inline int AngleStep(int count) {
+    return count > 360 ? 1 : 360 / count;
+}
 
 /// `q` turned by `deg` degrees about the screen axis.
-inline engine::Quat Turned(engine::Quat q, float deg) { return q * engine::Quat::Euler(0, 0, deg); }
+inline engine::Quat Turned(engine::Quat q, float deg) {
+    return q * engine::Quat::Euler(0, 0, deg);
+}
 
 /// The muzzle, or the hero itself without one.
 inline engine::Transform& Muzzle(Warrior& w) {
@@ -58,6 +67,8 @@ inline bool Owns(const Warrior& w, bool Skill_Combo::*flag) {
 }
 
 /// +1 or -1: the sign of the hero's horizontal scale.
-inline float FacingSign(const Warrior& w) { return w.transform().LocalScale().x < 0 ? -1.0f : 1.0f; }
+inline float FacingSign(const Warrior& w) {
+    return w.transform().LocalScale().x < 0 ? -1.0f : 1.0f;
+}
 
 } // namespace game::cast

@@ -15,7 +15,7 @@ namespace game {
 class Warrior;
 
 class SkillManager : public engine::Behaviour<SkillManager> {
-public:
+  public:
     using Obj = engine::Ref<engine::Entity>;
 
     // ---- owner ----
@@ -59,8 +59,8 @@ public:
 
     // ---- Light Arrow ----
     bool isSkillLightArrow = false;
-    Obj LightArrow;          ///< template
-    int32_t ArrowCount = 2;  ///< divisor of 360
+    Obj LightArrow;         ///< template
+    int32_t ArrowCount = 2; ///< divisor of 360
     float timeSkillLightArrow = 0;
     float startTimeLightArrow = 0;
     float damageLightArrow = 0;
@@ -83,8 +83,8 @@ public:
 
     // ---- Magnet ----
     bool isMagnet = false;
-    Obj Magnet;             ///< scene object: the hero's "Magnet" child area
-    float rangeMagnet = 1;  ///< radius of that area's circle
+    Obj Magnet;            ///< scene object: the hero's "Magnet" child area
+    float rangeMagnet = 1; ///< radius of that area's circle
 
     // ---- Skull ----
     bool isSkillSkull = false;
@@ -113,10 +113,10 @@ public:
     float damage_EBall = 0;
     float timeSkill_EBall = 0;
     float startTime_EBall = 0;
-    float cd_EBall = 0;      ///< negative threshold
-    int32_t countEBall = 0;  ///< divisor of 2 pi
-    float speedEball = 0;    ///< degrees per second
-    Obj slot_eball;          ///< scene object, parent of the balls
+    float cd_EBall = 0;     ///< negative threshold
+    int32_t countEBall = 0; ///< divisor of 2 pi
+    float speedEball = 0;   ///< degrees per second
+    Obj slot_eball;         ///< scene object, parent of the balls
     std::vector<Obj> slot_EBalls;
 
     // ---- Boom ----
@@ -220,8 +220,8 @@ public:
     float cd_Start_Freefire = 0;
     int32_t count_Freefire = 0;
     int32_t time_FreeFire = 0; ///< seconds
-    Obj firebolt;       ///< template
-    Obj firebolt_combo; ///< template while the Molotov combo is owned
+    Obj firebolt;              ///< template
+    Obj firebolt_combo;        ///< template while the Molotov combo is owned
 
     // ---- Sword Ice ----
     Obj SwordIce; ///< template

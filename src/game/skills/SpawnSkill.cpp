@@ -2,21 +2,21 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
-#include "game/skills/area/AreaSkillCasts.h"
-#include "game/skills/orbit/OrbitSkillCasts.h"
+#include "game/hero/attacks/Toxic_Bottle.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/area/AreaSkillCasts.h"
 #include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/strike/Skill_Fire.h"
 #include "game/skills/strike/Skill_Kameha.h"
-#include "game/hero/attacks/Toxic_Bottle.h"
 
 namespace game {
 
 namespace {
 using engine::Entity;
-constexpr float kBottleFlight = 2;  // velocity factor: the bottle reaches the enemy's spot in 0.5 s
-constexpr float kBottleLife = 5;    // s before the pool takes a bottle back
+constexpr float kBottleFlight = 2; // velocity factor: the bottle reaches the enemy's spot in 0.5 s
+constexpr float kBottleLife = 5;   // s before the pool takes a bottle back
 constexpr float kFireWithMolotov = 1.5f;
 } // namespace
 
@@ -64,7 +64,8 @@ void SpawnSkill::Singed(Warrior& w, SkillManager& s) {
 }
 
 void SpawnSkill::Fire(Warrior& w, SkillManager& s) {
-    if (s.timeSkillFire > 0 || !s.isSkillFire || cast::TargetDistance(w) > rangeSkill || cast::EnemiesInRange(w) == 0)
+    if (s.timeSkillFire > 0 || !s.isSkillFire || cast::TargetDistance(w) > rangeSkill ||
+        cast::EnemiesInRange(w) == 0)
         return;
     s.timeSkillFire = s.startTimeFire;
     Entity* tpl = s.Fire.Get();
@@ -85,7 +86,8 @@ void SpawnSkill::Kameha(Warrior& w, SkillManager& s) {
     const float facing = cast::FacingSign(w);
     const int step = cast::AngleStep(s.countKameha);
     for (int a = 0; a < 360; a += step) {
-        Entity* go = world().pool().Take(tpl, muzzle.Position(), cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
+        Entity* go = world().pool().Take(tpl, muzzle.Position(),
+                                         cast::Turned(muzzle.Rotation(), static_cast<float>(a)));
         go->transform.SetLocalScale({facing, 1, 1});
         if (auto* beam = go->Get<Skill_Kameha>()) beam->damage = w.baseDamage;
     }

@@ -11,7 +11,7 @@ class Skill_Combo;
 class CheckTargets;
 
 class SpawnSkill : public engine::Behaviour<SpawnSkill> {
-public:
+  public:
     engine::Ref<SkillManager> sk;
     engine::Ref<Warrior> warrior;
     engine::Ref<Skill_Combo> skill_Combo;
@@ -23,7 +23,7 @@ public:
     void Update() override { Skill(); }
     void Skill();
 
-private:
+  private:
     void Singed(Warrior& w, SkillManager& s);
     void Fire(Warrior& w, SkillManager& s);
     void Kameha(Warrior& w, SkillManager& s);

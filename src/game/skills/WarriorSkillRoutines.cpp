@@ -3,14 +3,14 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/BL_SwordIce.h"
-#include "game/skills/strike/SkilShuriken.h"
-#include "game/skills/strike/SkillArrowLight.h"
+#include "game/hero/attacks/Boom.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillRoutines.h"
 #include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/strike/SkilShuriken.h"
+#include "game/skills/strike/SkillArrowLight.h"
 #include "game/skills/strike/Skill_Slash.h"
 #include "game/skills/strike/Skill_Spear.h"
 #include "game/skills/strike/Skill_Water_ic.h"
@@ -76,7 +76,9 @@ engine::Routine Warrior::SpawnSwordIce() {
         if (!sk) co_return;
         Entity* tpl = sk->SwordIce.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);
-        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
+        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(),
+                                               cast::Turned(transform().Rotation(), static_cast<float>(a)))
+                         : nullptr;
         if (auto* sword = go ? go->Get<BL_SwordIce>() : nullptr) {
             sword->isCombo = true;
             sword->damage = baseDamage + sk->damage_SwordIce;
@@ -112,7 +114,9 @@ engine::Routine Warrior::SpawnArrow() {
         if (!sk) co_return;
         Entity* tpl = sk->LightArrow.Get();
         engine::Transform& muzzle = cast::Muzzle(*this);
-        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(), cast::Turned(transform().Rotation(), static_cast<float>(a))) : nullptr;
+        Entity* go = tpl ? world().pool().Take(tpl, muzzle.Position(),
+                                               cast::Turned(transform().Rotation(), static_cast<float>(a)))
+                         : nullptr;
         if (auto* arrow = go ? go->Get<SkillArrowLight>() : nullptr) {
             arrow->Damage(baseDamage);
             world().pool().Return(go, arrow->timeDestroy);
@@ -127,14 +131,16 @@ engine::Routine SkillGiao(Warrior& w) {
     for (int i = 0; w.sk && i < w.sk->count_Giao; ++i) {
         const Vec3 h = w.transform().Position();
         const auto r = static_cast<float>(w.world().random().Range(7, -7));
-        LaunchSpear(w, w.sk->Giao.Get(), {h.x - 35, h.y + r, h.z}, {300, 0, 0}, w.baseDamage + w.sk->DamageGiao);
+        LaunchSpear(w, w.sk->Giao.Get(), {h.x - 35, h.y + r, h.z}, {300, 0, 0},
+                    w.baseDamage + w.sk->DamageGiao);
         co_await WaitSeconds{0.1f};
     }
     if (!cast::Owns(w, &Skill_Combo::ComboSpear)) co_return;
     for (int i = 0; w.sk && i < w.sk->count_Giao; ++i) {
         const Vec3 h = w.transform().Position();
         const auto r = static_cast<float>(w.world().random().Range(20, -20));
-        LaunchSpear(w, w.sk->Spear_Combo.Get(), {h.x + r, h.y - 30, h.z}, {0, 200, 0}, w.baseDamage + w.sk->DamageGiao);
+        LaunchSpear(w, w.sk->Spear_Combo.Get(), {h.x + r, h.y - 30, h.z}, {0, 200, 0},
+                    w.baseDamage + w.sk->DamageGiao);
         co_await WaitSeconds{0.1f};
     }
 }
@@ -146,7 +152,9 @@ engine::Routine SkillRain(Warrior& w) {
         const int m = w.world().random().Range(s.rangeRain, -s.rangeRain);
         const Vec3 h = w.transform().Position();
         Entity* tpl = s.Rain.Get();
-        Entity* go = tpl ? w.world().pool().Take(tpl, {h.x + static_cast<float>(m), h.y + 20, h.z}, Quat::Identity()) : nullptr;
+        Entity* go =
+            tpl ? w.world().pool().Take(tpl, {h.x + static_cast<float>(m), h.y + 20, h.z}, Quat::Identity())
+                : nullptr;
         if (auto* star = go ? go->Get<Skill_Water_ic>() : nullptr) {
             star->target = {go->transform.Position().x, h.y + static_cast<float>(b), 0};
             star->damage = w.baseDamage + s.DamageRain;
@@ -167,7 +175,8 @@ engine::Routine SkillSlash(Warrior& w) {
         Entity* go = tpl ? w.world().pool().Take(tpl, at, muzzle.Rotation()) : nullptr;
         if (go) {
             if (combo)
-                if (auto* sprite = go->FindInChildren<engine::SpriteRenderer>(true)) sprite->color = {1, 0, 0, 1};
+                if (auto* sprite = go->FindInChildren<engine::SpriteRenderer>(true))
+                    sprite->color = {1, 0, 0, 1};
             const float side = (i % 2 == 0 ? 1.0f : -1.0f) * cast::FacingSign(w);
             go->transform.SetLocalScale({size * side, size, size});
             if (Entity* holder = s.objectchill.Get()) go->transform.SetParent(&holder->transform);

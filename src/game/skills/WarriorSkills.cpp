@@ -2,16 +2,16 @@
 // whose range holds fires once and restarts its timer. Longer casts hand over to timed routines
 // (WarriorSkillRoutines.cpp); area and orbiting skills cast from AreaSkillCasts/OrbitSkillCasts.
 #include "engine/core/World.h"
-#include "game/skills/area/AreaSkillCasts.h"
 #include "game/hero/attacks/BL_SwordIce.h"
 #include "game/pets/CompanionCasts.h"
-#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/SkillRoutines.h"
+#include "game/skills/area/AreaSkillCasts.h"
 #include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/orbit/OrbitSkillCasts.h"
 #include "game/skills/strike/Skill_FireSlash.h"
 #include "game/skills/strike/Skill_Thunder.h"
-#include "game/skills/SkillRoutines.h"
 
 namespace game {
 
@@ -25,7 +25,9 @@ constexpr float kSwordIceReach = 10; // whatever the hero's ranges
 constexpr float kSwordIceSpeed = 50;
 constexpr float kWaterSpeed = 10;
 
-bool Ready(float timer, bool learnt) { return learnt && timer <= 0; }
+bool Ready(float timer, bool learnt) {
+    return learnt && timer <= 0;
+}
 
 void CastSwordIce(Warrior& w, SkillManager& sk) {
     Entity* tpl = sk.SwordIce.Get();
@@ -33,7 +35,8 @@ void CastSwordIce(Warrior& w, SkillManager& sk) {
     const Vec3 from = w.transform().Position();
     const Vec2 dir = cast::Direction(from, w.target->transform.Position());
     const engine::Quat base = proj ? proj->transform.Rotation() : engine::Quat::Identity();
-    if (Entity* go = tpl ? w.world().pool().Take(tpl, from, cast::Turned(base, cast::AimAngle(dir))) : nullptr) {
+    if (Entity* go =
+            tpl ? w.world().pool().Take(tpl, from, cast::Turned(base, cast::AimAngle(dir))) : nullptr) {
         if (auto* sword = go->Get<BL_SwordIce>()) {
             sword->damage = w.baseDamage + sk.damage_SwordIce;
             sword->timeDestroy = sk.timeDestroy_SwordIce;
@@ -69,7 +72,8 @@ void CastThunder(Warrior& w, SkillManager& sk) {
         Entity* enemy = cast::EnemyAt(w, i);
         if (!enemy) continue;
         Entity* go = w.world().pool().Take(tpl, enemy->transform.Position(), engine::Quat::Identity());
-        if (auto* strike = go ? go->Get<Skill_Thunder>() : nullptr) strike->damage = w.baseDamage + sk.damageThunder;
+        if (auto* strike = go ? go->Get<Skill_Thunder>() : nullptr)
+            strike->damage = w.baseDamage + sk.damageThunder;
     }
 }
 

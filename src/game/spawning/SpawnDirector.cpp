@@ -41,7 +41,8 @@ void SpawnDirector::Update() {
 void SpawnDirector::CheckEnemy() {
     world().FindAllByTag("Enemy", m_found);
     enemyLife.clear();
-    for (engine::Entity* go : m_found) enemyLife.emplace_back(go);
+    for (engine::Entity* go : m_found)
+        enemyLife.emplace_back(go);
     m_found.clear();
     tally.peakLiving = std::max(tally.peakLiving, static_cast<int32_t>(enemyLife.size()));
 }
@@ -51,7 +52,9 @@ int32_t SpawnDirector::Cap() const {
     return w && w->isMobile ? MaxEnemyMobile : MaxEnemyPC;
 }
 
-void SpawnDirector::SpawnEnemy() { StartRoutine(SpawnEnemyy()); }
+void SpawnDirector::SpawnEnemy() {
+    StartRoutine(SpawnEnemyy());
+}
 
 engine::Routine SpawnDirector::SpawnEnemyy() {
     const auto living = static_cast<int32_t>(enemyLife.size());
@@ -121,9 +124,12 @@ engine::Entity* SpawnDirector::Entry(const std::vector<Obj>& list, int32_t index
 }
 
 bool SpawnDirector::CallOperation(std::string_view name) {
-    if (name == "SpawnEnemy") SpawnEnemy();
-    else if (name == "CheckEnemy") CheckEnemy();
-    else return false;
+    if (name == "SpawnEnemy")
+        SpawnEnemy();
+    else if (name == "CheckEnemy")
+        CheckEnemy();
+    else
+        return false;
     return true;
 }
 

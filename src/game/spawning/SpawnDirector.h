@@ -23,11 +23,11 @@ class Warrior;
 
 /// What a director has brought so far; read by the run summary and the benchmarks.
 struct SpawnTally {
-    int32_t regular = 0;  ///< enemies of the bursts
+    int32_t regular = 0; ///< enemies of the bursts
     int32_t ranged = 0;
-    int32_t special = 0;  ///< escorts, rings, exploding and event enemies
+    int32_t special = 0; ///< escorts, rings, exploding and event enemies
     int32_t bossesMet = 0;
-    int32_t bursts = 0;   ///< bursts that passed the cap test
+    int32_t bursts = 0;     ///< bursts that passed the cap test
     int32_t peakLiving = 0; ///< highest living-enemy count seen by CheckEnemy
 };
 
@@ -38,7 +38,7 @@ struct BossCall {
 };
 
 class SpawnDirector : public engine::Component {
-public:
+  public:
     using Obj = engine::Ref<engine::Entity>;
 
     /// Seconds to the next burst; starts at its scene value.
@@ -105,7 +105,7 @@ public:
     int32_t Cap() const;
     bool CallOperation(std::string_view name) override;
 
-protected:
+  protected:
     /// Resolves the hero and the run when the scene left them empty; reserves the count's room.
     void FindRun();
     /// Removes the first occurrence of `tpl` from the mix.
@@ -134,7 +134,7 @@ protected:
     /// Where a ring enemy may stand: `spot`, or the first open spot on the way to `centre`.
     std::optional<engine::Vec2> OpenSpotToward(engine::Vec2 spot, engine::Vec2 centre) const;
 
-private:
+  private:
     std::vector<engine::Entity*> m_found;
 };
 

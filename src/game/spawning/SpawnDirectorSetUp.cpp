@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
-#include "game/progression/LevelSystem.h"
 #include "game/maps/MapGround.h"
+#include "game/progression/LevelSystem.h"
 #include "game/spawning/SpawnDirector.h"
 
 namespace game {
@@ -18,7 +18,9 @@ constexpr float kRingSlideStep = 0.5f;
 constexpr float kRingSlideMax = 8;
 constexpr float kRingClearance = 0.5f;
 
-bool Usable(const engine::Entity* point) { return point && point->IsActiveInTree(); }
+bool Usable(const engine::Entity* point) {
+    return point && point->IsActiveInTree();
+}
 } // namespace
 
 engine::Entity* SpawnDirector::RandomPoint() {
@@ -66,7 +68,7 @@ int32_t SpawnDirector::HeroLevel() const {
 }
 
 engine::Routine SpawnDirector::BossRoutine(float time, int32_t bossnumber, Obj point, bool fixSpeed, float sp,
-                                          float hp, std::optional<int32_t> damage) {
+                                           float hp, std::optional<int32_t> damage) {
     // Known before the wait, so that the warning can come ahead of the boss.
     if (bossnumber >= 0 && static_cast<size_t>(bossnumber) < boss.size())
         bossCalls.push_back({engine::Time::GameTime() + time * 60.0, boss[static_cast<size_t>(bossnumber)]});
@@ -75,9 +77,12 @@ engine::Routine SpawnDirector::BossRoutine(float time, int32_t bossnumber, Obj p
     if (!tpl) co_return;
     engine::Entity* at = Usable(point.Get()) ? point.Get() : RandomPoint();
     engine::Vec3 pos;
-    if (at) pos = at->transform.Position();
-    else if (point) pos = point->transform.Position();
-    else if (warrior) pos = warrior->transform().Position() + engine::Vec3{kBossFallbackOffset, 0, 0};
+    if (at)
+        pos = at->transform.Position();
+    else if (point)
+        pos = point->transform.Position();
+    else if (warrior)
+        pos = warrior->transform().Position() + engine::Vec3{kBossFallbackOffset, 0, 0};
     pos.z = 0;
     engine::Entity* go = world().Clone(tpl, pos, engine::Quat::Identity());
     ++tally.bossesMet;

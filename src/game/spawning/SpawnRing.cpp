@@ -14,7 +14,9 @@ constexpr int kMinPoints = 12;
 constexpr float kPi = 3.14159265358979f;
 } // namespace
 
-void SpawnRing::OnCreate() { EnsurePoints(); }
+void SpawnRing::OnCreate() {
+    EnsurePoints();
+}
 
 void SpawnRing::EnsurePoints() {
     if (!points.empty()) return;
@@ -46,8 +48,10 @@ void SpawnRing::Place(engine::Vec2 centre) {
         const engine::Vec2 dir{std::cos(angle), std::sin(angle)};
         engine::Vec2 spot;
         m_valid[i] = FindSpot(centre, dir, spot);
-        if (m_valid[i]) point->transform.SetPosition({spot.x, spot.y, 0});
-        else point->transform.SetPosition({centre.x + dir.x * radius, centre.y + dir.y * radius, 0});
+        if (m_valid[i])
+            point->transform.SetPosition({spot.x, spot.y, 0});
+        else
+            point->transform.SetPosition({centre.x + dir.x * radius, centre.y + dir.y * radius, 0});
         if (point->IsSelfActive() != m_valid[i]) point->Activate(m_valid[i]);
     }
 }

@@ -13,7 +13,7 @@ namespace game {
 class MapGround;
 
 class SpawnRing : public engine::Behaviour<SpawnRing> {
-public:
+  public:
     /// The followed object (the hero); empty: the object tagged "Player" is taken before the first frame.
     engine::Ref<engine::Entity> target;
     /// The map whose walls the points avoid; empty: the MapGround above this object, if any.
@@ -49,7 +49,7 @@ public:
     /// Appends the usable points to `out`; returns how many it added.
     int ValidPoints(std::vector<engine::Ref<engine::Entity>>& out) const;
 
-private:
+  private:
     bool FindSpot(engine::Vec2 centre, engine::Vec2 dir, engine::Vec2& spot) const;
     std::vector<bool> m_valid;
 };

@@ -1,6 +1,5 @@
 #include "game/spawning/Spawn_Map_Forest.h"
 
-
 #include "engine/core/World.h"
 #include "game/enemies/Enemy.h"
 
@@ -13,8 +12,8 @@ struct MixStep {
     int32_t mob;
 };
 // Kinds joining the mix (entry 0 is there from the start).
-constexpr MixStep kAdded[] = {{1, 1},   {2, 2},   {4, 3},   {6, 4},   {8, 5},   {9, 6},   {11, 7},  {12, 8},
-                              {14, 9},  {16, 10}, {17, 11}, {18, 12}, {19, 13}, {22, 14}, {26, 15}, {29, 16}};
+constexpr MixStep kAdded[] = {{1, 1},  {2, 2},   {4, 3},   {6, 4},   {8, 5},   {9, 6},   {11, 7},  {12, 8},
+                              {14, 9}, {16, 10}, {17, 11}, {18, 12}, {19, 13}, {22, 14}, {26, 15}, {29, 16}};
 // Kinds leaving it: whole waves at minutes 8, 16 and 22.
 constexpr MixStep kRemoved[] = {{8, 0},  {8, 1},  {8, 2},  {8, 3},   {8, 4},   {16, 5}, {16, 6},
                                 {16, 7}, {16, 8}, {16, 9}, {22, 10}, {22, 11}, {22, 12}};
@@ -28,7 +27,7 @@ struct BossStep {
     int32_t escorts;
 };
 constexpr BossStep kBosses[] = {
-    {5, 0, 3, 2000, 50, 5},      {10, 1, 3, 5000, 100, 10},  {15, 2, 3, 10000, 150, 15},
+    {5, 0, 3, 2000, 50, 5},     {10, 1, 3, 5000, 100, 10},  {15, 2, 3, 10000, 150, 15},
     {20, 3, 5, 20000, 200, 20}, {30, 4, 3, 70000, 400, 30},
 };
 
@@ -63,8 +62,10 @@ void Spawn_Map_Forest::SpawnEnemyRange() {
 }
 
 void Spawn_Map_Forest::AddEnemy() {
-    for (const MixStep& s : kAdded) StartRoutine(AddEnemyy(s.minute, s.mob, false, 0));
-    for (const MixStep& s : kRemoved) StartRoutine(DeleteEnemyy(s.minute, s.mob));
+    for (const MixStep& s : kAdded)
+        StartRoutine(AddEnemyy(s.minute, s.mob, false, 0));
+    for (const MixStep& s : kRemoved)
+        StartRoutine(DeleteEnemyy(s.minute, s.mob));
 }
 
 engine::Routine Spawn_Map_Forest::DeleteEnemyy(float time, int32_t mob) {
@@ -80,13 +81,14 @@ void Spawn_Map_Forest::SpawnBoss() {
     }
 }
 
-engine::Routine Spawn_Map_Forest::SpawnBosss(float time, int32_t bossnumber, Obj point, bool fixSpeed, float sp,
-                                             float hp, int32_t damage) {
+engine::Routine Spawn_Map_Forest::SpawnBosss(float time, int32_t bossnumber, Obj point, bool fixSpeed,
+                                             float sp, float hp, int32_t damage) {
     return BossRoutine(time, bossnumber, point, fixSpeed, sp, hp, damage);
 }
 
 void Spawn_Map_Forest::SpawnEnemyBoss() {
-    for (const BossStep& b : kBosses) StartRoutine(SpawnEnemyBoss(b.minute, b.escorts));
+    for (const BossStep& b : kBosses)
+        StartRoutine(SpawnEnemyBoss(b.minute, b.escorts));
 }
 
 engine::Routine Spawn_Map_Forest::SpawnEnemyBoss(float time, int32_t count) {
@@ -114,6 +116,8 @@ engine::Routine Spawn_Map_Forest::EnemyRange() {
     mobrange = Entry(mobsRange, 2, "mobsRange");
 }
 
-void Spawn_Map_Forest::ChangeStatEnemy(Enemy& en) { SetUpRegular(en); }
+void Spawn_Map_Forest::ChangeStatEnemy(Enemy& en) {
+    SetUpRegular(en);
+}
 
 } // namespace game

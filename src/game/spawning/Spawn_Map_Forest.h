@@ -8,7 +8,7 @@
 namespace game {
 
 class Spawn_Map_Forest : public engine::Behaviour<Spawn_Map_Forest, SpawnDirector> {
-public:
+  public:
     /// The ranged enemy of the current phase.
     Obj mobrange;
     /// Escorts that come with the bosses.

@@ -24,8 +24,8 @@ struct MixStep {
     int32_t added;
     int32_t removed; ///< -1: none
 };
-constexpr MixStep kMix[] = {{1, 1, -1},  {2, 2, -1},  {3, 3, -1},  {4, 4, 0},    {6, 5, -1},   {8, 6, 1},
-                            {9, 7, 2},   {11, 8, 3},  {12, 9, 4},  {14, 10, 5},  {16, 11, 6},  {17, 12, 7},
+constexpr MixStep kMix[] = {{1, 1, -1},  {2, 2, -1},  {3, 3, -1},   {4, 4, 0},   {6, 5, -1},  {8, 6, 1},
+                            {9, 7, 2},   {11, 8, 3},  {12, 9, 4},   {14, 10, 5}, {16, 11, 6}, {17, 12, 7},
                             {19, 13, 8}, {22, 14, 9}, {26, 15, 10}, {28, 16, -1}};
 
 struct BossStep {
@@ -34,7 +34,7 @@ struct BossStep {
     float sp;
     float hp;
 };
-constexpr BossStep kBosses[] = {{5, 0, 2, 700},     {10, 1, 2, 1500},    {15, 2, 1.5f, 2000},
+constexpr BossStep kBosses[] = {{5, 0, 2, 700},       {10, 1, 2, 1500},      {15, 2, 1.5f, 2000},
                                 {20, 3, 1.25f, 5000}, {25, 4, 0.75f, 10000}, {30, 5, 0.5f, 50000}};
 
 struct RingStep {
@@ -90,7 +90,8 @@ void Test_SpawnManager::SpawnEnemyExplode() {
 }
 
 void Test_SpawnManager::AddEnemy() {
-    for (const MixStep& s : kMix) StartRoutine(AddEnemyy(s.minute, s.added, s.removed >= 0, s.removed));
+    for (const MixStep& s : kMix)
+        StartRoutine(AddEnemyy(s.minute, s.added, s.removed >= 0, s.removed));
 }
 
 void Test_SpawnManager::SpawnBoss() {
@@ -101,17 +102,19 @@ void Test_SpawnManager::SpawnBoss() {
     }
 }
 
-engine::Routine Test_SpawnManager::SpawnBosss(float time, int32_t bossnumber, Obj point, bool fixSpeed, float sp,
-                                              float hp) {
+engine::Routine Test_SpawnManager::SpawnBosss(float time, int32_t bossnumber, Obj point, bool fixSpeed,
+                                              float sp, float hp) {
     return BossRoutine(time, bossnumber, point, fixSpeed, sp, hp, std::nullopt);
 }
 
 void Test_SpawnManager::AddSpawnPoint() {
-    for (const PointStep& s : kPoints) StartRoutine(SpawnPoint(s.minute, s.point));
+    for (const PointStep& s : kPoints)
+        StartRoutine(SpawnPoint(s.minute, s.point));
 }
 
 void Test_SpawnManager::SpawnEnemyMulti() {
-    for (const RingStep& r : kRings) StartRoutine(SpawnMultiEnemy(multi_1, r.rings, r.minute));
+    for (const RingStep& r : kRings)
+        StartRoutine(SpawnMultiEnemy(multi_1, r.rings, r.minute));
 }
 
 engine::Routine Test_SpawnManager::SpawnMultiEnemy(Obj tpl, int32_t countCricle, float time) {
@@ -149,8 +152,10 @@ void Test_SpawnManager::DebugEnemy() {
 }
 
 bool Test_SpawnManager::CallOperation(std::string_view name) {
-    if (name == "DebugEnemy") DebugEnemy();
-    else return SpawnDirector::CallOperation(name);
+    if (name == "DebugEnemy")
+        DebugEnemy();
+    else
+        return SpawnDirector::CallOperation(name);
     return true;
 }
 

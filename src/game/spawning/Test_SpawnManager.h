@@ -9,7 +9,7 @@
 namespace game {
 
 class Test_SpawnManager : public engine::Behaviour<Test_SpawnManager, SpawnDirector> {
-public:
+  public:
     /// The enemy of the rings.
     Obj multi_1;
     /// The exploding enemy.

@@ -45,15 +45,16 @@ TEST(ShopPlayer, SpendsOnTheCheapestLevelsThenPlaysTheChosenMap) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     EXPECT_EQ(world.ActiveSceneIndex(), 0) << "a shopping player starts in the menu";
-    for (int i = 0; i < 10 && world.ActiveSceneIndex() == 0; ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < 10 && world.ActiveSceneIndex() == 0; ++i)
+        world.Tick(1.0f / 60);
     EXPECT_EQ(world.ActiveSceneIndex(), 1) << "then plays";
     EXPECT_EQ(platform.prefs().GetInt("SelectMap"), 1) << "the map chosen on the command line";
     const int left = platform.save().LoadInt("gold");
     EXPECT_LT(left, firsts[2]) << "nothing affordable is left unbought";
     EXPECT_GE(left, 0);
     int levels = 0;
-    for (const char* key : {"LV_BuffDamage", "LV_AtkSpeed", "LV_MoveSpeed", "LV_HP", "LV_FlowerBurds", "LV_Regen",
-                            "LV_Reroll", "LV_Godhand", "LV_Luck", "LV_Revive", "Lv_Armor"})
+    for (const char* key : {"LV_BuffDamage", "LV_AtkSpeed", "LV_MoveSpeed", "LV_HP", "LV_FlowerBurds",
+                            "LV_Regen", "LV_Reroll", "LV_Godhand", "LV_Luck", "LV_Revive", "Lv_Armor"})
         levels += platform.save().LoadInt(key);
     EXPECT_GE(levels, 2);
     fs::remove_all(dir);

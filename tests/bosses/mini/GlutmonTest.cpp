@@ -8,7 +8,7 @@ namespace miniboss_test {
 namespace {
 
 class Glutmon : public MiniBossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({-20, 0});
         MakeRun();
@@ -84,7 +84,7 @@ TEST_F(Glutmon, TheWindPullsAStandingHeroTowardTheMouth) {
     glut->MouthOpened();
     Tick();
     war->speed = war->maxSpeed = 5; // the fixture's hero has no class stats
-    Run(0.3f); // 2.5 units/s toward the mouth
+    Run(0.3f);                      // 2.5 units/s toward the mouth
     EXPECT_NEAR(At(*war).x, -3.25f, 0.1f);
     glut->MouthClosed();
 }

@@ -10,7 +10,7 @@ using boss_test::BossFixture;
 using game::Enemy;
 
 class MiniBossFixture : public BossFixture {
-protected:
+  protected:
     /// An inactive trigger child of `parent` on "Enemy" (it touches the hero and the crowd).
     Entity* Area(Entity* parent, const char* name, Vec2 at, float radius) {
         Entity* go = world.CreateObject(name, parent);

@@ -27,7 +27,7 @@ bool Calls(const Entity& boss, const char* state, const char* operation) {
 }
 
 class MiniBossTemplates : public ::testing::Test {
-protected:
+  protected:
     MiniBossTemplates() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.AddSystem(&phys);
@@ -47,7 +47,8 @@ TEST_F(MiniBossTemplates, GlutmonGapesBitesAndClosesInItsRoar) {
     EXPECT_NE(g->CycloneZone.Get(), nullptr);
     EXPECT_NE(g->MouthZone.Get(), nullptr);
     EXPECT_FALSE(g->MouthZone->IsSelfActive()) << "shut until the roar";
-    for (const char* op : {"MouthOpened", "Yummy", "MouthClosed"}) EXPECT_TRUE(Calls(*boss, "Roar", op)) << op;
+    for (const char* op : {"MouthOpened", "Yummy", "MouthClosed"})
+        EXPECT_TRUE(Calls(*boss, "Roar", op)) << op;
 }
 
 TEST_F(MiniBossTemplates, PumpkingThrowsAShadowBulletThatLeavesAHole) {

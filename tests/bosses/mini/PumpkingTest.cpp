@@ -8,7 +8,7 @@ namespace miniboss_test {
 namespace {
 
 class Pumpking : public MiniBossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({0, 0});
         MakeRun();
@@ -72,7 +72,8 @@ TEST_F(Pumpking, AShadowBulletOnTheGroundLeavesAHoleThatGoesAway) {
     Run(1.2f);
     std::vector<Entity*> holes;
     world.FindAllByTag("T_Hole", holes);
-    for (Entity* h : holes) EXPECT_FALSE(h->IsActiveInTree() && !h->IsTemplate());
+    for (Entity* h : holes)
+        EXPECT_FALSE(h->IsActiveInTree() && !h->IsTemplate());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST(SlimoQuake, DamageAndScaleFollowTheLeap) {
 }
 
 class Slimo : public MiniBossFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeHero({0, 0});
         MakeRun();

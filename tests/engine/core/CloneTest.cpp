@@ -57,10 +57,12 @@ TEST(CloneTest, CopyOfLiveObjectTakesCurrentStateButNoCalls) {
     Entity* live = world.CreateObject("Character");
     auto* c = live->Add<Counter>();
     c->Every([c] { c->ticks += 100; }, 1.0f, 1.0f);
-    for (int i = 0; i < 3; ++i) world.Tick(0.1f);
+    for (int i = 0; i < 3; ++i)
+        world.Tick(0.1f);
     Entity* copy = world.Clone(live);
     EXPECT_EQ(copy->Get<Counter>()->ticks, 3);
     EXPECT_EQ(world.Find("Character"), live) << "the name lookup keeps finding the original";
-    for (int i = 0; i < 12; ++i) world.Tick(0.1f);
+    for (int i = 0; i < 12; ++i)
+        world.Tick(0.1f);
     EXPECT_EQ(copy->Get<Counter>()->ticks, 15) << "repeating calls are not copied";
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log().clear(); }
     World world;
 };
@@ -36,13 +36,15 @@ TEST_F(LifecycleTest, CreateActivateDeactivateDestroyOrderWithChildren) {
     Log().clear();
     parent->Activate(true);
     world.Tick(kFrame);
-    EXPECT_EQ(Log(), (Strings{"P.OnActivate", "C.OnActivate", "P.Update", "C.Update"})) << "OnCreate and Start run once";
+    EXPECT_EQ(Log(), (Strings{"P.OnActivate", "C.OnActivate", "P.Update", "C.Update"}))
+        << "OnCreate and Start run once";
 
     Log().clear();
     world.Destroy(parent);
     EXPECT_TRUE(Log().empty()) << "destruction waits for the end of the frame";
     world.Tick(kFrame);
-    EXPECT_EQ(Log(), (Strings{"P.Update", "C.Update", "P.OnDeactivate", "C.OnDeactivate", "C.OnDestroy", "P.OnDestroy"}));
+    EXPECT_EQ(Log(), (Strings{"P.Update", "C.Update", "P.OnDeactivate", "C.OnDeactivate", "C.OnDestroy",
+                              "P.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ChildInactiveSelfStaysAsleepUntilActivated) {
@@ -103,9 +105,11 @@ TEST_F(LifecycleTest, DelayedDestroyKeepsEarliestDeadline) {
     world.Destroy(go, 1.0f);
     world.Destroy(go, 0.5f);
     world.Destroy(go, 2.0f);
-    for (int i = 0; i < 27; ++i) world.Tick(kFrame); // 0.45 s
+    for (int i = 0; i < 27; ++i)
+        world.Tick(kFrame); // 0.45 s
     EXPECT_TRUE(ref);
-    for (int i = 0; i < 6; ++i) world.Tick(kFrame); // 0.55 s
+    for (int i = 0; i < 6; ++i)
+        world.Tick(kFrame); // 0.55 s
     EXPECT_FALSE(ref);
 }
 
@@ -162,13 +166,15 @@ TEST_F(LifecycleTest, SecondInstanceRemovingItselfAtCreationRunsNothingElse) {
         } else {
             w.LoadSceneNow(0);
         }
-        for (int i = 0; i < 3; ++i) w.Tick(kFrame);
+        for (int i = 0; i < 3; ++i)
+            w.Tick(kFrame);
         EXPECT_EQ(EntriesOf("second"), (Strings{"second.OnCreate"}));
         EXPECT_TRUE(EntriesOf("secondPartner").empty());
         EXPECT_TRUE(EntriesOf("secondChild").empty());
         EXPECT_EQ(EntriesOf("first").back(), "first.AfterFrame") << "the live instance carries on";
         int services = 0;
-        for (Entity* root : w.Roots()) services += root->name == "Service";
+        for (Entity* root : w.Roots())
+            services += root->name == "Service";
         EXPECT_EQ(services, 1);
         w.DestroyAllObjects();
     }

@@ -10,14 +10,15 @@ namespace {
 constexpr float kFrame = 0.1f;
 
 class PoolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log().clear();
         tmpl = world.CreateTemplate("Bullet");
         tmpl->Add<Recorder>("B");
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     World world;
     Entity* tmpl = nullptr;

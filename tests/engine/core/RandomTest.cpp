@@ -13,7 +13,8 @@ TEST(RandomTest, IntegerRangesIncludeFirstBoundExcludeSecond) {
     for (Case c : {Case{0, 3, 0, 2}, Case{-3, 2, -3, 1}, Case{7, -7, -6, 7}, Case{5, 5, 5, 5}}) {
         Random r(3);
         std::set<int> seen;
-        for (int i = 0; i < 2000; ++i) seen.insert(r.Range(c.a, c.b));
+        for (int i = 0; i < 2000; ++i)
+            seen.insert(r.Range(c.a, c.b));
         EXPECT_EQ(*seen.begin(), c.lo) << c.a << ".." << c.b;
         EXPECT_EQ(*seen.rbegin(), c.hi) << c.a << ".." << c.b;
         EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo + 1);

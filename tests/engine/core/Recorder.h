@@ -13,7 +13,7 @@ inline std::vector<std::string>& Log() {
 }
 
 class Recorder : public engine::Behaviour<Recorder> {
-public:
+  public:
     explicit Recorder(std::string l = "") : label(std::move(l)) {}
     std::string label;
     int perLife = 0; // reset on every enable, as pooled objects do
@@ -32,7 +32,8 @@ public:
     void OnDestroy() override { Log().push_back(label + ".OnDestroy"); }
 };
 
-inline engine::Entity* MakeRecorded(engine::World& w, const std::string& label, engine::Entity* parent = nullptr) {
+inline engine::Entity* MakeRecorded(engine::World& w, const std::string& label,
+                                    engine::Entity* parent = nullptr) {
     engine::Entity* go = w.CreateObject(label, parent);
     go->Add<Recorder>(label);
     return go;

@@ -24,9 +24,10 @@ struct Ticker : Behaviour<Ticker> {
 };
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Tick(kFrame);
     }
     World world;
     Entity* go = world.CreateObject("T");
@@ -71,7 +72,8 @@ TEST_F(SchedulerTest, TimeScaleFreezesAndSpeedsEverythingGameTimed) {
         tick->StartRoutine(tick->Steps(0.2f));
         tick->routineSteps = 0;
         w.time().timeScale = c.scale;
-        for (int i = 0; i < c.frames; ++i) w.Tick(kFrame);
+        for (int i = 0; i < c.frames; ++i)
+            w.Tick(kFrame);
         EXPECT_EQ(tick->repeats, c.expectedRepeats) << "scale " << c.scale;
         EXPECT_EQ(tick->routineSteps, c.expectedRepeats) << "scale " << c.scale;
     }

@@ -16,12 +16,24 @@ void* CountedAlloc(std::size_t n) {
 }
 } // namespace
 
-void* operator new(std::size_t n) { return CountedAlloc(n); }
-void* operator new[](std::size_t n) { return CountedAlloc(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+    return CountedAlloc(n);
+}
+void* operator new[](std::size_t n) {
+    return CountedAlloc(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace physics_test;
 
@@ -29,7 +41,7 @@ namespace {
 
 // Counts without allocating.
 class Tally : public Behaviour<Tally> {
-public:
+  public:
     long calls = 0;
     void OnSensorBegin(Shape&) override { ++calls; }
     void OnSensorStay(Shape&) override { ++calls; }
@@ -41,7 +53,7 @@ public:
 
 // Follows a fixed loop with MovePosition, so every lap touches the same things in the same order.
 class Lap : public Behaviour<Lap> {
-public:
+  public:
     Vec2 center;
     float reach = 3, phase = 0;
     int step = 0;

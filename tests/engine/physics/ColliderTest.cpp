@@ -12,8 +12,9 @@ struct RadiusCase {
     const char* name;
     bool growBody; // grow the circle on the dynamic body, or the static one
 };
-void PrintTo(const RadiusCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const RadiusCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RadiusChange : public PhysicsFixture, public ::testing::WithParamInterface<RadiusCase> {};
 
@@ -24,8 +25,9 @@ struct PlacementCase {
     Vec2 expectCenter; // world centre of a circle of radius 0.5 at local offset (1, 0.5)
     float expectRadius;
 };
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PlacementCase kPlacements[] = {
     {"Plain", {1, 1, 1}, {0, 0, 0}, {1, 0.5f}, 0.5f},
@@ -59,7 +61,8 @@ TEST_P(RadiusChange, TakesEffectAtTheNextStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RadiusChange,
-                         ::testing::Values(RadiusCase{"OnDynamicBody", true}, RadiusCase{"OnStaticShape", false}),
+                         ::testing::Values(RadiusCase{"OnDynamicBody", true},
+                                           RadiusCase{"OnStaticShape", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Placement, ScaleAndMirrorShapeTheShape) {

@@ -19,11 +19,12 @@ enum class Action {
 struct EndCase {
     const char* name;
     Action action;
-    bool immediate;     // the exit arrives inside the call, before any further step
+    bool immediate;      // the exit arrives inside the call, before any further step
     bool moverHearsExit; // the mover's object is still active
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EndCase kCases[] = {
     {"Deactivate", Action::Deactivate, true, false},
@@ -36,16 +37,30 @@ const EndCase kCases[] = {
 };
 
 class ContactEnd : public PhysicsFixture, public ::testing::WithParamInterface<EndCase> {
-protected:
+  protected:
     void Act(Action a) {
         switch (a) {
-        case Action::Deactivate: mover->Activate(false); break;
-        case Action::Destroy: world.Destroy(mover); break;
-        case Action::DisableShape: moverShape->SetEnabled(false); break;
-        case Action::DestroyShape: world.Destroy(moverShape); break;
-        case Action::DestroyBody: world.Destroy(moverBody); break;
-        case Action::RemoveBodyNow: moverBody->RemoveBody(); break;
-        case Action::SensorToSolid: moverShape->isSensor = false; break;
+        case Action::Deactivate:
+            mover->Activate(false);
+            break;
+        case Action::Destroy:
+            world.Destroy(mover);
+            break;
+        case Action::DisableShape:
+            moverShape->SetEnabled(false);
+            break;
+        case Action::DestroyShape:
+            world.Destroy(moverShape);
+            break;
+        case Action::DestroyBody:
+            world.Destroy(moverBody);
+            break;
+        case Action::RemoveBodyNow:
+            moverBody->RemoveBody();
+            break;
+        case Action::SensorToSolid:
+            moverShape->isSensor = false;
+            break;
         }
     }
     Entity* mover = nullptr;
@@ -80,7 +95,8 @@ TEST_P(ContactEnd, SidesStillActiveHearOneExitAndNothingAfter) {
     Step(5);
 
     for (size_t i = afterExit; i < log.entries.size(); ++i)
-        EXPECT_EQ(log.entries[i].find("Sensor"), std::string::npos) << "reported after its end: " << log.entries[i];
+        EXPECT_EQ(log.entries[i].find("Sensor"), std::string::npos)
+            << "reported after its end: " << log.entries[i];
     if (c.action == Action::SensorToSolid) {
         EXPECT_GE(log.Count("Mover:ContactBegin:Wall"), 1) << "the solid reports as a new collision";
         EXPECT_GE(log.Count("Wall:ContactBegin:Mover"), 1);

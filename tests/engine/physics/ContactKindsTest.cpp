@@ -15,8 +15,9 @@ struct PairCase {
     Target target;
     const char* kind; // "Sensor" or "Contact"
 };
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PairCase kCases[] = {
     {"SensorVsBody", false, false, Target::StaticSensor, "Sensor"},
@@ -31,7 +32,8 @@ const PairCase kCases[] = {
 class ContactKinds : public PhysicsFixture, public ::testing::WithParamInterface<PairCase> {};
 
 // Enter first, stays on every step after it, exit last, nothing else.
-void ExpectOneTouch(const ContactLog& log, const std::string& who, const std::string& other, const std::string& kind) {
+void ExpectOneTouch(const ContactLog& log, const std::string& who, const std::string& other,
+                    const std::string& kind) {
     std::vector<uint64_t> stays;
     uint64_t enterAt = 0, exitAt = 0;
     int enters = 0, exits = 0;
@@ -39,15 +41,20 @@ void ExpectOneTouch(const ContactLog& log, const std::string& who, const std::st
         if (e.compare(0, who.size() + 1, who + ":") != 0) continue;
         std::string body = e.substr(0, e.find('@'));
         uint64_t at = std::stoull(e.substr(e.find('@') + 1));
-        if (body == who + ":" + kind + "Begin:" + other) ++enters, enterAt = at;
-        else if (body == who + ":" + kind + "Stay:" + other) stays.push_back(at);
-        else if (body == who + ":" + kind + "End:" + other) ++exits, exitAt = at;
-        else ADD_FAILURE() << who << " got unexpected " << e;
+        if (body == who + ":" + kind + "Begin:" + other)
+            ++enters, enterAt = at;
+        else if (body == who + ":" + kind + "Stay:" + other)
+            stays.push_back(at);
+        else if (body == who + ":" + kind + "End:" + other)
+            ++exits, exitAt = at;
+        else
+            ADD_FAILURE() << who << " got unexpected " << e;
     }
     ASSERT_EQ(enters, 1) << who;
     ASSERT_EQ(exits, 1) << who;
     ASSERT_GE(stays.size(), 5u) << who;
-    for (size_t i = 0; i < stays.size(); ++i) EXPECT_EQ(stays[i], enterAt + 1 + i) << who << " misses a stay";
+    for (size_t i = 0; i < stays.size(); ++i)
+        EXPECT_EQ(stays[i], enterAt + 1 + i) << who << " misses a stay";
     EXPECT_EQ(exitAt, stays.back() + 1) << who;
 }
 
@@ -65,11 +72,23 @@ TEST_P(ContactKinds, EnterStayExitReachBothShapeObjects) {
 
     Entity* target = Object("Target", {0, 0});
     switch (c.target) {
-    case Target::StaticSensor: Circle(target, 0.5f, true); break;
-    case Target::StaticWall: Box(target, {1, 4}); break;
-    case Target::StaticSensorBox: Box(target, {1, 4}, true); break;
-    case Target::BodySensor: GiveBody(target); Circle(target, 0.5f, true); break;
-    case Target::BodySolid: GiveBody(target)->mass = 50; Circle(target, 0.5f); break;
+    case Target::StaticSensor:
+        Circle(target, 0.5f, true);
+        break;
+    case Target::StaticWall:
+        Box(target, {1, 4});
+        break;
+    case Target::StaticSensorBox:
+        Box(target, {1, 4}, true);
+        break;
+    case Target::BodySensor:
+        GiveBody(target);
+        Circle(target, 0.5f, true);
+        break;
+    case Target::BodySolid:
+        GiveBody(target)->mass = 50;
+        Circle(target, 0.5f);
+        break;
     }
     Probed(target);
 

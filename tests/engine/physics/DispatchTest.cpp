@@ -13,7 +13,7 @@ std::string Named(const char* prefix, int i) {
 }
 
 class Dispatch : public PhysicsFixture {
-protected:
+  protected:
     Entity* Area(const std::string& name, float radius) {
         Entity* go = Object(name, {0, 0});
         Circle(go, radius, true);
@@ -39,7 +39,8 @@ TEST_F(Dispatch, DeactivatingTheOtherInsideEnterEndsItsContactsAtOnce) {
     Entity* magnet = Area("Magnet", 2);
     Probed(magnet)->onEnter = [](Probe&, Entity& other) { other.Activate(false); };
     std::vector<Entity*> gems;
-    for (int i = 0; i < 20; ++i) gems.push_back(Visitor(Named("Gem", i), {0.1f * i - 1, 0.05f * i}));
+    for (int i = 0; i < 20; ++i)
+        gems.push_back(Visitor(Named("Gem", i), {0.1f * i - 1, 0.05f * i}));
     Step();
     for (Entity* g : gems) {
         EXPECT_EQ(log.Count("Magnet:SensorBegin:" + g->name), 1);
@@ -72,9 +73,11 @@ TEST_F(Dispatch, DeactivatingItselfInsideEnterIsSafe) {
 TEST_F(Dispatch, EventsOfObjectsDeactivatedMeanwhileAreDropped) {
     Entity* area = Area("Area", 2);
     std::vector<Entity*> visitors;
-    for (int i = 0; i < 8; ++i) visitors.push_back(Visitor(Named("V", i), {0.3f * i - 1, 0}));
+    for (int i = 0; i < 8; ++i)
+        visitors.push_back(Visitor(Named("V", i), {0.3f * i - 1, 0}));
     Probed(area)->onEnter = [&](Probe&, Entity&) {
-        for (Entity* v : visitors) v->Activate(false);
+        for (Entity* v : visitors)
+            v->Activate(false);
     };
     Step(2);
     int areaEnters = 0, visitorEnters = 0;
@@ -91,7 +94,8 @@ TEST_F(Dispatch, DestroyingInsideACallbackEndsAtFrameEndAndNothingCallsTheDead) 
     Entity* area = Area("Area", 2);
     Probed(area)->onEnter = [this](Probe&, Entity& other) { world.Destroy(&other); };
     std::vector<Ref<Entity>> refs;
-    for (int i = 0; i < 10; ++i) refs.emplace_back(Visitor(Named("V", i), {0.2f * i - 1, 0}));
+    for (int i = 0; i < 10; ++i)
+        refs.emplace_back(Visitor(Named("V", i), {0.2f * i - 1, 0}));
     Step();
     for (int i = 0; i < 10; ++i) {
         EXPECT_FALSE(refs[i]) << "destroyed at the end of the frame";
@@ -107,14 +111,16 @@ TEST_F(Dispatch, SpawningInsideACallbackJoinsAtTheNextStep) {
     int spawned = 0;
     Probed(area)->onEnter = [&](Probe&, Entity& other) {
         if (other.name != "First") return;
-        for (int i = 0; i < 100; ++i) Visitor(Named("S", spawned++), {0.02f * i - 1, 0.5f});
+        for (int i = 0; i < 100; ++i)
+            Visitor(Named("S", spawned++), {0.02f * i - 1, 0.5f});
     };
     Visitor("First", {0, 0});
     Step();
     EXPECT_EQ(spawned, 100);
     EXPECT_EQ(log.Count("Area:SensorBegin:S0"), 0) << "not inside the dispatch that made it";
     Step();
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(log.Count(Named("Area:SensorBegin:S", i)), 1);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(log.Count(Named("Area:SensorBegin:S", i)), 1);
 }
 
 TEST_F(Dispatch, PooledPickupsCycleThroughAMagnet) {
@@ -130,7 +136,8 @@ TEST_F(Dispatch, PooledPickupsCycleThroughAMagnet) {
         world.pool().Return(&other);
     };
     for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 20; ++i) world.pool().Take(gemTemplate, Vec3{0.05f * i - 0.5f, 0.3f, 0});
+        for (int i = 0; i < 20; ++i)
+            world.pool().Take(gemTemplate, Vec3{0.05f * i - 0.5f, 0.3f, 0});
         Step(2);
     }
     EXPECT_EQ(collected, 100);
@@ -174,19 +181,29 @@ TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
             }
             if (victim == area) return;
             switch (roll(6)) {
-            case 0: victim->Activate(!victim->IsSelfActive()); break;
+            case 0:
+                victim->Activate(!victim->IsSelfActive());
+                break;
             case 1: {
                 auto* c = victim->Get<CircleShape>();
                 c->SetEnabled(!c->Enabled());
                 break;
             }
-            case 2: victim->Get<CircleShape>()->isSensor ^= true; break;
-            case 3:
-                if (auto* rb = victim->Get<Body>()) rb->RemoveBody();
-                else GiveBody(victim);
+            case 2:
+                victim->Get<CircleShape>()->isSensor ^= true;
                 break;
-            case 4: victim->transform.SetPosition({0.5f * float(roll(5)) - 1, 0.5f * float(roll(5)) - 1}); break;
-            default: victim->Get<CircleShape>()->radius = 0.1f + 0.1f * float(roll(4)); break;
+            case 3:
+                if (auto* rb = victim->Get<Body>())
+                    rb->RemoveBody();
+                else
+                    GiveBody(victim);
+                break;
+            case 4:
+                victim->transform.SetPosition({0.5f * float(roll(5)) - 1, 0.5f * float(roll(5)) - 1});
+                break;
+            default:
+                victim->Get<CircleShape>()->radius = 0.1f + 0.1f * float(roll(4));
+                break;
             }
         };
     for (int frame = 0; frame < 200; ++frame) {
@@ -208,9 +225,11 @@ TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
     Step(2);
     const Shape* areaShape = area->Get<CircleShape>();
     int inside = 0;
-    for (Entity* v : visitors) inside += v->IsActiveInTree() && v->Get<Probe>()->Inside(areaShape);
+    for (Entity* v : visitors)
+        inside += v->IsActiveInTree() && v->Get<Probe>()->Inside(areaShape);
     area->Activate(false);
-    for (Entity* v : visitors) EXPECT_FALSE(v->Get<Probe>()->Inside(areaShape)) << v->name;
+    for (Entity* v : visitors)
+        EXPECT_FALSE(v->Get<Probe>()->Inside(areaShape)) << v->name;
     EXPECT_EQ(inside, 30) << "everyone was inside when the area went away";
     Step(2);
 }
@@ -218,9 +237,11 @@ TEST_F(Dispatch, ChurnInsideStaysKeepsEveryCallInOrder) {
 TEST_F(Dispatch, AnAreaDestroyingItselfInsideEnterHearsNoMore) {
     Entity* area = Area("Area", 2);
     Probed(area)->onEnter = [](Probe& self, Entity&) { self.world().Destroy(&self.entity()); };
-    for (int i = 0; i < 6; ++i) Visitor(Named("V", i), {0.3f * i - 1, 0});
+    for (int i = 0; i < 6; ++i)
+        Visitor(Named("V", i), {0.3f * i - 1, 0});
     Step();
     int heard = 0;
-    for (const std::string& e : log.Of("Area")) heard += e.find(":SensorBegin:") != std::string::npos;
+    for (const std::string& e : log.Of("Area"))
+        heard += e.find(":SensorBegin:") != std::string::npos;
     EXPECT_EQ(heard, 1) << "a bullet spent on its first hit must not hit again in the same step";
 }

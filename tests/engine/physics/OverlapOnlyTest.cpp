@@ -8,10 +8,9 @@
 namespace physics_test {
 namespace {
 
-
 // One play of the scene in a world of its own (the fixture's helpers, outside gtest's own fixture).
 class Play final : public PhysicsFixture {
-public:
+  public:
     void TestBody() override {}
 
     // A shot flies right through a wall (no body), a trigger area and an oncoming enemy that would

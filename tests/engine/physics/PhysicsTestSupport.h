@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/BoxShape.h"
 #include "engine/physics/CapsuleShape.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 
 namespace physics_test {
 
@@ -49,7 +49,7 @@ inline ContactLog*& CurrentLog() {
 /// is active, that enter, stay and exit come in order for each other shape within one life, and
 /// that an enter or stay names a shape that is still live.
 class Probe : public Behaviour<Probe> {
-public:
+  public:
     std::function<void(Probe&, Entity& other)> onEnter;
     std::function<void(Probe&, Entity& other)> onStay;
     Vec2 lastNormal;
@@ -69,7 +69,7 @@ public:
     void OnContactStay(Contact& c) override { Solid("ContactStay", 1, c, onStay); }
     void OnContactEnd(Contact& c) override { Solid("ContactEnd", 2, c, nullptr); }
 
-private:
+  private:
     std::set<std::pair<bool, const Shape*>> m_inside;
 
     void Check(bool trigger, int phase, const Shape& other) {
@@ -101,7 +101,7 @@ private:
 
 /// Sets its body's velocity every physics step.
 class Driver : public Behaviour<Driver> {
-public:
+  public:
     Vec2 velocity;
     void PhysicsStep() override {
         if (auto* rb = Get<Body>()) rb->SetVelocity(velocity);
@@ -109,7 +109,7 @@ public:
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     PhysicsFixture() {
         world.AddSystem(&physics);
         world.SetService(&physics);

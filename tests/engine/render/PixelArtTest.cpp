@@ -54,7 +54,11 @@ TEST(PixelArt, ShapesCoverInsideAndOutlineOutside) {
     };
     const Color fill(0, 1, 0, 1), edge(0, 0, 0, 1);
     const Case cases[] = {
-        {"circle", Figure::Circle({8, 8}, 4, fill).WithOutline(edge, 1), {8, 8}, {12.5f, 8.5f}, {14.5f, 8.5f}},
+        {"circle",
+         Figure::Circle({8, 8}, 4, fill).WithOutline(edge, 1),
+         {8, 8},
+         {12.5f, 8.5f},
+         {14.5f, 8.5f}},
         {"ring",
          Figure::Ring({8, 8}, 6, 2, fill).WithOutline(edge, 1),
          {13, 8},

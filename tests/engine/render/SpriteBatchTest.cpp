@@ -28,7 +28,7 @@ class SpriteBatchTest : public ::testing::Test {
         def.width = def.height = side;
         def.pixelsPerUnit = static_cast<float>(side);
         def.shapes = {Figure::RoundedRect({0, 0, static_cast<float>(side), static_cast<float>(side)}, 0,
-                                         Color::White())};
+                                          Color::White())};
         return def;
     }
 

@@ -217,8 +217,11 @@ TEST(Unwritable, ASaveThatMayNotBeOpenedIsLeftAloneNotMovedAside) {
         EXPECT_FALSE(store.IsPersistent());
         ExpectSessionWorksInMemory(store);
     }
-    if (asRoot) engine::SetReadOpenProbe(nullptr);
-    else std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (asRoot)
+        engine::SetReadOpenProbe(nullptr);
+    else
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
     for (const auto& entry : std::filesystem::directory_iterator(tmp.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     EXPECT_EQ(ReadBytes(file), before) << "never written over";

@@ -154,10 +154,9 @@ TEST_P(TweenDeathTest, TweenDiesWithItsObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenDeathTest,
-    ::testing::Values(
-        DeathCase{"Deactivated", [](World&, Entity* m, Entity*) { m->Activate(false); }},
-        DeathCase{"ParentDeactivated", [](World&, Entity*, Entity* p) { p->Activate(false); }},
-        DeathCase{"Destroyed", [](World& w, Entity* m, Entity*) { w.Destroy(m); }}),
+    ::testing::Values(DeathCase{"Deactivated", [](World&, Entity* m, Entity*) { m->Activate(false); }},
+                      DeathCase{"ParentDeactivated", [](World&, Entity*, Entity* p) { p->Activate(false); }},
+                      DeathCase{"Destroyed", [](World& w, Entity* m, Entity*) { w.Destroy(m); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenFixture, OneJumpPeaksAtMidTimeAndLandsExactlyOnTarget) {

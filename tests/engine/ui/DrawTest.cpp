@@ -22,7 +22,7 @@ struct Pixel {
 };
 
 class DrawTest : public UiTest {
-protected:
+  protected:
     Renderer renderer;
     Canvas* canvas = nullptr;
 
@@ -187,14 +187,17 @@ TEST_F(DrawTest, TextAlignsInsideItsRect) {
         SDL_FreeSurface(frame);
         return count;
     };
-    const std::pair<TextAlign, int> cases[] = {{TextAlign::Left, 0}, {TextAlign::Center, 1}, {TextAlign::Right, 2}};
+    const std::pair<TextAlign, int> cases[] = {
+        {TextAlign::Left, 0}, {TextAlign::Center, 1}, {TextAlign::Right, 2}};
     for (auto [align, third] : cases) {
         text->alignment = align;
         Render();
         for (int i = 0; i < 3; ++i) {
             const int n = ink(100 + i * 200, 300 + i * 200);
-            if (i == third) EXPECT_GT(n, 50) << "third " << i << " align " << static_cast<int>(align);
-            else EXPECT_EQ(n, 0) << "third " << i << " align " << static_cast<int>(align);
+            if (i == third)
+                EXPECT_GT(n, 50) << "third " << i << " align " << static_cast<int>(align);
+            else
+                EXPECT_EQ(n, 0) << "third " << i << " align " << static_cast<int>(align);
         }
     }
     text->entity().Activate(false);
@@ -234,8 +237,10 @@ TEST_F(DrawTest, APanelAboveAShadowedTextHidesTheShadowToo) {
     ASSERT_FALSE(px.empty());
     int differing = 0;
     for (int y = 60; y < 240; ++y)
-        for (int x = 80; x < 720; ++x) differing += std::abs(px[y * 1280 + x] - px[70 * 1280 + 90]) > 3;
-    EXPECT_EQ(differing, 0) << "no glyph, outline or shadow pixel shows through an opaque panel above the text";
+        for (int x = 80; x < 720; ++x)
+            differing += std::abs(px[y * 1280 + x] - px[70 * 1280 + 90]) > 3;
+    EXPECT_EQ(differing, 0)
+        << "no glyph, outline or shadow pixel shows through an opaque panel above the text";
 }
 
 // Outline and shadow are cut from a wider copy of the glyphs; wrapped, that copy must break into the
@@ -252,7 +257,8 @@ TEST_F(DrawTest, WrappedTextKeepsItsOutlineAndShadowUnderItsGlyphs) {
     style.shadowColor = Color::Black();
     style.align = TextAlign::Center;
     const std::string texts[] = {"Fires an energy beam from your hands.", "The next bottle comes sooner.",
-                                 "Stars rain down on the field around you.", "Throws shurikens at enemies in reach."};
+                                 "Stars rain down on the field around you.",
+                                 "Throws shurikens at enemies in reach."};
     const int widths[] = {220, 240, 260};
     for (const std::string& text : texts)
         for (int width : widths) {
@@ -280,15 +286,15 @@ TEST_F(DrawTest, WrappedTextKeepsItsOutlineAndShadowUnderItsGlyphs) {
             EXPECT_EQ(stray, 0) << "dark pixels away from the glyphs: '" << text << "' wrapped at " << width;
             const int left = inkMinX - darkMinX, right = darkMaxX - inkMaxX;
             EXPECT_LE(std::abs(left - right), 1)
-                << "the outline sits evenly around '" << text << "' wrapped at " << width << ": " << left << " left, "
-                << right << " right";
+                << "the outline sits evenly around '" << text << "' wrapped at " << width << ": " << left
+                << " left, " << right << " right";
         }
 }
 
 // ---- the demo screen ----
 
 class DemoScreen : public DrawTest {
-protected:
+  protected:
     UiButton* resume = nullptr;
     UiButton* restart = nullptr;
     UiButton* quit = nullptr;
@@ -318,7 +324,8 @@ protected:
     }
 
     void BuildHud() {
-        const Gradient health({{Color::Hex(0xE5383B), 0}, {Color::Hex(0xF4C430), 0.5f}, {Color::Hex(0x4CC26A), 1}});
+        const Gradient health(
+            {{Color::Hex(0xE5383B), 0}, {Color::Hex(0xF4C430), 0.5f}, {Color::Hex(0x4CC26A), 1}});
         Entity* hp = Placed(canvas, "Hp", {0, 1}, {24, -24}, {360, 32});
         Bar(hp, health, 65);
         Label(world.CreateObject("HpText", hp), "65 / 100", 18, TextAlign::Center)->bold = true;
@@ -327,7 +334,8 @@ protected:
         Label(Placed(canvas, "Level", {0, 1}, {396, -52}, {120, 40}), "Lv 7", 24)->bold = true;
         const int seconds = 307;
         Label(Placed(canvas, "Timer", {0.5f, 1}, {0, -18}, {240, 56}),
-              TextFormat::Padded(seconds / 60) + ":" + TextFormat::Padded(seconds % 60), 44, TextAlign::Center)
+              TextFormat::Padded(seconds / 60) + ":" + TextFormat::Padded(seconds % 60), 44,
+              TextAlign::Center)
             ->bold = true;
         Entity* gold = Placed(canvas, "Gold", {1, 1}, {-24, -24}, {200, 40});
         auto* coin = Placed(gold, "Coin", {0, 0.5f}, {0, 0}, {34, 34})->Add<UiImage>();
@@ -336,7 +344,8 @@ protected:
         coin->borderWidth = 3;
         coin->borderColor = Color::Hex(0xA86B12);
         coin->shading = 1;
-        Label(Placed(gold, "Amount", {1, 0.5f}, {0, 0}, {150, 40}), "1,250", 28, TextAlign::Right)->bold = true;
+        Label(Placed(gold, "Amount", {1, 0.5f}, {0, 0}, {150, 40}), "1,250", 28, TextAlign::Right)->bold =
+            true;
     }
 
     void BuildPauseMenu() {
@@ -347,10 +356,12 @@ protected:
         Entity* panel = Placed(menu, "Panel", {0.5f, 0.5f}, {0, 0}, {580, 500});
         panel->Add<UiImage>()->ApplyPanelStyle();
 
-        auto* title = Label(Placed(panel, "Title", {0.5f, 1}, {0, -22}, {440, 60}), "PAUSED", 42, TextAlign::Center);
+        auto* title =
+            Label(Placed(panel, "Title", {0.5f, 1}, {0, -22}, {440, 60}), "PAUSED", 42, TextAlign::Center);
         title->bold = true;
         title->color = kDefaultTheme.accent;
-        Placed(panel, "Rule", {0.5f, 1}, {0, -92}, {500, 2})->Add<UiImage>()->color = kDefaultTheme.panelBorder;
+        Placed(panel, "Rule", {0.5f, 1}, {0, -92}, {500, 2})->Add<UiImage>()->color =
+            kDefaultTheme.panelBorder;
 
         auto* music = Placed(panel, "Music", {0, 1}, {50, -118}, {220, 40})->Add<UiToggle>();
         music->label = "Music";
@@ -358,11 +369,14 @@ protected:
         auto* sound = Placed(panel, "Sound", {0, 1}, {310, -118}, {220, 40})->Add<UiToggle>();
         sound->label = "Sound";
 
-        Label(Placed(panel, "VolumeLabel", {0, 1}, {50, -180}, {140, 36}), "Volume", 24)->color = kDefaultTheme.mutedText;
-        auto* volume = Bar(Placed(panel, "Volume", {0, 1}, {200, -188}, {330, 22}), Gradient::Solid(kDefaultTheme.accent), 70);
+        Label(Placed(panel, "VolumeLabel", {0, 1}, {50, -180}, {140, 36}), "Volume", 24)->color =
+            kDefaultTheme.mutedText;
+        auto* volume = Bar(Placed(panel, "Volume", {0, 1}, {200, -188}, {330, 22}),
+                           Gradient::Solid(kDefaultTheme.accent), 70);
         volume->interactable = true;
 
-        Label(Placed(panel, "QualityLabel", {0, 1}, {50, -236}, {140, 44}), "Quality", 24)->color = kDefaultTheme.mutedText;
+        Label(Placed(panel, "QualityLabel", {0, 1}, {50, -236}, {140, 44}), "Quality", 24)->color =
+            kDefaultTheme.mutedText;
         quality = Placed(panel, "Quality", {0, 1}, {200, -236}, {330, 46})->Add<UiDropdown>();
         quality->options = {"Low", "Medium", "High"};
         quality->value = 2;

@@ -4,7 +4,7 @@ namespace uitest {
 namespace {
 
 class FocusTest : public UiTest {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     int clicks[4] = {};
     UiButton* grid[4] = {}; // 0 1 / 2 3
@@ -13,7 +13,8 @@ protected:
         canvas = MakeCanvas();
         const char* names[] = {"TL", "TR", "BL", "BR"};
         for (int i = 0; i < 4; ++i)
-            grid[i] = MakeButton(canvas, names[i], 100 + (i % 2) * 300, 100 + (i / 2) * 200, 200, 80, &clicks[i]);
+            grid[i] =
+                MakeButton(canvas, names[i], 100 + (i % 2) * 300, 100 + (i / 2) * 200, 200, 80, &clicks[i]);
     }
 };
 
@@ -41,13 +42,15 @@ TEST_F(FocusTest, ArrowsWalkTheGridAndEnterPressesTheFocusedButton) {
 TEST_F(FocusTest, AHeldKeyMovesFocusOnceNotEveryFrame) {
     int far = 0;
     MakeButton(canvas, "Far", 700, 100, 200, 80, &far); // a third column: repeats would reach it
-    Key(SDL_SCANCODE_DOWN);                               // focus TL
+    Key(SDL_SCANCODE_DOWN);                             // focus TL
     Frame({KeyEvent(SDL_SCANCODE_RIGHT, true)});
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i)
+        Frame();
     EXPECT_EQ(ui.Focused(), grid[1]);
     Frame({KeyEvent(SDL_SCANCODE_RIGHT, false)});
     Frame({KeyEvent(SDL_SCANCODE_RETURN, true)});
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i)
+        Frame();
     EXPECT_EQ(clicks[1], 1) << "a held Enter presses once";
 }
 
@@ -111,7 +114,8 @@ TEST_F(FocusTest, PadDirectionsMoveOnEdgesAndAPresses) {
     Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0)});
     EXPECT_EQ(ui.Focused(), grid[0]);
     Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000)});
-    for (int i = 0; i < 5; ++i) Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 31000)});
+    for (int i = 0; i < 5; ++i)
+        Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 31000)});
     EXPECT_EQ(ui.Focused(), grid[1]) << "a held stick moves once";
     Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)});
     Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000)});

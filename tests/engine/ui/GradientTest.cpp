@@ -21,10 +21,13 @@ TEST(GradientTest, EvaluateBlendsBetweenTheNearestKeys) {
         Color want;
     };
     const Case cases[] = {
-        {-1.0f, red},  {0.0f, red},  {0.2f, red}, {0.35f, {1, 0.5f, 0, 1}}, {0.5f, yellow},
-        {0.75f, {0.5f, 1, 0, 0.75f}}, {1.0f, green}, {7.0f, green},
+        {-1.0f, red},   {0.0f, red},
+        {0.2f, red},    {0.35f, {1, 0.5f, 0, 1}},
+        {0.5f, yellow}, {0.75f, {0.5f, 1, 0, 0.75f}},
+        {1.0f, green},  {7.0f, green},
     };
-    for (const Case& c : cases) ExpectColor(g.Evaluate(c.t), c.want, "t=" + std::to_string(c.t));
+    for (const Case& c : cases)
+        ExpectColor(g.Evaluate(c.t), c.want, "t=" + std::to_string(c.t));
 }
 
 TEST(GradientTest, DegenerateGradients) {

@@ -17,10 +17,10 @@ TEST(CanvasScale, ScaleWithScreenSizeBlendsWidthAndHeightLogarithmically) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, 0.5f, 1.0f},      {{2560, 1440}, 0.5f, 2.0f},  {{1920, 720}, 0.0f, 1.5f},
+        {{1280, 720}, 0.5f, 1.0f},      {{2560, 1440}, 0.5f, 2.0f},      {{1920, 720}, 0.0f, 1.5f},
         {{1920, 720}, 1.0f, 1.0f},      {{1920, 720}, 0.5f, 1.2247449f}, // sqrt(1.5 * 1)
-        {{640, 1440}, 0.5f, 1.0f},      // half as wide, twice as tall
-        {{1280, 1024}, 0.25f, 1.0920f}, // 1^0.75 * (1024/720)^0.25
+        {{640, 1440}, 0.5f, 1.0f},                                       // half as wide, twice as tall
+        {{1280, 1024}, 0.25f, 1.0920f},                                  // 1^0.75 * (1024/720)^0.25
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Canvas::ScaleFor({1280, 720}, c.screen, c.match), c.scale, 1e-4f)
@@ -33,7 +33,9 @@ class LayoutTest : public UiTest {};
 // The same anchored layouts on the reference window and on a larger and a wider one.
 TEST_F(LayoutTest, AnchorsPivotAndOffsetsScaleWithTheWindow) {
     Canvas* canvas = MakeCanvas();
-    auto make = [&](const char* name) { return world.CreateObject(name, &canvas->entity())->Add<RectTransform>(); };
+    auto make = [&](const char* name) {
+        return world.CreateObject(name, &canvas->entity())->Add<RectTransform>();
+    };
 
     RectTransform* centred = make("Centred");
     centred->sizeDelta = {200, 100};
@@ -58,7 +60,9 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsScaleWithTheWindow) {
         float ch;
     };
     const float wide = std::sqrt(1.25f);
-    const Window windows[] = {{{1280, 720}, 1, 1280, 720}, {{1920, 1080}, 1.5f, 1280, 720}, {{1600, 720}, wide, 1600 / wide, 720 / wide}};
+    const Window windows[] = {{{1280, 720}, 1, 1280, 720},
+                              {{1920, 1080}, 1.5f, 1280, 720},
+                              {{1600, 720}, wide, 1600 / wide, 720 / wide}};
     for (const Window& w : windows) {
         ui.SetScreenSize(w.size);
         SCOPED_TRACE(testing::Message() << w.size.x << "x" << w.size.y);

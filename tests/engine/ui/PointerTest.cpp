@@ -4,7 +4,7 @@ namespace uitest {
 namespace {
 
 class PointerTest : public UiTest {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     void SetUp() override {
         UiTest::SetUp();
@@ -50,7 +50,8 @@ TEST_F(PointerTest, InactiveDisabledOrNonInteractableButtonsGetNoClick) {
     };
     const Mode modes[] = {
         {"object inactive", [](UiButton* b, bool off) { b->entity().Activate(!off); }, true},
-        {"parent inactive", [](UiButton* b, bool off) { b->transform().Parent()->entity().Activate(!off); }, true},
+        {"parent inactive", [](UiButton* b, bool off) { b->transform().Parent()->entity().Activate(!off); },
+         true},
         {"component disabled", [](UiButton* b, bool off) { b->SetEnabled(!off); }, true},
         {"not interactable", [](UiButton* b, bool off) { b->interactable = !off; }, true},
         {"canvas disabled",

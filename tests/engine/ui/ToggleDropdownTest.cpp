@@ -4,7 +4,7 @@ namespace uitest {
 namespace {
 
 class ToggleDropdownTest : public UiTest {
-protected:
+  protected:
     Canvas* canvas = nullptr;
     void SetUp() override {
         UiTest::SetUp();

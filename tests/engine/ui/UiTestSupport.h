@@ -95,7 +95,7 @@ inline RectTransform* TopLeft(Entity* go, float x, float y, float w, float h) {
 }
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Input input;
     UiSystem ui{&input};
@@ -119,7 +119,8 @@ protected:
     }
 
     /// A button at a window rect that counts its clicks into `*clicks`.
-    UiButton* MakeButton(Component* parent, const char* name, float x, float y, float w, float h, int* clicks) {
+    UiButton* MakeButton(Component* parent, const char* name, float x, float y, float w, float h,
+                         int* clicks) {
         return MakeButton(&parent->entity(), name, x, y, w, h, clicks);
     }
     UiButton* MakeButton(Entity* parent, const char* name, float x, float y, float w, float h, int* clicks) {
@@ -130,7 +131,8 @@ protected:
 
     void Frame(const std::vector<SDL_Event>& events = {}) {
         input.BeginFrame();
-        for (const SDL_Event& e : events) input.HandleEvent(e);
+        for (const SDL_Event& e : events)
+            input.HandleEvent(e);
         world.Tick(1.0f / 60.0f);
         input.EndFrame();
     }

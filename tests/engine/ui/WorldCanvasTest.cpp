@@ -32,16 +32,36 @@ void* CountedAllocOrThrow(std::size_t size) {
 } // namespace
 
 // Every unaligned form, so that no block crosses between these and the sanitizer's own.
-void* operator new(std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAllocOrThrow(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 namespace uitest {
 namespace {
@@ -57,7 +77,7 @@ struct DrawCounter : Behaviour<DrawCounter, UiElement> {
 // A 1280 x 720 offscreen frame through a follow camera at the origin showing 10 units vertically
 // (72 px per unit), with the UI drawn by the render system's hook as in the game.
 class WorldCanvasTest : public UiTest {
-protected:
+  protected:
     TextureAtlas atlas;
     Renderer renderer;
     std::optional<RenderSystem> render;
@@ -296,8 +316,7 @@ TEST_F(WorldCanvasTest, ACopyOfTheHeroGetsItsOwnWorkingBar) {
     auto* sliderA = a->FindInChildren<UiSlider>();
     auto* sliderB = b->FindInChildren<UiSlider>();
     ASSERT_TRUE(sliderA && sliderB);
-    EXPECT_EQ(sliderA->fillImage.Get(),
-              a->transform.Find("HealthBar/Fill")->entity().Get<UiImage>());
+    EXPECT_EQ(sliderA->fillImage.Get(), a->transform.Find("HealthBar/Fill")->entity().Get<UiImage>());
     sliderA->value = 0.25f;
     Draw();
     EXPECT_TRUE(IsGreenFill(At(340, 374))) << "copy A's bar, a quarter full";
@@ -349,7 +368,7 @@ TEST_F(WorldCanvasTest, ManyBarsDrawWithoutAllocatingPerFrame) {
 // ---- whole-pixel shapes ----
 
 class PixelPillTest : public WorldCanvasTest {
-protected:
+  protected:
     void Paint(const std::function<void(UiPainter&)>& paint) {
         renderer.BeginFrame(kGround);
         UiPainter p;

@@ -18,9 +18,9 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/enemies/Enemy.h"
@@ -39,20 +39,19 @@ using test_support::kFrame;
 
 /// Class ids as the preferences store them.
 enum Hero { kWarrior, kBoomMan, kArcher, kRogue, kMage, kArbelist, kPlagueDoctor };
-inline const char* kClassNames[] = {"warrior", "boomman", "archer", "rogue", "mage", "arbelist", "plaguedoctor"};
+inline const char* kClassNames[] = {"warrior", "boomman",  "archer",      "rogue",
+                                    "mage",    "arbelist", "plaguedoctor"};
 
 struct EnemySetup {
     Vec2 at;
     float health = 1000;
-    float speed = 0;     ///< > 0: walks at the hero
+    float speed = 0; ///< > 0: walks at the hero
     bool walks = false;
 };
 
 class AttackFixture : public test_support::HeadlessWorld {
-protected:
-    AttackFixture() {
-        templates = content::BuildHeroAttackTemplates(world, nullptr);
-    }
+  protected:
+    AttackFixture() { templates = content::BuildHeroAttackTemplates(world, nullptr); }
 
     /// The hero of class `id` at `at`, with its in-reach area, woken now. `configure` runs before
     /// its creation (scene values); projectiles come from the real templates.
@@ -77,7 +76,8 @@ protected:
         w->maxHealth = 100000; // the enemies' bites must not matter here
         w->countProjectile = 1;
         w->ani = animator;
-        for (int i = 0; i < 7; ++i) w->animators.push_back(content::MakeHeroController(nullptr, "hero"));
+        for (int i = 0; i < 7; ++i)
+            w->animators.push_back(content::MakeHeroController(nullptr, "hero"));
         content::ApplyHeroAttackTemplates(*w, templates);
         if (configure) configure(*w);
         hero->Activate(true);
@@ -120,7 +120,8 @@ protected:
     static bool Dead(const Ref<game::Enemy>& e) { return !e || e->isDead || !e->entity().IsActiveInTree(); }
     int DeadCount() const {
         int n = 0;
-        for (const auto& e : mobs) n += Dead(e) ? 1 : 0;
+        for (const auto& e : mobs)
+            n += Dead(e) ? 1 : 0;
         return n;
     }
 

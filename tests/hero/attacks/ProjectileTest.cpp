@@ -3,13 +3,13 @@
 
 #include "AttackFixture.h"
 #include "game/hero/attacks/Archer_Bullet.h"
+#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/Bullet.h"
 #include "game/hero/attacks/Bullet_Mage.h"
 #include "game/hero/attacks/Bullet_Slash.h"
-#include "game/results/Stat_Skill_Manager.h"
-#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Toxic_Bottle.h"
+#include "game/results/Stat_Skill_Manager.h"
 
 using namespace attack_test;
 namespace names = content::attack_names;
@@ -17,7 +17,7 @@ namespace names = content::attack_names;
 namespace {
 
 class Projectiles : public AttackFixture {
-protected:
+  protected:
     /// A shot of the class's template taken straight from the pool, far from everything.
     Entity* TakeShot(size_t classIndex) {
         return world.pool().Take(templates.projectiles[classIndex].Get(), {0, -50, 0}, Quat::Identity());
@@ -26,7 +26,8 @@ protected:
     /// Enemies in a far row, out of everyone's way, for hits called by hand.
     std::vector<game::Enemy*> Row(int n) {
         std::vector<game::Enemy*> out;
-        for (int i = 0; i < n; ++i) out.push_back(MakeEnemy({{100.0f + 3 * static_cast<float>(i), 80}}));
+        for (int i = 0; i < n; ++i)
+            out.push_back(MakeEnemy({{100.0f + 3 * static_cast<float>(i), 80}}));
         return out;
     }
     static float Lost(const game::Enemy* e) { return e->maxHealth - e->curHealth; }
@@ -63,7 +64,8 @@ TEST_F(Projectiles, ArrowHitsUntilItsDamageIsSpent) {
             EXPECT_FLOAT_EQ(Lost(row[32]), 1); // about 1.03
             EXPECT_FLOAT_EQ(Lost(row[33]), 0);
         }
-        for (game::Enemy* e : row) world.pool().Return(&e->entity());
+        for (game::Enemy* e : row)
+            world.pool().Return(&e->entity());
     }
 }
 
@@ -102,7 +104,7 @@ TEST_F(Projectiles, OtherTagsAreNotHit) {
 
 // Fired for real: a bolt of one kind at an enemy 3 units away.
 class Bolts : public Projectiles {
-protected:
+  protected:
     game::Enemy* FireBolt(const char* kind) {
         MakeHero(kMage, {}, [this, kind](Warrior& h) { h.projectilesMage = {world.FindTemplate(kind)}; });
         game::Enemy* e = MakeEnemy({{3, 0}});
@@ -135,7 +137,8 @@ TEST_F(Bolts, BlueHitsOnceAndIsGone) {
 TEST_F(Bolts, RedBurstsAndHitsWhatTouchesItForAQuarterSecond) {
     game::Enemy* first = FireBolt(names::kBoltRed);
     int frames = 0;
-    while (Lost(first) == 0 && frames++ < 30) Tick();
+    while (Lost(first) == 0 && frames++ < 30)
+        Tick();
     ASSERT_FLOAT_EQ(Lost(first), 20);
     const std::vector<Entity*> bolts = Copies(names::kBoltRed);
     ASSERT_EQ(bolts.size(), 1u);
@@ -153,7 +156,7 @@ TEST_F(Bolts, RedBurstsAndHitsWhatTouchesItForAQuarterSecond) {
 // A bomb left to its fuse: nothing until the fuse runs out, then the blast hurts what is near.
 TEST_F(Projectiles, BombGoesOffWhenItsFuseRunsOut) {
     game::Stat_Skill_Manager* stats = world.CreateObject("Stats")->Add<game::Stat_Skill_Manager>();
-    MakeHero(-1); // a hero that fires nothing of its own
+    MakeHero(-1);                               // a hero that fires nothing of its own
     game::Enemy* near = MakeEnemy({{1.5f, 0}}); // clear of the bomb's body, inside its blast
     Entity* bomb = world.Clone(templates.projectiles[kBoomMan].Get(), {0, 0, 0}, Quat::Identity());
     auto* boom = bomb->Get<game::Boom>();
@@ -257,7 +260,8 @@ TEST_F(Projectiles, ToxicBottleBreaksOnItsFirstEnemyAndPoisonsTheCloud) {
     Entity* bottle = bottles[0];
     auto* toxic = bottle->Get<game::Toxic_Bottle>();
     int frames = 0;
-    while (toxic->Enemies.empty() && frames++ < 30) Tick();
+    while (toxic->Enemies.empty() && frames++ < 30)
+        Tick();
     ASSERT_EQ(toxic->Enemies.size(), 1u);
     Tick();
     EXPECT_EQ(bottle->Get<Body>(), nullptr) << "it stops where it broke";
@@ -289,7 +293,8 @@ TEST_F(Projectiles, ToxicBottleBreaksOnItsFirstEnemyAndPoisonsTheCloud) {
     EXPECT_FALSE(bottle->IsActiveInTree()) << "the cloud is gone after its time";
 
     // Thrown again: a bottle with its body back and no enemies of the old cloud.
-    Entity* again = world.pool().Take(templates.projectiles[kPlagueDoctor].Get(), {0, -50, 0}, Quat::Identity());
+    Entity* again =
+        world.pool().Take(templates.projectiles[kPlagueDoctor].Get(), {0, -50, 0}, Quat::Identity());
     ASSERT_EQ(again, bottle);
     EXPECT_TRUE(toxic->Enemies.empty());
     EXPECT_NE(bottle->Get<Body>(), nullptr);

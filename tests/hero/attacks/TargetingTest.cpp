@@ -6,7 +6,7 @@ using namespace attack_test;
 namespace {
 
 class Targeting : public AttackFixture {
-protected:
+  protected:
     /// A hero at the origin with range 10 that cannot fire (no class flag): only the search runs.
     Warrior* Searcher() {
         Warrior* w = MakeHero(-1, {}, [](Warrior& h) { h.range = 10; });
@@ -35,11 +35,13 @@ TEST_F(Targeting, NearestTaggedEnemyWithinRange) {
         SCOPED_TRACE(c.what);
         Warrior* w = Searcher();
         std::vector<Entity*> marks;
-        for (Vec3 p : c.enemies) marks.push_back(Marker(world, p));
+        for (Vec3 p : c.enemies)
+            marks.push_back(Marker(world, p));
         w->UpdateTarget();
         EXPECT_EQ(w->target.Get(), c.expected < 0 ? nullptr : marks[static_cast<size_t>(c.expected)]);
         EXPECT_EQ(w->enemies.size(), c.enemies.size());
-        for (Entity* m : marks) world.Destroy(m);
+        for (Entity* m : marks)
+            world.Destroy(m);
         world.Destroy(hero);
         Tick();
     }
@@ -81,10 +83,12 @@ TEST_F(Targeting, SearchRunsEveryTenthOfASecond) {
 
 TEST_F(Targeting, SearchDoesNotAllocateOnceGrown) {
     Warrior* w = Searcher();
-    for (int i = 0; i < 50; ++i) Marker(world, {static_cast<float>(i % 7), static_cast<float>(i / 7), 0});
+    for (int i = 0; i < 50; ++i)
+        Marker(world, {static_cast<float>(i % 7), static_cast<float>(i / 7), 0});
     w->UpdateTarget();
     const auto* data = w->enemies.data();
-    for (int i = 0; i < 20; ++i) w->UpdateTarget();
+    for (int i = 0; i < 20; ++i)
+        w->UpdateTarget();
     EXPECT_EQ(w->enemies.data(), data);
     EXPECT_EQ(w->enemies.size(), 50u);
 }

@@ -3,12 +3,12 @@
 
 #include "AttackFixture.h"
 #include "game/hero/attacks/Archer_Bullet.h"
+#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/Bullet.h"
 #include "game/hero/attacks/Bullet_Mage.h"
-#include "game/hero/attacks/Bullet_Slash.h"
-#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Bullet_Poison.h"
+#include "game/hero/attacks/Bullet_Slash.h"
 #include "game/hero/attacks/Toxic_Bottle.h"
 
 using namespace attack_test;
@@ -36,14 +36,16 @@ struct VolleyCase {
     int hero;
     std::vector<const char*> templates; ///< any of these names counts as a shot of the volley
     Motion motion;
-    float speed;                        ///< for Motion::Velocity
-    float damage[3];                    ///< shots 0, 1, 2 with baseDamage 30
+    float speed;     ///< for Motion::Velocity
+    float damage[3]; ///< shots 0, 1, 2 with baseDamage 30
 };
 
-void PrintTo(const VolleyCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const VolleyCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Volley : public AttackFixture, public ::testing::WithParamInterface<VolleyCase> {
-protected:
+  protected:
     /// Shots of the volley in the order they were made.
     std::vector<Entity*> Shots(const std::vector<const char*>& templateNames) const {
         std::vector<Entity*> out;
@@ -58,12 +60,20 @@ protected:
 
 const VolleyCase kVolleys[] = {
     {"Warrior slashes", kWarrior, {names::kSlash}, Motion::SlashPoint, 0, {30, 15, 10}},
-    {"BoomMan bombs with the template bonus", kBoomMan, {names::kBomb}, Motion::BombPoint, 0,
+    {"BoomMan bombs with the template bonus",
+     kBoomMan,
+     {names::kBomb},
+     Motion::BombPoint,
+     0,
      {content::kBomb.damage + 30, content::kBomb.damage + 15, content::kBomb.damage + 10}},
     {"Archer arrows", kArcher, {names::kArrow}, Motion::Velocity, 15, {30, 15, 10}},
     {"Rogue daggers", kRogue, {names::kDagger}, Motion::Velocity, 15, {30, 15, 10}},
-    {"Mage bolts at full damage", kMage, {names::kBoltRed, names::kBoltBlue, names::kBoltYellow}, Motion::Velocity,
-     15, {30, 30, 30}},
+    {"Mage bolts at full damage",
+     kMage,
+     {names::kBoltRed, names::kBoltBlue, names::kBoltYellow},
+     Motion::Velocity,
+     15,
+     {30, 30, 30}},
     {"Arbelist swords", kArbelist, {names::kSwordIce}, Motion::Velocity, 50, {30, 30, 30}},
     {"Plague Doctor bottles", kPlagueDoctor, {names::kToxicBottle}, Motion::Velocity, 15, {20, 20, 20}},
 };

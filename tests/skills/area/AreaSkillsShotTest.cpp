@@ -82,8 +82,7 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     Advance(world, 0.2f);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world))
-        world.Destroy(&director->entity());
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
     Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
     auto* skills = hero->Get<game::SkillManager>();
@@ -101,8 +100,7 @@ TEST(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
         Entity* tpl = world.FindTemplate(defs[i % defs.size()].name);
         ASSERT_NE(tpl, nullptr);
         const engine::Vec2 p = at + offsets[i];
-        auto* e =
-            world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
+        auto* e = world.pool().Take(tpl, {p.x, p.y, 0}, engine::Quat::Identity())->Get<game::Enemy>();
         e->target = hero;
         e->gm = game::GameManager::gm;
         e->canmove = false;

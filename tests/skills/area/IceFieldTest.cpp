@@ -28,9 +28,7 @@ class IceField : public AreaSkillFixture {
             s.timeSkillThunder = 1e6f; // the hero's own strikes stay out of the count
         });
     }
-    static game::Skill_Ice& Circle(Entity* field) {
-        return *field->FindInChildren<game::Skill_Ice>();
-    }
+    static game::Skill_Ice& Circle(Entity* field) { return *field->FindInChildren<game::Skill_Ice>(); }
 };
 
 // One field per enemy in reach, on it, with the table's values, grown to rangeIce; without Thunder

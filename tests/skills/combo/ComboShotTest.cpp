@@ -43,8 +43,7 @@ TEST(ComboShot, TheEightPickupsRoundTheHero) {
     content::StartGame(platform, boot);
     engine::World& world = platform.world();
     Advance(world, 0.2f);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world))
-        world.Destroy(&director->entity());
+    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
     engine::Entity* hero = world.FindByTag("Player");
     ASSERT_NE(hero, nullptr);
     const engine::Vec3 at = hero->transform.Position();
@@ -66,8 +65,7 @@ TEST(ComboShot, TheEightPickupsRoundTheHero) {
     EXPECT_GE(placed, 7u);
     world.Clone(world.FindTemplate("combo_Slash"), at, engine::Quat::Identity());
     Advance(world, 0.3f);
-    EXPECT_TRUE(hero->Get<game::Skill_Combo>()->isComboSlash)
-        << "the one at the hero's feet is taken";
+    EXPECT_TRUE(hero->Get<game::Skill_Combo>()->isComboSlash) << "the one at the hero's feet is taken";
 
     if (engine::Entity* cam = world.Find("Main Camera"))
         if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 4;

@@ -1,8 +1,8 @@
 // The bubble turrets under the hero and their bubbles: which turrets the cast switches on, when a
 // turret fires, and what a plain and an explosive bubble deal.
 #include "OrbitFixture.h"
-#include "engine/physics/CircleShape.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleShape.h"
 #include "game/skills/orbit/Skill_Circle.h"
 #include "game/skills/orbit/Skill_Circle_bullet.h"
 
@@ -11,7 +11,7 @@ using namespace orbit_test;
 namespace {
 
 class Bubbles : public OrbitFixture {
-protected:
+  protected:
     void Learn(int turrets, float atkSpeed = 1) {
         MakeOrbitCaster([=](SkillManager& s) {
             s.isCircle = true;
@@ -25,7 +25,8 @@ protected:
     }
     int TurretsOn() const {
         int n = 0;
-        for (const auto& t : sk->Circle) n += t && t->IsSelfActive() ? 1 : 0;
+        for (const auto& t : sk->Circle)
+            n += t && t->IsSelfActive() ? 1 : 0;
         return n;
     }
     /// A bubble taken by hand far from everything, with `damage` added as a turret does.
@@ -54,7 +55,8 @@ TEST_P(TurretCounts, CastSwitchesOnTheFirstTurrets) {
     MakeEnemy({{4, 0}});
     Run(0.15f);
     EXPECT_EQ(TurretsOn(), on);
-    for (int i = 0; i < on; ++i) EXPECT_TRUE(sk->Circle[static_cast<size_t>(i)]->IsSelfActive());
+    for (int i = 0; i < on; ++i)
+        EXPECT_TRUE(sk->Circle[static_cast<size_t>(i)]->IsSelfActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TurretCounts,
@@ -91,7 +93,8 @@ TEST_F(Bubbles, OutOfRangeHoldsFireAndTheTimerFallsOn) {
     auto* turret = sk->Circle[0]->Get<game::Skill_Circle>();
     turret->range = 2;
     far->transform().SetPosition({30, 0, 0});
-    for (auto* b : Live<game::Skill_Circle_bullet>()) world.pool().Return(&b->entity());
+    for (auto* b : Live<game::Skill_Circle_bullet>())
+        world.pool().Return(&b->entity());
     Run(1);
     EXPECT_TRUE(Live<game::Skill_Circle_bullet>().empty());
     EXPECT_LT(turret->timeBtwShots, -0.4f);

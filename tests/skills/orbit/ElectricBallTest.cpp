@@ -11,7 +11,7 @@ using namespace orbit_test;
 namespace {
 
 class ElectricBalls : public OrbitFixture {
-protected:
+  protected:
     /// Balls learnt with a window open for `on` s and closed for `off` s.
     void Learn(int count, float on, float off, float speed = 0) {
         MakeOrbitCaster([=](SkillManager& s) {
@@ -103,12 +103,14 @@ TEST_F(ElectricBalls, ComboShotsLeaveAlongFixedDirections) {
     auto shots = Live<game::Combo_ElectricBall>();
     ASSERT_EQ(shots.size(), 3u);
     std::vector<float> angles;
-    for (auto* s : shots) angles.push_back(Degrees(&s->entity()));
+    for (auto* s : shots)
+        angles.push_back(Degrees(&s->entity()));
     std::sort(angles.begin(), angles.end());
     EXPECT_NEAR(angles[0], 1, 0.01f);
     EXPECT_NEAR(angles[1], 121, 0.01f);
     EXPECT_NEAR(angles[2], 241, 0.01f);
-    for (auto* s : shots) EXPECT_FLOAT_EQ(s->Damage, 14);
+    for (auto* s : shots)
+        EXPECT_FLOAT_EQ(s->Damage, 14);
 
     // A shot flies along its own x axis at 25 a second and hits what it meets without stopping.
     game::Combo_ElectricBall* first = shots[0];

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "OrbitFixture.h"
-#include "game/skills/orbit/SkillCircle.h"
 #include "content/progression/SkillTable.h"
+#include "game/skills/orbit/SkillCircle.h"
 
 using namespace orbit_test;
 
 namespace {
 
 class GhostSwords : public OrbitFixture {
-protected:
+  protected:
     void Learn(int swords) {
         MakeOrbitCaster([=](SkillManager& s) {
             s.isSkill_SoulSword = true;
@@ -36,15 +36,18 @@ protected:
     void ExpectNoneLeftCircling(int swords, float restart, float casting) {
         Learn(swords);
         sk->startTime_GhostSword = restart;
-        for (game::Enemy* e : Crowd(8)) e->maxHealth = e->curHealth = 1e9f;
+        for (game::Enemy* e : Crowd(8))
+            e->maxHealth = e->curHealth = 1e9f;
         auto play = [&](float seconds) {
-            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+                world.Tick(1.0f / 60);
         };
         play(casting);
         sk->isSkill_SoulSword = false;
         play(12);
         int circling = 0;
-        for (auto* s : Live<game::SkillCircle>()) circling += s->canmove ? 1 : 0;
+        for (auto* s : Live<game::SkillCircle>())
+            circling += s->canmove ? 1 : 0;
         EXPECT_EQ(circling, 0);
         EXPECT_TRUE(sk->slot_swords.empty());
     }
@@ -66,7 +69,8 @@ TEST_F(GhostSwords, VolleyMakesSwordsThatCircleThenAttack) {
     Run(0.3f);
     swords = Live<game::SkillCircle>();
     ASSERT_EQ(swords.size(), 3u);
-    for (auto* s : swords) EXPECT_TRUE(s->canmove || s->canattack);
+    for (auto* s : swords)
+        EXPECT_TRUE(s->canmove || s->canattack);
     Run(1.6f);
     for (auto* s : Live<game::SkillCircle>()) {
         EXPECT_FALSE(s->canmove);
@@ -85,7 +89,9 @@ TEST_F(GhostSwords, OverlappingVolleysAtTheShippedRestartLeaveNoSwordCircling) {
     ExpectNoneLeftCircling(13, shipped, 4 * shipped + 1); // 13: the count at level 10
 }
 
-TEST_F(GhostSwords, OverlappingShortVolleysLeaveNoSwordCircling) { ExpectNoneLeftCircling(3, 0.3f, 3); }
+TEST_F(GhostSwords, OverlappingShortVolleysLeaveNoSwordCircling) {
+    ExpectNoneLeftCircling(3, 0.3f, 3);
+}
 
 // In the orbit phase a sword turns around the hero at 150 degrees a second and cannot hit.
 TEST_F(GhostSwords, OrbitTurnsAroundTheHero) {
@@ -120,7 +126,8 @@ TEST_F(GhostSwords, WaitsForMoreThanFiveEnemiesThenFliesItsFivePointsAndEnds) {
     Run(3);
     EXPECT_TRUE(Live<game::SkillCircle>().empty()) << "destroyed at its fifth point";
     float lost = 0;
-    for (auto* e : crowd) lost += Lost(e);
+    for (auto* e : crowd)
+        lost += Lost(e);
     EXPECT_GE(lost, 9);
     EXPECT_FLOAT_EQ(stats->DMG_GhostSword, lost);
 }

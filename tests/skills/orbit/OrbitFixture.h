@@ -11,7 +11,7 @@ namespace orbit_test {
 using namespace skill_test;
 
 class OrbitFixture : public SkillFixture {
-protected:
+  protected:
     OrbitFixture() { orbit = content::BuildOrbitSkillTemplates(world, nullptr); }
 
     /// A caster that never crits, so every hit lands its plain value.
@@ -25,21 +25,21 @@ protected:
 
     static float Lost(const game::Enemy* e) { return e->maxHealth - e->curHealth; }
 
-    template <class C>
-    std::vector<C*> Live() const {
+    template <class C> std::vector<C*> Live() const {
         std::vector<C*> out;
-        for (Entity* go : world.Roots()) Collect<C>(go, out);
+        for (Entity* go : world.Roots())
+            Collect<C>(go, out);
         return out;
     }
 
     content::OrbitSkillTemplates orbit;
 
-private:
-    template <class C>
-    static void Collect(Entity* go, std::vector<C*>& out) {
+  private:
+    template <class C> static void Collect(Entity* go, std::vector<C*>& out) {
         if (!go->IsActiveInTree()) return;
         if (auto* c = go->Get<C>()) out.push_back(c);
-        for (Transform* child : go->transform.Children()) Collect<C>(&child->entity(), out);
+        for (Transform* child : go->transform.Children())
+            Collect<C>(&child->entity(), out);
     }
 };
 

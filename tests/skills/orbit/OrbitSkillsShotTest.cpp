@@ -15,20 +15,20 @@
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
-#include "game/results/Stat_Skill_Manager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/combo/Skill_Combo.h"
 #include "game/skills/orbit/ElectricBall.h"
 #include "game/skills/orbit/SkillCircle.h"
-#include "game/skills/SkillManager.h"
 #include "game/skills/orbit/Skill_Circle.h"
 #include "game/skills/orbit/Skill_Circle_bullet.h"
-#include "game/skills/combo/Skill_Combo.h"
 #include "game/skills/orbit/Statikk.h"
 #include "game/spawning/SpawnDirector.h"
 
@@ -37,24 +37,26 @@ namespace {
 using engine::Entity;
 
 void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        world.Tick(1.0f / 60);
 }
 
-template <class C>
-int LiveCount(engine::World& world) {
+template <class C> int LiveCount(engine::World& world) {
     int n = 0;
     const auto walk = [&n](auto&& self, Entity* go) -> void {
         if (!go->IsActiveInTree()) return;
         if (go->Get<C>()) ++n;
-        for (engine::Transform* child : go->transform.Children()) self(self, &child->entity());
+        for (engine::Transform* child : go->transform.Children())
+            self(self, &child->entity());
     };
-    for (Entity* root : world.Roots()) walk(walk, root);
+    for (Entity* root : world.Roots())
+        walk(walk, root);
     return n;
 }
 
 /// The real run scene on the jungle map with the warrior, its data in a folder of this process.
 class RealRun {
-public:
+  public:
     RealRun() : dataDir(std::filesystem::temp_directory_path() / ("hb-orbit-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dataDir);
         engine::PlatformConfig config;
@@ -136,7 +138,8 @@ TEST(OrbitSkillsShot, CardsLearnEachSkillAndItsObjectsComeOut) {
 
     cards.ActiveEBall();
     cards.AcitveSoulSword();
-    for (int i = 0; i < 3; ++i) cards.ActiveBubble();
+    for (int i = 0; i < 3; ++i)
+        cards.ActiveBubble();
     cards.ActiveStattik();
     EXPECT_TRUE(sk->isSkill_EBall && sk->isSkill_SoulSword && sk->isCircle && sk->isStatikk);
     if (auto* combo = hero->Get<game::Skill_Combo>()) combo->isComboEBall = true;

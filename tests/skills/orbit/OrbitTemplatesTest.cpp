@@ -11,15 +11,15 @@
 #include "content/skills/orbit/OrbitSkillSounds.h"
 #include "content/skills/orbit/OrbitSkillTemplates.h"
 #include "engine/core/World.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/meta/PlaysoundOnStart.h"
+#include "game/skills/SkillManager.h"
 #include "game/skills/orbit/Combo_ElectricBall.h"
 #include "game/skills/orbit/ElectricBall.h"
 #include "game/skills/orbit/SkillCircle.h"
-#include "game/skills/SkillManager.h"
 #include "game/skills/orbit/Skill_Circle.h"
 #include "game/skills/orbit/Skill_Circle_bullet.h"
 #include "game/skills/orbit/Statikk.h"
@@ -29,7 +29,7 @@ namespace {
 using namespace engine;
 
 class OrbitTemplates : public ::testing::Test {
-protected:
+  protected:
     OrbitTemplates() {
         content::SetUpPhysicsLayers(phys.Layers());
         world.SetService(&phys);
@@ -53,7 +53,8 @@ TEST_F(OrbitTemplates, EachHasItsOwnLookVoiceAndFlash) {
     content::SoundBank bank;
     for (const auto& clip : content::RenderOrbitSkillSounds()) {
         ASSERT_TRUE(bank.Has(clip.name)) << clip.name;
-        EXPECT_EQ(bank.Get(clip.name).SampleCount(), clip.samples.size()) << clip.name << " lost to an older clip";
+        EXPECT_EQ(bank.Get(clip.name).SampleCount(), clip.samples.size())
+            << clip.name << " lost to an older clip";
     }
     const struct {
         Entity* go;
@@ -114,7 +115,8 @@ TEST_F(OrbitTemplates, HandOverFillsTheTableAndMakesFiveTurretsOnce) {
     EXPECT_EQ(turrets.size(), 5u);
     content::ApplyOrbitSkillTemplates(*sk, *hero);
     EXPECT_EQ(sk->bubbleSlot->transform.ChildCount(), 5);
-    for (const auto& c : sk->Circle) EXPECT_EQ(turrets.count(c.Get()), 1u);
+    for (const auto& c : sk->Circle)
+        EXPECT_EQ(turrets.count(c.Get()), 1u);
 }
 
 } // namespace

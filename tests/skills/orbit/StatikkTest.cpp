@@ -1,16 +1,16 @@
 // The chain bolt: its cast from the spawner, its jumps from enemy to enemy past the marked ones,
 // and its end.
+#include "game/skills/orbit/Statikk.h"
 #include "OrbitFixture.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/enemies/Enemy_Effect.h"
-#include "game/skills/orbit/Statikk.h"
 
 using namespace orbit_test;
 
 namespace {
 
 class StatikkBolt : public OrbitFixture {
-protected:
+  protected:
     void Learn(int targets) {
         MakeOrbitCaster([=](SkillManager& s) {
             s.isStatikk = true;

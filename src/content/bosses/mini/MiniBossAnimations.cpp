@@ -16,7 +16,9 @@ namespace {
 using engine::Entity;
 using engine::Transform;
 
-Transform* GiveBody(Entity& go) { return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr; }
+Transform* GiveBody(Entity& go) {
+    return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
+}
 
 // A skill clip that hands over to the death clip and leaves the body at rest.
 void AddSkillClip(engine::AnimatorController& c, const char* name, float seconds, float k,
@@ -42,17 +44,27 @@ void AddSkillClip(engine::AnimatorController& c, const char* name, float seconds
 }
 
 // Grows while it breathes in, stays wide while the mouth is open, shrinks at the bite.
-float RoarSwell(float t) { return t < 0.2f ? t / 0.2f : t < 0.8f ? 1.0f : std::max(0.0f, 1 - (t - 0.8f) / 0.2f); }
+float RoarSwell(float t) {
+    return t < 0.2f ? t / 0.2f : t < 0.8f ? 1.0f : std::max(0.0f, 1 - (t - 0.8f) / 0.2f);
+}
 
 // Leans back for the throw and snaps forward.
-float ThrowSwell(float t) { return t < 0.5f ? t / 0.5f : std::max(0.0f, 1 - (t - 0.5f) * 4); }
+float ThrowSwell(float t) {
+    return t < 0.5f ? t / 0.5f : std::max(0.0f, 1 - (t - 0.5f) * 4);
+}
 // Out of a point to full size.
-float ArriveSwell(float t) { return t - 1; }
+float ArriveSwell(float t) {
+    return t - 1;
+}
 
 // Flat on take-off and landing, tall in the air.
-float LeapSwell(float t) { return t < 0.1f || t > 0.9f ? -0.8f : 0.6f * std::sin(t * engine::kPi); }
+float LeapSwell(float t) {
+    return t < 0.1f || t > 0.9f ? -0.8f : 0.6f * std::sin(t * engine::kPi);
+}
 // Puffs up, then empties at the spit.
-float SpitSwell(float t) { return t < 0.5f ? 2 * t : std::max(0.0f, 2 - 2 * t); }
+float SpitSwell(float t) {
+    return t < 0.5f ? 2 * t : std::max(0.0f, 2 - 2 * t);
+}
 
 // The spit is harmless while its slime is in the air (its body collider off).
 void ShowAcid(Entity& go, float alpha, bool live) {
@@ -63,7 +75,9 @@ void ShowAcid(Entity& go, float alpha, bool live) {
     if (auto* c = go.Get<engine::Shape>(); c && c->Enabled() != live) c->SetEnabled(live);
 }
 
-const char* RestState(const engine::AnimatorController& c) { return c.StateIndex("Idle") >= 0 ? "Idle" : "Walk"; }
+const char* RestState(const engine::AnimatorController& c) {
+    return c.StateIndex("Idle") >= 0 ? "Idle" : "Walk";
+}
 
 void TriggeredClip(engine::AnimatorController& c, const char* name, const char* rest) {
     c.AddTrigger(name);
@@ -74,8 +88,8 @@ void TriggeredClip(engine::AnimatorController& c, const char* name, const char* 
 
 } // namespace
 
-std::shared_ptr<const engine::AnimatorController> MakeGlutmonController(const engine::AnimatorController& base,
-                                                                        const GlutmonTuning& t, float bodyScale) {
+std::shared_ptr<const engine::AnimatorController>
+MakeGlutmonController(const engine::AnimatorController& base, const GlutmonTuning& t, float bodyScale) {
     auto c = std::make_shared<engine::AnimatorController>(base);
     AddSkillClip(*c, "Roar", t.roarSeconds, bodyScale, RoarSwell, 0.04f);
     c->AddEvent("Roar", t.openAt, "MouthOpened");
@@ -85,8 +99,8 @@ std::shared_ptr<const engine::AnimatorController> MakeGlutmonController(const en
     return c;
 }
 
-std::shared_ptr<const engine::AnimatorController> MakePumpkingController(const engine::AnimatorController& base,
-                                                                         const PumpkingTuning& t, float bodyScale) {
+std::shared_ptr<const engine::AnimatorController>
+MakePumpkingController(const engine::AnimatorController& base, const PumpkingTuning& t, float bodyScale) {
     auto c = std::make_shared<engine::AnimatorController>(base);
     const char* rest = RestState(*c);
     c->AddBool("Nightmare");

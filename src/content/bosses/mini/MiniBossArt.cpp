@@ -22,8 +22,8 @@ void Cyclone(Looks& out) {
 // A dark orb with a violet halo and a pale eye of light.
 void ShadowBullet(Looks& out) {
     out.push_back(Fx("mboss_shadow_bullet", 16, 16,
-                     {Figure::Glow({8, 8}, 7.5f, Alpha(pur1, 0.6f), 1.5f), Figure::Circle({8, 8}, 4.5f, kNight),
-                      Figure::Circle({9.5f, 6.5f}, 1.2f, pur0)}));
+                     {Figure::Glow({8, 8}, 7.5f, Alpha(pur1, 0.6f), 1.5f),
+                      Figure::Circle({8, 8}, 4.5f, kNight), Figure::Circle({9.5f, 6.5f}, 1.2f, pur0)}));
 }
 
 // A pool of darkness where the bullet fell.
@@ -45,9 +45,10 @@ void Quake(Looks& out) {
 
 // A splash of spit round the slime.
 void Acid(Looks& out) {
-    out.push_back(Fx("mboss_acid", 24, 12,
-                     {Figure::Glow({12, 6}, 6, Alpha(kAcid, 0.5f)), Figure::Circle({8, 6}, 3, Alpha(kAcid, 0.9f)),
-                      Figure::Circle({14, 5}, 2.5f, Alpha(grn1, 0.9f)), Figure::Circle({19, 7}, 2, Alpha(kAcid, 0.8f))}));
+    out.push_back(Fx(
+        "mboss_acid", 24, 12,
+        {Figure::Glow({12, 6}, 6, Alpha(kAcid, 0.5f)), Figure::Circle({8, 6}, 3, Alpha(kAcid, 0.9f)),
+         Figure::Circle({14, 5}, 2.5f, Alpha(grn1, 0.9f)), Figure::Circle({19, 7}, 2, Alpha(kAcid, 0.8f))}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "content/bosses/mini/MiniBossTemplates.h"
 
-#include "content/enemies/EnemyLook.h"
 #include "content/bosses/mini/MiniBossAnimations.h"
 #include "content/bosses/mini/MiniBossTuning.h"
-#include "engine/anim/Animator.h"
+#include "content/enemies/EnemyLook.h"
 #include "content/kit/TemplateParts.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,14 +43,16 @@ Entity* Area(World& world, Entity& boss, const char* name, float radius, engine:
 }
 
 void Look(Entity& go, const engine::TextureAtlas* atlas, const char* look, float size, float alpha) {
-    AddSprite(go, atlas, {.name = look, .quiet = true, .sortingOrder = kGroundOrder, .tint = {1, 1, 1, alpha}});
+    AddSprite(go, atlas,
+              {.name = look, .quiet = true, .sortingOrder = kGroundOrder, .tint = {1, 1, 1, alpha}});
     go.transform.SetLocalScale({size, size, 1});
 }
 
 void SwapController(Entity& boss, std::shared_ptr<const engine::AnimatorController> (*make)(
-                                          const engine::AnimatorController&, float)) {
+                                      const engine::AnimatorController&, float)) {
     auto* animator = boss.Get<engine::Animator>();
-    if (animator && animator->Controller()) animator->SetController(make(*animator->Controller(), BodyScale(boss)));
+    if (animator && animator->Controller())
+        animator->SetController(make(*animator->Controller(), BodyScale(boss)));
 }
 
 void AttachGlutmon(World& world, Entity& boss, const engine::TextureAtlas* atlas) {

@@ -7,8 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/physics/CircleShape.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,7 +25,9 @@ LookId Find(TextureAtlas* atlas, const std::string& name) {
     return atlas && atlas->Has(name) ? atlas->Find(name) : kNoLook;
 }
 
-SpriteRenderer* Sprite(Entity& go) { return go.FindInChildren<SpriteRenderer>(true); }
+SpriteRenderer* Sprite(Entity& go) {
+    return go.FindInChildren<SpriteRenderer>(true);
+}
 
 void Show(Entity& go, LookId look) {
     if (look == kNoLook) return;
@@ -35,7 +37,8 @@ void Show(Entity& go, LookId look) {
 /// The root's circle with the given trigger flag (the bomb has a solid one and a blast trigger).
 CircleShape* Circle(Entity& go, bool trigger) {
     for (Component* c : go.Components())
-        if (auto* circle = dynamic_cast<CircleShape*>(c); circle && circle->isSensor == trigger) return circle;
+        if (auto* circle = dynamic_cast<CircleShape*>(c); circle && circle->isSensor == trigger)
+            return circle;
     return nullptr;
 }
 
@@ -64,11 +67,13 @@ Looks FindLooks(TextureAtlas* atlas) {
     l.cloud = Find(atlas, "fx_toxic_cloud");
     l.spark = Find(atlas, "fx_hit_spark");
     l.bubble = Find(atlas, "fx_poison_bubble");
-    for (int i = 0; i < 4; ++i) l.explosion[static_cast<size_t>(i)] = Find(atlas, "fx_explosion_" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        l.explosion[static_cast<size_t>(i)] = Find(atlas, "fx_explosion_" + std::to_string(i));
     return l;
 }
 
-Entity* BuildSpark(World& world, const Looks& looks, const char* name, const SparkDef& def, const char* sound) {
+Entity* BuildSpark(World& world, const Looks& looks, const char* name, const SparkDef& def,
+                   const char* sound) {
     Entity* t = world.CreateTemplate(name);
     auto* sprite = t->Add<SpriteRenderer>();
     sprite->look = looks.spark;
@@ -197,7 +202,8 @@ std::shared_ptr<AnimatorController> BottleController(const Looks& looks, Entity*
         SpriteRenderer* sprite = Sprite(go);
         if (!sprite) return;
         // The cloud look is 2 units wide: grown to the reach of the circle, breathing a little.
-        const float s = kToxicBottle.cloudRadius * (0.7f + 0.3f * std::min(1.0f, time * 6) + 0.04f * std::sin(time * 18));
+        const float s =
+            kToxicBottle.cloudRadius * (0.7f + 0.3f * std::min(1.0f, time * 6) + 0.04f * std::sin(time * 18));
         sprite->transform().SetLocalScale({s, s, 1});
         sprite->color.a = time < 0.7f ? 0.9f : 0.9f * (1 - time) / 0.3f;
     });

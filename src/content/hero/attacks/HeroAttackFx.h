@@ -21,14 +21,15 @@ struct Looks {
                    dagger = engine::kNoLook, boltRed = engine::kNoLook, boltBlue = engine::kNoLook,
                    boltYellow = engine::kNoLook, swordIce = engine::kNoLook, bottle = engine::kNoLook,
                    cloud = engine::kNoLook, spark = engine::kNoLook, bubble = engine::kNoLook;
-    std::array<engine::LookId, 4> explosion{engine::kNoLook, engine::kNoLook, engine::kNoLook, engine::kNoLook};
+    std::array<engine::LookId, 4> explosion{engine::kNoLook, engine::kNoLook, engine::kNoLook,
+                                            engine::kNoLook};
 };
 Looks FindLooks(engine::TextureAtlas* atlas);
 
 /// A flash and a burst of sparks that end by themselves: a pooled copy goes back to the pool, a
 /// plain copy is destroyed, when its state ends. `sound` is its voice, played when it appears.
 engine::Entity* BuildSpark(engine::World& world, const Looks& looks, const char* name, const SparkDef& def,
-                               const char* sound);
+                           const char* sound);
 
 /// "Swing": the slash's crescent fades and widens over its life.
 std::shared_ptr<engine::AnimatorController> SlashController();

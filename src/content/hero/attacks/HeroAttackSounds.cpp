@@ -93,6 +93,8 @@ const std::vector<SoundClipDef> kClips = {
 
 } // namespace
 
-std::vector<RenderedClip> RenderHeroAttackSounds() { return RenderSoundTable(kClips, kPeakDb); }
+std::vector<RenderedClip> RenderHeroAttackSounds() {
+    return RenderSoundTable(kClips, kPeakDb);
+}
 
 } // namespace content

@@ -13,7 +13,7 @@ struct SlashDef {
     bool BulletNotRotation = false; ///< false: the area turns to face the target
     float reach = 2.0f;             ///< from the hero to the centre of the area, along the aim
     engine::Vec2 areaSize{3.0f, 4.2f};
-    float spriteScale = 2.4f;       ///< on the 20x28 px crescent
+    float spriteScale = 2.4f; ///< on the 20x28 px crescent
 };
 
 /// The BoomMan's bomb. It drifts toward a third of its target's world position, so it mostly goes
@@ -49,9 +49,9 @@ struct BoltDef {
 
 /// The Arbelist's ice sword.
 struct SwordIceDef {
-    float force = 4;               ///< enemy pushed with the sword's velocity times this (N per unit/s)
+    float force = 4; ///< enemy pushed with the sword's velocity times this (N per unit/s)
     engine::Vec2 hitBox{1.6f, 0.55f};
-    float spriteScale = 1.25f;     ///< on the 23x8 px blade
+    float spriteScale = 1.25f; ///< on the 23x8 px blade
 };
 
 /// The Plague Doctor's bottle and the cloud it breaks into.
@@ -62,9 +62,9 @@ struct ToxicBottleDef {
     int poisonLimit = 2;        ///< stacks one enemy can build from bottles
     int poisonStack = 0;
     float bodyRadius = 0.3f;
-    float spriteScale = 1.2f;   ///< on the 11x13 px bottle
-    float cloudRadius = 1.6f;   ///< the "Exploded" state widens the circle to this
-    float cloudSeconds = 2;     ///< length of the "Exploded" state (fades out)
+    float spriteScale = 1.2f; ///< on the 11x13 px bottle
+    float cloudRadius = 1.6f; ///< the "Exploded" state widens the circle to this
+    float cloudSeconds = 2;   ///< length of the "Exploded" state (fades out)
     float bubblesPerSecond = 16;
 };
 
@@ -92,24 +92,29 @@ inline constexpr AttackSoundDef kBottleSounds{"atk_throw", "hit_glass"};
 struct SparkDef {
     engine::Color tint = engine::Color::White();
     engine::Color particles = engine::Color::White();
-    float size = 1;              ///< scale of the sprite and of the burst's speed and particle size
-    int sparks = 8;              ///< particles in the burst
-    float seconds = 0.22f;       ///< life of the flash
+    float size = 1;        ///< scale of the sprite and of the burst's speed and particle size
+    int sparks = 8;        ///< particles in the burst
+    float seconds = 0.22f; ///< life of the flash
     float startScale = 0.7f, endScale = 1.4f;
 };
-inline constexpr SparkDef kSlashSpark{engine::Color{0.85f, 0.94f, 1, 1}, engine::Color{0.7f, 0.85f, 1, 1}, 1.1f, 9};
-inline constexpr SparkDef kBombSpark{engine::Color{1, 0.75f, 0.38f, 1}, engine::Color{1, 0.55f, 0.2f, 1}, 0.9f, 10};
-inline constexpr SparkDef kArrowSpark{engine::Color{1, 0.95f, 0.75f, 1}, engine::Color{0.85f, 0.7f, 0.45f, 1}, 0.7f, 6,
-                                      0.16f};
-inline constexpr SparkDef kDaggerSpark{engine::Color{0.9f, 0.92f, 1, 1}, engine::Color{1, 1, 1, 1}, 0.75f, 7, 0.18f};
-inline constexpr SparkDef kRedBoltSpark{engine::Color{1, 0.45f, 0.3f, 1}, engine::Color{1, 0.6f, 0.2f, 1}, 1.0f, 10};
-inline constexpr SparkDef kBlueBoltSpark{engine::Color{0.45f, 0.7f, 1, 1}, engine::Color{0.7f, 0.9f, 1, 1}, 0.9f, 9};
-inline constexpr SparkDef kYellowBoltSpark{engine::Color{1, 0.9f, 0.35f, 1}, engine::Color{1, 1, 0.6f, 1}, 1.0f, 12,
-                                           0.3f};
-inline constexpr SparkDef kSwordIceSpark{engine::Color{0.75f, 0.95f, 1, 1}, engine::Color{0.6f, 0.9f, 1, 1}, 1.1f, 12,
-                                         0.26f};
-inline constexpr SparkDef kBottleSpark{engine::Color{0.7f, 1, 0.45f, 1}, engine::Color{0.55f, 0.9f, 0.3f, 1}, 1.2f, 14,
-                                       0.3f};
+inline constexpr SparkDef kSlashSpark{engine::Color{0.85f, 0.94f, 1, 1}, engine::Color{0.7f, 0.85f, 1, 1},
+                                      1.1f, 9};
+inline constexpr SparkDef kBombSpark{engine::Color{1, 0.75f, 0.38f, 1}, engine::Color{1, 0.55f, 0.2f, 1},
+                                     0.9f, 10};
+inline constexpr SparkDef kArrowSpark{engine::Color{1, 0.95f, 0.75f, 1}, engine::Color{0.85f, 0.7f, 0.45f, 1},
+                                      0.7f, 6, 0.16f};
+inline constexpr SparkDef kDaggerSpark{engine::Color{0.9f, 0.92f, 1, 1}, engine::Color{1, 1, 1, 1}, 0.75f, 7,
+                                       0.18f};
+inline constexpr SparkDef kRedBoltSpark{engine::Color{1, 0.45f, 0.3f, 1}, engine::Color{1, 0.6f, 0.2f, 1},
+                                        1.0f, 10};
+inline constexpr SparkDef kBlueBoltSpark{engine::Color{0.45f, 0.7f, 1, 1}, engine::Color{0.7f, 0.9f, 1, 1},
+                                         0.9f, 9};
+inline constexpr SparkDef kYellowBoltSpark{engine::Color{1, 0.9f, 0.35f, 1}, engine::Color{1, 1, 0.6f, 1},
+                                           1.0f, 12, 0.3f};
+inline constexpr SparkDef kSwordIceSpark{engine::Color{0.75f, 0.95f, 1, 1}, engine::Color{0.6f, 0.9f, 1, 1},
+                                         1.1f, 12, 0.26f};
+inline constexpr SparkDef kBottleSpark{engine::Color{0.7f, 1, 0.45f, 1}, engine::Color{0.55f, 0.9f, 0.3f, 1},
+                                       1.2f, 14, 0.3f};
 
 /// The hero's in-reach area (CheckTargets): the enemies skills may pick from.
 struct CheckTargetsDef {

@@ -2,9 +2,9 @@
 
 #include "content/hero/attacks/HeroAttackFx.h"
 #include "content/hero/attacks/HeroAttackTuning.h"
-#include "engine/anim/Animator.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/render/ParticleEmitter.h"
@@ -12,14 +12,14 @@
 #include "game/hero/CheckTargets.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/attacks/Archer_Bullet.h"
+#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Boom.h"
 #include "game/hero/attacks/Bullet.h"
 #include "game/hero/attacks/Bullet_Mage.h"
-#include "game/hero/attacks/Bullet_Slash.h"
-#include "game/meta/PlaysoundOnStart.h"
-#include "game/hero/attacks/BL_SwordIce.h"
 #include "game/hero/attacks/Bullet_Poison.h"
+#include "game/hero/attacks/Bullet_Slash.h"
 #include "game/hero/attacks/Toxic_Bottle.h"
+#include "game/meta/PlaysoundOnStart.h"
 
 namespace content {
 
@@ -34,16 +34,24 @@ namespace {
 Entity* Shot(World& world, const char* name, LookId look) {
     Entity* t = world.CreateTemplate(name);
     t->Add<game::Bullet_Poison>();
-    AddParts(*t, nullptr, {.look = LookPart{.id = look, .child = "Sprite", .sortingOrder = kProjectileOrder}, .body = kSensingShotBody});
+    AddParts(*t, nullptr,
+             {.look = LookPart{.id = look, .child = "Sprite", .sortingOrder = kProjectileOrder},
+              .body = kSensingShotBody});
     return t;
 }
 
 /// The shot's sound player; the shot's own rules or its cosmetics say when it speaks.
-game::PlaysoundOnStart* Voice(Entity* t, const char* clip) { return AddVoice(*t, {.clip = clip}); }
+game::PlaysoundOnStart* Voice(Entity* t, const char* clip) {
+    return AddVoice(*t, {.clip = clip});
+}
 
-void Trail(Entity* t, float width, Color head) { AddTrail(*t, width, head, 0.18f); }
+void Trail(Entity* t, float width, Color head) {
+    AddTrail(*t, width, head, 0.18f);
+}
 
-void Glow(Entity* t, Color color, float radius) { AddGlow(*t, {.color = color, .radius = radius, .intensity = 0.9f}); }
+void Glow(Entity* t, Color color, float radius) {
+    AddGlow(*t, {.color = color, .radius = radius, .intensity = 0.9f});
+}
 
 void ScaleArt(Entity* t, float scale) {
     t->transform.Find("Sprite")->entity().transform.SetLocalScale({scale, scale, 1});
@@ -95,7 +103,7 @@ Entity* BuildBomb(World& world, const Looks& looks, Entity* spark) {
 
 template <class Component>
 Entity* BuildStraightShot(World& world, const char* name, LookId look, const ShotDef& def, Color trail,
-                              const AttackSoundDef& sounds, Entity* spark) {
+                          const AttackSoundDef& sounds, Entity* spark) {
     Entity* t = Shot(world, name, look);
     ScaleArt(t, def.spriteScale);
     AddBox(*t, kHeroShotSensor, def.hitBox);
@@ -177,8 +185,9 @@ Entity* BuildToxicBottle(World& world, const Looks& looks, Entity* spark) {
 HeroAttackTemplates Found(World& world) {
     const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
     HeroAttackTemplates out;
-    out.projectiles = {find(names::kSlash), find(names::kBomb),     find(names::kArrow),      find(names::kDagger),
-                       find(names::kBoltBlue), find(names::kSwordIce), find(names::kToxicBottle)};
+    out.projectiles = {find(names::kSlash),      find(names::kBomb),     find(names::kArrow),
+                       find(names::kDagger),     find(names::kBoltBlue), find(names::kSwordIce),
+                       find(names::kToxicBottle)};
     out.projectilesMage = {find(names::kBoltRed), find(names::kBoltBlue), find(names::kBoltYellow)};
     return out;
 }
@@ -193,8 +202,9 @@ HeroAttackTemplates BuildHeroAttackTemplates(World& world, TextureAtlas* atlas) 
     };
     BuildSlash(world, looks, spark(names::kSlashSpark, kSlashSpark, kSlashSounds));
     BuildBomb(world, looks, spark(names::kBombSpark, kBombSpark, kBombSounds));
-    BuildStraightShot<game::Archer_Bullet>(world, names::kArrow, looks.arrow, kArrow, Color::Hex(0xfff0c0, 0.6f),
-                                           kArrowSounds, spark(names::kArrowSpark, kArrowSpark, kArrowSounds));
+    BuildStraightShot<game::Archer_Bullet>(world, names::kArrow, looks.arrow, kArrow,
+                                           Color::Hex(0xfff0c0, 0.6f), kArrowSounds,
+                                           spark(names::kArrowSpark, kArrowSpark, kArrowSounds));
     BuildStraightShot<game::Bullet>(world, names::kDagger, looks.dagger, kDagger, Color::Hex(0xd0d8e8, 0.6f),
                                     kDaggerSounds, spark(names::kDaggerSpark, kDaggerSpark, kDaggerSounds));
     const BoltKind bolts[] = {
@@ -205,7 +215,8 @@ HeroAttackTemplates BuildHeroAttackTemplates(World& world, TextureAtlas* atlas) 
         {names::kBoltYellow, looks.boltYellow, Color::Hex(0xffd040), false, false, true, kYellowBoltSounds,
          spark(names::kYellowBoltSpark, kYellowBoltSpark, kYellowBoltSounds)},
     };
-    for (const BoltKind& kind : bolts) BuildBolt(world, kind, looks);
+    for (const BoltKind& kind : bolts)
+        BuildBolt(world, kind, looks);
     BuildSwordIce(world, looks, spark(names::kSwordIceSpark, kSwordIceSpark, kSwordIceSounds));
     BuildToxicBottle(world, looks, spark(names::kBottleSpark, kBottleSpark, kBottleSounds));
     return Found(world);

@@ -31,15 +31,15 @@ void Arrows(Looks& out) {
                          Figure::Triangle({11, 0}, {16, 2.5f}, {11, 5}, kSteel),
                          Figure::Triangle({0, 0}, {4, 2.5f}, {2, 2.5f}, red1),
                          Figure::Triangle({0, 5}, {4, 2.5f}, {2, 2.5f}, red1)}));
-    out.push_back(
-        Solid("proj_dagger", 13, 5,
-              {Figure::Line({0.5f, 2.5f}, {4, 2.5f}, 2, brn2), Figure::Line({4.5f, 0}, {4.5f, 5}, 1.5f, gold1),
-               Figure::Polygon({{5, 1}, {10, 1}, {13, 2.5f}, {10, 4}, {5, 4}}, kSteel).WithShading(0.6f)}));
-    out.push_back(
-        Solid("proj_spear", 28, 7,
-              {Figure::Line({0, 3.5f}, {21, 3.5f}, 1.5f, kShaft), Figure::Line({19, 1.5f}, {19, 5.5f}, 1, red1),
-               Figure::Polygon({{20, 1.5f}, {24, 1.5f}, {28, 3.5f}, {24, 5.5f}, {20, 5.5f}}, kSteel)
-                   .WithShading(0.6f)}));
+    out.push_back(Solid(
+        "proj_dagger", 13, 5,
+        {Figure::Line({0.5f, 2.5f}, {4, 2.5f}, 2, brn2), Figure::Line({4.5f, 0}, {4.5f, 5}, 1.5f, gold1),
+         Figure::Polygon({{5, 1}, {10, 1}, {13, 2.5f}, {10, 4}, {5, 4}}, kSteel).WithShading(0.6f)}));
+    out.push_back(Solid("proj_spear", 28, 7,
+                        {Figure::Line({0, 3.5f}, {21, 3.5f}, 1.5f, kShaft),
+                         Figure::Line({19, 1.5f}, {19, 5.5f}, 1, red1),
+                         Figure::Polygon({{20, 1.5f}, {24, 1.5f}, {28, 3.5f}, {24, 5.5f}, {20, 5.5f}}, kSteel)
+                             .WithShading(0.6f)}));
     // Energy bolts: a bright core inside a coloured glow.
     const struct {
         const char* name;
@@ -108,11 +108,12 @@ void Orbs(Looks& out) {
                      {Figure::Glow({7, 7}, 7, Alpha(blu1, 0.6f)),
                       Figure::Circle({7, 7}, 4.8f, blu2).WithOutline(blu3).WithShading(0.6f),
                       Figure::Circle({5.5f, 5.5f}, 1.6f, blu0), Figure::Circle({9, 9}, 0.8f, blu1)}));
-    out.push_back(Fx("proj_electric_ball", 16, 16,
-                     {Figure::Glow({8, 8}, 8, Alpha(gold1, 0.65f)),
-                      Figure::Circle({8, 8}, 4.5f, gold1).WithShading(0.5f), Figure::Circle({7, 7}, 2, kFire0),
-                      Figure::Line({1, 4}, {4, 6}, 1, gold0), Figure::Line({12, 2}, {11, 5}, 1, gold0),
-                      Figure::Line({15, 11}, {12, 10}, 1, gold0), Figure::Line({4, 15}, {6, 12}, 1, gold0)}));
+    out.push_back(
+        Fx("proj_electric_ball", 16, 16,
+           {Figure::Glow({8, 8}, 8, Alpha(gold1, 0.65f)),
+            Figure::Circle({8, 8}, 4.5f, gold1).WithShading(0.5f), Figure::Circle({7, 7}, 2, kFire0),
+            Figure::Line({1, 4}, {4, 6}, 1, gold0), Figure::Line({12, 2}, {11, 5}, 1, gold0),
+            Figure::Line({15, 11}, {12, 10}, 1, gold0), Figure::Line({4, 15}, {6, 12}, 1, gold0)}));
     out.push_back(Fx("proj_bubble", 14, 14,
                      {Figure::Circle({7, 7}, 6, Alpha(blu0, 0.28f)).Smooth(),
                       Figure::Ring({7, 7}, 6, 1.2f, Alpha(blu0, 0.9f)).Smooth(),
@@ -130,12 +131,12 @@ void Orbs(Looks& out) {
                      {Figure::Glow({6.5f, 6.5f}, 6.5f, Alpha(kFire0, 0.7f)),
                       Figure::Polygon(Star({6.5f, 6.5f}, 6.5f, 1.6f, 4, -90), kFire0),
                       Figure::Polygon(Star({6.5f, 6.5f}, 3.5f, 1.0f, 4, -45), grey0)}));
-    out.push_back(
-        Fx("proj_rain_star", 16, 16,
-           {Figure::Line({2, 2}, {8, 8}, 2.5f, Alpha(gold0, 0.3f)).Smooth(),
-            Figure::Line({4, 4}, {8, 8}, 1, Alpha(kFire0, 0.8f)), Figure::RoundedRect({1, 5, 1, 1}, 0, gold0),
-            Figure::RoundedRect({5, 1, 1, 1}, 0, gold0), Figure::Glow({10, 10}, 6, Alpha(gold1, 0.6f)),
-            Figure::Polygon(Star({10, 10}, 5.5f, 2.4f, 5, -90), gold1).WithOutline(gold3).WithShading(0.5f)}));
+    out.push_back(Fx(
+        "proj_rain_star", 16, 16,
+        {Figure::Line({2, 2}, {8, 8}, 2.5f, Alpha(gold0, 0.3f)).Smooth(),
+         Figure::Line({4, 4}, {8, 8}, 1, Alpha(kFire0, 0.8f)), Figure::RoundedRect({1, 5, 1, 1}, 0, gold0),
+         Figure::RoundedRect({5, 1, 1, 1}, 0, gold0), Figure::Glow({10, 10}, 6, Alpha(gold1, 0.6f)),
+         Figure::Polygon(Star({10, 10}, 5.5f, 2.4f, 5, -90), gold1).WithOutline(gold3).WithShading(0.5f)}));
 }
 
 void Explosions(Looks& out) {
@@ -148,7 +149,8 @@ void Explosions(Looks& out) {
             s.push_back(Figure::Circle({16, 16}, r, kFire1));
             s.push_back(Figure::Circle({16, 16}, r - 2.5f, kFire0));
         } else if (i < 3) {
-            s.push_back(Figure::Polygon(Star({16, 16}, r + 1, r - 3, 9, i * 20.0f), i == 1 ? kFire2 : kFire3));
+            s.push_back(
+                Figure::Polygon(Star({16, 16}, r + 1, r - 3, 9, i * 20.0f), i == 1 ? kFire2 : kFire3));
             s.push_back(Figure::Circle({16, 16}, r - 3, i == 1 ? kFire1 : kFire2));
             s.push_back(Figure::Circle({15, 15}, r - 6, i == 1 ? kFire0 : kFire1));
             if (i == 2)
@@ -186,7 +188,7 @@ void Fields(Looks& out) {
     out.push_back(Fx("fx_toxic_cloud", 32, 26, cloud));
 
     std::vector<Figure> ring = {Figure::Ring({24, 24}, 22, 5, Alpha(kFire3, 0.55f)).Smooth(),
-                               Figure::Ring({24, 24}, 21, 2.5f, Alpha(kFire1, 0.8f)).Smooth()};
+                                Figure::Ring({24, 24}, 21, 2.5f, Alpha(kFire1, 0.8f)).Smooth()};
     for (int i = 0; i < 12; ++i) {
         const float a = 6.2831853f * i / 12;
         const Vec2 p{24 + std::cos(a) * 20.5f, 24 + std::sin(a) * 20.5f + 2};
@@ -195,17 +197,17 @@ void Fields(Looks& out) {
     }
     out.push_back(Fx("fx_fire_ring", 48, 48, ring));
 
-    out.push_back(
-        Fx("fx_fire_shield", 32, 32,
-           {Figure::Circle({16, 16}, 14, Alpha(kFire2, 0.18f)).Smooth(),
-            Figure::Ring({16, 16}, 15, 2, Alpha(kFire1, 0.8f)).Smooth(),
-            Figure::Ring({16, 16}, 12.5f, 1, Alpha(kFire2, 0.5f)).Smooth(),
-            Figure::Polygon(Flame({7, 8}, 4, 6, -1), kFire1), Figure::Polygon(Flame({25, 10}, 4, 6, 1), kFire1),
-            Figure::Polygon(Flame({16, 3}, 4, 4, 0), kFire0), Figure::Polygon(Flame({9, 27}, 3, 4, 0), kFire2),
-            Figure::Polygon(Flame({24, 27}, 3, 4, 0), kFire2)}));
+    out.push_back(Fx(
+        "fx_fire_shield", 32, 32,
+        {Figure::Circle({16, 16}, 14, Alpha(kFire2, 0.18f)).Smooth(),
+         Figure::Ring({16, 16}, 15, 2, Alpha(kFire1, 0.8f)).Smooth(),
+         Figure::Ring({16, 16}, 12.5f, 1, Alpha(kFire2, 0.5f)).Smooth(),
+         Figure::Polygon(Flame({7, 8}, 4, 6, -1), kFire1), Figure::Polygon(Flame({25, 10}, 4, 6, 1), kFire1),
+         Figure::Polygon(Flame({16, 3}, 4, 4, 0), kFire0), Figure::Polygon(Flame({9, 27}, 3, 4, 0), kFire2),
+         Figure::Polygon(Flame({24, 27}, 3, 4, 0), kFire2)}));
 
     std::vector<Figure> ice = {Figure::Circle({24, 24}, 23, Alpha(kIce1, 0.28f)).Smooth(),
-                              Figure::Ring({24, 24}, 23, 1.5f, Alpha(kIce0, 0.7f)).Smooth()};
+                               Figure::Ring({24, 24}, 23, 1.5f, Alpha(kIce0, 0.7f)).Smooth()};
     for (int i = 0; i < 7; ++i) {
         const Vec2 c{10.0f + (Hash(i, 1, 7) % 28), 10.0f + (Hash(i, 2, 7) % 28)};
         const float r = 2.0f + (i % 3);
@@ -213,14 +215,14 @@ void Fields(Looks& out) {
         ice.push_back(Figure::Line({c.x, c.y - r}, {c.x, c.y + r}, 1, Alpha(kIce0, 0.85f)));
         ice.push_back(
             Figure::Polygon({{c.x - 1, c.y - 1}, {c.x + 1, c.y - 1}, {c.x + 1, c.y + 1}, {c.x - 1, c.y + 1}},
-                           Alpha(kIce2, 0.6f)));
+                            Alpha(kIce2, 0.6f)));
     }
     out.push_back(Fx("fx_ice_field", 48, 48, ice));
 
     std::vector<Figure> turret = {Figure::Circle({16, 16}, 15, Alpha(teal2, 0.25f)).Smooth(),
-                                 Figure::Ring({16, 16}, 15, 1.5f, Alpha(teal0, 0.9f)).Smooth(),
-                                 Figure::Ring({16, 16}, 11, 1, Alpha(teal1, 0.8f)).Smooth(),
-                                 Figure::Polygon(Star({16, 16}, 10.5f, 5, 6, -90), Alpha(teal1, 0.35f))};
+                                  Figure::Ring({16, 16}, 15, 1.5f, Alpha(teal0, 0.9f)).Smooth(),
+                                  Figure::Ring({16, 16}, 11, 1, Alpha(teal1, 0.8f)).Smooth(),
+                                  Figure::Polygon(Star({16, 16}, 10.5f, 5, 6, -90), Alpha(teal1, 0.35f))};
     for (int i = 0; i < 6; ++i) {
         const float a = 6.2831853f * i / 6 + 0.52f;
         turret.push_back(Figure::Circle({16 + std::cos(a) * 13, 16 + std::sin(a) * 13}, 1.2f, gold0));
@@ -228,7 +230,7 @@ void Fields(Looks& out) {
     out.push_back(Fx("turret_circle", 32, 32, turret));
 
     std::vector<Figure> quake = {Figure::Circle({24, 24}, 23, Alpha(brn2, 0.4f)).Smooth(),
-                                Figure::Ring({24, 24}, 23, 2, Alpha(brn1, 0.8f)).Smooth()};
+                                 Figure::Ring({24, 24}, 23, 2, Alpha(brn1, 0.8f)).Smooth()};
     for (int i = 0; i < 6; ++i) {
         const float a = 6.2831853f * i / 6 + 0.3f;
         AddPolyline(quake, ZigZag({24, 24}, {24 + std::cos(a) * 20, 24 + std::sin(a) * 20}, 4, 2, i), 1.2f,
@@ -250,8 +252,8 @@ void Tornado(Looks& out) {
             const float y = 3.5f + i * 4.0f + frame * 2.0f;
             const float half = std::max(1.0f, 9.0f * (1.0f - (y - 2.0f) / 27.0f));
             const float shift = ((i + frame) % 2 ? 0.8f : -0.8f);
-            s.push_back(Figure::Line({10 - half * 0.9f + shift, y + 0.6f}, {10 + half * 0.6f + shift, y}, 1.2f,
-                                    Alpha(grey0, 0.9f)));
+            s.push_back(Figure::Line({10 - half * 0.9f + shift, y + 0.6f}, {10 + half * 0.6f + shift, y},
+                                     1.2f, Alpha(grey0, 0.9f)));
         }
         s.push_back(Figure::Circle({frame ? 17.0f : 3.5f, 7}, 1, grey2));
         s.push_back(Figure::Circle({frame ? 5.0f : 15.0f, 14}, 0.8f, grey2));
@@ -267,7 +269,7 @@ void Lightning(Looks& out) {
     out.push_back(Fx("fx_statikk_bolt", 32, 10, statikk));
 
     std::vector<Figure> strike = {Figure::Glow({8, 44}, 8, Alpha(gold0, 0.8f)),
-                                 Figure::Line({8, 0}, {8, 46}, 8, Alpha(gold1, 0.15f))};
+                                  Figure::Line({8, 0}, {8, 46}, 8, Alpha(gold1, 0.15f))};
     const std::vector<Vec2> bolt = ZigZag({8, 0}, {8, 45}, 8, 3.5f, 11);
     AddPolyline(strike, bolt, 3.5f, Alpha(gold1, 0.8f));
     AddPolyline(strike, bolt, 1.5f, grey0);
@@ -276,9 +278,10 @@ void Lightning(Looks& out) {
 }
 
 void EnemyShots(Looks& out) {
-    out.push_back(Fx("eproj_bullet", 9, 9,
-                     {Figure::Glow({4.5f, 4.5f}, 4.5f, Alpha(kHostile1, 0.8f)),
-                      Figure::Circle({4.5f, 4.5f}, 2.6f, kHostile1), Figure::Circle({4, 4}, 1.2f, kHostile0)}));
+    out.push_back(
+        Fx("eproj_bullet", 9, 9,
+           {Figure::Glow({4.5f, 4.5f}, 4.5f, Alpha(kHostile1, 0.8f)),
+            Figure::Circle({4.5f, 4.5f}, 2.6f, kHostile1), Figure::Circle({4, 4}, 1.2f, kHostile0)}));
     out.push_back(Fx("eproj_fireball", 18, 12,
                      {Figure::Polygon({{0, 6}, {8, 1.5f}, {12, 6}, {8, 10.5f}}, Alpha(kFire3, 0.7f)),
                       Figure::Glow({12, 6}, 6, Alpha(kFire2, 0.7f)), Figure::Circle({12, 6}, 4.2f, kFire3),

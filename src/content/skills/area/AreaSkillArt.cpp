@@ -27,7 +27,7 @@ LookDef Whirl(const char* name, WhirlColours c) {
         s.push_back(
             Figure::RoundedRect({14 + sway - half, y - 2, half * 2, 3.2f}, 1.6f, Alpha(c.band, 0.75f)));
         s.push_back(Figure::Line({14 + sway - half * 0.6f, y - 0.5f}, {14 + sway + half * 0.4f, y - 1}, 1,
-                                Alpha(c.core, 0.9f)));
+                                 Alpha(c.core, 0.9f)));
     }
     return Canvas(name, 28, 34, std::move(s), kCentre, true); // outlined: it must stand out in a crowd
 }
@@ -39,7 +39,7 @@ struct RingColours {
 // Scorched ground inside a double crown of flames.
 LookDef FireRing(const char* name, RingColours c) {
     std::vector<Figure> s = {Figure::Circle({24, 24}, 21, Alpha(c.scorch, 0.35f)).Smooth(),
-                            Figure::Ring({24, 24}, 21, 3.5f, Alpha(c.outer, 0.6f)).Smooth()};
+                             Figure::Ring({24, 24}, 21, 3.5f, Alpha(c.outer, 0.6f)).Smooth()};
     for (int i = 0; i < 16; ++i) {
         const float a = kTau * static_cast<float>(i) / 16;
         const float r = i % 2 == 0 ? 20.0f : 17.0f;
@@ -83,7 +83,7 @@ void Wisps(Looks& out) {
                       Figure::Circle({6.5f, 6.5f}, 1.5f, grey0)}));
     // The electricity: arcs round a faint disc, drawn small and punched up to full size.
     std::vector<Figure> arcs = {Figure::Circle({8, 8}, 7.5f, Alpha(blu1, 0.15f)).Smooth(),
-                               Figure::Ring({8, 8}, 7.5f, 0.8f, Alpha(blu0, 0.55f)).Smooth()};
+                                Figure::Ring({8, 8}, 7.5f, 0.8f, Alpha(blu0, 0.55f)).Smooth()};
     for (int i = 0; i < 4; ++i) {
         const float a = kTau * static_cast<float>(i) / 4 + 0.4f;
         const Vec2 from{8 + std::cos(a) * 2, 8 + std::sin(a) * 2};

@@ -1,16 +1,16 @@
 #include "content/skills/area/AreaSkillTemplates.h"
 
 #include "content/hero/attacks/HeroAttackFx.h"
-#include "content/skills/area/AreaSkillTuning.h"
-#include "content/skills/strike/SkillTemplates.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "content/skills/area/AreaSkillTuning.h"
+#include "content/skills/strike/SkillTemplates.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
-#include "game/skills/area/FreeFire.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/area/FreeFire.h"
 #include "game/skills/area/Skill_FireShield.h"
 #include "game/skills/area/Skill_Ice.h"
 #include "game/skills/area/Skill_Ice_OR.h"
@@ -37,7 +37,9 @@ struct Kit {
     attack_fx::Looks looks;
 
     /// A template whose colliders report through a gravity-free body that never turns.
-    Entity* Root(const char* name) const { return BuildTemplate(world, atlas, {.name = name, .body = kShotBody}); }
+    Entity* Root(const char* name) const {
+        return BuildTemplate(world, atlas, {.name = name, .body = kShotBody});
+    }
 
     /// A sprite child, so the look scales apart from the colliders.
     SpriteRenderer* Picture(Entity* parent, const char* look, float scale, int order) const {
@@ -182,8 +184,7 @@ void BuildAreaSkillTemplates(World& world, TextureAtlas* atlas) {
                  {"proj_molotov", "skill_molotov_ring", names::kFireRing, names::kMolotov,
                   Color::Hex(0xff8030), Color::Hex(0xffd070)},
                  burn);
-    Entity* blueBurn =
-        kit.Spark("FxRingOfFireComboHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 1.0f);
+    Entity* blueBurn = kit.Spark("FxRingOfFireComboHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 1.0f);
     BuildMolotov(kit,
                  {"skill_molotov_combo", "skill_molotov_ring_combo", names::kFireRingCombo,
                   names::kMolotovCombo, Color::Hex(0x5ab4ff), Color::Hex(0xc4ecff)},

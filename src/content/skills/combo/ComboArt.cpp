@@ -21,10 +21,10 @@ LookDef Badge(const char* name, Color glow, Color tile, std::vector<Figure> symb
             {kMid.x, kMid.y - r}, {kMid.x + r, kMid.y}, {kMid.x, kMid.y + r}, {kMid.x - r, kMid.y}};
     };
     std::vector<Figure> s = {Figure::Glow(kMid, 11, Alpha(glow, 0.75f), 1.3f),
-                            Figure::Polygon(diamond(10), gold2).WithOutline(ink),
-                            Figure::Polygon(diamond(9), gold1).WithShading(0.6f),
-                            Figure::Polygon(diamond(8), tile).WithShading(0.3f),
-                            Figure::Line({7, 6.5f}, {10, 3.5f}, 1, Alpha(gold0, 0.9f))};
+                             Figure::Polygon(diamond(10), gold2).WithOutline(ink),
+                             Figure::Polygon(diamond(9), gold1).WithShading(0.6f),
+                             Figure::Polygon(diamond(8), tile).WithShading(0.3f),
+                             Figure::Line({7, 6.5f}, {10, 3.5f}, 1, Alpha(gold0, 0.9f))};
     s.insert(s.end(), symbol.begin(), symbol.end());
     s.push_back(Figure::Polygon(Star({18, 4}, 3, 0.8f, 4, -90), grey0));
     s.push_back(Figure::Circle({18, 4}, 0.8f, gold0));
@@ -58,8 +58,8 @@ std::vector<Figure> SwordFan() {
     for (int i = 0; i < 5; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 5 - 1.5708f;
         const Vec2 dir{std::cos(a), std::sin(a)};
-        s.push_back(
-            Figure::Line({11 + dir.x * 2, 11 + dir.y * 2}, {11 + dir.x * 6.5f, 11 + dir.y * 6.5f}, 1.6f, ice));
+        s.push_back(Figure::Line({11 + dir.x * 2, 11 + dir.y * 2}, {11 + dir.x * 6.5f, 11 + dir.y * 6.5f},
+                                 1.6f, ice));
         s.push_back(Figure::Circle({11 + dir.x * 6.5f, 11 + dir.y * 6.5f}, 0.6f, grey0));
     }
     s.push_back(Inked(Figure::Circle(kMid, 1.8f, blu0)));

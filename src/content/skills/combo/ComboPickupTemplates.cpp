@@ -1,8 +1,8 @@
 #include "content/skills/combo/ComboPickupTemplates.h"
 
-#include "content/skills/combo/ComboTuning.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "content/skills/combo/ComboTuning.h"
 #include "engine/core/World.h"
 #include "game/chests/Chest.h"
 #include "game/items/Item_ActiveCollider.h"
@@ -46,8 +46,7 @@ void AddGrant(Entity* t, ComboKind kind) {
     }
 }
 
-void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPickupDef& def,
-                      Entity* label) {
+void BuildComboPickup(World& world, engine::TextureAtlas* atlas, const ComboPickupDef& def, Entity* label) {
     const ComboPickupLookDef& look = kComboPickupLook;
     // Inert for a moment after it lands, like every item, and thrown out of walls.
     Entity* t = BuildTemplate(world, atlas,
@@ -78,9 +77,9 @@ void BuildComboPickupTemplates(World& world, engine::TextureAtlas* atlas) {
 }
 
 void FillComboPickups(World& world, game::Chest& chest) {
-    engine::Ref<Entity>* fields[] = {
-        &chest.combo_Molotov, &chest.combo_Shuriken, &chest.combo_SwordIce, &chest.combo_EletricSword,
-        &chest.combo_EBall,   &chest.combo_Slash,    &chest.combo_Tornado,  &chest.combo_Spear};
+    engine::Ref<Entity>* fields[] = {&chest.combo_Molotov,      &chest.combo_Shuriken, &chest.combo_SwordIce,
+                                     &chest.combo_EletricSword, &chest.combo_EBall,    &chest.combo_Slash,
+                                     &chest.combo_Tornado,      &chest.combo_Spear};
     static_assert(std::size(fields) == kComboPickups.size());
     for (size_t i = 0; i < kComboPickups.size(); ++i)
         *fields[i] = world.FindTemplate(kComboPickups[i].name);

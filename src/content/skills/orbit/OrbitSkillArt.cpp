@@ -17,8 +17,8 @@ const Color kFoam0 = Color::Hex(0xeafcff), kFoam1 = Color::Hex(0x8fe0f4), kFoam2
 void Volts(Looks& out) {
     // A crackling orb: arcs leaving a bright core in four directions.
     std::vector<Figure> orb = {Figure::Glow({10, 10}, 10, Alpha(kVolt2, 0.6f), 1.4f),
-                              Figure::Circle({10, 10}, 5, kVolt2).WithShading(0.5f),
-                              Figure::Circle({10, 10}, 3.4f, kVolt1), Figure::Circle({9, 9}, 1.6f, kVolt0)};
+                               Figure::Circle({10, 10}, 5, kVolt2).WithShading(0.5f),
+                               Figure::Circle({10, 10}, 3.4f, kVolt1), Figure::Circle({9, 9}, 1.6f, kVolt0)};
     for (int i = 0; i < 4; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 4 + 0.4f;
         const Vec2 from{10 + std::cos(a) * 4, 10 + std::sin(a) * 4};
@@ -43,7 +43,7 @@ void Volts(Looks& out) {
 
 void Souls(Looks& out) {
     std::vector<Figure> sword = {Figure::Glow({13, 5}, 12, Alpha(kSoul1, 0.45f), 1.4f),
-                                Figure::Polygon({{0, 5}, {4, 2}, {3, 5}, {4, 8}}, Alpha(kSoul1, 0.5f))};
+                                 Figure::Polygon({{0, 5}, {4, 2}, {3, 5}, {4, 8}}, Alpha(kSoul1, 0.5f))};
     AddSword(sword, {2, 5}, {25, 5}, 4, Alpha(kSoul0, 0.9f), Alpha(kSoul1, 0.95f), Alpha(kSoul2, 0.95f));
     sword.push_back(Figure::Line({9, 4.5f}, {22, 4.5f}, 0.8f, Alpha(grey0, 0.9f)));
     out.push_back(Fx("orbit_soul_sword", 26, 10, sword));
@@ -52,10 +52,10 @@ void Souls(Looks& out) {
 void Bubbles(Looks& out) {
     // The turret: a floating shell with a nozzle ring and a bubble forming inside.
     std::vector<Figure> turret = {Figure::Glow({9, 9}, 9, Alpha(kFoam1, 0.4f), 1.6f),
-                                 Figure::Circle({9, 9}, 6.5f, kFoam2).WithOutline(blu3).WithShading(0.55f),
-                                 Figure::Ring({9, 9}, 4.5f, 1, kFoam1),
-                                 Figure::Circle({9, 9}, 2.6f, Alpha(kFoam0, 0.8f)),
-                                 Figure::Circle({7.5f, 7.5f}, 0.9f, grey0)};
+                                  Figure::Circle({9, 9}, 6.5f, kFoam2).WithOutline(blu3).WithShading(0.55f),
+                                  Figure::Ring({9, 9}, 4.5f, 1, kFoam1),
+                                  Figure::Circle({9, 9}, 2.6f, Alpha(kFoam0, 0.8f)),
+                                  Figure::Circle({7.5f, 7.5f}, 0.9f, grey0)};
     for (int i = 0; i < 5; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 5 - 1.5708f;
         turret.push_back(Figure::Circle({9 + std::cos(a) * 6.5f, 9 + std::sin(a) * 6.5f}, 1, kFoam0));

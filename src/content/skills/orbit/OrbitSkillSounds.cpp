@@ -38,6 +38,8 @@ const std::vector<SoundClipDef> kClips = {
 
 } // namespace
 
-std::vector<RenderedClip> RenderOrbitSkillSounds() { return RenderSoundTable(kClips, kPeakDb); }
+std::vector<RenderedClip> RenderOrbitSkillSounds() {
+    return RenderSoundTable(kClips, kPeakDb);
+}
 
 } // namespace content

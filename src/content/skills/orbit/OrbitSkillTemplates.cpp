@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/hero/attacks/HeroAttackFx.h"
+#include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "content/skills/orbit/OrbitSkillTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "content/kit/TemplateBuilder.h"
-#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleShape.h"
 #include "engine/physics/CircleShape.h"
@@ -18,10 +18,10 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/hero/Warrior.h"
+#include "game/skills/SkillManager.h"
 #include "game/skills/orbit/Combo_ElectricBall.h"
 #include "game/skills/orbit/ElectricBall.h"
 #include "game/skills/orbit/SkillCircle.h"
-#include "game/skills/SkillManager.h"
 #include "game/skills/orbit/Skill_Circle.h"
 #include "game/skills/orbit/Skill_Circle_bullet.h"
 #include "game/skills/orbit/Statikk.h"
@@ -35,19 +35,27 @@ namespace {
 
 constexpr int kOrbitOrder = 43; // over the hero and the contact skills
 
-SpriteRenderer* Art(Entity& go) { return go.FindInChildren<SpriteRenderer>(true); }
+SpriteRenderer* Art(Entity& go) {
+    return go.FindInChildren<SpriteRenderer>(true);
+}
 
 /// A template whose picture sits on a child, free to scale and turn on its own.
 Entity* Visual(World& world, TextureAtlas* atlas, const char* name, const char* look, float scale) {
     return BuildTemplate(
         world, atlas,
-        {.name = name, .look = LookPart{.name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = kOrbitOrder}});
+        {.name = name,
+         .look = LookPart{
+             .name = look, .child = "Sprite", .scale = {scale, scale}, .sortingOrder = kOrbitOrder}});
 }
 
 /// Moved by game code, never by gravity.
-void GiveBody(Entity& go, BodyType type) { AddBody(go, {.type = type}); }
+void GiveBody(Entity& go, BodyType type) {
+    AddBody(go, {.type = type});
+}
 
-void Glow(Entity& go, Color color, float radius) { AddGlow(go, {.color = color, .radius = radius, .intensity = 0.85f}); }
+void Glow(Entity& go, Color color, float radius) {
+    AddGlow(go, {.color = color, .radius = radius, .intensity = 0.85f});
+}
 
 TrailRenderer* Streak(Entity& go, Color head, float width, float seconds, bool emitting) {
     return AddTrail(go, width, head, seconds, emitting);
@@ -59,7 +67,7 @@ void PooledVoice(Entity& go, const char* clip) {
 }
 
 Entity* Flash(World& world, const attack_fx::Looks& looks, const char* name, Color tint, Color sparks,
-                  float size, const char* clip) {
+              float size, const char* clip) {
     SparkDef def;
     def.tint = tint;
     def.particles = sparks;
@@ -120,8 +128,8 @@ std::shared_ptr<AnimatorController> BubbleController(LookId shot, LookId pop) {
 }
 
 void BuildBalls(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
-    Entity* hit = Flash(world, looks, "FxElectricBallHit", Color::Hex(0xd8ecff), Color::Hex(0x9ad8ff), 0.9f,
-                            "orb_zap");
+    Entity* hit =
+        Flash(world, looks, "FxElectricBallHit", Color::Hex(0xd8ecff), Color::Hex(0x9ad8ff), 0.9f, "orb_zap");
 
     Entity* shot = Visual(world, atlas, names::kEBallShot, "orbit_eball_shot", kEBallShot.spriteScale);
     GiveBody(*shot, BodyType::Kinematic);
@@ -156,15 +164,15 @@ void BuildSword(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks
     AddVoice(*sword, {.clip = "orb_soul"});
     auto* s = sword->Add<game::SkillCircle>();
     s->speed = kGhostSword.speed;
-    s->effectHit = Flash(world, looks, "FxSoulSwordHit", Color::Hex(0xeae4ff), Color::Hex(0xa99cf0), 1.0f,
-                         "hit_blade");
+    s->effectHit =
+        Flash(world, looks, "FxSoulSwordHit", Color::Hex(0xeae4ff), Color::Hex(0xa99cf0), 1.0f, "hit_blade");
 }
 
 void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks) {
     const LookId shotLook = atlas ? atlas->Find("orbit_bubble_shot") : kNoLook;
     const LookId popLook = atlas ? atlas->Find("orbit_bubble_pop") : kNoLook;
     Entity* shot = Visual(world, atlas, names::kBubbleShot, "orbit_bubble_shot",
-                             kBubble.spriteScale / kBubble.rootScale);
+                          kBubble.spriteScale / kBubble.rootScale);
     shot->transform.SetLocalScale({kBubble.rootScale, kBubble.rootScale, 1});
     GiveBody(*shot, BodyType::Kinematic);
     AddShape(*shot, kHeroShotSensor);
@@ -173,7 +181,8 @@ void BuildBubbles(World& world, TextureAtlas* atlas, const attack_fx::Looks& loo
     shot->Add<Animator>(BubbleController(shotLook, popLook));
     auto* b = shot->Add<game::Skill_Circle_bullet>();
     b->timeDestroy = kBubble.timeDestroy;
-    b->effectHit = Flash(world, looks, "FxBubbleHit", Color::Hex(0xeafcff), Color::Hex(0x8fe0f4), 0.9f, "hit_magic");
+    b->effectHit =
+        Flash(world, looks, "FxBubbleHit", Color::Hex(0xeafcff), Color::Hex(0x8fe0f4), 0.9f, "hit_magic");
 
     Entity* turret = Visual(world, atlas, names::kBubbleTurret, "orbit_bubble_turret", kBubble.turretScale);
     turret->Add<Animator>(Pulse("BubbleTurret", "Shoot", kBubble.turretScale));
@@ -195,7 +204,7 @@ void BuildBolt(World& world, TextureAtlas* atlas, const attack_fx::Looks& looks)
 
 OrbitSkillTemplates Found(World& world) {
     const auto find = [&world](const char* name) { return Ref<Entity>(world.FindTemplate(name)); };
-    return {find(names::kEBall),        find(names::kEBallShot), find(names::kGhostSword),
+    return {find(names::kEBall),        find(names::kEBallShot),  find(names::kGhostSword),
             find(names::kBubbleTurret), find(names::kBubbleShot), find(names::kStatikk)};
 }
 
@@ -231,9 +240,11 @@ void ApplyOrbitSkillTemplates(game::SkillManager& sk, Entity& hero) {
         Transform* existing = slot->transform.Find(name);
         Entity* turret = existing ? &existing->entity() : hero.world().Clone(t.BubbleTurret.Get(), slot);
         turret->name = name;
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sk.Circle.size()) +
-                        std::numbers::pi_v<float> / 2;
-        turret->transform.SetLocalPosition({kBubble.turretRing * std::cos(a), kBubble.turretRing * std::sin(a), 0});
+        const float a =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sk.Circle.size()) +
+            std::numbers::pi_v<float> / 2;
+        turret->transform.SetLocalPosition(
+            {kBubble.turretRing * std::cos(a), kBubble.turretRing * std::sin(a), 0});
         if (auto* gun = turret->Get<game::Skill_Circle>()) {
             gun->skillManager = &sk;
             gun->warrior = warrior;

@@ -2,11 +2,11 @@
 
 #include "content/hero/attacks/HeroAttackFx.h"
 #include "content/hero/attacks/HeroAttacks.h"
-#include "content/skills/area/AreaSkillTemplates.h"
-#include "content/skills/orbit/OrbitSkillTemplates.h"
-#include "content/skills/SkillObjectTuning.h"
 #include "content/kit/TemplateBuilder.h"
 #include "content/kit/TemplateParts.h"
+#include "content/skills/SkillObjectTuning.h"
+#include "content/skills/area/AreaSkillTemplates.h"
+#include "content/skills/orbit/OrbitSkillTemplates.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,10 +14,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/hero/attacks/ShotFx.h"
 #include "game/skills/Skill.h"
+#include "game/skills/SkillManager.h"
 #include "game/skills/clone/Skill_Clone.h"
 #include "game/skills/strike/SkilShuriken.h"
 #include "game/skills/strike/SkillArrowLight.h"
-#include "game/skills/SkillManager.h"
 #include "game/skills/strike/Skill_Fire.h"
 #include "game/skills/strike/Skill_FireSlash.h"
 #include "game/skills/strike/Skill_Ghost.h"
@@ -40,12 +40,13 @@ constexpr int kSkillOrder = 42; // just over the basic shots
 /// One skill template under construction: a gravity-free sensor body on the hero's shot layer that
 /// meets only enemies, and a sprite child free to scale and turn.
 class Blueprint {
-public:
+  public:
     Blueprint(World& world, TextureAtlas* atlas, const char* name, const char* look)
-        : m_root(BuildTemplate(world, atlas,
-                               {.name = name,
-                                .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kSkillOrder},
-                                .body = kShotBody})),
+        : m_root(
+              BuildTemplate(world, atlas,
+                            {.name = name,
+                             .look = LookPart{.name = look, .child = "Sprite", .sortingOrder = kSkillOrder},
+                             .body = kShotBody})),
           m_art(&m_root->transform.GetChild(0)->entity()) {}
 
     Entity* root() const { return m_root; }
@@ -93,13 +94,12 @@ public:
         return *this;
     }
 
-private:
+  private:
     Entity* m_root;
     Entity* m_art;
 };
 
-template <class Strike>
-Strike* Arm(Blueprint& b, const StrikeDef& def, Entity* spark) {
+template <class Strike> Strike* Arm(Blueprint& b, const StrikeDef& def, Entity* spark) {
     auto* s = b.root()->Add<Strike>();
     s->timeDestroy = def.timeDestroy;
     s->damage = def.damage;
@@ -128,8 +128,9 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
         .Light(Color::Hex(0xbfe0ff), 4)
         .Burst(ember, Color::Hex(0xe8f6ff), Color::Hex(0x5ab4ff, 0), 10, 5)
         .Voice("explosion");
-    Arm<game::Skill_Thunder>(thunder, kThunderStrike,
-                             sparks.Make("FxThunderHit", Color::Hex(0xd8f0ff), Color::Hex(0x9fd8ff), 1.2f, 10, "hit"));
+    Arm<game::Skill_Thunder>(
+        thunder, kThunderStrike,
+        sparks.Make("FxThunderHit", Color::Hex(0xd8f0ff), Color::Hex(0x9fd8ff), 1.2f, 10, "hit"));
 
     Blueprint fire(world, atlas, names::kFire, "fx_fire_ring");
     fire.ArtScale(kFirePatch.spriteScale * 0.55f, kFirePatch.spriteScale * 0.55f)
@@ -138,8 +139,9 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
         .Burst(ember, Color::Hex(0xffd070), Color::Hex(0xe8423f, 0), 14, 3)
         .Voice("explosion");
     fire.art().entity().Get<SpriteRenderer>()->color = Color::Hex(0xffb070);
-    Arm<game::Skill_Fire>(fire, kFirePatch,
-                          sparks.Make("FxFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit"));
+    Arm<game::Skill_Fire>(
+        fire, kFirePatch,
+        sparks.Make("FxFireHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit"));
 
     // The beam: a long blue bolt stretched out from the muzzle.
     Blueprint beam(world, atlas, names::kKameha, "proj_bolt_blue");
@@ -149,8 +151,9 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
         .Light(Color::Hex(0x70c0ff), 5)
         .Voice("shoot");
     StrikeDef beamDef{kKamehaBeam.timeDestroy, 0, 1, 0};
-    Arm<game::Skill_Kameha>(beam, beamDef,
-                            sparks.Make("FxKamehaHit", Color::Hex(0xa0d8ff), Color::Hex(0xc4ecff), 1.0f, 8, "hit"));
+    Arm<game::Skill_Kameha>(
+        beam, beamDef,
+        sparks.Make("FxKamehaHit", Color::Hex(0xa0d8ff), Color::Hex(0xc4ecff), 1.0f, 8, "hit"));
 
     Blueprint slash(world, atlas, names::kSlash, "proj_slash");
     slash.art().SetLocalPosition({kSkillSlash.reach, 0, 0});
@@ -158,8 +161,9 @@ void BuildStrikes(World& world, TextureAtlas* atlas, Sparks& sparks, LookId embe
         .Box(kSkillSlash.area, {kSkillSlash.reach, 0})
         .Voice("slash");
     StrikeDef slashDef{kSkillSlash.timeDestroy, 0, 1, 0};
-    Arm<game::Skill_Slash>(slash, slashDef,
-                           sparks.Make("FxSkillSlashHit", Color::Hex(0xe0f0ff), Color::Hex(0xb0d0ff), 1.0f, 8, "hit"));
+    Arm<game::Skill_Slash>(
+        slash, slashDef,
+        sparks.Make("FxSkillSlashHit", Color::Hex(0xe0f0ff), Color::Hex(0xb0d0ff), 1.0f, 8, "hit"));
 }
 
 void BuildSpears(World& world, TextureAtlas* atlas, Sparks& sparks) {
@@ -210,24 +214,31 @@ void BuildFlyers(World& world, TextureAtlas* atlas, Sparks& sparks, LookId ember
     auto* b = blade.root()->Add<game::Skill_FireSlash>();
     b->speed = kFireSlashBlade.speed;
     b->timeDestroy = kFireSlashBlade.timeDestroy;
-    b->effectDestroy = sparks.Make("FxFireSlashHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit");
+    b->effectDestroy =
+        sparks.Make("FxFireSlashHit", Color::Hex(0xffc070), Color::Hex(0xf7862a), 1.0f, 8, "hit");
 
     Blueprint rain(world, atlas, names::kRain, "proj_rain_star");
-    rain.ArtScale(kRainStar.spriteScale, kRainStar.spriteScale).Circle(kRainStar.radius).Light(Color::Hex(0x9fe8ff), 2.5f);
+    rain.ArtScale(kRainStar.spriteScale, kRainStar.spriteScale)
+        .Circle(kRainStar.radius)
+        .Light(Color::Hex(0x9fe8ff), 2.5f);
     rain.Streak(0.3f, Color::Hex(0x9fe8ff, 0.7f), 0.25f);
     auto* r = rain.root()->Add<game::Skill_Water_ic>();
     r->timeDestroy = kRainStar.timeDestroy;
-    r->effectDestroy = sparks.Make("FxRainHit", Color::Hex(0xeafcff), Color::Hex(0x9fe8ff), 1.2f, 10, "explosion");
+    r->effectDestroy =
+        sparks.Make("FxRainHit", Color::Hex(0xeafcff), Color::Hex(0x9fe8ff), 1.2f, 10, "explosion");
 
     Blueprint water(world, atlas, names::kWater, "proj_water_ball");
     water.ArtScale(kWaterBall.spriteScale, kWaterBall.spriteScale).Circle(kWaterBall.radius).Voice("shoot");
     water.root()->Add<game::Skill_water>();
     auto* end = water.root()->Add<game::Skill>();
     end->timeDestroy = kWaterBall.timeDestroy;
-    end->effectDestroy = sparks.Make("FxWaterHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 0.9f, 8, "hit");
+    end->effectDestroy =
+        sparks.Make("FxWaterHit", Color::Hex(0xc4ecff), Color::Hex(0x5ab4ff), 0.9f, 8, "hit");
 
     Blueprint skull(world, atlas, names::kSkullShot, "proj_skull");
-    skull.ArtScale(kSkullShot.spriteScale, kSkullShot.spriteScale).Circle(kSkullShot.radius).Light(Color::Hex(0xa866e0), 2);
+    skull.ArtScale(kSkullShot.spriteScale, kSkullShot.spriteScale)
+        .Circle(kSkullShot.radius)
+        .Light(Color::Hex(0xa866e0), 2);
     skull.Streak(0.2f, Color::Hex(0x9a8ae8, 0.6f));
     auto* g = skull.root()->Add<game::Skill_Ghost>();
     g->speed = kSkullShot.speed;
@@ -262,7 +273,8 @@ SkillTemplates BuildSkillTemplates(World& world, TextureAtlas* atlas) {
     BuildStrikes(world, atlas, sparks, looks.spark);
     BuildSpears(world, atlas, sparks);
     BuildFlyers(world, atlas, sparks, looks.spark);
-    sparks.Make(names::kCloneAppear, Color::Hex(0x9ab8ff, 0.8f), Color::Hex(0x72a0ff), 2.2f, 16, "pickup_item");
+    sparks.Make(names::kCloneAppear, Color::Hex(0x9ab8ff, 0.8f), Color::Hex(0x72a0ff), 2.2f, 16,
+                "pickup_item");
     BuildAreaSkillTemplates(world, atlas);
     BuildOrbitSkillTemplates(world, atlas);
     return Found(world);

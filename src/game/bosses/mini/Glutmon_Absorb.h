@@ -15,7 +15,7 @@ namespace game {
 class Enemy;
 
 class Glutmon_Absorb : public engine::Behaviour<Glutmon_Absorb> {
-public:
+  public:
     std::vector<engine::Ref<engine::Entity>> trapped;
 
     void Update() override;
@@ -24,7 +24,7 @@ public:
     /// The bite: the hero takes twice `currentDamage`; each enemy dies and feeds its health to Glutmon.
     void Yummy_yummy(int32_t currentDamage);
 
-private:
+  private:
     static void LetGo(Enemy& e, engine::Shape& hull);
     bool Has(const engine::Entity* go) const;
     // Turning an enemy's collider into a trigger ends its contact with the mouth; that one exit is

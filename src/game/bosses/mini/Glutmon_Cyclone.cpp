@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
 #include "game/bosses/mini/Glutmon_Absorb.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"

@@ -11,7 +11,7 @@ class Shape;
 namespace game {
 
 class Glutmon_Cyclone : public engine::Behaviour<Glutmon_Cyclone> {
-public:
+  public:
     /// Where everything is pulled to; the sibling mouth area (Glutmon_Absorb) when unset.
     engine::Ref<engine::Entity> glutMouth;
     std::vector<engine::Ref<engine::Entity>> trapped;

@@ -61,10 +61,14 @@ void Glutmon_Movement::MouthClosed() {
 }
 
 bool Glutmon_Movement::CallOperation(std::string_view name) {
-    if (name == "MouthOpened") MouthOpened();
-    else if (name == "Yummy") Yummy();
-    else if (name == "MouthClosed") MouthClosed();
-    else return false;
+    if (name == "MouthOpened")
+        MouthOpened();
+    else if (name == "Yummy")
+        Yummy();
+    else if (name == "MouthClosed")
+        MouthClosed();
+    else
+        return false;
     return true;
 }
 

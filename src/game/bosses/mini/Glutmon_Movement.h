@@ -12,7 +12,7 @@ namespace game {
 class Enemy;
 
 class Glutmon_Movement : public engine::Behaviour<Glutmon_Movement> {
-public:
+  public:
     engine::Ref<engine::Animator> g_anim;
     engine::Ref<Enemy> g_enemy;
     /// The pulling area (Glutmon_Cyclone).
@@ -31,7 +31,7 @@ public:
     void MouthClosed();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     bool m_open = false;
 };
 

@@ -12,7 +12,7 @@ namespace game {
 class Enemy;
 
 class Pumpking_Movement : public engine::Behaviour<Pumpking_Movement> {
-public:
+  public:
     engine::Ref<Enemy> _enemy;
     /// Pooled shadow bullet (Bullet_enemy with ShadowBullet).
     engine::Ref<engine::Entity> projectile;
@@ -32,7 +32,7 @@ public:
     void Pumking_Teleport();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine AfterArc(engine::Ref<engine::Entity> bullet);
     engine::Routine Pumking_Tele(engine::Ref<engine::Entity> bullet);
 };

@@ -6,24 +6,24 @@
 namespace game {
 
 class ShadowBullet : public engine::Behaviour<ShadowBullet> {
-public:
+  public:
     /// Pooled hole (Pumpking_Hole); none when unset.
     engine::Ref<engine::Entity> effectDestroy;
 
     void OnActivate() override;
 
-private:
+  private:
     engine::Routine SpawnHole();
 };
 
 class Pumpking_Hole : public engine::Behaviour<Pumpking_Hole> {
-public:
+  public:
     float timeDestroy = 3;
 
     void OnActivate() override { m_scheduled = false; }
     void Update() override;
 
-private:
+  private:
     bool m_scheduled = false;
 };
 

@@ -20,7 +20,8 @@ void Slime_Earthquake::OnSensorBegin(engine::Shape& other) {
 void Slime_Acid::OnSensorBegin(engine::Shape& other) {
     Warrior* hero = bosses::HeroOf(other);
     if (!hero) return;
-    if (auto* ef = hero->entity().Get<Warrior_Effect>()) ef->TakeEffectPoison(_damage * 0.5f, timePoinsoned, true);
+    if (auto* ef = hero->entity().Get<Warrior_Effect>())
+        ef->TakeEffectPoison(_damage * 0.5f, timePoinsoned, true);
 }
 
 } // namespace game

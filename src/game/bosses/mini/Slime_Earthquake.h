@@ -11,7 +11,7 @@ class Shape;
 namespace game {
 
 class Slime_Earthquake : public engine::Behaviour<Slime_Earthquake> {
-public:
+  public:
     /// Set by each leap; the wider the zone, the thinner the blow.
     int32_t damage = 0;
     /// Copied where the wave hits; optional.
@@ -21,7 +21,7 @@ public:
 };
 
 class Slime_Acid : public engine::Behaviour<Slime_Acid> {
-public:
+  public:
     float timePoinsoned = 3;
     float _damage = 20;
 

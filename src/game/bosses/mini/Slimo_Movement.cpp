@@ -34,7 +34,9 @@ engine::Tween Fade(engine::Entity* zone, float alpha) {
     return engine::Tweens::To(get, set, alpha, kFadeSeconds).SetLink(zone);
 }
 
-engine::Shape* ColliderOf(engine::Entity* go) { return go ? go->Get<engine::Shape>() : nullptr; }
+engine::Shape* ColliderOf(engine::Entity* go) {
+    return go ? go->Get<engine::Shape>() : nullptr;
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ int32_t QuakeDamage(double distance, int32_t bossDamage) {
     return static_cast<int32_t>(distance * 1.25 + static_cast<double>(bossDamage) * 1.25);
 }
 
-float QuakeScale(float distance) { return std::clamp(0.4f * distance, 15.0f, 20.0f); }
+float QuakeScale(float distance) {
+    return std::clamp(0.4f * distance, 15.0f, 20.0f);
+}
 
 } // namespace bosses
 
@@ -59,13 +63,17 @@ void Slimo_Movement::Start() {
 
 // A leap cut short (the boss killed after its zone went live) never gets to switch the zone off.
 void Slimo_Movement::OnActivate() {
-    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform()) ShowEarthquake(true);
+    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform())
+        ShowEarthquake(true);
 }
 
-void Slimo_Movement::OnDeactivate() { ShowEarthquake(false); }
+void Slimo_Movement::OnDeactivate() {
+    ShowEarthquake(false);
+}
 
 void Slimo_Movement::OnDestroy() {
-    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform()) world().Destroy(zone);
+    if (engine::Entity* zone = EarthquakeZone.Get(); zone && zone->transform.Parent() != &transform())
+        world().Destroy(zone);
 }
 
 void Slimo_Movement::ShowEarthquake(bool on) {
@@ -127,9 +135,13 @@ engine::Routine Slimo_Movement::JumpTask() {
     if (zone) {
         seq.Append(Fade(zone, 0.2f));
         seq.Append(Fade(zone, 1));
-        seq.AppendCallback([me] { if (me) me->ActiveEarthquake(true); });
+        seq.AppendCallback([me] {
+            if (me) me->ActiveEarthquake(true);
+        });
         seq.Append(Fade(zone, 0));
-        seq.AppendCallback([me] { if (me) me->ActiveEarthquake(false); });
+        seq.AppendCallback([me] {
+            if (me) me->ActiveEarthquake(false);
+        });
     }
     seq.SetLink(&entity());
     co_await engine::WaitRealMs{kGroundedMs};

@@ -21,7 +21,7 @@ float QuakeScale(float distance);
 } // namespace bosses
 
 class Slimo_Movement : public engine::Behaviour<Slimo_Movement> {
-public:
+  public:
     engine::Ref<engine::Animator> s_anim;
     engine::Ref<Enemy> s_enemy;
     engine::Ref<engine::Entity> player;
@@ -48,7 +48,7 @@ public:
     void AcidAttack();
     bool CallOperation(std::string_view name) override;
 
-private:
+  private:
     engine::Routine JumpTask();
     void SetBodyColliders(bool on);
     /// Shows the zone harmless and faded out, or puts it away.

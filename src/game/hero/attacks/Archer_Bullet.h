@@ -10,13 +10,13 @@ namespace game {
 class PlaysoundOnStart;
 
 class Archer_Bullet : public engine::Behaviour<Archer_Bullet> {
-public:
+  public:
     engine::Vec3 target; ///< set by Seek only
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Body> rb;
     float damage = 0;
-    float timeDestroy = 0;        ///< not used
-    engine::Vec2 moveDirection;   ///< not used
+    float timeDestroy = 0;      ///< not used
+    engine::Vec2 moveDirection; ///< not used
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
 
     /// Each use starts from 0; the archer adds its share after the take.

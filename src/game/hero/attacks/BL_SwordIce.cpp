@@ -2,12 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Shape.h"
-#include "game/hero/attacks/HitEnemy.h"
 #include "game/enemies/Enemy_Effect.h"
+#include "game/hero/attacks/HitEnemy.h"
 
 namespace game {
 
-void BL_SwordIce::OnCreate() { rb = Get<engine::Body>(); }
+void BL_SwordIce::OnCreate() {
+    rb = Get<engine::Body>();
+}
 
 void BL_SwordIce::OnActivate() {
     damage = 0;
@@ -15,7 +17,9 @@ void BL_SwordIce::OnActivate() {
     timeSlow = 0;
 }
 
-void BL_SwordIce::Start() { world().Destroy(&entity(), timeDestroy); }
+void BL_SwordIce::Start() {
+    world().Destroy(&entity(), timeDestroy);
+}
 
 void BL_SwordIce::Update() {
     if (isCombo) transform().Translate(transform().Right() * (50 * engine::Time::DeltaTime()));

@@ -7,7 +7,7 @@
 namespace game {
 
 class BL_SwordIce : public engine::Behaviour<BL_SwordIce> {
-public:
+  public:
     float damage = 0;
     engine::Ref<engine::Body> rb;
     /// Seconds from the first frame to the sword's end.

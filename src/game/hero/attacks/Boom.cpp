@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Shape.h"
 #include "game/hero/attacks/HitEnemy.h"
 #include "game/results/Stat_Skill_Manager.h"
 
@@ -20,7 +20,8 @@ void Boom::Update() {
     t.SetPosition(pos);
     dir2 = (target - pos).xy();
     t.Translate(dir2.Normalized() * (speed * dt));
-    if (!BulletNotRotation) t.SetRotation(engine::Quat::Euler(0, 0, std::atan2(dir2.y, dir2.x) * engine::kRad2Deg));
+    if (!BulletNotRotation)
+        t.SetRotation(engine::Quat::Euler(0, 0, std::atan2(dir2.y, dir2.x) * engine::kRad2Deg));
     timeboom -= dt;
     if (timeboom <= 0) {
         SetTrigger("Boom");

@@ -11,7 +11,7 @@
 namespace game {
 
 class Boom : public engine::Behaviour<Boom> {
-public:
+  public:
     engine::Vec3 target;
     engine::Ref<engine::Animator> _animator;
     /// The template's value is a flat bonus on every bomb; the thrower adds its share.
@@ -38,7 +38,7 @@ public:
     void Damage(float value) { damage += value; }
     void Damage(engine::Vec3) {}
 
-private:
+  private:
     void SetTrigger(std::string_view name);
 };
 

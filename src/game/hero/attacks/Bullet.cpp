@@ -18,6 +18,8 @@ void Bullet::OnSensorBegin(engine::Shape& other) {
     if (countE == 2) world().pool().Return(&entity());
 }
 
-void Bullet::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
+void Bullet::Damage(engine::Transform* enemy) {
+    HitEnemy(enemy, damage);
+}
 
 } // namespace game

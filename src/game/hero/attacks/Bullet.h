@@ -11,7 +11,7 @@ namespace game {
 class PlaysoundOnStart;
 
 class Bullet : public engine::Behaviour<Bullet> {
-public:
+  public:
     engine::Ref<engine::Entity> target; ///< set by Seek only
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Body> rb;

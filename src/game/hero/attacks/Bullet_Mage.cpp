@@ -1,8 +1,8 @@
 #include "game/hero/attacks/Bullet_Mage.h"
 
 #include "engine/core/World.h"
-#include "game/hero/attacks/HitEnemy.h"
 #include "game/enemies/Enemy_Effect.h"
+#include "game/hero/attacks/HitEnemy.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 // keeps hitting whatever touches its blast for a quarter of a second.
 #include "engine/anim/Animator.h"
 #include "engine/core/Entity.h"
-#include "engine/physics/CircleShape.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleShape.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
 class Bullet_Mage : public engine::Behaviour<Bullet_Mage> {
-public:
+  public:
     bool isRed = false;
     bool isBlue = false;
     bool isYellow = false;

@@ -6,7 +6,7 @@
 namespace game {
 
 class Bullet_Poison : public engine::Behaviour<Bullet_Poison> {
-public:
+  public:
     bool canBulletPoison = false;
     /// Damage of one poison hit.
     float damage = 0;

@@ -30,6 +30,8 @@ void Bullet_Slash::OnSensorBegin(engine::Shape& other) {
     world().Destroy(&entity(), timeDestroy);
 }
 
-void Bullet_Slash::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
+void Bullet_Slash::Damage(engine::Transform* enemy) {
+    HitEnemy(enemy, damage);
+}
 
 } // namespace game

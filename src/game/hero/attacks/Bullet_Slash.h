@@ -11,7 +11,7 @@ namespace game {
 class PlaysoundOnStart;
 
 class Bullet_Slash : public engine::Behaviour<Bullet_Slash> {
-public:
+  public:
     /// World point the slash faces (set by the attacker).
     engine::Vec3 target;
     engine::Ref<engine::Animator> _animator;

@@ -12,6 +12,8 @@ inline void HitEnemy(engine::Entity* go, float damage) {
 }
 
 /// The same for a transform (the projectiles' `Damage(enemy)` operation).
-inline void HitEnemy(engine::Transform* t, float damage) { HitEnemy(t ? &t->entity() : nullptr, damage); }
+inline void HitEnemy(engine::Transform* t, float damage) {
+    HitEnemy(t ? &t->entity() : nullptr, damage);
+}
 
 } // namespace game

@@ -31,6 +31,8 @@ void PhiTieu::OnSensorBegin(engine::Shape& other) {
     HitEnemy(&other.entity(), damage);
 }
 
-void PhiTieu::Damage(engine::Transform* enemy) { HitEnemy(enemy, damage); }
+void PhiTieu::Damage(engine::Transform* enemy) {
+    HitEnemy(enemy, damage);
+}
 
 } // namespace game

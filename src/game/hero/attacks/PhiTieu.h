@@ -12,19 +12,19 @@ namespace game {
 class PlaysoundOnStart;
 
 class PhiTieu : public engine::Behaviour<PhiTieu> {
-public:
+  public:
     engine::Ref<engine::Entity> target;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Body> rb;
     engine::Ref<PlaysoundOnStart> _playsoundOnStart;
     float damage = 0;
-    float speed = 10;                      ///< not used
+    float speed = 10;                          ///< not used
     engine::Ref<engine::Entity> effectDestroy; ///< not used
     /// Seconds.
     float timeDestroy = 0;
-    engine::Vec2 dir2;                     ///< not used
+    engine::Vec2 dir2; ///< not used
     engine::Vec3 targetTemp;
-    engine::Vec2 moveDirection;            ///< not used
+    engine::Vec2 moveDirection; ///< not used
     /// Progress 0..1 of the flight time to the interpolation factor; straight (linear) by default.
     std::function<float(float)> AnimationCurve = [](float t) { return t; };
     /// Seconds of the whole swing.

@@ -10,7 +10,7 @@ namespace game {
 class PlaysoundOnStart;
 
 class ShotFx : public engine::Behaviour<ShotFx> {
-public:
+  public:
     /// Pooled flash template; it returns itself when its animation ends. Empty: no flash.
     engine::Ref<engine::Entity> effect;
     /// The shot's voice, played when it is fired; may be empty.

@@ -13,7 +13,7 @@
 namespace game {
 
 class Toxic_Bottle : public engine::Behaviour<Toxic_Bottle> {
-public:
+  public:
     /// Enemies inside the cloud.
     std::vector<engine::Ref<engine::Entity>> Enemies;
     /// The sprite's colour at the start of every use (the cloud's fade changes it).
@@ -36,7 +36,7 @@ public:
     void OnSensorBegin(engine::Shape& other) override;
     void OnSensorEnd(engine::Shape& other) override;
 
-private:
+  private:
     /// True while the body is being taken away (see OnSensorBegin).
     bool m_breaking = false;
 };

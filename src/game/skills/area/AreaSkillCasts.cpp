@@ -5,14 +5,14 @@
 #include <numbers>
 
 #include "engine/core/World.h"
-#include "game/skills/area/FreeFire.h"
 #include "game/skills/SkillCast.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/area/FreeFire.h"
 #include "game/skills/area/Skill_FireShield.h"
 #include "game/skills/area/Skill_Ice_OR.h"
 #include "game/skills/area/Skill_Tornado.h"
 #include "game/skills/area/Skill_Wisp.h"
+#include "game/skills/combo/Skill_Combo.h"
 
 namespace game {
 
@@ -80,8 +80,7 @@ void Warrior::SkillFireShield() {
     if (!s || !ring) return;
     if (s->isSkillFireShield && s->timeFireShield > 0) {
         if (!ring->IsSelfActive()) ring->Activate(true);
-        if (auto* shield = ring->Get<Skill_FireShield>())
-            shield->Damage(baseDamage + s->damageFireShield);
+        if (auto* shield = ring->Get<Skill_FireShield>()) shield->Damage(baseDamage + s->damageFireShield);
     }
     if (s->timeFireShield < 0 && ring->IsSelfActive()) ring->Activate(false);
     if (s->timeFireShield < s->cdFireShield) s->timeFireShield = s->startTimeFireShield;

@@ -29,7 +29,7 @@ void Skill_Ice_OR::CallStrikes() {
         const auto x = static_cast<float>(random.Range(-RangeSlow, RangeSlow));
         const float y = random.Range(-range + kStrikeInset, range - kStrikeInset);
         engine::Entity* go = world().pool().Take(tpl, transform().Position() + engine::Vec3{x, y, 0},
-                                                     engine::Quat::Identity());
+                                                 engine::Quat::Identity());
         if (auto* strike = go->Get<Skill_Thunder>()) strike->damage = Damage;
     }
 }

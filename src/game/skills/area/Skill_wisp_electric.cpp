@@ -4,8 +4,8 @@
 #include "engine/physics/Shape.h"
 #include "game/enemies/Enemy.h"
 #include "game/results/Stat_Skill_Manager.h"
-#include "game/skills/area/AreaHit.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/area/AreaHit.h"
 
 namespace game {
 

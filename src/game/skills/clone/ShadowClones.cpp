@@ -9,8 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/hero/Warrior.h"
 #include "game/hero/Warrior_Effect.h"
-#include "game/progression/LevelSystem.h"
 #include "game/hud/HealthBar.h"
+#include "game/progression/LevelSystem.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/SkillRoutines.h"
 #include "game/skills/clone/Skill_Clone.h"
@@ -32,13 +32,13 @@ void Hide(const engine::Ref<Entity>& go) {
 // Clones keep Ice and Fire Slash; every other skill is the hero's alone.
 void SilenceSkills(SkillManager& s) {
     for (bool SkillManager::*flag :
-         {&SkillManager::isSpear, &SkillManager::isSkillBoom, &SkillManager::isSkillLightArrow,
-          &SkillManager::isSkillShuriken, &SkillManager::isSkillKameha, &SkillManager::isSkillSkull,
-          &SkillManager::isSkillSlash, &SkillManager::isRain, &SkillManager::isSkillFireShield,
-          &SkillManager::isFreeFire, &SkillManager::isSwordIce, &SkillManager::isSkillFire,
-          &SkillManager::isSkill_SoulSword, &SkillManager::isSkillQueen, &SkillManager::isSkillThunder,
-          &SkillManager::isSkillTornado, &SkillManager::isSkillWater, &SkillManager::isSkillWisp,
-          &SkillManager::isSkill_EBall, &SkillManager::isSinged, &SkillManager::isStatikk})
+         {&SkillManager::isSpear,           &SkillManager::isSkillBoom,   &SkillManager::isSkillLightArrow,
+          &SkillManager::isSkillShuriken,   &SkillManager::isSkillKameha, &SkillManager::isSkillSkull,
+          &SkillManager::isSkillSlash,      &SkillManager::isRain,        &SkillManager::isSkillFireShield,
+          &SkillManager::isFreeFire,        &SkillManager::isSwordIce,    &SkillManager::isSkillFire,
+          &SkillManager::isSkill_SoulSword, &SkillManager::isSkillQueen,  &SkillManager::isSkillThunder,
+          &SkillManager::isSkillTornado,    &SkillManager::isSkillWater,  &SkillManager::isSkillWisp,
+          &SkillManager::isSkill_EBall,     &SkillManager::isSinged,      &SkillManager::isStatikk})
         s.*flag = false;
     Hide(s.bubbleSlot);
     Hide(s.SwordSlot);
@@ -51,7 +51,8 @@ void SilenceSkills(SkillManager& s) {
 void CloneActive(Warrior& hero, Entity& copy, float x, float y) {
     SkillManager* heroSkills = hero.sk.Get();
     auto* skills = copy.Get<SkillManager>();
-    if (auto* sprite = copy.Get<engine::SpriteRenderer>(); sprite && heroSkills) sprite->color = heroSkills->skin_clone;
+    if (auto* sprite = copy.Get<engine::SpriteRenderer>(); sprite && heroSkills)
+        sprite->color = heroSkills->skin_clone;
     if (auto* follow = copy.Get<Skill_Clone>()) {
         follow->SetEnabled(true);
         follow->FollowPlayer(&hero.entity(), x, y);
@@ -89,7 +90,8 @@ engine::Routine SpawnClone(Warrior& w) {
         if (i < static_cast<int>(kSides.size())) {
             const engine::Vec2 side = kSides[static_cast<size_t>(i)];
             const engine::Vec3 at = w.transform().Position() + engine::Vec3{side.x, side.y, 0};
-            if (Entity* fx = w.sk->spawnef.Get()) w.world().Destroy(w.world().Clone(fx, at, engine::Quat::Identity()), kEffectLife);
+            if (Entity* fx = w.sk->spawnef.Get())
+                w.world().Destroy(w.world().Clone(fx, at, engine::Quat::Identity()), kEffectLife);
             Entity* copy = w.world().Clone(&w.entity(), at, engine::Quat::Identity());
             CloneActive(w, *copy, side.x, side.y);
             w.world().Destroy(copy, w.sk->cone_timelive);

@@ -11,7 +11,8 @@ void Skill_Clone::FollowPlayer(engine::Entity* player, float x, float y) {
 }
 
 void Skill_Clone::Update() {
-    if (engine::Entity* p = _warrior.Get()) transform().SetPosition(p->transform.Position() + engine::Vec3{x_, y_, 0});
+    if (engine::Entity* p = _warrior.Get())
+        transform().SetPosition(p->transform.Position() + engine::Vec3{x_, y_, 0});
 }
 
 void Skill_Clone::DestroyRigi() {

@@ -7,7 +7,7 @@
 namespace game {
 
 class Skill_Clone : public engine::Behaviour<Skill_Clone> {
-public:
+  public:
     engine::Ref<engine::Body> rb;
     /// The hero followed.
     engine::Ref<engine::Entity> _warrior;

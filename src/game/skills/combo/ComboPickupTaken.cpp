@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Shape.h"
-#include "game/meta/PlaysoundOnStart.h"
 #include "game/hud/FloatingText.h"
+#include "game/meta/PlaysoundOnStart.h"
 
 namespace game {
 
@@ -18,8 +18,7 @@ void ComboPickupTaken::Start() {
 void ComboPickupTaken::OnSensorBegin(engine::Shape& other) {
     engine::Entity& hero = other.entity();
     if (!hero.HasTag("Player") || !entity().IsActiveInTree()) return;
-    if (PlaysoundOnStart* sound =
-            _playsoundOnStart ? _playsoundOnStart.Get() : Get<PlaysoundOnStart>())
+    if (PlaysoundOnStart* sound = _playsoundOnStart ? _playsoundOnStart.Get() : Get<PlaysoundOnStart>())
         sound->PlaySound(volume);
     if (!label.empty() && t_label)
         FloatingText::Spawn(t_label.Get(), hero.transform.Position() + kLabelLift, labelColor, label);

@@ -6,7 +6,7 @@
 namespace game {
 
 class Skill_Combo : public engine::Behaviour<Skill_Combo> {
-public:
+  public:
     bool isComboMolotov = false;
     bool isComboShuriken = false;
     bool isComboSwordIce = false;

@@ -16,7 +16,9 @@ void Combo_ElectricBall::OnDeactivate() {
     if (auto* t = trail.Get()) t->Clear();
 }
 
-void Combo_ElectricBall::Update() { transform().Translate(transform().Right() * (kSpeed * engine::Time::DeltaTime())); }
+void Combo_ElectricBall::Update() {
+    transform().Translate(transform().Right() * (kSpeed * engine::Time::DeltaTime()));
+}
 
 void Combo_ElectricBall::OnSensorBegin(engine::Shape& other) {
     if (!other.entity().HasTag("Enemy")) return;

@@ -7,7 +7,7 @@
 namespace game {
 
 class Combo_ElectricBall : public engine::Behaviour<Combo_ElectricBall> {
-public:
+  public:
     static constexpr float kSpeed = 25; ///< units per second
 
     engine::Ref<engine::Body> rb;

@@ -4,12 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Shape.h"
 #include "game/results/Stat_Skill_Manager.h"
-#include "game/skills/orbit/Combo_ElectricBall.h"
 #include "game/skills/SkillObjectKit.h"
+#include "game/skills/orbit/Combo_ElectricBall.h"
 
 namespace game {
 
-void ElectricBall::Start() { target = world().FindByTag("Player"); }
+void ElectricBall::Start() {
+    target = world().FindByTag("Player");
+}
 
 void ElectricBall::Update() {
     const float dt = engine::Time::DeltaTime();

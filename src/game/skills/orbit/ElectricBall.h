@@ -8,7 +8,7 @@
 namespace game {
 
 class ElectricBall : public engine::Behaviour<ElectricBall> {
-public:
+  public:
     /// What it circles: the hero, found at its first frame.
     engine::Ref<engine::Entity> target;
     float damage = 0;
@@ -37,7 +37,7 @@ public:
     void OnSensorBegin(engine::Shape& other) override { Touch(other); }
     void OnSensorStay(engine::Shape& other) override { Touch(other); }
 
-private:
+  private:
     void Shoot();
     void Touch(engine::Shape& other);
 };

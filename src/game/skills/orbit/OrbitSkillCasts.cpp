@@ -10,11 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/skills/orbit/ElectricBall.h"
 #include "game/skills/SkillCast.h"
-#include "game/skills/orbit/SkillCircle.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/combo/Skill_Combo.h"
+#include "game/skills/orbit/ElectricBall.h"
+#include "game/skills/orbit/SkillCircle.h"
 #include "game/skills/orbit/Statikk.h"
 
 namespace game {
@@ -26,7 +26,7 @@ using engine::Vec3;
 
 constexpr float kBallRing = 2.5f;
 constexpr float kSwordRing = 1.5f;
-constexpr float kStatikkLife = 1;     // s before the pool takes a bolt back at the latest
+constexpr float kStatikkLife = 1; // s before the pool takes a bolt back at the latest
 constexpr float kStatikkFlight = 0.05f;
 constexpr float kComboScale = 3;
 constexpr float kComboTrailWidth = 4;
@@ -49,7 +49,7 @@ void Warrior::Skill_Eball() {
         Entity* holder = s.slot_eball.Get();
         for (int i = 0; tpl && i < s.countEBall; ++i) {
             Entity* go = world().Clone(tpl, OnRing(transform().Position(), kBallRing, i, s.countEBall),
-                                                 engine::Quat::Identity());
+                                       engine::Quat::Identity());
             s.slot_EBalls.emplace_back(go);
             if (auto* ball = go->Get<ElectricBall>()) {
                 ball->target = &entity();
@@ -100,7 +100,7 @@ engine::Routine Warrior::SpawnGhostSword() {
         Entity* tpl = s.GhostSword.Get();
         if (!tpl) break;
         Entity* go = world().Clone(tpl, OnRing(transform().Position(), kSwordRing, i, s.countSword),
-                                             engine::Quat::Identity());
+                                   engine::Quat::Identity());
         s.slot_swords.emplace_back(go);
         mine.emplace_back(go);
         if (auto* sword = go->Get<SkillCircle>()) {
@@ -159,7 +159,8 @@ void Statikk(Warrior& w, SkillManager& s, Vec3 from) {
         if (cast::Owns(w, &Skill_Combo::isComboLightningSword)) {
             bolt->combo = true;
             go->transform.SetLocalScale({kComboScale, kComboScale, kComboScale});
-            if (auto* trail = bolt->trailRenderer ? bolt->trailRenderer.Get() : go->Get<engine::TrailRenderer>())
+            if (auto* trail =
+                    bolt->trailRenderer ? bolt->trailRenderer.Get() : go->Get<engine::TrailRenderer>())
                 trail->widthMultiplier = kComboTrailWidth;
             bolt->damage = s.damage_Statikk * kComboDamage + w.baseDamage;
         }

@@ -28,15 +28,18 @@ void SkillCircle::updatetarget() {
 }
 
 void SkillCircle::Update() {
-    if (canmove && circle) Orbit();
-    else if (canattack && enemies.size() > kPoints) Charge();
+    if (canmove && circle)
+        Orbit();
+    else if (canattack && enemies.size() > kPoints)
+        Charge();
     if (targetIndex >= kPoints) world().Destroy(&entity());
 }
 
 void SkillCircle::Orbit() {
     if (auto* c = col.Get()) c->SetEnabled(false);
     transform().SetLocalRotation(engine::Quat::Identity());
-    transform().RotateAround(circle->transform.Position(), {0, 0, 1}, kOrbitSpeed * engine::Time::DeltaTime());
+    transform().RotateAround(circle->transform.Position(), {0, 0, 1},
+                             kOrbitSpeed * engine::Time::DeltaTime());
 }
 
 void SkillCircle::Charge() {

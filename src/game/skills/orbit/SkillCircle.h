@@ -14,7 +14,7 @@
 namespace game {
 
 class SkillCircle : public engine::Behaviour<SkillCircle> {
-public:
+  public:
     static constexpr int kPoints = 5;
     static constexpr float kOrbitSpeed = 150; ///< degrees per second around `circle`
 
@@ -47,7 +47,7 @@ public:
     /// Lists the enemies and draws the five points among them.
     void updatetarget();
 
-private:
+  private:
     void Orbit();
     void Charge();
 };

@@ -10,7 +10,7 @@ class SkillManager;
 class Warrior;
 
 class Skill_Circle : public engine::Behaviour<Skill_Circle> {
-public:
+  public:
     engine::Ref<SkillManager> skillManager;
     engine::Ref<Warrior> warrior;
     float range = 15;
@@ -29,7 +29,7 @@ public:
 
     engine::Entity* Target() const { return target.Get(); }
 
-private:
+  private:
     static constexpr float kBubbleSpeed = 3;
 
     engine::Ref<engine::Animator> animator;

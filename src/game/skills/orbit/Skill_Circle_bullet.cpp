@@ -17,7 +17,9 @@ void Skill_Circle_bullet::OnActivate() {
     if (auto* c = Get<engine::CircleShape>()) c->radius = circle;
 }
 
-void Skill_Circle_bullet::Update() { world().pool().Return(&entity(), timeDestroy); }
+void Skill_Circle_bullet::Update() {
+    world().pool().Return(&entity(), timeDestroy);
+}
 
 void Skill_Circle_bullet::OnSensorBegin(engine::Shape& other) {
     engine::Entity& enemy = other.entity();
@@ -26,8 +28,10 @@ void Skill_Circle_bullet::OnSensorBegin(engine::Shape& other) {
     HitWithFlash(entity(), enemy, damage, effectHit.Get());
     if (auto* stats = Stat_Skill_Manager::stats.Get()) stats->SkillBubble(damage);
     if (auto* a = animator.Get()) a->SetTrigger("Boom");
-    if (isBoom) world().pool().Return(&entity(), kBlast);
-    else world().pool().Return(&entity());
+    if (isBoom)
+        world().pool().Return(&entity(), kBlast);
+    else
+        world().pool().Return(&entity());
 }
 
 } // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class Skill_Circle_bullet : public engine::Behaviour<Skill_Circle_bullet> {
-public:
+  public:
     static constexpr float kBlast = 0.3f; ///< s an explosive bubble keeps hitting
 
     bool isBoom = false;
@@ -30,7 +30,7 @@ public:
         moveDirection = (point - transform().Position()).xy().Normalized();
     }
 
-private:
+  private:
     float damage = 0;
     engine::Vec3 target;
     engine::Vec2 moveDirection;

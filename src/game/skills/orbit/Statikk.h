@@ -10,7 +10,7 @@
 namespace game {
 
 class Statikk : public engine::Behaviour<Statikk> {
-public:
+  public:
     engine::Ref<engine::Body> rb;
     engine::Ref<engine::TrailRenderer> trailRenderer;
     /// The enemy it flies to next.
@@ -34,7 +34,7 @@ public:
     void UpdateTarget();
     void ActiveCollider();
 
-private:
+  private:
     static constexpr float kHop = 0.07f; ///< s of each jump
 
     void SwitchColliderOff();

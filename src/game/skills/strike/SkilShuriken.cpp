@@ -23,7 +23,8 @@ engine::Routine SkilShuriken::Attack() {
     co_await engine::WaitSeconds{1};
     if (engine::Entity* p = player.Get())
         if (auto* body = rb.Get())
-            body->SetVelocity((p->transform.Position() - transform().Position()).xy().Normalized() * kReturnSpeed);
+            body->SetVelocity((p->transform.Position() - transform().Position()).xy().Normalized() *
+                              kReturnSpeed);
     co_await engine::WaitSeconds{1.5f};
     recall = true;
     // From here on it homes; a leftover velocity would carry it past the hero.
@@ -38,7 +39,8 @@ void SkilShuriken::Update() {
         return;
     }
     const engine::Vec3 at = p->transform.Position();
-    transform().SetPosition(engine::Vec3::MoveTowards(transform().Position(), at, kHomingSpeed * engine::Time::DeltaTime()));
+    transform().SetPosition(
+        engine::Vec3::MoveTowards(transform().Position(), at, kHomingSpeed * engine::Time::DeltaTime()));
     if (engine::Vec3::Distance(transform().Position(), at) < 0.00001f) world().pool().Return(&entity());
 }
 

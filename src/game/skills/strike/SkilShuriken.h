@@ -7,15 +7,15 @@
 namespace game {
 
 class SkilShuriken : public engine::Behaviour<SkilShuriken> {
-public:
+  public:
     engine::Ref<engine::Entity> target;     ///< not used
     engine::Ref<engine::Entity> targetTemp; ///< not used
     /// The hero it comes back to; written by the throw.
     engine::Ref<engine::Entity> player;
     engine::Ref<engine::Body> rb;
     float damage = 50;
-    float speed = 10;       ///< not used: the flight speeds are the throw's
-    float timeDestroy = 0;  ///< not used
+    float speed = 10;      ///< not used: the flight speeds are the throw's
+    float timeDestroy = 0; ///< not used
     /// Homing back to `player`.
     bool recall = false;
 

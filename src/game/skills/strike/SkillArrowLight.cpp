@@ -7,7 +7,9 @@
 
 namespace game {
 
-void SkillArrowLight::Update() { transform().Translate(transform().Right() * (speed * engine::Time::DeltaTime())); }
+void SkillArrowLight::Update() {
+    transform().Translate(transform().Right() * (speed * engine::Time::DeltaTime()));
+}
 
 // The counter gets the weakened value, as the results table always has.
 void SkillArrowLight::OnSensorBegin(engine::Shape& other) {

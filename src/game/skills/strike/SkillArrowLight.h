@@ -7,7 +7,7 @@
 namespace game {
 
 class SkillArrowLight : public engine::Behaviour<SkillArrowLight> {
-public:
+  public:
     float damage = 50;
     /// Units per second.
     float speed = 10;

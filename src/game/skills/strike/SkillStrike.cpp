@@ -14,16 +14,22 @@ void SkillStrike::OnActivate() {
     if (ResetsDamage()) damage = 0;
 }
 
-void SkillStrike::Start() { _animator = Get<engine::Animator>(); }
+void SkillStrike::Start() {
+    _animator = Get<engine::Animator>();
+}
 
 void SkillStrike::Update() {
     AskForEnd();
     Home();
 }
 
-void SkillStrike::AskForEnd() { world().Destroy(&entity(), timeDestroy); }
+void SkillStrike::AskForEnd() {
+    world().Destroy(&entity(), timeDestroy);
+}
 
-void SkillStrike::AfterHit() { world().pool().Return(&entity(), timeDestroy); }
+void SkillStrike::AfterHit() {
+    world().pool().Return(&entity(), timeDestroy);
+}
 
 void SkillStrike::Home() {
     engine::Entity* t = target.Get();
@@ -34,7 +40,9 @@ void SkillStrike::Home() {
     if (!BulletNotRotation) transform().SetEulerAngles({0, 0, std::atan2(dir2.y, dir2.x) * engine::kRad2Deg});
 }
 
-void SkillStrike::Damage(engine::Entity* enemy) { HitEnemy(enemy, damage); }
+void SkillStrike::Damage(engine::Entity* enemy) {
+    HitEnemy(enemy, damage);
+}
 
 void SkillStrike::OnSensorBegin(engine::Shape& other) {
     engine::Entity& enemy = other.entity();

@@ -11,7 +11,7 @@ namespace game {
 class Stat_Skill_Manager;
 
 class SkillStrike : public engine::Component {
-public:
+  public:
     /// Replaced by the template; the cast writes the real value after the take.
     float damage = 50;
     /// Units per second while homing.
@@ -33,7 +33,7 @@ public:
     /// The hit operation: the enemy's own damage intake, if it is one.
     void Damage(engine::Entity* enemy);
 
-protected:
+  protected:
     /// Adds one hit to the skill's results counter; none by default.
     virtual void Count(Stat_Skill_Manager&, float) {}
     /// Whether a new life starts from 0 damage (the cast writes it); else the template's stays.
@@ -45,7 +45,7 @@ protected:
 
     engine::Ref<engine::Animator> _animator;
 
-private:
+  private:
     void Home();
 
     engine::Ref<engine::Entity> target;

@@ -5,11 +5,11 @@
 namespace game {
 
 class Skill_Fire : public engine::Behaviour<Skill_Fire, SkillStrike> {
-public:
+  public:
     /// The cast's scale operation: the damage is ignored, the patch grows to (s, s, 0).
     void Scale(float ignoredDamage, float s);
 
-protected:
+  protected:
     void Count(Stat_Skill_Manager& stats, float dmg) override;
     bool ResetsDamage() const override { return false; }
 };

@@ -8,7 +8,7 @@
 namespace game {
 
 class Skill_FireSlash : public engine::Behaviour<Skill_FireSlash> {
-public:
+  public:
     engine::Ref<engine::Body> rb;
     /// Units per second.
     float speed = 10;
@@ -27,7 +27,7 @@ public:
     void SetTarget(engine::Vec3 point) { target = point; }
     float CurrentDamage() const { return damage; }
 
-private:
+  private:
     engine::Vec3 target;
     engine::Ref<engine::Animator> _animator;
     float damage = 0;

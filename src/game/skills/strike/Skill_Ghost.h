@@ -7,7 +7,7 @@
 namespace game {
 
 class Skill_Ghost : public engine::Behaviour<Skill_Ghost> {
-public:
+  public:
     float damage = 0;
     /// Units per second along its own x axis when `isSkill`.
     float speed = 10;
@@ -17,7 +17,7 @@ public:
     /// Flies along its own x axis instead of by a velocity.
     bool isSkill = false;
     engine::Ref<engine::Entity> target; ///< not used
-    engine::Vec2 dir2;                      ///< not used
+    engine::Vec2 dir2;                  ///< not used
 
     void OnCreate() override { rb = Get<engine::Body>(); }
     void OnActivate() override { damage = 0; }

@@ -5,7 +5,7 @@
 namespace game {
 
 class Skill_Kameha : public engine::Behaviour<Skill_Kameha, SkillStrike> {
-protected:
+  protected:
     void Count(Stat_Skill_Manager& stats, float dmg) override;
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class Skill_Slash : public engine::Behaviour<Skill_Slash, SkillStrike> {
-protected:
+  protected:
     void Count(Stat_Skill_Manager& stats, float dmg) override;
     void AskForEnd() override;
     void AfterHit() override;

@@ -11,10 +11,10 @@
 namespace game {
 
 namespace {
-constexpr float kFall = 0.5f;         // s from the sky to the landing point
-constexpr float kHarmless = 0.2f;     // s before the collider wakes
-constexpr float kBurst = 0.3f;        // s of the landing burst
-constexpr float kFallingLife = 0.8f;  // s a star may take at most
+constexpr float kFall = 0.5f;        // s from the sky to the landing point
+constexpr float kHarmless = 0.2f;    // s before the collider wakes
+constexpr float kBurst = 0.3f;       // s of the landing burst
+constexpr float kFallingLife = 0.8f; // s a star may take at most
 constexpr float kSlowBy = 1, kSlowFor = 3;
 } // namespace
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class Skill_Water_ic : public engine::Behaviour<Skill_Water_ic> {
-public:
+  public:
     /// Landing point, written by the cast after the take.
     engine::Vec3 target;
     float damage = 50;
@@ -28,7 +28,7 @@ public:
     void Damage(float value) { damage = value; }
     engine::Routine ActiveCollider();
 
-private:
+  private:
     /// The fall starts at the first frame of each life, once the cast has written the landing point.
     void Launch();
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class Skill_water : public engine::Behaviour<Skill_water> {
-public:
+  public:
     engine::Ref<engine::Body> rb;
 
     void OnCreate() override { rb = Get<engine::Body>(); }

@@ -26,7 +26,7 @@ constexpr int kSheetW = 1280, kSheetH = 720;
 
 fs::path ArtDir() {
     if (const char* dir = std::getenv("HB_ART_DIR")) return dir;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "docs" / "art";
+    return fs::path(HB_SOURCE_DIR) / "docs" / "art";
 }
 
 bool SameImage(const PixelImage& a, const PixelImage& b) {

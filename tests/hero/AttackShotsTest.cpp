@@ -15,7 +15,7 @@ namespace names = content::attack_names;
 
 hero_run::fs::path ShotDir() {
     const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? hero_run::fs::path(env) : hero_run::fs::path(__FILE__).parent_path() / "../../../docs/shots";
+    return env ? hero_run::fs::path(env) : hero_run::fs::path(HB_SOURCE_DIR "/docs/shots");
 }
 
 /// Copies of the named templates: how many are `reach` to 9 from the hero, and whether one is

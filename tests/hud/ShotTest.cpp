@@ -32,8 +32,7 @@ using engine::Vec2;
 std::string ShotPath(const std::string& name) {
     const char* env = std::getenv("HB_SHOT_DIR");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env)
-            : std::filesystem::path(__FILE__).parent_path() / "../../../docs/shots";
+        env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR "/docs/shots");
     std::filesystem::create_directories(dir);
     return (dir / name).lexically_normal().string();
 }

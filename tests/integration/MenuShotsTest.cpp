@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 fs::path ShotDir() {
     const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../docs/shots";
+    return env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
 }
 
 engine::UiButton* Find(engine::World& w, const std::string& label) {

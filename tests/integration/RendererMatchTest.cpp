@@ -48,7 +48,7 @@ const char* const kAccelerated[] = {"opengl", "opengles2"};
 
 fs::path ShotDir() {
     const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../docs/shots";
+    return env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
 }
 
 struct SurfaceFree {

@@ -250,7 +250,7 @@ bool ShotsWanted() {
 
 std::string ShotPath(const std::string& name) {
     const char* env = std::getenv("HB_SHOT_DIR");
-    const fs::path dir = env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../../docs/shots";
+    const fs::path dir = env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
     fs::create_directories(dir);
     return (dir / name).lexically_normal().string();
 }

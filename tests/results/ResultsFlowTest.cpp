@@ -302,7 +302,7 @@ bool ShotsWanted() {
 
 fs::path ShotDir() {
     const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../../docs/shots";
+    return env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
 }
 
 TEST_F(ResultsFlow, Shot) {

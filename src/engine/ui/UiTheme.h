@@ -17,7 +17,7 @@ struct ColorBlock {
 /// Defaults for widget fields and for the parts no widget owns (focus ring, drop-down list).
 struct UiTheme {
     // Panels (UiImage with a corner radius).
-    Color panelColor = Color::Hex(0x1A2030, 0.94f);
+    Color panelColor = Color::Hex(0x1A2030); // opaque: a panel above another hides it whole
     Color panelBorder = Color::Hex(0x3D4A6B);
     float panelRadius = 14.0f;
     float borderWidth = 2.0f;

@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
     content::BootOptions boot;
     boot.hero = Arg(argc, argv, 3, 0);
     boot.map = Arg(argc, argv, 4, 2);
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     content::RegisterContent(platform, boot);
     platform.Open();

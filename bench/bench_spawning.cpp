@@ -141,7 +141,6 @@ void BM_HeadlessRun(benchmark::State& state) {
         content::BootOptions boot;
         boot.map = map;
         boot.hero = 0;
-        boot.autoplay = true;
         boot.addPlayer = app::AttachAutoPlayer;
         boot.debug = true;
         content::RegisterContent(platform, boot);

@@ -112,7 +112,6 @@ bool Session::Start() {
     boot.map = o.map;
     boot.touch = o.touch;
     boot.debug = o.debug;
-    boot.autoplay = o.autoplay;
     if (o.autoplay) boot.addPlayer = app::AttachAutoPlayer;
     if (o.autoplayShop) boot.addShopper = app::AttachShopPlayer;
     content::RegisterContent(*s.platform, boot);

@@ -49,7 +49,7 @@ void StartGame(engine::Platform& platform, const BootOptions& options) {
     if (options.map) prefs.SetInt("SelectMap", *options.map);
     // A run chosen on the command line (or a headless run) skips the menu.
     const bool headlessRun = platform.config().headless && platform.config().screenshotPath.empty();
-    bool straightToRun = options.map || options.hero || options.autoplay || headlessRun;
+    bool straightToRun = options.map || options.hero || options.addPlayer || headlessRun;
     if (straightToRun && prefs.GetInt("SelectMap") == 0) prefs.SetInt("SelectMap", 2);
     // The run starts from the preferences' gold and saves over the file's: hand it the file's gold as
     // the main menu does, so a lost or stale preferences file cannot cost the player their gold.

@@ -16,8 +16,8 @@ struct BootOptions {
     std::optional<int> map;
     bool touch = false;
     bool debug = false;
-    bool autoplay = false;
-    RunPlayerHook addPlayer;   // the app's built-in player, attached to every run scene
+    RunPlayerHook
+        addPlayer; // the app's built-in player for every run scene; with it the game starts in a run
     MenuPlayerHook addShopper; // its shopper: the session starts in the menu, and every run ends there
 };
 

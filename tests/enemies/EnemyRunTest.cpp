@@ -137,7 +137,6 @@ TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     content::BootOptions boot;
     boot.map = map;
     boot.hero = 0;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     boot.debug = true; // the hero cannot lose
     content::RegisterContent(platform, boot);

@@ -32,7 +32,6 @@ class HeroRun {
         content::BootOptions boot;
         boot.hero = hero;
         boot.map = 2;
-        boot.autoplay = true;
         boot.addPlayer = app::AttachAutoPlayer;
         content::RegisterContent(*platform, boot);
         opened = platform->Open();

@@ -176,7 +176,6 @@ class RendererMatch : public ::testing::Test {
     void CompareRun(int map, const std::string& name) {
         content::BootOptions boot;
         boot.map = map;
-        boot.autoplay = true;
         boot.addPlayer = app::AttachAutoPlayer;
         Start(boot);
         if (HasFatalFailure() || IsSkipped()) return;

@@ -104,7 +104,6 @@ TEST_F(RunFlowTest, PlayedRunKeepsTimeAndSpeedHonestThroughPausesAndLoss) {
     content::BootOptions boot;
     boot.hero = 2;
     boot.map = 2;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     Run(30.5);

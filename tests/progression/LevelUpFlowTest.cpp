@@ -188,7 +188,6 @@ TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
 
 TEST_F(LevelUpFlow, TheBuiltInPlayerTakesEveryMenuOverManyLevels) {
     content::BootOptions boot;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     game::LevelSystem* l = Levels();

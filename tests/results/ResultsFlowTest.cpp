@@ -209,7 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, LeaveResultsBy,
 
 TEST_F(ResultsFlow, TheBuiltInPlayerPlaysAgainFromTheResults) {
     content::BootOptions boot;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     for (int i = 0; i < 30; ++i)
@@ -248,7 +247,6 @@ TEST_F(ResultsFlow, EveryRowAndButtonStaysInsideTheScreen) {
 TEST_F(ResultsFlow, ChartDrawsTheRunsMinutesAndItsBoss) {
     content::BootOptions boot;
     boot.hero = 3;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot);
     std::vector<game::RunRecord*> records;
@@ -310,7 +308,6 @@ TEST_F(ResultsFlow, Shot) {
     content::BootOptions boot;
     boot.hero = 3;
     boot.map = 2;
-    boot.autoplay = true;
     boot.addPlayer = app::AttachAutoPlayer;
     Start(boot, true);
     // A real run past the first boss: the built-in player learns skills and their objects report

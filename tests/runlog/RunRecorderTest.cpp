@@ -45,7 +45,6 @@ class RunRecorderTest : public ::testing::Test {
         content::BootOptions boot;
         boot.map = 1;
         boot.hero = 0;
-        boot.autoplay = true;
         boot.addPlayer = app::AttachAutoPlayer; // picks the cards and continues after the fall
         content::RegisterContent(*platform, boot);
         ASSERT_TRUE(platform->Open());

@@ -3,11 +3,67 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
+struct GamepadSet::Pad {
+    SDL_JoystickID id = -1;
+    SDL_GameController* controller = nullptr; // null when not opened by us
+    std::array<bool, kPadButtonCount> buttons{};
+    std::array<std::int16_t, kPadAxisCount> axes{};
+};
+
 namespace {
+
+// The engine's pad names carry the platform's numbers, so events index the tables unchanged.
+constexpr std::pair<PadButton, SDL_GameControllerButton> kSameButtons[] = {
+    {PadButton::A, SDL_CONTROLLER_BUTTON_A},
+    {PadButton::B, SDL_CONTROLLER_BUTTON_B},
+    {PadButton::X, SDL_CONTROLLER_BUTTON_X},
+    {PadButton::Y, SDL_CONTROLLER_BUTTON_Y},
+    {PadButton::Back, SDL_CONTROLLER_BUTTON_BACK},
+    {PadButton::Home, SDL_CONTROLLER_BUTTON_GUIDE},
+    {PadButton::Start, SDL_CONTROLLER_BUTTON_START},
+    {PadButton::LeftStick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {PadButton::RightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {PadButton::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {PadButton::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {PadButton::DpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {PadButton::DpadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {PadButton::DpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {PadButton::DpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    {PadButton::Extra, SDL_CONTROLLER_BUTTON_MISC1},
+    {PadButton::Paddle1, SDL_CONTROLLER_BUTTON_PADDLE1},
+    {PadButton::Paddle2, SDL_CONTROLLER_BUTTON_PADDLE2},
+    {PadButton::Paddle3, SDL_CONTROLLER_BUTTON_PADDLE3},
+    {PadButton::Paddle4, SDL_CONTROLLER_BUTTON_PADDLE4},
+    {PadButton::Touchpad, SDL_CONTROLLER_BUTTON_TOUCHPAD},
+};
+constexpr std::pair<PadAxis, SDL_GameControllerAxis> kSameAxes[] = {
+    {PadAxis::LeftX, SDL_CONTROLLER_AXIS_LEFTX},
+    {PadAxis::LeftY, SDL_CONTROLLER_AXIS_LEFTY},
+    {PadAxis::RightX, SDL_CONTROLLER_AXIS_RIGHTX},
+    {PadAxis::RightY, SDL_CONTROLLER_AXIS_RIGHTY},
+    {PadAxis::LeftTrigger, SDL_CONTROLLER_AXIS_TRIGGERLEFT},
+    {PadAxis::RightTrigger, SDL_CONTROLLER_AXIS_TRIGGERRIGHT},
+};
+
+template <typename Pairs> constexpr bool SameNumbers(const Pairs& pairs) {
+    for (const auto& [ours, theirs] : pairs)
+        if (static_cast<int>(ours) != static_cast<int>(theirs)) return false;
+    return true;
+}
+
+static_assert(SameNumbers(kSameButtons) && std::size(kSameButtons) == kPadButtonCount &&
+              kPadButtonCount == SDL_CONTROLLER_BUTTON_MAX);
+static_assert(SameNumbers(kSameAxes) && std::size(kSameAxes) == kPadAxisCount &&
+              kPadAxisCount == SDL_CONTROLLER_AXIS_MAX);
+static_assert(std::is_same_v<SDL_JoystickID, std::int32_t>);
 
 float Normalise(std::int16_t value) {
     return std::max(-1.0f, static_cast<float>(value) / 32767.0f);
@@ -20,6 +76,8 @@ int Sign(float value, float deadZone) {
 }
 
 } // namespace
+
+GamepadSet::GamepadSet() = default;
 
 GamepadSet::~GamepadSet() {
     for (Pad& pad : m_pads)
@@ -39,7 +97,7 @@ bool GamepadSet::HandleEvent(const SDL_Event& event) {
         SetButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
     case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+        if (event.caxis.axis < kPadAxisCount)
             FindOrAdd(event.caxis.which).axes[event.caxis.axis] = event.caxis.value;
         return true;
     default:
@@ -70,8 +128,8 @@ void GamepadSet::Remove(SDL_JoystickID id) {
     if (it->controller) SDL_GameControllerClose(it->controller);
     m_pads.erase(it);
     // Buttons only that pad held go up now, so nothing waits for a release that never comes.
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-        const auto button = static_cast<SDL_GameControllerButton>(b);
+    for (std::size_t b = 0; b < kPadButtonCount; ++b) {
+        const auto button = static_cast<PadButton>(b);
         if (m_buttons.Held(Index(button)) && !Held(button)) m_buttons.Release(Index(button));
     }
 }
@@ -84,47 +142,50 @@ GamepadSet::Pad& GamepadSet::FindOrAdd(SDL_JoystickID id) {
     return m_pads.back();
 }
 
+int GamepadSet::Count() const {
+    return static_cast<int>(m_pads.size());
+}
+
 void GamepadSet::SetButton(SDL_JoystickID id, int button, bool down) {
-    if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    if (button < 0 || button >= static_cast<int>(kPadButtonCount)) return;
     FindOrAdd(id).buttons[button] = down;
-    const auto b = static_cast<SDL_GameControllerButton>(button);
+    const auto b = static_cast<PadButton>(button);
     if (down)
         m_buttons.Press(Index(b));
     else if (!Held(b))
         m_buttons.Release(Index(b));
 }
 
-bool GamepadSet::Held(SDL_GameControllerButton button) const {
-    if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return false;
-    return std::any_of(m_pads.begin(), m_pads.end(), [button](const Pad& p) { return p.buttons[button]; });
+bool GamepadSet::Held(PadButton button) const {
+    const std::size_t i = Index(button);
+    if (i >= kPadButtonCount) return false;
+    return std::any_of(m_pads.begin(), m_pads.end(), [i](const Pad& p) { return p.buttons[i]; });
 }
 
-float GamepadSet::Axis(SDL_GameControllerAxis axis) const {
-    if (axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return 0.0f;
+float GamepadSet::Axis(PadAxis axis) const {
+    const auto i = static_cast<std::size_t>(axis);
+    if (i >= kPadAxisCount) return 0.0f;
     float best = 0.0f;
     for (const Pad& pad : m_pads) {
-        const float v = Normalise(pad.axes[axis]);
+        const float v = Normalise(pad.axes[i]);
         if (std::fabs(v) > std::fabs(best)) best = v;
     }
     return best;
 }
 
-int GamepadSet::Digital(SDL_GameControllerAxis axis, SDL_GameControllerButton negative,
-                        SDL_GameControllerButton positive) const {
+int GamepadSet::Digital(PadAxis axis, PadButton negative, PadButton positive) const {
     const int stick = Sign(Axis(axis), kDigitalDeadZone);
     if (stick != 0) return stick;
     return (Held(positive) ? 1 : 0) - (Held(negative) ? 1 : 0);
 }
 
 int GamepadSet::DigitalX() const {
-    return Digital(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    return Digital(PadAxis::LeftX, PadButton::DpadLeft, PadButton::DpadRight);
 }
 
 int GamepadSet::DigitalY() const {
-    // SDL's stick y grows downwards; game "up" is +1.
-    return -Digital(SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_UP,
-                    SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    // The pad's stick y grows downwards; game "up" is +1.
+    return -Digital(PadAxis::LeftY, PadButton::DpadUp, PadButton::DpadDown);
 }
 
 int GamepadSet::Rumble(float strength, int ms) {

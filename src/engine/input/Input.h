@@ -5,18 +5,22 @@
 #include "engine/input/Keys.h"
 #include "engine/input/Pointer.h"
 
-#include <SDL_events.h>
-#include <SDL_scancode.h>
-
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
+
+union SDL_Event;
 
 namespace engine {
 
 /// The two movement axes the game reads.
 enum class InputAxis { Horizontal, Vertical };
 
-/// Keyboard, mouse, touch and game controller state for one window, fed with SDL events.
+/// Mouse buttons, numbered as the platform's button events number them.
+enum class MouseButton : int { Left = 1, Middle = 2, Right = 3, Back = 4, Forward = 5 };
+
+/// Keyboard, mouse, touch and game controller state for one window, fed with the platform's events.
 ///
 /// Per frame: `BeginFrame()`, then `HandleEvent()` for every polled event, then any reads,
 /// then `EndFrame()`, which drops the "pressed/released this frame" edges and the wheel.
@@ -41,7 +45,7 @@ class Input {
 
     /// Starts a frame; call before feeding its events. Ends the previous frame if nobody did.
     void BeginFrame();
-    /// Feeds one SDL event. Events it does not know are ignored.
+    /// Feeds one platform event. Events it does not know are ignored.
     void HandleEvent(const SDL_Event& event);
     /// Ends the frame: this frame's edges and wheel motion are dropped, held state stays.
     void EndFrame();
@@ -59,17 +63,13 @@ class Input {
     }
 
     /// True while the key (physical position) is down.
-    bool KeyHeld(SDL_Scancode key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
+    bool KeyHeld(Key key) const { return m_keys.Held(KeyIndex(key)); }
     /// True during the frame in which the key went down; key repeats do not count.
-    bool KeyPressed(SDL_Scancode key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
+    bool KeyPressed(Key key) const { return m_keys.Pressed(KeyIndex(key)); }
     /// How many times the key went down this frame: quick taps inside one frame each count.
-    int KeyPressCount(SDL_Scancode key) const { return m_keys.PressCount(static_cast<std::size_t>(key)); }
+    int KeyPressCount(Key key) const { return m_keys.PressCount(KeyIndex(key)); }
     /// True during the frame in which the key went up.
-    bool KeyReleased(SDL_Scancode key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
-    /// The same reads by the engine's own key names.
-    bool KeyHeld(Key key) const { return m_keys.Held(static_cast<std::size_t>(key)); }
-    bool KeyPressed(Key key) const { return m_keys.Pressed(static_cast<std::size_t>(key)); }
-    bool KeyReleased(Key key) const { return m_keys.Released(static_cast<std::size_t>(key)); }
+    bool KeyReleased(Key key) const { return m_keys.Released(KeyIndex(key)); }
 
     /// Enter, keypad Enter or Space, or a pad's A or Start, went down this frame.
     bool SubmitPressed() const;
@@ -78,11 +78,12 @@ class Input {
 
     /// Mouse position in window pixels (last known).
     ScreenPoint MousePosition() const { return m_mousePosition; }
-    /// Held / pressed this frame / released this frame, for SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE,
-    /// SDL_BUTTON_RIGHT, SDL_BUTTON_X1 or SDL_BUTTON_X2. Touches never show up here.
-    bool MouseButtonHeld(int button) const { return m_mouseButtons.Held(ButtonIndex(button)); }
-    bool MouseButtonPressed(int button) const { return m_mouseButtons.Pressed(ButtonIndex(button)); }
-    bool MouseButtonReleased(int button) const { return m_mouseButtons.Released(ButtonIndex(button)); }
+    /// Held / pressed this frame / released this frame. Touches never show up here.
+    bool MouseButtonHeld(MouseButton button) const { return m_mouseButtons.Held(ButtonIndex(button)); }
+    bool MouseButtonPressed(MouseButton button) const { return m_mouseButtons.Pressed(ButtonIndex(button)); }
+    bool MouseButtonReleased(MouseButton button) const {
+        return m_mouseButtons.Released(ButtonIndex(button));
+    }
     /// Wheel motion this frame, in notches: y positive away from the user, x positive right.
     float MouseWheelY() const { return m_wheelY; }
     float MouseWheelX() const { return m_wheelX; }
@@ -104,29 +105,32 @@ class Input {
     /// A short shake of the pads that have motors (see GamepadSet::Rumble).
     int RumbleGamepads(float strength, int ms) { return m_gamepads.Rumble(strength, ms); }
     /// Held / pressed this frame / released this frame on any pad.
-    bool GamepadButtonHeld(SDL_GameControllerButton b) const { return m_gamepads.Held(b); }
-    bool GamepadButtonPressed(SDL_GameControllerButton b) const { return m_gamepads.Pressed(b); }
-    bool GamepadButtonReleased(SDL_GameControllerButton b) const { return m_gamepads.Released(b); }
+    bool GamepadButtonHeld(PadButton b) const { return m_gamepads.Held(b); }
+    bool GamepadButtonPressed(PadButton b) const { return m_gamepads.Pressed(b); }
+    bool GamepadButtonReleased(PadButton b) const { return m_gamepads.Released(b); }
 
   private:
-    static std::size_t ButtonIndex(int button) { return button < 0 ? kMouseButtons : std::size_t(button); }
+    // Out-of-range values (negative included) index past the end, which the button sets ignore.
+    static std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t ButtonIndex(MouseButton button) { return static_cast<std::size_t>(button); }
     static constexpr std::size_t kMouseButtons = 8;
 
     void AdvanceFrame();
-    void OnKey(const SDL_KeyboardEvent& key);
-    void OnMouseMotion(const SDL_MouseMotionEvent& motion);
-    void OnMouseButton(const SDL_MouseButtonEvent& button);
-    void OnMouseWheel(const SDL_MouseWheelEvent& wheel);
-    void OnFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
+    void OnKey(const SDL_Event& event);
+    void OnMouseMotion(const SDL_Event& event);
+    void OnMouseButton(const SDL_Event& event);
+    void OnMouseWheel(const SDL_Event& event);
+    void OnFinger(const SDL_Event& event);
+    void OnWindow(const SDL_Event& event);
     void PointerDown(ScreenPoint at, PointerSource source);
     void PointerUp(ScreenPoint at);
-    int KeyboardDirection(SDL_Scancode negA, SDL_Scancode negB, SDL_Scancode posA, SDL_Scancode posB) const;
+    int KeyboardDirection(Key negA, Key negB, Key posA, Key posB) const;
 
     int m_windowWidth = kDefaultWindowWidth;
     int m_windowHeight = kDefaultWindowHeight;
     bool m_inFrame = false;
 
-    ButtonSet<SDL_NUM_SCANCODES> m_keys;
+    ButtonSet<kKeyCount> m_keys;
     ButtonSet<kMouseButtons> m_mouseButtons;
     ScreenPoint m_mousePosition;
     float m_wheelX = 0.0f;
@@ -134,7 +138,7 @@ class Input {
 
     std::vector<TouchPoint> m_touches;
     bool m_fingerIsPrimary = false;
-    SDL_FingerID m_primaryFinger = 0;
+    std::int64_t m_primaryFinger = 0;
     PointerState m_pointer;
 
     GamepadSet m_gamepads;

@@ -1,6 +1,9 @@
 #pragma once
 // Keys by physical position. The values are the USB keyboard usage codes, which SDL's scancodes use
-// too, so the input layer stores both in one table and game code never needs SDL's names.
+// too, so the input layer indexes its key table with the event's code as it comes and game code never
+// needs SDL's names.
+
+#include <cstddef>
 
 namespace engine {
 
@@ -16,6 +19,11 @@ enum class Key : int {
     Left = 80,
     Down = 81,
     Up = 82,
+    KeypadEnter = 88,
+    Back = 270, ///< Android's back key
 };
+
+/// Size of the key table: every usage code a key event can carry is below it.
+inline constexpr std::size_t kKeyCount = 512;
 
 } // namespace engine

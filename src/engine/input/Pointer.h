@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_touch.h>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct PointerState {
 
 /// One finger on the touch screen, converted to window pixels.
 struct TouchPoint {
-    SDL_FingerID id = 0;
+    std::int64_t id = 0; ///< the platform's finger id, stable while the finger is down
     ScreenPoint position;
 };
 

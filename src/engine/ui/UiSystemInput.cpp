@@ -112,11 +112,9 @@ void UiSystem::HandleDropdownPointer(Vec2 pos, bool present) {
 // Every key press of the frame counts (quick taps inside one frame each move a step); arrows and WASD.
 void UiSystem::NavigationEdges(int& dx, int& dy) {
     const Input& in = *m_input;
-    const auto presses = [&](SDL_Scancode a, SDL_Scancode b) {
-        return in.KeyPressCount(a) + in.KeyPressCount(b);
-    };
-    dx = presses(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - presses(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    dy = presses(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - presses(SDL_SCANCODE_UP, SDL_SCANCODE_W);
+    const auto presses = [&](Key a, Key b) { return in.KeyPressCount(a) + in.KeyPressCount(b); };
+    dx = presses(Key::Right, Key::D) - presses(Key::Left, Key::A);
+    dy = presses(Key::Down, Key::S) - presses(Key::Up, Key::W);
     // Stick and d-pad: only the step from centre (or across it) to a direction counts.
     const int sx = in.Gamepads().DigitalX(), sy = -in.Gamepads().DigitalY();
     if (sx != 0 && sx != m_stickX && dx == 0) dx = sx;

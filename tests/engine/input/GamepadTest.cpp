@@ -58,18 +58,18 @@ TEST(Gamepad, ButtonsHaveEdgesAndMapToSubmitAndCancel) {
     Input input;
     input.BeginFrame();
     input.HandleEvent(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
-    EXPECT_TRUE(input.GamepadButtonPressed(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(input.GamepadButtonPressed(engine::PadButton::A));
     EXPECT_TRUE(input.SubmitPressed());
     EXPECT_FALSE(input.CancelPressed());
     input.EndFrame();
 
     input.BeginFrame();
     EXPECT_FALSE(input.SubmitPressed());
-    EXPECT_TRUE(input.GamepadButtonHeld(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(input.GamepadButtonHeld(engine::PadButton::A));
     input.HandleEvent(PadButton(kPad, SDL_CONTROLLER_BUTTON_B, true));
     input.HandleEvent(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, false));
     EXPECT_TRUE(input.CancelPressed());
-    EXPECT_TRUE(input.GamepadButtonReleased(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(input.GamepadButtonReleased(engine::PadButton::A));
     input.EndFrame();
 
     input.BeginFrame();
@@ -89,10 +89,10 @@ TEST(Gamepad, RemovingAPadReleasesWhatOnlyItHeld) {
     input.BeginFrame();
     input.HandleEvent(PadDevice(SDL_CONTROLLERDEVICEREMOVED, kPad));
     EXPECT_EQ(input.Gamepads().Count(), 1);
-    EXPECT_FALSE(input.GamepadButtonHeld(SDL_CONTROLLER_BUTTON_A));
-    EXPECT_TRUE(input.GamepadButtonReleased(SDL_CONTROLLER_BUTTON_A));
-    EXPECT_TRUE(input.GamepadButtonHeld(SDL_CONTROLLER_BUTTON_B)) << "still held on the other pad";
-    EXPECT_FALSE(input.GamepadButtonReleased(SDL_CONTROLLER_BUTTON_B));
+    EXPECT_FALSE(input.GamepadButtonHeld(engine::PadButton::A));
+    EXPECT_TRUE(input.GamepadButtonReleased(engine::PadButton::A));
+    EXPECT_TRUE(input.GamepadButtonHeld(engine::PadButton::B)) << "still held on the other pad";
+    EXPECT_FALSE(input.GamepadButtonReleased(engine::PadButton::B));
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
 
     // Removing an unknown pad is harmless.
@@ -105,8 +105,8 @@ TEST(Gamepad, ReleaseOnOnePadKeepsButtonHeldByAnother) {
     input.HandleEvent(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, true));
     input.HandleEvent(PadButton(kOtherPad, SDL_CONTROLLER_BUTTON_A, true));
     input.HandleEvent(PadButton(kPad, SDL_CONTROLLER_BUTTON_A, false));
-    EXPECT_TRUE(input.GamepadButtonHeld(SDL_CONTROLLER_BUTTON_A));
-    EXPECT_FALSE(input.GamepadButtonReleased(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(input.GamepadButtonHeld(engine::PadButton::A));
+    EXPECT_FALSE(input.GamepadButtonReleased(engine::PadButton::A));
 }
 
 TEST(Gamepad, AddedEventForAMissingDeviceIsIgnoredSafely) {

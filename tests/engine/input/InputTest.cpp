@@ -77,26 +77,26 @@ TEST(InputKeys, PressAndReleaseEdgesLastOneFrame) {
     Input input;
     input.BeginFrame();
     input.HandleEvent(Key(SDL_SCANCODE_SPACE, true));
-    EXPECT_TRUE(input.KeyPressed(SDL_SCANCODE_SPACE));
-    EXPECT_TRUE(input.KeyHeld(SDL_SCANCODE_SPACE));
-    EXPECT_FALSE(input.KeyReleased(SDL_SCANCODE_SPACE));
+    EXPECT_TRUE(input.KeyPressed(engine::Key::Space));
+    EXPECT_TRUE(input.KeyHeld(engine::Key::Space));
+    EXPECT_FALSE(input.KeyReleased(engine::Key::Space));
     input.EndFrame();
 
     input.BeginFrame();
     input.HandleEvent(Key(SDL_SCANCODE_SPACE, true, /*repeat*/ true));
-    EXPECT_FALSE(input.KeyPressed(SDL_SCANCODE_SPACE)) << "key repeat is not a new press";
-    EXPECT_TRUE(input.KeyHeld(SDL_SCANCODE_SPACE));
+    EXPECT_FALSE(input.KeyPressed(engine::Key::Space)) << "key repeat is not a new press";
+    EXPECT_TRUE(input.KeyHeld(engine::Key::Space));
     input.EndFrame();
 
     input.BeginFrame();
     input.HandleEvent(Key(SDL_SCANCODE_SPACE, false));
-    EXPECT_TRUE(input.KeyReleased(SDL_SCANCODE_SPACE));
-    EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_SPACE));
+    EXPECT_TRUE(input.KeyReleased(engine::Key::Space));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::Space));
     input.EndFrame();
 
     input.BeginFrame();
-    EXPECT_FALSE(input.KeyReleased(SDL_SCANCODE_SPACE));
-    EXPECT_FALSE(input.KeyPressed(SDL_SCANCODE_SPACE));
+    EXPECT_FALSE(input.KeyReleased(engine::Key::Space));
+    EXPECT_FALSE(input.KeyPressed(engine::Key::Space));
     input.EndFrame();
 }
 
@@ -105,9 +105,9 @@ TEST(InputKeys, TapInsideOneFrameShowsBothEdges) {
     input.BeginFrame();
     input.HandleEvent(Key(SDL_SCANCODE_ESCAPE, true));
     input.HandleEvent(Key(SDL_SCANCODE_ESCAPE, false));
-    EXPECT_TRUE(input.KeyPressed(SDL_SCANCODE_ESCAPE));
-    EXPECT_TRUE(input.KeyReleased(SDL_SCANCODE_ESCAPE));
-    EXPECT_FALSE(input.KeyHeld(SDL_SCANCODE_ESCAPE));
+    EXPECT_TRUE(input.KeyPressed(engine::Key::Escape));
+    EXPECT_TRUE(input.KeyReleased(engine::Key::Escape));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::Escape));
     EXPECT_TRUE(input.CancelPressed());
 }
 
@@ -118,7 +118,7 @@ TEST(InputKeys, BeginFrameAloneAlsoClearsLastFramesEdges) {
     EXPECT_TRUE(input.SubmitPressed());
     input.BeginFrame();
     EXPECT_FALSE(input.SubmitPressed());
-    EXPECT_TRUE(input.KeyHeld(SDL_SCANCODE_RETURN));
+    EXPECT_TRUE(input.KeyHeld(engine::Key::Enter));
 }
 
 TEST(InputKeys, EventsBetweenFramesCountForTheNextFrame) {
@@ -127,7 +127,7 @@ TEST(InputKeys, EventsBetweenFramesCountForTheNextFrame) {
     input.EndFrame();
     input.HandleEvent(Key(SDL_SCANCODE_KP_ENTER, true));
     input.BeginFrame();
-    EXPECT_TRUE(input.KeyPressed(SDL_SCANCODE_KP_ENTER));
+    EXPECT_TRUE(input.KeyPressed(engine::Key::KeypadEnter));
     EXPECT_TRUE(input.SubmitPressed());
 }
 
@@ -140,21 +140,21 @@ TEST(InputMouse, PositionButtonsAndWheel) {
     input.HandleEvent(Wheel(0.5f));
     EXPECT_EQ(input.MousePosition().x, 41.0f);
     EXPECT_EQ(input.MousePosition().y, 32.0f);
-    EXPECT_TRUE(input.MouseButtonPressed(SDL_BUTTON_RIGHT));
-    EXPECT_TRUE(input.MouseButtonHeld(SDL_BUTTON_RIGHT));
-    EXPECT_FALSE(input.MouseButtonHeld(SDL_BUTTON_LEFT));
+    EXPECT_TRUE(input.MouseButtonPressed(engine::MouseButton::Right));
+    EXPECT_TRUE(input.MouseButtonHeld(engine::MouseButton::Right));
+    EXPECT_FALSE(input.MouseButtonHeld(engine::MouseButton::Left));
     EXPECT_FLOAT_EQ(input.MouseWheelY(), 1.5f);
     EXPECT_FALSE(input.Pointer().down) << "only the left button drives the pointer";
     input.EndFrame();
 
     input.BeginFrame();
     EXPECT_EQ(input.MouseWheelY(), 0.0f);
-    EXPECT_FALSE(input.MouseButtonPressed(SDL_BUTTON_RIGHT));
+    EXPECT_FALSE(input.MouseButtonPressed(engine::MouseButton::Right));
     input.HandleEvent(Wheel(2.0f, /*flipped*/ true));
     input.HandleEvent(MouseButton(SDL_BUTTON_RIGHT, false, 41, 32));
     EXPECT_FLOAT_EQ(input.MouseWheelY(), -2.0f);
-    EXPECT_TRUE(input.MouseButtonReleased(SDL_BUTTON_RIGHT));
-    EXPECT_FALSE(input.MouseButtonHeld(SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(input.MouseButtonReleased(engine::MouseButton::Right));
+    EXPECT_FALSE(input.MouseButtonHeld(engine::MouseButton::Right));
 }
 
 TEST(InputPointer, LeftButtonDrivesThePointer) {
@@ -227,7 +227,7 @@ TEST(InputPointer, SyntheticEventsAreNotCountedTwice) {
     input.HandleEvent(MouseButton(SDL_BUTTON_LEFT, true, 30, 30, SDL_TOUCH_MOUSEID));
     input.HandleEvent(Finger(SDL_FINGERDOWN, 9, 0.3f, 0.3f, SDL_MOUSE_TOUCHID));
     EXPECT_FALSE(input.Pointer().pressed);
-    EXPECT_FALSE(input.MouseButtonHeld(SDL_BUTTON_LEFT));
+    EXPECT_FALSE(input.MouseButtonHeld(engine::MouseButton::Left));
     EXPECT_TRUE(input.Touches().empty());
 }
 

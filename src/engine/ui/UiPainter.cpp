@@ -1,17 +1,34 @@
 #include "engine/ui/UiPainter.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+// The vertex lists go to the renderer as they are, so our vertex must be its vertex byte for byte.
+using V = UiPainter::Vertex;
+static_assert(std::is_standard_layout_v<V> && std::is_standard_layout_v<SDL_Vertex>);
+static_assert(sizeof(V) == sizeof(SDL_Vertex) && alignof(V) == alignof(SDL_Vertex));
+static_assert(offsetof(V, x) == offsetof(SDL_Vertex, position.x) &&
+              offsetof(V, y) == offsetof(SDL_Vertex, position.y));
+static_assert(offsetof(V, color.r) == offsetof(SDL_Vertex, color.r) &&
+              offsetof(V, color.g) == offsetof(SDL_Vertex, color.g) &&
+              offsetof(V, color.b) == offsetof(SDL_Vertex, color.b) &&
+              offsetof(V, color.a) == offsetof(SDL_Vertex, color.a));
+static_assert(offsetof(V, u) == offsetof(SDL_Vertex, tex_coord.x) &&
+              offsetof(V, v) == offsetof(SDL_Vertex, tex_coord.y));
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-SDL_Color ToSdl(Color c) {
+UiPainter::Bytes ToBytes(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
@@ -43,14 +60,18 @@ void UiPainter::End() {
 }
 
 void UiPainter::Push(Vec2 p, Color c, Vec2 uv) {
-    m_vertices.push_back(SDL_Vertex{{p.x, p.y}, ToSdl(c), {uv.x, uv.y}});
+    m_vertices.push_back(Vertex{p.x, p.y, ToBytes(c), uv.x, uv.y});
+}
+
+void UiPainter::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void UiPainter::Flush(SDL_Texture* texture) {
     DrawQueuedRects(); // queued before whatever is pending, so they go under it
-    if (m_renderer && !m_indices.empty())
-        SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           m_indices.data(), static_cast<int>(m_indices.size()));
+    if (m_renderer && !m_indices.empty()) DrawGeometry(texture, m_vertices, m_indices);
     m_vertices.clear();
     m_indices.clear();
 }
@@ -234,7 +255,7 @@ void UiPainter::QueueRect(RectF rect, Color color) {
     const float x0 = std::round(rect.x), y0 = std::round(rect.y);
     const float x1 = std::round(rect.x + rect.w), y1 = std::round(rect.y + rect.h);
     if (x1 <= x0 || y1 <= y0 || color.a <= 0.0f) return;
-    m_rects.push_back({{x0, y0, x1 - x0, y1 - y0}, ToSdl(color)});
+    m_rects.push_back({{x0, y0, x1 - x0, y1 - y0}, ToBytes(color)});
 }
 
 void UiPainter::DrawQueuedRects() {
@@ -242,8 +263,9 @@ void UiPainter::DrawQueuedRects() {
     if (m_software) {
         // Plain fills skip the geometry path's per-call set-up, which dominates for small rects.
         for (const QueuedRect& q : m_rects) {
+            const SDL_FRect rect{q.rect.x, q.rect.y, q.rect.w, q.rect.h};
             SDL_SetRenderDrawColor(m_renderer, q.color.r, q.color.g, q.color.b, q.color.a);
-            SDL_RenderFillRectF(m_renderer, &q.rect);
+            SDL_RenderFillRectF(m_renderer, &rect);
         }
     } else {
         m_rectVertices.clear();
@@ -251,16 +273,12 @@ void UiPainter::DrawQueuedRects() {
         for (const QueuedRect& q : m_rects) {
             const int base = static_cast<int>(m_rectVertices.size());
             const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.w, y1 = q.rect.y + q.rect.h;
-            m_rectVertices.insert(m_rectVertices.end(), {SDL_Vertex{{x0, y0}, q.color, {0, 0}},
-                                                         SDL_Vertex{{x1, y0}, q.color, {0, 0}},
-                                                         SDL_Vertex{{x0, y1}, q.color, {0, 0}},
-                                                         SDL_Vertex{{x1, y1}, q.color, {0, 0}}});
+            m_rectVertices.insert(m_rectVertices.end(), {Vertex{x0, y0, q.color}, Vertex{x1, y0, q.color},
+                                                         Vertex{x0, y1, q.color}, Vertex{x1, y1, q.color}});
             m_rectIndices.insert(m_rectIndices.end(),
                                  {base, base + 1, base + 2, base + 2, base + 1, base + 3});
         }
-        SDL_RenderGeometry(m_renderer, nullptr, m_rectVertices.data(),
-                           static_cast<int>(m_rectVertices.size()), m_rectIndices.data(),
-                           static_cast<int>(m_rectIndices.size()));
+        DrawGeometry(nullptr, m_rectVertices, m_rectIndices);
     }
     m_rects.clear();
 }

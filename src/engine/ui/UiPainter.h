@@ -1,5 +1,5 @@
 #pragma once
-// Anti-aliased UI shapes on an SDL_Renderer through SDL_RenderGeometry: rounded rectangles with
+// Anti-aliased UI shapes on the platform renderer through its triangle call: rounded rectangles with
 // vertical gradients, strokes, soft shadows, thick lines and textured quads. Works on the
 // software renderer used for screenshots. Coordinates are window pixels.
 //
@@ -7,17 +7,30 @@
 // shape, Submit, SetClip or End. That suits many small solid shapes (world health bars): one draw call
 // on a GPU renderer, and plain rectangle fills instead of triangle rasterization on the software one.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
 namespace engine {
 
 class UiPainter {
   public:
+    /// 8-bit colour channels, as the renderer takes them.
+    struct Bytes {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+    /// One corner of the painter's triangles in the renderer's own vertex layout (the .cpp checks it).
+    struct Vertex {
+        float x = 0, y = 0; ///< window px
+        Bytes color;
+        float u = 0, v = 0; ///< normalized texture coordinates
+    };
+
     /// Targets `renderer` until the next Begin; sets alpha blending. Null makes every call a no-op.
     void Begin(SDL_Renderer* renderer);
     /// Draws what is queued and drops the clip rectangle.
@@ -78,16 +91,19 @@ class UiPainter {
     void DrawQueuedRects();
     void Push(Vec2 p, Color c, Vec2 uv = {});
 
+    void DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices);
+
     struct QueuedRect {
-        SDL_FRect rect;
-        SDL_Color color;
+        RectF rect; // whole pixels
+        Bytes color;
     };
     SDL_Renderer* m_renderer = nullptr;
     bool m_software = false;
     std::vector<QueuedRect> m_rects;
-    std::vector<SDL_Vertex> m_rectVertices;
+    std::vector<Vertex> m_rectVertices;
     std::vector<int> m_rectIndices;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Vec2> m_contourA, m_contourB;
 };

@@ -16,7 +16,7 @@ namespace {
 class ChestShot : public test_support::RealRun {};
 
 TEST_F(ChestShot, AChestMidRollInTheRun) {
-    Boot(test_support::DebugRun(2), false, true, 3);
+    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
     engine::World& world = W();
     Advance(0.2f);
     StopWaves();

@@ -50,7 +50,7 @@ Sample DrawAndSample(engine::Platform& platform) {
 class HeroBlindShot : public test_support::RealRun {};
 
 TEST_F(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
-    Boot(test_support::PlainRun(2), false, true);
+    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture());
     engine::World& world = W();
     Advance(0.2f);
     StopWaves();

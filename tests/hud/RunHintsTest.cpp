@@ -69,7 +69,7 @@ TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {
     RunTo(W().time().time + h->showSeconds + 0.1);
     EXPECT_FALSE(PlateShown());
 
-    Boot(test_support::DebugRun(2), true); // the next run, same data
+    Boot(test_support::DebugRun(2), test_support::RunSetup().KeepData()); // the next run, same data
     RunTo(20);
     EXPECT_FALSE(Hints()->plate->IsSelfActive()) << "not on a later run";
 

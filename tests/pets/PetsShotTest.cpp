@@ -23,7 +23,7 @@ using engine::Entity;
 class PetsShot : public test_support::RealRun {};
 
 TEST_F(PetsShot, TheSkullCardShowsAGhostThatFights) {
-    Boot(test_support::PlainRun(2), false, true, 9);
+    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(9));
     Advance(0.2f);
     engine::World& world = W();
     StopWaves();

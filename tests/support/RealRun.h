@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Boot.h"
@@ -22,6 +24,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestSupport.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
@@ -40,24 +46,69 @@ inline engine::Renderer* DrawScreen(engine::Platform& platform) {
     return r;
 }
 
-/// With HB_WRITE_SHOTS=1, the picture drawn last to docs/shots/`name` (or $HB_SHOT_DIR).
-inline void SaveShot(engine::Platform& platform, const char* name) {
-    if (!std::getenv("HB_WRITE_SHOTS")) return;
+/// HB_WRITE_SHOTS=1 asks the tests to keep their pictures.
+inline bool ShotsWanted() {
+    return std::getenv("HB_WRITE_SHOTS") != nullptr;
+}
+
+/// Where a kept picture `name` goes: docs/shots of the source tree, or $HB_SHOT_DIR.
+inline std::string ShotPath(const std::string& name) {
     const char* env = std::getenv("HB_SHOT_DIR");
     const std::filesystem::path out =
         env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR) / "docs/shots";
     std::filesystem::create_directories(out);
-    engine::Renderer* r = platform.renderer();
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(r->SavePng((out / name).string()));
+    return (out / name).lexically_normal().string();
 }
 
-/// With HB_WRITE_SHOTS=1, the screen as it stands to docs/shots/`name` (or $HB_SHOT_DIR); needs a
-/// platform booted with a picture.
+/// With HB_WRITE_SHOTS=1, the picture drawn last to ShotPath(`name`).
+inline void SaveShot(engine::Platform& platform, const char* name) {
+    if (!ShotsWanted()) return;
+    engine::Renderer* r = platform.renderer();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->SavePng(ShotPath(name)));
+}
+
+/// With HB_WRITE_SHOTS=1, the screen as it stands to ShotPath(`name`); needs a platform booted
+/// with a picture.
 inline void WriteShot(engine::Platform& platform, const char* name) {
-    if (!std::getenv("HB_WRITE_SHOTS")) return;
+    if (!ShotsWanted()) return;
     if (DrawScreen(platform)) SaveShot(platform, name);
 }
+
+/// How a test boots its run beside the boot options.
+struct RunSetup {
+    /// Keeps the data directory of an earlier boot of this test.
+    bool keepData = false;
+    /// An offscreen renderer for DrawScreen and WriteShot.
+    bool picture = false;
+    /// Seeds every random draw.
+    uint64_t seed = 5;
+    /// A screenshot the platform's own loop writes (Platform::Run); it opens the offscreen renderer.
+    std::string screenshot;
+    /// Runs once the platform is open, before the game starts (preferences a player set earlier).
+    std::function<void(engine::Platform&)> beforeStart;
+
+    RunSetup& KeepData() {
+        keepData = true;
+        return *this;
+    }
+    RunSetup& Picture(bool on = true) {
+        picture = on;
+        return *this;
+    }
+    RunSetup& Seed(uint64_t value) {
+        seed = value;
+        return *this;
+    }
+    RunSetup& Screenshot(std::string path) {
+        screenshot = std::move(path);
+        return *this;
+    }
+    RunSetup& BeforeStart(std::function<void(engine::Platform&)> f) {
+        beforeStart = std::move(f);
+        return *this;
+    }
+};
 
 class RealRun : public ::testing::Test {
   protected:
@@ -65,23 +116,29 @@ class RealRun : public ::testing::Test {
         platform.reset();
         std::filesystem::remove_all(dir);
     }
-    /// Boots into the run; `keepData` keeps the data directory of an earlier boot of this test.
-    /// With `picture`, an offscreen renderer for DrawScreen and WriteShot. `seed` seeds every draw.
-    void Boot(content::BootOptions boot, bool keepData = false, bool picture = false, uint64_t seed = 5) {
+    /// Boots into the run in a 1280 x 720 window (window px = reference px) and steps one frame.
+    void Boot(content::BootOptions boot, const RunSetup& setup = {}) {
         platform.reset();
         dir = std::filesystem::temp_directory_path() /
               ("hb-run-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        if (!keepData) std::filesystem::remove_all(dir);
+        if (!setup.keepData) std::filesystem::remove_all(dir);
         engine::PlatformConfig config;
         config.headless = true;
-        config.seed = seed;
+        config.seed = setup.seed;
         config.dataDir = dir.string();
-        if (picture) config.screenshotPath = (dir / "unused.png").string();
+        if (setup.picture) config.screenshotPath = (dir / "unused.png").string();
+        if (!setup.screenshot.empty()) {
+            config.screenshotPath = setup.screenshot;
+            config.screenshotAt = 1e9; // the test's own loop decides when
+        }
         platform = std::make_unique<engine::Platform>(config);
         content::RegisterContent(*platform, boot);
         ASSERT_TRUE(platform->Open());
+        if (setup.beforeStart) setup.beforeStart(*platform);
         content::StartGame(*platform, boot);
+        platform->input().SetWindowSize(1280, 720);
+        platform->ui().SetScreenSize({1280, 720});
         Frame();
     }
     engine::World& W() { return platform->world(); }
@@ -92,6 +149,38 @@ class RealRun : public ::testing::Test {
             in.HandleEvent(e);
         W().Tick(1.0f / 60.0f);
         in.EndFrame();
+    }
+    /// The middle of an entity's screen rect, in window px.
+    static engine::Vec2 Centre(const engine::Entity* go) {
+        const engine::RectF r = go->Get<engine::RectTransform>()->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    /// The active button with this caption, under the root named `under` when one is given.
+    engine::UiButton* Button(const std::string& label, const char* under = nullptr) {
+        std::vector<engine::UiButton*> found;
+        for (engine::Entity* root : W().Roots())
+            if (!under || root->name == under) root->FindAllInChildren(found);
+        for (engine::UiButton* b : found)
+            if (b->label == label && b->entity().IsActiveInTree()) return b;
+        return nullptr;
+    }
+    /// Mouse press and release at window point `at` on two frames.
+    void Click(engine::Vec2 at) {
+        Frame({uitest::MouseMove(at), uitest::MouseButton(at, true)});
+        Frame({uitest::MouseButton(at, false)});
+    }
+    /// A finger down and up at window point `at` on two frames.
+    void Touch(engine::Vec2 at) {
+        Frame({uitest::Finger(SDL_FINGERDOWN, at)});
+        Frame({uitest::Finger(SDL_FINGERUP, at)});
+    }
+    void PressKey(SDL_Scancode key) {
+        Frame({uitest::KeyEvent(key, true)});
+        Frame({uitest::KeyEvent(key, false)});
+    }
+    void PressPad(SDL_GameControllerButton button) {
+        Frame({uitest::PadButton(button, true)});
+        Frame({uitest::PadButton(button, false)});
     }
     /// Frames for `seconds` of game time at 60 frames a second.
     void Advance(float seconds) {

@@ -50,7 +50,7 @@ void LearnAll(game::SkillManager& s) {
 class AreaSkillsShot : public test_support::RealRun {};
 
 TEST_F(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
-    Boot(test_support::PlainRun(2), false, true, 4);
+    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(4));
     engine::World& world = W();
     Advance(0.2f);
     StopWaves();

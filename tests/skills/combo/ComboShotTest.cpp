@@ -15,7 +15,7 @@ namespace {
 class ComboShot : public test_support::RealRun {};
 
 TEST_F(ComboShot, TheEightPickupsRoundTheHero) {
-    Boot(test_support::DebugRun(2), false, true, 3);
+    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
     engine::World& world = W();
     Advance(0.2f);
     StopWaves();

@@ -40,7 +40,7 @@ template <class C> int LiveCount(engine::World& world) {
 class OrbitSkillsShot : public test_support::RealRun {
   protected:
     void Start() {
-        Boot(test_support::PlainRun(2), false, true);
+        Boot(test_support::PlainRun(2), test_support::RunSetup().Picture());
         Advance(0.2f);
         hero = HeroObject();
         sk = hero ? hero->Get<game::SkillManager>() : nullptr;

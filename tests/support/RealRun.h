@@ -110,35 +110,44 @@ struct RunSetup {
     }
 };
 
+/// A headless platform with its data in `dir`, opened and started into the run in a 1280 x 720
+/// window (window px = reference px); null when it does not open.
+inline std::unique_ptr<engine::Platform>
+BootRun(const content::BootOptions& boot, const std::filesystem::path& dir, const RunSetup& setup = {}) {
+    engine::PlatformConfig config;
+    config.headless = true;
+    config.seed = setup.seed;
+    config.dataDir = dir.string();
+    if (setup.picture) config.screenshotPath = (dir / "unused.png").string();
+    if (!setup.screenshot.empty()) {
+        config.screenshotPath = setup.screenshot;
+        config.screenshotAt = 1e9; // the test's own loop decides when
+    }
+    auto platform = std::make_unique<engine::Platform>(config);
+    content::RegisterContent(*platform, boot);
+    if (!platform->Open()) return nullptr;
+    if (setup.beforeStart) setup.beforeStart(*platform);
+    content::StartGame(*platform, boot);
+    platform->input().SetWindowSize(1280, 720);
+    platform->ui().SetScreenSize({1280, 720});
+    return platform;
+}
+
 class RealRun : public ::testing::Test {
   protected:
     void TearDown() override {
         platform.reset();
         std::filesystem::remove_all(dir);
     }
-    /// Boots into the run in a 1280 x 720 window (window px = reference px) and steps one frame.
+    /// Boots into the run (BootRun) in a data directory of this test and steps one frame.
     void Boot(content::BootOptions boot, const RunSetup& setup = {}) {
         platform.reset();
         dir = std::filesystem::temp_directory_path() /
               ("hb-run-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         if (!setup.keepData) std::filesystem::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = setup.seed;
-        config.dataDir = dir.string();
-        if (setup.picture) config.screenshotPath = (dir / "unused.png").string();
-        if (!setup.screenshot.empty()) {
-            config.screenshotPath = setup.screenshot;
-            config.screenshotAt = 1e9; // the test's own loop decides when
-        }
-        platform = std::make_unique<engine::Platform>(config);
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        if (setup.beforeStart) setup.beforeStart(*platform);
-        content::StartGame(*platform, boot);
-        platform->input().SetWindowSize(1280, 720);
-        platform->ui().SetScreenSize({1280, 720});
+        platform = BootRun(boot, dir, setup);
+        ASSERT_TRUE(platform);
         Frame();
     }
     engine::World& W() { return platform->world(); }

@@ -16,12 +16,9 @@ namespace {
 class ChestShot : public test_support::RealRun {};
 
 TEST_F(ChestShot, AChestMidRollInTheRun) {
-    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
-    engine::World& world = W();
-    Advance(0.2f);
-    StopWaves();
-    engine::Entity* hero = HeroObject();
+    engine::Entity* hero = BootStill(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
     ASSERT_NE(hero, nullptr);
+    engine::World& world = W();
     hero->Get<game::Warrior>()->luck = 0.9f; // five items
 
     engine::Entity* tpl = world.FindTemplate("chestBoss");

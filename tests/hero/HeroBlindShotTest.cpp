@@ -50,12 +50,9 @@ Sample DrawAndSample(engine::Platform& platform) {
 class HeroBlindShot : public test_support::RealRun {};
 
 TEST_F(HeroBlindShot, BlindnessDarkensAllButTheHerosLight) {
-    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture());
-    engine::World& world = W();
-    Advance(0.2f);
-    StopWaves();
-    Entity* hero = HeroObject();
+    Entity* hero = BootStill(test_support::PlainRun(2), test_support::RunSetup().Picture());
     ASSERT_NE(hero, nullptr);
+    engine::World& world = W();
     auto* effect = hero->Get<game::Warrior_Effect>();
     ASSERT_NE(effect, nullptr);
 

@@ -23,11 +23,8 @@ using engine::Entity;
 class PetsShot : public test_support::RealRun {};
 
 TEST_F(PetsShot, TheSkullCardShowsAGhostThatFights) {
-    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(9));
-    Advance(0.2f);
+    Entity* hero = BootStill(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(9));
     engine::World& world = W();
-    StopWaves();
-    Entity* hero = HeroObject();
     auto* sk = hero ? hero->Get<game::SkillManager>() : nullptr;
     game::UpgradeManager* cards = CardHandler();
     ASSERT_TRUE(hero && sk && cards);

@@ -150,6 +150,15 @@ class RealRun : public ::testing::Test {
         ASSERT_TRUE(platform);
         Frame();
     }
+    /// Boots, lets the scene settle for 0.2 s and stops the waves, so that the test places what it
+    /// shows; returns the hero.
+    engine::Entity* BootStill(const content::BootOptions& boot, const RunSetup& setup = {}) {
+        Boot(boot, setup);
+        if (!platform) return nullptr;
+        Advance(0.2f);
+        StopWaves();
+        return HeroObject();
+    }
     engine::World& W() { return platform->world(); }
     void Frame(const std::vector<SDL_Event>& events = {}) {
         engine::Input& in = platform->input();

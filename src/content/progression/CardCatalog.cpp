@@ -16,25 +16,20 @@ using engine::Color;
 
 // The cards of no skill folder: the magnet, whose reach is the pickups', and the hero's stats.
 std::vector<CardDef> SceneCards() {
-    std::vector<CardDef> c;
-    c.push_back(Skill("Magnet", "Magnet", "icon_magnet", &U::MagNet, &U::_MagNet, nullptr,
-                      Repeat("Gems and gold fly to you from afar.", "Magnet reach +1.")));
-    c.push_back(Stat("BaseDamage", "Might", "icon_damage", &U::baseDamage, &U::_baseDamage, "Damage +15%."));
-    c.push_back(
-        Stat("MoveSpeed", "Swiftness", "icon_speed", &U::moveSpeed, &U::_moveSpeed, "Move speed +10%."));
-    c.push_back(
-        Stat("MaxHealth", "Vitality", "icon_health", &U::maxHealth, &U::_maxHealth, "Max health +50."));
-    c.push_back(Stat("AttackSpeed", "Haste", "icon_cooldown", &U::attackSpeed, &U::_attackSpeed,
-                     "Attacks come 15% faster."));
-    c.push_back(
-        Stat("CritRate", "Precision", "icon_crit", &U::critRate, &U::_critRate, "Critical chance +7%."));
-    c.push_back(
-        Stat("Luck", "Fortune", "icon_luck", &U::luck, nullptr, "Luck +5%: bigger gems drop more often."));
-    c.push_back(
-        Stat("Armor", "Iron Skin", "icon_armor", &U::armor, nullptr, "Armor +2: every hit hurts less."));
-    c.push_back(Tiled(Stat("Exp", "Wisdom", "gem_blue", &U::exp, nullptr, "Experience gained +10%."),
-                      Color::Hex(0x1f4a5a)));
-    return c;
+    return {
+        Skill("Magnet", "Magnet", "icon_magnet", &U::MagNet, &U::_MagNet, nullptr,
+              Repeat("Gems and gold fly to you from afar.", "Magnet reach +1.")),
+        Stat("BaseDamage", "Might", "icon_damage", &U::baseDamage, &U::_baseDamage, "Damage +15%."),
+        Stat("MoveSpeed", "Swiftness", "icon_speed", &U::moveSpeed, &U::_moveSpeed, "Move speed +10%."),
+        Stat("MaxHealth", "Vitality", "icon_health", &U::maxHealth, &U::_maxHealth, "Max health +50."),
+        Stat("AttackSpeed", "Haste", "icon_cooldown", &U::attackSpeed, &U::_attackSpeed,
+             "Attacks come 15% faster."),
+        Stat("CritRate", "Precision", "icon_crit", &U::critRate, &U::_critRate, "Critical chance +7%."),
+        Stat("Luck", "Fortune", "icon_luck", &U::luck, nullptr, "Luck +5%: bigger gems drop more often."),
+        Stat("Armor", "Iron Skin", "icon_armor", &U::armor, nullptr, "Armor +2: every hit hurts less."),
+        Tiled(Stat("Exp", "Wisdom", "gem_blue", &U::exp, nullptr, "Experience gained +10%."),
+              Color::Hex(0x1f4a5a)),
+    };
 }
 
 // The card handler's field order; a skill's own rows live in its folder.

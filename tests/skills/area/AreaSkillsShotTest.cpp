@@ -50,12 +50,9 @@ void LearnAll(game::SkillManager& s) {
 class AreaSkillsShot : public test_support::RealRun {};
 
 TEST_F(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
-    Boot(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(4));
-    engine::World& world = W();
-    Advance(0.2f);
-    StopWaves();
-    Entity* hero = world.FindByTag("Player");
+    Entity* hero = BootStill(test_support::PlainRun(2), test_support::RunSetup().Picture().Seed(4));
     ASSERT_NE(hero, nullptr);
+    engine::World& world = W();
     auto* skills = hero->Get<game::SkillManager>();
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(skills->FireShield && skills->firebolt && skills->Tornado && skills->Ice && skills->Wisp)

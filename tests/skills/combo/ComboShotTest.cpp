@@ -15,12 +15,9 @@ namespace {
 class ComboShot : public test_support::RealRun {};
 
 TEST_F(ComboShot, TheEightPickupsRoundTheHero) {
-    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
-    engine::World& world = W();
-    Advance(0.2f);
-    StopWaves();
-    engine::Entity* hero = HeroObject();
+    engine::Entity* hero = BootStill(test_support::DebugRun(2), test_support::RunSetup().Picture().Seed(3));
     ASSERT_NE(hero, nullptr);
+    engine::World& world = W();
     const engine::Vec3 at = hero->transform.Position();
 
     // Two rows of four, clear of the hero.

@@ -5,16 +5,15 @@
 namespace content {
 
 using namespace cards;
-using engine::Color;
 
 std::vector<CardDef> CloneSkillCards() {
-    std::vector<CardDef> c;
-    c.push_back(Skill("Clone", "Shadow Clone", "icon_clone", &U::Clone, &U::_Clone, &L::s_Clone,
-                      {"Shadow clones fight beside you for a while.", "Clones stay 1 s longer.",
-                       "Clones come 1 s sooner.", "+1 clone, stronger clones.", "Clones stay 1 s longer.",
-                       "Clones come 1 s sooner.", "+1 clone, stronger clones.", "Clones stay 1 s longer.",
-                       "Clones come 1 s sooner.", "+2 clones, much stronger."}));
-    return c;
+    return {
+        Skill("Clone", "Shadow Clone", "icon_clone", &U::Clone, &U::_Clone, &L::s_Clone,
+              {"Shadow clones fight beside you for a while.", "Clones stay 1 s longer.",
+               "Clones come 1 s sooner.", "+1 clone, stronger clones.", "Clones stay 1 s longer.",
+               "Clones come 1 s sooner.", "+1 clone, stronger clones.", "Clones stay 1 s longer.",
+               "Clones come 1 s sooner.", "+2 clones, much stronger."}),
+    };
 }
 
 } // namespace content

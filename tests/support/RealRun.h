@@ -28,6 +28,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/UiText.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
@@ -142,11 +143,8 @@ class RealRun : public ::testing::Test {
     /// Boots into the run (BootRun) in a data directory of this test and steps one frame.
     void Boot(content::BootOptions boot, const RunSetup& setup = {}) {
         platform.reset();
-        dir = std::filesystem::temp_directory_path() /
-              ("hb-run-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        if (!setup.keepData) std::filesystem::remove_all(dir);
-        platform = BootRun(boot, dir, setup);
+        if (!setup.keepData) std::filesystem::remove_all(DataDir());
+        platform = BootRun(boot, DataDir(), setup);
         ASSERT_TRUE(platform);
         Frame();
     }
@@ -158,6 +156,14 @@ class RealRun : public ::testing::Test {
         Advance(0.2f);
         StopWaves();
         return HeroObject();
+    }
+    /// This test's data directory, known before the first boot (a test may put files in it).
+    const std::filesystem::path& DataDir() {
+        if (dir.empty())
+            dir = std::filesystem::temp_directory_path() /
+                  ("hb-run-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return dir;
     }
     engine::World& W() { return platform->world(); }
     void Frame(const std::vector<SDL_Event>& events = {}) {
@@ -181,6 +187,26 @@ class RealRun : public ::testing::Test {
         for (engine::UiButton* b : found)
             if (b->label == label && b->entity().IsActiveInTree()) return b;
         return nullptr;
+    }
+    /// A button with this caption, shown or not, or the one behind a text with it (the menu's
+    /// portraits carry their name beside the picture).
+    engine::UiButton* AnyButton(const std::string& label) {
+        std::vector<engine::UiButton*> found;
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(found);
+        for (engine::UiButton* b : found)
+            if (b->label == label) return b;
+        std::vector<engine::UiText*> texts;
+        for (engine::Entity* root : W().Roots())
+            root->FindAllInChildren(texts);
+        for (engine::UiText* t : texts)
+            if (t->text == label)
+                if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
+        return nullptr;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
     /// Mouse press and release at window point `at` on two frames.
     void Click(engine::Vec2 at) {

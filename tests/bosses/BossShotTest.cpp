@@ -50,6 +50,14 @@ class BossRun : public test_support::RealRun {
         return e;
     }
 
+    /// Live root objects whose name starts with `prefix`.
+    int LiveStartingWith(const char* prefix) {
+        int n = 0;
+        for (Entity* root : W().Roots())
+            if (root->IsActiveInTree() && root->name.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+
     void Shoot(const char* file) {
         engine::World& world = platform->world();
         if (Entity* cam = world.Find("Main Camera"))
@@ -116,7 +124,6 @@ TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
 
 TEST_F(BossRun, DeathTeleportsNextToTheHeroAndCastsItsScythes) {
     Start(1);
-    engine::World& world = platform->world();
     game::Enemy* death = Bring("Boss_Death", {11, 3, 0});
     ASSERT_NE(death, nullptr);
     auto* tele = death->entity().Get<game::Boss_Death>();
@@ -128,25 +135,20 @@ TEST_F(BossRun, DeathTeleportsNextToTheHeroAndCastsItsScythes) {
     death->curHealth = death->maxHealth * 0.4f; // the tight ring
     death->entity().Get<game::Skill_Boss_Death>()->cd_Skill = 0;
     Advance(2.3f);
-    int live = 0;
-    for (Entity* root : world.Roots())
-        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Scythe", 0) == 0) ++live;
+    const int live = LiveStartingWith("BossSkill_Scythe");
     EXPECT_GE(live, 6);
     Shoot("boss_death.png");
 }
 
 TEST_F(BossRun, TheWedingoSendsOutItsSlashRings) {
     Start(2);
-    engine::World& world = platform->world();
     game::Enemy* wedingo = Bring("Boss_Wedingo", {2.5f, 1.0f, 0});
     ASSERT_NE(wedingo, nullptr);
     Advance(0.05f); // past the first frame, which fills the health
     wedingo->curHealth = wedingo->maxHealth * 0.45f;
     wedingo->entity().Get<game::Boss_Wedingo>()->cd_Skill = 0;
     Advance(1.05f);
-    int live = 0;
-    for (Entity* root : world.Roots())
-        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Slash", 0) == 0) ++live;
+    const int live = LiveStartingWith("BossSkill_Slash");
     EXPECT_GE(live, 14) << "two waves of twelve at half health, less what hit the hero";
     Shoot("boss_wedingo.png");
 }

@@ -53,13 +53,6 @@ class HeroRun {
     fs::path m_dir;
 };
 
-/// Live copies of the template called `name`.
-inline int LiveCopies(engine::World& w, const std::string& name) {
-    const std::string copy = name + " (copy)";
-    int n = 0;
-    for (engine::Entity* go : w.Roots())
-        n += go->name == copy && go->IsActiveInTree();
-    return n;
-}
+using test_support::LiveCopies;
 
 } // namespace hero_run

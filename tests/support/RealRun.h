@@ -76,6 +76,15 @@ inline void WriteShot(engine::Platform& platform, const char* name) {
     if (DrawScreen(platform)) SaveShot(platform, name);
 }
 
+/// Live copies of the template called `name` among the world's roots.
+inline int LiveCopies(const engine::World& world, const std::string& name) {
+    const std::string copy = name + " (copy)";
+    int n = 0;
+    for (engine::Entity* go : world.Roots())
+        n += go->name == copy && go->IsActiveInTree() ? 1 : 0;
+    return n;
+}
+
 /// How a test boots its run beside the boot options.
 struct RunSetup {
     /// Keeps the data directory of an earlier boot of this test.

@@ -3,8 +3,6 @@
 // lightning, wisps. HB_WRITE_SHOTS=1 keeps the picture in docs/shots (skills_area.png).
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "content/skills/area/AreaSkillTemplates.h"
 #include "content/skills/strike/SkillTemplates.h"
 #include "engine/core/World.h"
@@ -16,14 +14,6 @@ namespace {
 
 using engine::Entity;
 namespace names = content::area_skill_names;
-
-int Live(const engine::World& world, const char* templateName) {
-    const std::string name = std::string(templateName) + " (copy)";
-    int n = 0;
-    for (Entity* go : world.Roots())
-        n += go->name == name && go->IsActiveInTree() ? 1 : 0;
-    return n;
-}
 
 /// Every lingering skill ready now, with counts that show a few of each.
 void LearnAll(game::SkillManager& s) {
@@ -67,11 +57,12 @@ TEST_F(AreaSkillsShot, EveryLingeringSkillAppearsInTheRunScene) {
     Advance(1.3f);
 
     EXPECT_TRUE(skills->FireShield->IsActiveInTree()) << "shield ring lit";
-    EXPECT_EQ(Live(world, names::kFireRing), 3) << "Molotov rings";
-    EXPECT_EQ(Live(world, names::kTornado), 2);
-    EXPECT_EQ(Live(world, names::kIce), 1);
-    EXPECT_EQ(Live(world, names::kWisp), 2);
-    EXPECT_GT(Live(world, content::skill_names::kThunder), 0) << "the ice field's lightning";
+    EXPECT_EQ(test_support::LiveCopies(world, names::kFireRing), 3) << "Molotov rings";
+    EXPECT_EQ(test_support::LiveCopies(world, names::kTornado), 2);
+    EXPECT_EQ(test_support::LiveCopies(world, names::kIce), 1);
+    EXPECT_EQ(test_support::LiveCopies(world, names::kWisp), 2);
+    EXPECT_GT(test_support::LiveCopies(world, content::skill_names::kThunder), 0)
+        << "the ice field's lightning";
 
     ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
     test_support::SaveShot(*platform, "skills_area.png");

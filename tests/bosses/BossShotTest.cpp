@@ -3,22 +3,15 @@
 // docs/shots/boss_death.png and docs/shots/boss_wedingo.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "content/Boot.h"
 #include "content/bosses/BossSkillTemplates.h"
 #include "content/bosses/BossSkillTuning.h"
 #include "content/bosses/BossTemplates.h"
-#include "content/spawning/SpawnDirectors.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 #include "game/bosses/Boss_Death.h"
 #include "game/bosses/Boss_GoblinKing.h"
 #include "game/bosses/Boss_Leaf.h"
@@ -30,40 +23,17 @@
 #include "game/hero/Warrior.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
-#include "game/spawning/SpawnDirector.h"
+#include "support/RealRun.h"
 
 namespace {
 
 using engine::Entity;
 using engine::Vec3;
 
-void Advance(engine::World& world, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-        world.Tick(1.0f / 60);
-}
-
-class BossRun : public ::testing::Test {
+class BossRun : public test_support::RealRun {
   protected:
-    void Start(int map, const char* dir) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.screenshotPath = "unused.png"; // asks for the offscreen renderer
-        config.dataDir = (std::filesystem::temp_directory_path() / dir).string();
-        std::filesystem::remove_all(config.dataDir);
-        platform = std::make_unique<engine::Platform>(config);
-        content::BootOptions boot;
-        boot.map = map;
-        boot.hero = 0;
-        boot.debug = true;
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-        engine::World& world = platform->world();
-        Advance(world, 0.2f);
-        if (game::SpawnDirector* director = content::FindSpawnDirector(world))
-            world.Destroy(&director->entity());
-        hero = world.FindByTag("Player");
+    void Start(int map) {
+        hero = BootStill(test_support::DebugRun(map), test_support::RunSetup().Picture());
         ASSERT_NE(hero, nullptr);
         hero->Get<game::Warrior>()->range = 0; // the hero watches
     }
@@ -80,27 +50,28 @@ class BossRun : public ::testing::Test {
         return e;
     }
 
+    /// Live root objects whose name starts with `prefix`.
+    int LiveStartingWith(const char* prefix) {
+        int n = 0;
+        for (Entity* root : W().Roots())
+            if (root->IsActiveInTree() && root->name.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+
     void Shoot(const char* file) {
         engine::World& world = platform->world();
         if (Entity* cam = world.Find("Main Camera"))
             if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 6.5f;
-        engine::Renderer* r = platform->renderer();
-        ASSERT_NE(r, nullptr);
-        r->BeginFrame(engine::Color::Black());
-        platform->render().DrawFrame();
+        ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
         EXPECT_GT(platform->render().Stats().spritesDrawn, 10u);
-        if (std::getenv("HB_WRITE_SHOTS")) {
-            std::filesystem::create_directories(HB_SOURCE_DIR "/docs/shots");
-            EXPECT_TRUE(r->SavePng(std::string(HB_SOURCE_DIR "/docs/shots/") + file));
-        }
+        test_support::SaveShot(*platform, file);
     }
 
-    std::unique_ptr<engine::Platform> platform;
     Entity* hero = nullptr;
 };
 
 TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
-    Start(1, "hb-boss-skills");
+    Start(1);
     engine::World& world = platform->world();
     const struct {
         const char* boss;
@@ -152,49 +123,43 @@ TEST_F(BossRun, ScheduledBossesCarryTheirSkillsOnceAndTheFinalOnesEndTheRun) {
 }
 
 TEST_F(BossRun, DeathTeleportsNextToTheHeroAndCastsItsScythes) {
-    Start(1, "hb-boss-death");
-    engine::World& world = platform->world();
+    Start(1);
     game::Enemy* death = Bring("Boss_Death", {11, 3, 0});
     ASSERT_NE(death, nullptr);
     auto* tele = death->entity().Get<game::Boss_Death>();
     tele->timeTele = 0.1f;
-    Advance(world, 1.6f);
+    Advance(1.6f);
     const Vec3 off = death->transform().Position() - hero->transform.Position();
     EXPECT_LT(off.xy().Length(), 13.0f) << "landed by the hero";
     EXPECT_TRUE(death->canmove);
     death->curHealth = death->maxHealth * 0.4f; // the tight ring
     death->entity().Get<game::Skill_Boss_Death>()->cd_Skill = 0;
-    Advance(world, 2.3f);
-    int live = 0;
-    for (Entity* root : world.Roots())
-        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Scythe", 0) == 0) ++live;
+    Advance(2.3f);
+    const int live = LiveStartingWith("BossSkill_Scythe");
     EXPECT_GE(live, 6);
     Shoot("boss_death.png");
 }
 
 TEST_F(BossRun, TheWedingoSendsOutItsSlashRings) {
-    Start(2, "hb-boss-wedingo");
-    engine::World& world = platform->world();
+    Start(2);
     game::Enemy* wedingo = Bring("Boss_Wedingo", {2.5f, 1.0f, 0});
     ASSERT_NE(wedingo, nullptr);
-    Advance(world, 0.05f); // past the first frame, which fills the health
+    Advance(0.05f); // past the first frame, which fills the health
     wedingo->curHealth = wedingo->maxHealth * 0.45f;
     wedingo->entity().Get<game::Boss_Wedingo>()->cd_Skill = 0;
-    Advance(world, 1.05f);
-    int live = 0;
-    for (Entity* root : world.Roots())
-        if (root->IsActiveInTree() && root->name.rfind("BossSkill_Slash", 0) == 0) ++live;
+    Advance(1.05f);
+    const int live = LiveStartingWith("BossSkill_Slash");
     EXPECT_GE(live, 14) << "two waves of twelve at half health, less what hit the hero";
     Shoot("boss_wedingo.png");
 }
 
 // The skills that wait for a clip get cast by the real boss clips.
 TEST_F(BossRun, TheBossClipsCastTheHealTheRootsAndTheSwords) {
-    Start(2, "hb-boss-clips");
+    Start(2);
     engine::World& world = platform->world();
     game::Enemy* king = Bring("Boss_GoblinKing", {6, 0, 0});
     ASSERT_NE(king, nullptr);
-    Advance(world, 0.05f); // past the first frame, which fills the health
+    Advance(0.05f); // past the first frame, which fills the health
     king->entity().Get<game::Boss_GoblinKing>()->time_regen = 0;
     king->curHealth = king->maxHealth * 0.2f;
     game::Enemy* leaf = Bring("Boss_Leaf", {-6, 0, 0});
@@ -204,7 +169,7 @@ TEST_F(BossRun, TheBossClipsCastTheHealTheRootsAndTheSwords) {
     game::Enemy* spirit = Bring("Boss_Vengeful", {0, 6, 0});
     ASSERT_NE(spirit, nullptr);
     spirit->timeAttack = 0;
-    Advance(world, 1.5f);
+    Advance(1.5f);
     EXPECT_NEAR(king->curHealth, king->maxHealth * 0.45f, 1) << "healed a quarter once";
     EXPECT_GT(roots->timeSkill1, 1) << "cast, timer restarted";
     int roots_out = 0, swords = 0;
@@ -226,13 +191,12 @@ TEST_F(BossRun, KillingTheFinalBossMidSkillCompletesTheRun) {
         const char* boss;
     } cases[] = {{1, "Boss_Death"}, {2, "Boss_Wedingo"}};
     for (const auto& c : cases) {
-        Start(c.map, c.map == 1 ? "hb-boss-final-1" : "hb-boss-final-2");
-        engine::World& world = platform->world();
+        Start(c.map);
         game::Enemy* boss = Bring(c.boss, {3, 0, 0});
         ASSERT_NE(boss, nullptr) << c.boss;
         if (auto* ring = boss->entity().Get<game::Skill_Boss_Death>()) ring->cd_Skill = 0;
         if (auto* ring = boss->entity().Get<game::Boss_Wedingo>()) ring->cd_Skill = 0;
-        Advance(world, 1.0f);
+        Advance(1.0f);
         game::MenuComplete* complete = game::MenuComplete::_menuComplete.Get();
         ASSERT_NE(complete, nullptr);
         ASSERT_FALSE(complete->child.empty());

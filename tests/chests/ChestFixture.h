@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/HeadlessWorld.h"
+#include "support/PickupHero.h"
 
 #include <vector>
 
@@ -44,28 +45,14 @@ class ChestFixture : public test_support::HeadlessWorld {
         content::BuildPickupTemplates(world, nullptr);
         content::BuildChestTemplates(world, nullptr);
         gm = world.CreateObject("GameManager")->Add<game::GameManager>();
-        hero = world.CreateObject("Character");
-        hero->Activate(false);
-        hero->SetTag("Player");
-        auto* body = hero->Add<Body>();
-        body->gravityScale = 0;
-        body->freezeRotation = true;
-        auto* own = hero->Add<CircleShape>();
-        own->radius = heroRadius;
-        own->layer = Layer("Hero");
-        war = hero->Add<game::Warrior>();
-        war->maxHealth = war->curHealth = 100;
-        levels = hero->Add<game::LevelSystem>();
+        const test_support::PickupHero built = test_support::BuildPickupHero(world, phys, heroRadius);
+        hero = built.hero;
+        war = built.war;
+        war->curHealth = 100;
+        levels = built.levels;
         levels->targetExp = 100;
-        sk = hero->Add<game::SkillManager>();
-        content::ApplySkillTable(*sk);
+        sk = built.sk;
         combo = hero->Add<game::Skill_Combo>();
-        Entity* magnet = world.CreateObject("Magnet", hero);
-        magnet->SetTag("Magnet");
-        auto* area = magnet->Add<CircleShape>();
-        area->isSensor = true;
-        area->layer = Layer("HeroSensor");
-        sk->Magnet = magnet;
         hero->Activate(true);
         Tick();
     }

@@ -7,20 +7,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "content/enemies/TestSpawner.h"
-#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Effect.h"
 #include "game/run/GameManager.h"
-#include "game/spawning/SpawnDirector.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -123,31 +119,18 @@ size_t LooseRoots(const engine::World& world) {
                                              [](Entity* go) { return !go->IsPooled(); }));
 }
 
-class EnemyRun : public ::testing::TestWithParam<int> {};
+class EnemyRun : public test_support::RealRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EnemyRun, KillsCountOnceGemsFallAndNothingPilesUp) {
     const int map = GetParam();
-    engine::PlatformConfig config;
-    config.headless = true;
-    config.seed = 7;
-    config.dataDir =
-        (std::filesystem::temp_directory_path() / ("hb-enemy-run-" + std::to_string(map))).string();
-    std::filesystem::remove_all(config.dataDir);
-    engine::Platform platform(config);
-    content::BootOptions boot;
-    boot.map = map;
-    boot.hero = 0;
+    content::BootOptions boot = test_support::DebugRun(map); // the hero cannot lose
     boot.addPlayer = app::AttachAutoPlayer;
-    boot.debug = true; // the hero cannot lose
-    content::RegisterContent(platform, boot);
-    ASSERT_TRUE(platform.Open());
-    content::StartGame(platform, boot);
-
-    engine::World& world = platform.world();
     // The stand-in spawner instead of the map's director: a steady crowd of the regular kinds, no
     // bosses (a boss is gone within its death frame, before any watcher could see it).
-    world.Tick(1.0f / 60);
-    if (game::SpawnDirector* director = content::FindSpawnDirector(world)) world.Destroy(&director->entity());
+    Boot(boot, test_support::RunSetup().Seed(7));
+    StopWaves();
+    engine::World& world = W();
+    engine::Platform& platform = *this->platform;
     ASSERT_NE(content::AddTestSpawner(world, world.FindByTag("Player"), game::GameManager::gm.Get(), map),
               nullptr);
     Tally tally;

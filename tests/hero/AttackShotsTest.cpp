@@ -1,22 +1,13 @@
 // One picture per class of its basic attack in flight in the real run scene, for looking at after
 // changing the attacks or their art. Written only with HB_WRITE_SHOTS=1, to docs/shots (or
 // $HB_SHOT_DIR).
-#include <cstdlib>
-
 #include "HeroRunSupport.h"
 #include "content/hero/attacks/HeroAttacks.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
 namespace names = content::attack_names;
-
-hero_run::fs::path ShotDir() {
-    const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? hero_run::fs::path(env) : hero_run::fs::path(HB_SOURCE_DIR "/docs/shots");
-}
 
 /// Copies of the named templates: how many are `reach` to 9 from the hero, and whether one is
 /// in the animator state `state` (when given).
@@ -52,8 +43,7 @@ struct Pose {
 } // namespace
 
 TEST(AttackShots, EachClassMidVolley) {
-    if (!std::getenv("HB_WRITE_SHOTS"))
-        GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/attack_*.png";
+    if (!test_support::ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/attack_*.png";
     const Pose poses[] = {
         {"attack_0_warrior.png", {names::kSlash}, 0, nullptr, 3},
         {"attack_1_boomman.png", {names::kBomb}, 0, "Boom", 7},
@@ -76,11 +66,7 @@ TEST(AttackShots, EachClassMidVolley) {
         }
         for (int frame = 0; frame < pose.settle; ++frame)
             run.Frame();
-        engine::Renderer* r = run.platform->renderer();
-        ASSERT_NE(r, nullptr);
-        r->BeginFrame(engine::Color::Black());
-        run.platform->render().DrawFrame();
-        hero_run::fs::create_directories(ShotDir());
-        EXPECT_TRUE(r->SavePng((ShotDir() / pose.file).lexically_normal().string()));
+        ASSERT_NE(test_support::DrawScreen(*run.platform), nullptr);
+        test_support::SaveShot(*run.platform, pose.file);
     }
 }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "support/RealRun.h"
 
 namespace hero_run {
 
@@ -23,19 +23,12 @@ class HeroRun {
     HeroRun(int hero, const std::string& tag, bool screenshots = false) {
         m_dir = fs::temp_directory_path() / ("hb-heroes-" + tag + "-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = m_dir.string();
-        if (screenshots) config.screenshotPath = (m_dir / "unused.png").string();
-        platform = std::make_unique<engine::Platform>(config);
         content::BootOptions boot;
         boot.hero = hero;
         boot.map = 2;
         boot.addPlayer = app::AttachAutoPlayer;
-        content::RegisterContent(*platform, boot);
-        opened = platform->Open();
-        if (opened) content::StartGame(*platform, boot);
+        platform = test_support::BootRun(boot, m_dir, test_support::RunSetup().Picture(screenshots));
+        opened = platform != nullptr;
     }
     ~HeroRun() {
         platform.reset();
@@ -60,13 +53,6 @@ class HeroRun {
     fs::path m_dir;
 };
 
-/// Live copies of the template called `name`.
-inline int LiveCopies(engine::World& w, const std::string& name) {
-    const std::string copy = name + " (copy)";
-    int n = 0;
-    for (engine::Entity* go : w.Roots())
-        n += go->name == copy && go->IsActiveInTree();
-    return n;
-}
+using test_support::LiveCopies;
 
 } // namespace hero_run

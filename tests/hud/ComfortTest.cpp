@@ -117,7 +117,7 @@ TEST_F(ComfortRun, HeavyHitsShakeAndFlashesSoftenOnlyWhenAsked) {
 }
 
 TEST_F(ComfortRun, VolumesAndTheHudSizeFollowTheRunsSettings) {
-    Boot(test_support::DebugRun(2), false, true);
+    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture());
     Gui()->ActivePauseMenu();
     Gui()->ActiveSetting();
     Frame();

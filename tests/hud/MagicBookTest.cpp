@@ -32,7 +32,7 @@ class MagicBook : public test_support::RealRun {
 };
 
 TEST_F(MagicBook, ShowsTheRunsSkillsStatCardsAndCombos) {
-    Boot(test_support::DebugRun(2), false, true);
+    Boot(test_support::DebugRun(2), test_support::RunSetup().Picture());
     Pick(&U::tornado);
     Pick(&U::tornado);
     Pick(&U::tornado); // level 3

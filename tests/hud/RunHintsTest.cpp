@@ -7,7 +7,6 @@
 #include "engine/ui/UiToggle.h"
 #include "game/hud/FirstRunHints.h"
 #include "game/hud/GUI_Manager.h"
-#include "hud/HudTestSupport.h"
 #include "support/RealRun.h"
 
 namespace {
@@ -38,7 +37,7 @@ TEST_F(RunHints, MovingHintSpeaksOfTheDeviceInUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         Boot(test_support::DebugRun(2, c.touch));
-        if (c.pad) Frame({hudtest::Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP)});
+        if (c.pad) Frame({uitest::PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false)});
         RunTo(Hints()->firstDelay + 0.1);
         ASSERT_EQ(Hints()->Showing(), FirstRunHints::Move);
         EXPECT_TRUE(PlateShown());
@@ -69,7 +68,7 @@ TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {
     RunTo(W().time().time + h->showSeconds + 0.1);
     EXPECT_FALSE(PlateShown());
 
-    Boot(test_support::DebugRun(2), true); // the next run, same data
+    Boot(test_support::DebugRun(2), test_support::RunSetup().KeepData()); // the next run, same data
     RunTo(20);
     EXPECT_FALSE(Hints()->plate->IsSelfActive()) << "not on a later run";
 

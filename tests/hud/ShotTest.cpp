@@ -2,8 +2,6 @@
 // the layout or the art. Written only with HB_WRITE_SHOTS=1, to docs/shots (or $HB_SHOT_DIR).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,19 +21,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Shots.h"
 
 namespace {
 
 using engine::Entity;
 using engine::Vec2;
-
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("HB_SHOT_DIR");
-    const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::path(HB_SOURCE_DIR "/docs/shots");
-    std::filesystem::create_directories(dir);
-    return (dir / name).lexically_normal().string();
-}
 
 class Shot {
   public:
@@ -144,17 +135,12 @@ class Shot {
         Frame();
         Frame();
         render->DrawFrame();
-        EXPECT_TRUE(renderer.SavePng(ShotPath(name))) << name;
+        EXPECT_TRUE(renderer.SavePng(test_support::ShotPath(name))) << name;
     }
 };
 
-bool ShotsWanted() {
-    const char* env = std::getenv("HB_WRITE_SHOTS");
-    return env && std::string(env) == "1";
-}
-
 TEST(Shots, MapsHudPanelsAndMenu) {
-    if (!ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshots";
+    if (!test_support::ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshots";
     {
         Shot s;
         ASSERT_TRUE(s.ok);

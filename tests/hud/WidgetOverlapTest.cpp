@@ -3,25 +3,20 @@
 // the main menu, at 800 x 480, 1280 x 720 and 1920 x 1080.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSelectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/progression/LevelSystem.h"
+#include "support/RealRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Entity;
 using engine::RectF;
 
@@ -40,32 +35,18 @@ bool Overlap(const RectF& a, const RectF& b) {
     return a.x + gap < b.x + b.w && b.x + gap < a.x + a.w && a.y + gap < b.y + b.h && b.y + gap < a.y + a.h;
 }
 
-class WidgetOverlap : public ::testing::TestWithParam<Size> {
+class WidgetOverlap : public test_support::RealRun, public ::testing::WithParamInterface<Size> {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hb-overlap-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().w));
-        fs::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 4;
-        config.dataDir = dir.string();
-        platform = std::make_unique<engine::Platform>(config);
         content::BootOptions boot;
         boot.map = 1;
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
+        Boot(boot, test_support::RunSetup().Seed(4));
         platform->input().SetWindowSize(GetParam().w, GetParam().h);
-        Frames(3);
-    }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
+        Frames(2);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            platform->world().Tick(1.0f / 60.0f);
+            Frame();
     }
     /// Live interactive widgets under the root named `under`, with the in-run skill icons if asked.
     std::vector<Widget> Live(const char* under, bool withIcons = false) {
@@ -105,9 +86,6 @@ class WidgetOverlap : public ::testing::TestWithParam<Size> {
         Entity* hero = platform->world().FindByTag("Player");
         return hero ? hero->Get<game::LevelSystem>() : nullptr;
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_P(WidgetOverlap, RunHudWithEveryIconPauseScreenAndCards) {

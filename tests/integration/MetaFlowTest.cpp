@@ -5,17 +5,13 @@
 
 #include <SDL_events.h>
 #include <cerrno>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "content/Boot.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/storage/FileAccess.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
@@ -27,72 +23,25 @@
 #include "game/meta/MainMenu.h"
 #include "game/run/GameManager.h"
 #include "game/spawning/SpawnDirector.h"
+#include "support/RealRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class MetaFlow : public ::testing::Test {
+class MetaFlow : public test_support::RealRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-metaflow-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { fs::remove_all(DataDir()); }
+    /// A picture-capable boot starts at the menu; a save the test wrote before stays.
     void Boot(content::BootOptions boot = {}) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 11;
-        config.dataDir = dir.string();
-        config.screenshotPath = (dir / "unused.png").string(); // a picture-capable boot starts at the menu
-        platform = std::make_unique<engine::Platform>(config);
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-        Frames(2);
+        RealRun::Boot(boot, test_support::RunSetup().Seed(11).Picture().KeepData());
+        Frame();
     }
-    engine::World& W() { return platform->world(); }
-    void Frames(int n, const std::vector<SDL_Event>& first = {}) {
-        engine::Input& in = platform->input();
-        for (int i = 0; i < n; ++i) {
-            in.BeginFrame();
-            if (i == 0)
-                for (const SDL_Event& e : first)
-                    in.HandleEvent(e);
-            W().Tick(1.0f / 60.0f);
-            in.EndFrame();
-        }
-    }
-    void Key(SDL_Scancode key) {
-        SDL_Event down{}, up{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.scancode = key;
-        down.key.state = SDL_PRESSED;
-        up = down;
-        up.type = SDL_KEYUP;
-        up.key.state = SDL_RELEASED;
-        Frames(1, {down});
-        Frames(1, {up});
-    }
+    void Key(SDL_Scancode key) { PressKey(key); }
     void ClickAt(const engine::UiButton* b) {
         ASSERT_NE(b, nullptr);
         const engine::RectF r = b->ScreenRect();
-        const int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
-        SDL_Event move{}, down{}, up{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.x = x, move.motion.y = y;
-        down.type = SDL_MOUSEBUTTONDOWN;
-        down.button.button = SDL_BUTTON_LEFT, down.button.state = SDL_PRESSED;
-        down.button.x = x, down.button.y = y;
-        up = down;
-        up.type = SDL_MOUSEBUTTONUP;
-        up.button.state = SDL_RELEASED;
-        Frames(1, {move, down});
-        Frames(1, {up});
+        Click({r.x + r.w / 2, r.y + r.h / 2});
     }
     engine::UiSelectable* Focused() { return W().Service<engine::UiSystem>()->Focused(); }
     std::string FocusedName() { return Focused() ? Focused()->entity().name : ""; }
@@ -102,20 +51,7 @@ class MetaFlow : public ::testing::Test {
             Key(key);
         return FocusedName() == name;
     }
-    engine::UiButton* Button(const std::string& label) {
-        std::vector<engine::UiButton*> found;
-        for (engine::Entity* root : W().Roots())
-            root->FindAllInChildren(found);
-        for (engine::UiButton* b : found)
-            if (b->label == label) return b;
-        std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : W().Roots())
-            root->FindAllInChildren(texts);
-        for (engine::UiText* t : texts)
-            if (t->text == label)
-                if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
-        return nullptr;
-    }
+    engine::UiButton* Button(const std::string& label) { return AnyButton(label); }
     engine::UiText* Text(const std::string& objectName) {
         std::vector<engine::UiText*> texts;
         for (engine::Entity* root : W().Roots())
@@ -159,9 +95,6 @@ class MetaFlow : public ::testing::Test {
         }
         return nullptr;
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_F(MetaFlow, KeyboardAloneFromTheMenuIntoARunAndBackWithTheGold) {

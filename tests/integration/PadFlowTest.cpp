@@ -73,16 +73,9 @@ class PadFlow : public ::testing::Test {
         fs::remove_all(dir);
     }
     void Boot() {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 13;
-        config.dataDir = dir.string();
-        config.screenshotPath = (dir / "unused.png").string(); // a picture-capable boot starts at the menu
-        platform = std::make_unique<engine::Platform>(config);
-        content::BootOptions boot;
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
+        // A picture-capable boot starts at the menu.
+        platform = test_support::BootRun({}, dir, test_support::RunSetup().Seed(13).Picture());
+        ASSERT_TRUE(platform);
         Frames(2);
     }
     engine::World& W() { return platform->world(); }

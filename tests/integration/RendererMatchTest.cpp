@@ -29,6 +29,7 @@
 #include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 #include "integration/PictureCompare.h"
+#include "support/Shots.h"
 
 namespace {
 
@@ -45,11 +46,6 @@ constexpr double kMeanDifference = 4;    // mean channel difference over the fra
 constexpr int kWarmFrames = 2;
 
 const char* const kAccelerated[] = {"opengl", "opengles2"};
-
-fs::path ShotDir() {
-    const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
-}
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -130,9 +126,8 @@ class RendererMatch : public ::testing::Test {
             render.DrawFrame();
             if (i + 1 == frames) {
                 picture.reset(r.ReadPixels());
-                if (!keep.empty() && std::getenv("HB_WRITE_SHOTS")) {
-                    fs::create_directories(ShotDir());
-                    EXPECT_TRUE(r.SavePng((ShotDir() / keep).lexically_normal().string()));
+                if (!keep.empty() && test_support::ShotsWanted()) {
+                    EXPECT_TRUE(r.SavePng(test_support::ShotPath(keep)));
                 }
             }
             r.Present();

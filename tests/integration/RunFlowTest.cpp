@@ -2,14 +2,10 @@
 // restart and exit, and what they leave in the save file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiButton.h"
@@ -17,32 +13,13 @@
 #include "game/hero/Warrior.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/run/GameManager.h"
+#include "support/RealRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class RunFlowTest : public ::testing::Test {
+class RunFlowTest : public test_support::RealRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-runflow-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
-    void Start(content::BootOptions boot) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 7;
-        config.dataDir = dir.string();
-        platform = std::make_unique<engine::Platform>(config);
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-    }
+    void Start(content::BootOptions boot) { Boot(boot, test_support::RunSetup().Seed(7)); }
     void Run(double seconds) {
         engine::World& w = platform->world();
         double end = w.time().time + seconds;
@@ -53,33 +30,12 @@ class RunFlowTest : public ::testing::Test {
             }
         }
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            platform->world().Tick(1.0f / 60.0f);
-    }
-    engine::UiButton* Button(const std::string& label) {
-        std::vector<engine::UiButton*> found;
-        for (engine::Entity* root : platform->world().Roots())
-            root->FindAllInChildren(found);
-        for (engine::UiButton* b : found)
-            if (b->label == label) return b;
-        // Portraits carry their name as a text beside the picture.
-        std::vector<engine::UiText*> texts;
-        for (engine::Entity* root : platform->world().Roots())
-            root->FindAllInChildren(texts);
-        for (engine::UiText* t : texts)
-            if (t->text == label)
-                if (auto* b = t->entity().FindInParents<engine::UiButton>()) return b;
-        return nullptr;
-    }
+    engine::UiButton* Button(const std::string& label) { return AnyButton(label); }
     game::GameManager* Gm() { return game::GameManager::gm.Get(); }
     game::Warrior* Hero() {
         engine::Entity* go = platform->world().FindByTag("Player");
         return go ? go->Get<game::Warrior>() : nullptr;
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_F(RunFlowTest, MenuLeadsIntoTheChosenRunWithTheChosenHero) {
@@ -182,22 +138,7 @@ TEST_F(RunFlowTest, SidePanelsOpenOneAtATimeAndNeverOutliveThePause) {
             n += panel->IsActiveInTree();
         return n;
     };
-    auto escape = [&] {
-        engine::Input& in = platform->input();
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        in.BeginFrame();
-        in.HandleEvent(e);
-        platform->world().Tick(1.0f / 60.0f);
-        in.EndFrame();
-        e.type = e.key.type = SDL_KEYUP;
-        in.BeginFrame();
-        in.HandleEvent(e);
-        platform->world().Tick(1.0f / 60.0f);
-        in.EndFrame();
-    };
+    auto escape = [&] { PressKey(SDL_SCANCODE_ESCAPE); };
     gui->ActivePauseMenu();
     Frames(1);
     for (const auto& [label, panel] : panels) {

@@ -4,7 +4,6 @@
 
 #include "engine/render/CameraFollow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 
 namespace items_test {
 namespace {
@@ -24,24 +23,15 @@ TEST_F(RunItems, Shot) {
     OpenInventory();
     if (engine::Entity* cam = world->Find("Main Camera"))
         if (auto* follow = cam->Get<engine::CameraFollow>()) follow->orthographicSize = 4.5f;
-    engine::Renderer* r = platform->renderer();
-    ASSERT_NE(r, nullptr);
-    r->BeginFrame(engine::Color::Black());
-    platform->render().DrawFrame();
+    ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
     EXPECT_GT(platform->render().Stats().spritesDrawn, 8u);
-    if (std::getenv("HB_WRITE_SHOTS")) {
-        std::filesystem::create_directories(HB_SOURCE_DIR "/docs/shots");
-        EXPECT_TRUE(r->SavePng(HB_SOURCE_DIR "/docs/shots/items_inventory.png"));
-    }
+    test_support::SaveShot(*platform, "items_inventory.png");
     // The item panel of a new kind over the run.
     Drop("Item_005");
     Advance(0.3f);
     ASSERT_TRUE(itemUi->IsOpen());
-    r->BeginFrame(engine::Color::Black());
-    platform->render().DrawFrame();
-    if (std::getenv("HB_WRITE_SHOTS")) {
-        EXPECT_TRUE(r->SavePng(HB_SOURCE_DIR "/docs/shots/items_panel.png"));
-    }
+    ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
+    test_support::SaveShot(*platform, "items_panel.png");
 }
 
 } // namespace

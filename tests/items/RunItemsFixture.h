@@ -3,50 +3,31 @@
 // can keep a picture. Items are dropped from their templates as a chest would place them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
-#include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "game/hero/Warrior.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/items/InventorySystem.h"
 #include "game/items/ItemUI.h"
-#include "game/spawning/SpawnDirector.h"
+#include "support/RealRun.h"
 
 namespace items_test {
 
-class RunItems : public ::testing::Test {
+class RunItems : public test_support::RealRun {
   protected:
     /// `enemySeconds`: how long the spawn director runs before it is removed.
     void Boot(float enemySeconds = 0, bool touch = false) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 3;
-        config.screenshotPath = "unused.png"; // asks for the offscreen renderer
-        // One folder per test: ctest runs them side by side.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        config.dataDir = (std::filesystem::temp_directory_path() / ("hb-items-" + test)).string();
-        std::filesystem::remove_all(config.dataDir);
-        platform = std::make_unique<engine::Platform>(config);
-        content::BootOptions boot;
-        boot.map = 2;
-        boot.hero = 2;
+        content::BootOptions boot = test_support::PlainRun(2, 2);
         boot.touch = touch;
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
+        RealRun::Boot(boot, test_support::RunSetup().Picture().Seed(3));
+        ASSERT_TRUE(platform);
         world = &platform->world();
         Advance(0.2f + enemySeconds);
-        if (game::SpawnDirector* director = content::FindSpawnDirector(*world))
-            world->Destroy(&director->entity());
+        StopWaves();
         Advance(0.05f);
-        hero = world->FindByTag("Player");
+        hero = HeroObject();
         ASSERT_NE(hero, nullptr);
         war = hero->Get<game::Warrior>();
         inventory = hero->Get<game::InventorySystem>();
@@ -55,11 +36,6 @@ class RunItems : public ::testing::Test {
         ASSERT_NE(panel, nullptr);
         itemUi = panel->Get<game::ItemUI>();
         ASSERT_NE(itemUi, nullptr);
-    }
-
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
-            world->Tick(1.0f / 60);
     }
 
     /// A copy of item `name` placed `offset` from the hero.
@@ -82,7 +58,7 @@ class RunItems : public ::testing::Test {
         auto* gui = world->Find("GameManager")->Get<game::GUI_Manager>();
         ASSERT_NE(gui, nullptr);
         if (!gui->isInventory) gui->ActiveInventory();
-        world->Tick(1.0f / 60);
+        Frame();
     }
 
     std::vector<engine::Entity*> Tagged(const char* tag) const {
@@ -91,7 +67,6 @@ class RunItems : public ::testing::Test {
         return out;
     }
 
-    std::unique_ptr<engine::Platform> platform;
     engine::World* world = nullptr;
     engine::Entity* hero = nullptr;
     game::Warrior* war = nullptr;

@@ -25,6 +25,7 @@
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 #include "game/skills/SkillManager.h"
+#include "support/PickupHero.h"
 
 namespace pickups_test {
 namespace {
@@ -52,31 +53,16 @@ class Pickups : public ::testing::Test {
     void Start() {
         content::BuildPickupTemplates(world, nullptr);
         gm = world.CreateObject("GameManager")->Add<game::GameManager>();
-        hero = world.CreateObject("Character");
-        hero->Activate(false);
-        hero->SetTag("Player");
-        auto* body = hero->Add<Body>();
-        body->gravityScale = 0;
-        body->freezeRotation = true;
-        auto* own = hero->Add<CircleShape>();
-        own->radius = 0.4f;
-        own->layer = Layer("Hero");
-        war = hero->Add<game::Warrior>();
-        war->maxHealth = 100;
-        levels = hero->Add<game::LevelSystem>();
+        const test_support::PickupHero built = test_support::BuildPickupHero(world, phys);
+        hero = built.hero;
+        war = built.war;
+        levels = built.levels;
         levels->targetExp = kTarget;
         Entity* barObj = world.CreateObject("ExpBar");
         levels->expbar = barObj->Add<game::ExpBar>();
         slider = barObj->Add<UiSlider>();
         levels->expbar->slider = slider;
-        sk = hero->Add<game::SkillManager>();
-        content::ApplySkillTable(*sk);
-        Entity* magnet = world.CreateObject("Magnet", hero);
-        magnet->SetTag("Magnet");
-        auto* area = magnet->Add<CircleShape>();
-        area->isSensor = true;
-        area->layer = Layer("HeroSensor");
-        sk->Magnet = magnet;
+        sk = built.sk;
         hero->Activate(true);
         Tick();
     }

@@ -5,74 +5,35 @@
 
 #include <SDL_events.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/maps/MapManager.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/LevelSystem.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/spawning/SpawnDirector.h"
-#include "hud/HudTestSupport.h"
+#include "support/RealRun.h"
 
 namespace {
 
-using hudtest::Finger;
-using hudtest::Key;
-using hudtest::Pad;
-
-namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
 
-class LevelUpFlow : public ::testing::Test {
+class LevelUpFlow : public test_support::RealRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-levelup-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
     void Start(content::BootOptions boot, int rerolls = 0, const std::string& shot = {}) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 11;
-        config.dataDir = dir.string();
-        config.screenshotPath = shot;
-        config.screenshotAt = 1e9;
-        platform = std::make_unique<engine::Platform>(config);
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        platform->prefs().SetInt("PW_Reroll", rerolls);
         if (!boot.map) boot.map = 2;
-        content::StartGame(*platform, boot);
-        platform->input().SetWindowSize(1280, 720);
-        platform->ui().SetScreenSize({1280, 720});
-        Frame();
-    }
-    void Frame(const std::vector<SDL_Event>& events = {}) {
-        engine::Input& in = platform->input();
-        in.BeginFrame();
-        for (const SDL_Event& e : events)
-            in.HandleEvent(e);
-        platform->world().Tick(1.0f / 60.0f);
-        in.EndFrame();
+        Boot(boot, test_support::RunSetup().Seed(11).Screenshot(shot).BeforeStart(
+                       [rerolls](engine::Platform& p) { p.prefs().SetInt("PW_Reroll", rerolls); }));
     }
     game::LevelSystem* Levels() {
         Entity* hero = platform->world().FindByTag("Player");
@@ -87,15 +48,7 @@ class LevelUpFlow : public ::testing::Test {
         ASSERT_TRUE(l->IsChoosing());
         Frame(); // laid out
     }
-    static Vec2 Centre(const Entity* go) {
-        const auto* rt = go->Get<engine::RectTransform>();
-        const engine::RectF r = rt->ScreenRect();
-        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    }
     static int Level(const Entity* card) { return card->Get<game::LevelSkillManager>()->_lv; }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_F(LevelUpFlow, ThreeCardsStandSideBySideInsideTheScreen) {
@@ -129,31 +82,23 @@ TEST_P(ChooseBy, TheChosenCardTakesEffectAndTheRunResumes) {
     case Device::Mouse: {
         chosen = offered[1];
         const Vec2 at = Centre(chosen);
-        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
-        Frame({hudtest::MouseButton(at, false)});
+        Click(at);
         break;
     }
     case Device::Touch: {
         chosen = offered[2];
         const Vec2 at = Centre(chosen);
-        Frame({Finger(SDL_FINGERDOWN, at)});
-        Frame({Finger(SDL_FINGERUP, at)});
+        Touch(at);
         break;
     }
     case Device::Keyboard:
     case Device::Gamepad: {
         const bool pad = GetParam() == Device::Gamepad;
-        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
-        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                   : Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
+        pad ? PressPad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) : PressKey(SDL_SCANCODE_RIGHT);
         auto* focused = platform->ui().Focused();
         ASSERT_NE(focused, nullptr) << "a direction puts the focus on a card";
         chosen = &focused->entity();
-        Frame({pad ? Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)
-                   : Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
-        Frame({pad ? Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)
-                   : Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+        pad ? PressPad(SDL_CONTROLLER_BUTTON_A) : PressKey(SDL_SCANCODE_RETURN);
         break;
     }
     }
@@ -177,8 +122,7 @@ TEST_F(LevelUpFlow, TheRerollButtonRedrawsAndCountsDown) {
     auto* button = reroll->FindInChildren<engine::UiButton>();
     ASSERT_NE(button, nullptr);
     const Vec2 at = Centre(&button->entity());
-    Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
-    Frame({hudtest::MouseButton(at, false)});
+    Click(at);
     EXPECT_EQ(l->rerollCount, 1);
     EXPECT_EQ(l->t_rerollCount->text, "1 left");
     EXPECT_TRUE(l->IsChoosing());
@@ -218,8 +162,6 @@ TEST_F(LevelUpFlow, LevelUpsShortenTheBurstIntervalOnBothMaps) {
     };
     for (const MapCase c : {MapCase{1, 0.03f}, MapCase{2, 0.023f}}) {
         SCOPED_TRACE("map " + std::to_string(c.map));
-        platform.reset();
-        fs::remove_all(dir);
         content::BootOptions boot;
         boot.map = c.map;
         boot.debug = true; // nothing may end the run while the menus come and go
@@ -242,23 +184,11 @@ TEST_F(LevelUpFlow, LevelUpsShortenTheBurstIntervalOnBothMaps) {
     }
 }
 
-bool ShotsWanted() {
-    const char* env = std::getenv("HB_WRITE_SHOTS");
-    return env && std::string(env) == "1";
-}
-
-std::string ShotPath(const std::string& name) {
-    const char* env = std::getenv("HB_SHOT_DIR");
-    const fs::path dir = env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
-    fs::create_directories(dir);
-    return (dir / name).lexically_normal().string();
-}
-
 TEST_F(LevelUpFlow, Shot) {
-    if (!ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshot";
+    if (!test_support::ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write the screenshot";
     content::BootOptions boot;
     boot.map = 1;
-    Start(boot, 3, ShotPath("levelup.png"));
+    Start(boot, 3, test_support::ShotPath("levelup.png"));
     game::LevelSystem* l = Levels();
     // Some levels in, with skills learnt (icons in the row) and a learnt one on offer above level 1.
     const auto showsALevelledSkill = [l] {
@@ -288,10 +218,10 @@ TEST_F(LevelUpFlow, KeysPickCardsAndSteerTheHeroButNeverTheHud) {
     Entity* hero = platform->world().FindByTag("Player");
     const float x0 = hero->transform.Position().x;
     for (SDL_Scancode key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN, SDL_SCANCODE_D, SDL_SCANCODE_RETURN}) {
-        Frame({Key(SDL_KEYDOWN, key)});
+        Frame({uitest::KeyEvent(key, true)});
         for (int i = 0; i < 10; ++i)
             Frame();
-        Frame({Key(SDL_KEYUP, key)});
+        Frame({uitest::KeyEvent(key, false)});
     }
     EXPECT_EQ(platform->ui().Focused(), nullptr) << "no HUD button takes the focus";
     EXPECT_FLOAT_EQ(platform->world().time().timeScale, 1.0f) << "Right then Enter leaves the speed alone";
@@ -304,12 +234,10 @@ TEST_F(LevelUpFlow, KeysPickCardsAndSteerTheHeroButNeverTheHud) {
     EXPECT_EQ(focused(), offered[0]) << "the menu opens on the first card, not "
                                      << (focused() ? focused()->name : "nothing");
     for (auto [key, expect] : {std::pair{SDL_SCANCODE_D, 1}, {SDL_SCANCODE_RIGHT, 2}, {SDL_SCANCODE_A, 1}}) {
-        Frame({Key(SDL_KEYDOWN, key)});
-        Frame({Key(SDL_KEYUP, key)});
+        PressKey(key);
         EXPECT_EQ(focused(), offered[expect]) << SDL_GetScancodeName(key);
     }
-    Frame({Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
-    Frame({Key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+    PressKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(Level(offered[1]), 1);
     EXPECT_FALSE(Levels()->IsChoosing());
 }
@@ -318,8 +246,7 @@ TEST_F(LevelUpFlow, ThePadPicksTheFirstCardWithA) {
     Start({});
     LevelUpNow();
     Entity* first = Levels()->OfferedCards().at(0);
-    Frame({Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)});
-    Frame({Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)});
+    PressPad(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(Level(first), 1);
 }
 

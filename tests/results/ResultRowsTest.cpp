@@ -2,6 +2,7 @@
 // their share of the best; the ones never used follow in panel order, dimmed.
 #include <gtest/gtest.h>
 
+#include "content/results/ResultLines.h"
 #include "content/results/ResultRows.h"
 #include "content/results/ResultsScreen.h"
 #include "engine/core/World.h"
@@ -39,7 +40,7 @@ class ResultRowsTest : public ::testing::Test {
 };
 
 TEST_F(ResultRowsTest, EveryLineHasARowWithItsLabel) {
-    const auto lines = S::Lines();
+    const auto& lines = content::ResultLines();
     ASSERT_EQ(ui.rows->rows.size(), lines.size());
     ASSERT_EQ(ui.lines.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {

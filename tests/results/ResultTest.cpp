@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/results/ResultLines.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiText.h"
@@ -58,7 +59,7 @@ TEST(ResultLine, EveryLineHasItsWordAndPaddingInPanelOrder) {
         {&S::t_StarRain, "Star Rain:", 12, 22},
         {&S::t_Molotov, "Molotov:", 12, 20},
     };
-    const auto lines = S::Lines();
+    const auto& lines = content::ResultLines();
     ASSERT_EQ(lines.size(), std::size(table));
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& want = table[i];
@@ -117,7 +118,8 @@ class ResultPanel : public ::testing::Test {
         table->Activate(false);
         stats->loseTable = lose;
         stats->resultTable = table;
-        for (const S::Line& line : S::Lines())
+        content::GiveResultLines(*stats);
+        for (const S::Line& line : stats->lines)
             stats->*line.label = Label();
         for (auto label : {&S::t_gold, &S::t_time, &S::t_Kills, &S::t_level})
             stats->*label = Label();
@@ -145,7 +147,7 @@ TEST_F(ResultPanel, ShowsInPlaceOfTheDefeatPanel) {
 }
 
 TEST_F(ResultPanel, EveryLineShowsItsOwnCounter) {
-    const auto lines = S::Lines();
+    const auto& lines = stats->lines;
     for (size_t i = 0; i < lines.size(); ++i)
         stats->*lines[i].counter = 1000.0f * static_cast<float>(i + 1);
     stats->Result();

@@ -5,94 +5,38 @@
 
 #include <SDL_events.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "content/results/RunChart.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSystem.h"
 #include "game/hero/Warrior.h"
 #include "game/results/RunRecord.h"
 #include "game/results/Stat_Skill_Manager.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
-#include "hud/HudTestSupport.h"
+#include "support/RealRun.h"
 
 namespace {
 
-using hudtest::Finger;
-using hudtest::Key;
-using hudtest::Pad;
-
-namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
 using S = game::Stat_Skill_Manager;
 
-class ResultsFlow : public ::testing::Test {
+class ResultsFlow : public test_support::RealRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-results-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
     void Start(content::BootOptions boot, bool offscreen = false) {
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = dir.string();
-        if (offscreen) config.screenshotPath = (dir / "unused.png").string(); // opens the offscreen renderer
-        platform = std::make_unique<engine::Platform>(config);
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
         if (!boot.map) boot.map = 2;
-        content::StartGame(*platform, boot);
-        platform->input().SetWindowSize(1280, 720);
-        platform->ui().SetScreenSize({1280, 720});
-        Frame();
-    }
-    void Frame(const std::vector<SDL_Event>& events = {}) {
-        engine::Input& in = platform->input();
-        in.BeginFrame();
-        for (const SDL_Event& e : events)
-            in.HandleEvent(e);
-        platform->world().Tick(1.0f / 60.0f);
-        in.EndFrame();
-    }
-    void Press(SDL_Event down, SDL_Event up) {
-        Frame({down});
-        Frame({up});
+        Boot(boot, test_support::RunSetup().Picture(offscreen));
     }
     void Tap(engine::UiButton* b) {
         ASSERT_NE(b, nullptr);
-        const engine::RectF r = b->Get<engine::RectTransform>()->ScreenRect();
-        const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
-        Frame({hudtest::MouseButton(at, false)});
-    }
-    engine::UiButton* Button(const std::string& label, const char* under = nullptr) {
-        std::vector<engine::UiButton*> found;
-        for (Entity* root : platform->world().Roots())
-            if (!under || root->name == under) root->FindAllInChildren(found);
-        for (engine::UiButton* b : found)
-            if (b->label == label && b->entity().IsActiveInTree()) return b;
-        return nullptr;
+        Click(Centre(&b->entity()));
     }
     game::GameManager* Gm() { return game::GameManager::gm.Get(); }
     S* Stats() { return S::stats.Get(); }
@@ -108,9 +52,6 @@ class ResultsFlow : public ::testing::Test {
         Frame();
         ASSERT_TRUE(Gm()->LoseUI && Gm()->LoseUI->IsSelfActive());
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_F(ResultsFlow, LeavingAfterALossShowsTheRunsResultsFirst) {
@@ -174,20 +115,16 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     case Device::Touch: {
         engine::UiButton* b = Button("Main Menu");
         ASSERT_NE(b, nullptr);
-        const engine::RectF r = b->Get<engine::RectTransform>()->ScreenRect();
-        const Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        Frame({Finger(SDL_FINGERDOWN, at)});
-        Frame({Finger(SDL_FINGERUP, at)});
+        Touch(Centre(&b->entity()));
         Frame();
         EXPECT_EQ(platform->world().ActiveSceneIndex(), 0);
         return;
     }
     case Device::Keyboard:
-        Press(Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN), Key(SDL_KEYUP, SDL_SCANCODE_DOWN));
+        PressKey(SDL_SCANCODE_DOWN);
         break;
     case Device::Gamepad:
-        Press(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-              Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+        PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         break;
     }
     auto* focused = platform->ui().Focused();
@@ -195,10 +132,9 @@ TEST_P(LeaveResultsBy, EveryDeviceLeavesTheResults) {
     EXPECT_TRUE(focused->entity().IsActiveInTree());
     EXPECT_EQ(static_cast<engine::UiButton*>(focused)->label, "Play Again");
     if (GetParam() == Device::Gamepad)
-        Press(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
-              Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+        PressPad(SDL_CONTROLLER_BUTTON_A);
     else
-        Press(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), Key(SDL_KEYUP, SDL_SCANCODE_RETURN));
+        PressKey(SDL_SCANCODE_RETURN);
     Frame();
     EXPECT_FALSE(Results() && Results()->IsSelfActive()) << "a fresh run";
     EXPECT_GE(TimeScale(), 1.0f);
@@ -293,18 +229,8 @@ TEST_F(ResultsFlow, ChartDrawsTheRunsMinutesAndItsBoss) {
     EXPECT_FALSE(charts.front()->empty->entity().IsSelfActive());
 }
 
-bool ShotsWanted() {
-    const char* env = std::getenv("HB_WRITE_SHOTS");
-    return env && std::string(env) == "1";
-}
-
-fs::path ShotDir() {
-    const char* env = std::getenv("HB_SHOT_DIR");
-    return env ? fs::path(env) : fs::path(HB_SOURCE_DIR "/docs/shots");
-}
-
 TEST_F(ResultsFlow, Shot) {
-    if (!ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/results.png";
+    if (!test_support::ShotsWanted()) GTEST_SKIP() << "set HB_WRITE_SHOTS=1 to write docs/shots/results.png";
     content::BootOptions boot;
     boot.hero = 3;
     boot.map = 2;
@@ -319,12 +245,8 @@ TEST_F(ResultsFlow, Shot) {
     Tap(Button("Exit"));
     ASSERT_TRUE(Results() && Results()->IsActiveInTree());
     Frame();
-    engine::Renderer* r = platform->renderer();
-    ASSERT_NE(r, nullptr);
-    r->BeginFrame(engine::Color::Black());
-    platform->render().DrawFrame();
-    fs::create_directories(ShotDir());
-    EXPECT_TRUE(r->SavePng((ShotDir() / "results.png").lexically_normal().string()));
+    ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
+    test_support::SaveShot(*platform, "results.png");
 }
 
 } // namespace

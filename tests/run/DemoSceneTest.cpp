@@ -2,7 +2,6 @@
 // the picture in docs/shots.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "content/art/Art.h"
@@ -10,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
+#include "support/Shots.h"
 
 TEST(DemoSceneTest, RendersEveryFamilyWithUi) {
     engine::PlatformConfig config;
@@ -24,14 +23,8 @@ TEST(DemoSceneTest, RendersEveryFamilyWithUi) {
     platform.world().LoadSceneNow(0);
     for (int i = 0; i < 90; ++i)
         platform.world().Tick(1.0f / 60);
-    engine::Renderer* r = platform.renderer();
-    ASSERT_NE(r, nullptr);
-    r->BeginFrame(engine::Color::Black());
-    platform.render().DrawFrame();
+    ASSERT_NE(test_support::DrawScreen(platform), nullptr);
     EXPECT_GT(platform.render().Stats().spritesDrawn, 20u);
     EXPECT_EQ(platform.render().Stats().spriteDrawCalls, 1) << "one atlas page, one call";
-    if (std::getenv("HB_WRITE_SHOTS")) {
-        std::filesystem::create_directories(HB_SOURCE_DIR "/docs/shots");
-        EXPECT_TRUE(r->SavePng(HB_SOURCE_DIR "/docs/shots/demo.png"));
-    }
+    test_support::SaveShot(platform, "demo.png");
 }

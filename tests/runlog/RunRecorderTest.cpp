@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/autoplay/AutoPlayer.h"
-#include "content/Boot.h"
 #include "content/runlog/AttemptReport.h"
 #include "content/runlog/RunRecorder.h"
 #include "content/runlog/TraceFile.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "game/hero/Warrior.h"
 #include "game/run/GameManager.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -37,28 +37,24 @@ class RunRecorderTest : public ::testing::Test {
         dir = fs::temp_directory_path() / ("hb-runlog-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = (dir / "data").string();
-        platform = std::make_unique<engine::Platform>(config);
         content::BootOptions boot;
         boot.map = 1;
         boot.hero = 0;
         boot.addPlayer = app::AttachAutoPlayer; // picks the cards and continues after the fall
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
         std::string error;
         ASSERT_TRUE(trace.Open((dir / "trace.csv").string(), error)) << error;
         recorder.onRow = [this](const content::TraceRow& row) {
             rows.push_back(row);
             trace.Write(row);
         };
-        platform->world().SetService(&recorder);
-        platform->afterFrame = [this] {
-            recorder.Observe(platform->world(), platform->Frames(), platform->FrameSeconds());
-        };
-        content::StartGame(*platform, boot);
+        platform = test_support::BootRun(
+            boot, dir / "data", test_support::RunSetup().BeforeStart([this](engine::Platform& p) {
+                p.world().SetService(&recorder);
+                p.afterFrame = [this] {
+                    recorder.Observe(platform->world(), platform->Frames(), platform->FrameSeconds());
+                };
+            }));
+        ASSERT_TRUE(platform);
     }
     void TearDown() override {
         platform.reset();

@@ -2,55 +2,25 @@
 // awake, and every partner that names them (the level system, the run-complete continue) holds both.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "content/Boot.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/MenuComplete.h"
 #include "game/spawning/Spawn_Map_Forest.h"
 #include "game/spawning/Test_SpawnManager.h"
+#include "support/RealRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class RunSceneDirectors : public ::testing::TestWithParam<int> {
+class RunSceneDirectors : public test_support::RealRun, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hb-directors-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-        fs::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = dir.string();
-        platform = std::make_unique<engine::Platform>(config);
         content::BootOptions boot;
         boot.map = GetParam();
         boot.debug = true; // the hero stays up while the enemies come
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
+        Boot(boot);
     }
-    void TearDown() override {
-        platform.reset();
-        fs::remove_all(dir);
-    }
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            platform->world().Tick(1.0f / 60);
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
 };
 
 TEST_P(RunSceneDirectors, BothExistOnlyTheShownMapsOneWorksAndThePartnersHoldBoth) {

@@ -4,24 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL_events.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/Boot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
 #include "game/ads/ADSManager.h"
 #include "game/hero/Warrior.h"
@@ -30,88 +20,30 @@
 #include "game/run/GameManager.h"
 #include "game/stats/StatsManager.h"
 #include "game/stats/StatsText.h"
-#include "hud/HudTestSupport.h"
+#include "support/RealRun.h"
 
 namespace {
 
-using hudtest::Finger;
-using hudtest::Key;
-using hudtest::Pad;
-
-namespace fs = std::filesystem;
 using engine::Entity;
 using engine::Vec2;
 using game::StatsText;
 
-Vec2 Centre(const engine::UiElement& w) {
-    const engine::RectF r = w.Get<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-}
-
-class StatsTableFlow : public ::testing::Test {
+class StatsTableFlow : public test_support::RealRun {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hb-stats-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        engine::PlatformConfig config;
-        config.headless = true;
-        config.seed = 5;
-        config.dataDir = dir.string();
-        config.screenshotPath = (dir / "unused.png").string(); // opens the offscreen renderer
-        platform = std::make_unique<engine::Platform>(config);
         content::BootOptions boot;
         boot.map = 2;
-        content::RegisterContent(*platform, boot);
-        ASSERT_TRUE(platform->Open());
-        content::StartGame(*platform, boot);
-        platform->input().SetWindowSize(1280, 720);
-        platform->ui().SetScreenSize({1280, 720});
-        Frame();
-        for (Entity* root : World().Roots()) {
+        Boot(boot, test_support::RunSetup().Picture());
+        for (Entity* root : W().Roots()) {
             if (!stats) stats = root->FindInChildren<game::StatsManager>(true);
             if (!gui) gui = root->FindInChildren<game::GUI_Manager>(true);
         }
         ASSERT_TRUE(stats && gui && gui->Setting);
-        Entity* heroObject = World().FindByTag("Player");
+        Entity* heroObject = HeroObject();
         ASSERT_NE(heroObject, nullptr);
         hero = heroObject->Get<game::Warrior>();
     }
-    void TearDown() override {
-        platform.reset();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    engine::World& World() { return platform->world(); }
-    void Frame(const std::vector<SDL_Event>& events = {}) {
-        engine::Input& in = platform->input();
-        in.BeginFrame();
-        for (const SDL_Event& e : events)
-            in.HandleEvent(e);
-        World().Tick(1.0f / 60.0f);
-        in.EndFrame();
-    }
-    void Press(SDL_Event down, SDL_Event up) {
-        Frame({down});
-        Frame({up});
-    }
-    void Click(Vec2 at) {
-        Frame({hudtest::MouseMove(at), hudtest::MouseButton(at, true)});
-        Frame({hudtest::MouseButton(at, false)});
-    }
-    void Touch(Vec2 at) {
-        Frame({Finger(SDL_FINGERDOWN, at)});
-        Frame({Finger(SDL_FINGERUP, at)});
-    }
-    /// The active button with this caption.
-    engine::UiButton* Button(const std::string& label) {
-        std::vector<engine::UiButton*> found;
-        for (Entity* root : World().Roots())
-            root->FindAllInChildren(found);
-        for (engine::UiButton* b : found)
-            if (b->label == label && b->entity().IsActiveInTree()) return b;
-        return nullptr;
-    }
+    static Vec2 Centre(const engine::UiElement& w) { return RealRun::Centre(&w.entity()); }
     engine::UiButton* CloseOf(Entity* panel) {
         engine::Transform* close = panel ? panel->transform.Find("Close") : nullptr;
         return close ? close->entity().Get<engine::UiButton>() : nullptr;
@@ -125,24 +57,16 @@ class StatsTableFlow : public ::testing::Test {
         return nullptr;
     }
     Entity* StatsPanel() { return &stats->entity(); }
-    float TimeScale() { return World().time().timeScale; }
+    float TimeScale() { return W().time().timeScale; }
     void OpenPause() {
-        Press(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+        PressKey(SDL_SCANCODE_ESCAPE);
         ASSERT_TRUE(gui->Pause->IsSelfActive());
     }
     void Shot(const char* name) {
-        engine::Renderer* r = platform->renderer();
-        ASSERT_NE(r, nullptr);
-        r->BeginFrame(engine::Color::Black());
-        platform->render().DrawFrame();
-        if (std::getenv("HB_WRITE_SHOTS")) {
-            fs::create_directories(HB_SOURCE_DIR "/docs/shots");
-            EXPECT_TRUE(r->SavePng(std::string(HB_SOURCE_DIR "/docs/shots/") + name));
-        }
+        ASSERT_NE(test_support::DrawScreen(*platform), nullptr);
+        test_support::SaveShot(*platform, name);
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::Platform> platform;
     game::StatsManager* stats = nullptr;
     game::GUI_Manager* gui = nullptr;
     game::Warrior* hero = nullptr;
@@ -195,9 +119,9 @@ class OpenStatsBy : public StatsTableFlow, public ::testing::WithParamInterface<
   protected:
     void Step(SDL_Scancode key, SDL_GameControllerButton button) {
         if (GetParam() == Device::Keyboard)
-            Press(Key(SDL_KEYDOWN, key), Key(SDL_KEYUP, key));
+            PressKey(key);
         else
-            Press(Pad(SDL_CONTROLLERBUTTONDOWN, button), Pad(SDL_CONTROLLERBUTTONUP, button));
+            PressPad(button);
     }
     std::string FocusedLabel() {
         auto* b = dynamic_cast<engine::UiButton*>(platform->ui().Focused());
@@ -242,7 +166,7 @@ TEST_F(StatsTableFlow, TheRunsSettingsSwitchMusicEffectsAndDamageNumbers) {
     EXPECT_EQ(numbers->label, settings->isShowFloatingText ? "On" : "Off");
     Shot("run_settings.png");
 
-    auto* audio = World().Service<engine::AudioSystem>();
+    auto* audio = W().Service<engine::AudioSystem>();
     if (audio) {
         const bool musicMuted = audio->IsMuted(engine::AudioChannel::Music);
         const bool effectsMuted = audio->IsMuted(engine::AudioChannel::Effects);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/progression/CardCatalog.h"
+#include "content/results/ResultLines.h"
 #include "content/results/ResultRows.h"
 #include "content/results/RunChart.h"
 #include "content/ui/UiKit.h"
@@ -30,31 +33,6 @@ constexpr Color kBar = Color::Hex(0x5B7CFA);
 constexpr Color kVeil{0.03f, 0.04f, 0.08f, 0.62f};
 constexpr Color kTitle = palette::kGoldText;
 
-// Which level-up card gives each damage line its icon.
-struct LineCard {
-    S::Label S::*label;
-    const char* cardId;
-};
-constexpr LineCard kLineCards[] = {
-    {&S::t_boom, "Boom"},
-    {&S::t_eball, "Eball"},
-    {&S::t_fireshield, "FireShield"},
-    {&S::t_kameha, "Kameha"},
-    {&S::t_spear, "Spear"},
-    {&S::t_thunder, "Thunder"},
-    {&S::t_wisp, "Wisp"},
-    {&S::t_Bubble, "Bubble"},
-    {&S::t_Fire, "Fire"},
-    {&S::t_ghostSword, "SoulSword"},
-    {&S::t_lighArrow, "LightArrow"},
-    {&S::t_Shuriken, "Shuriken"},
-    {&S::t_Skull, "Skull"},
-    {&S::t_Slash, "Slash"},
-    {&S::t_Tornado, "Tornado"},
-    {&S::t_StarRain, "Rain"},
-    {&S::t_Molotov, "Monotov"},
-};
-
 // A row: the icon square on the left, the line and the share bar to its right.
 float IconSize(const ResultsScreenDef& def) {
     return def.rowSize.y - 10;
@@ -66,11 +44,9 @@ float BarWidth(const ResultsScreenDef& def) {
     return def.rowSize.x - TextLeft(def) - 12;
 }
 
-const CardDef* CardFor(S::Label S::*label) {
-    for (const LineCard& lc : kLineCards)
-        if (lc.label == label)
-            for (const CardDef& card : Cards())
-                if (card.id == lc.cardId) return &card;
+const CardDef* CardFor(std::string_view id) {
+    for (const CardDef& card : Cards())
+        if (card.id == id) return &card;
     return nullptr;
 }
 
@@ -90,14 +66,14 @@ void SkillIcon(World& world, Entity* parent, const CardDef* card, float size) {
     }
 }
 
-ResultRows::Row SkillRow(World& world, Entity* grid, const S::Line& line, const ResultsScreenDef& def,
+ResultRows::Row SkillRow(World& world, Entity* grid, const ResultLineDef& line, const ResultsScreenDef& def,
                          ResultsScreenRefs& out) {
     const Vec2 size = def.rowSize;
     engine::UiImage* face = Box(world, grid, "Row", kTopLeft, {0, 0}, size, kRowFace, 10);
     face->borderWidth = 1;
     face->borderColor = kRowBorder;
     Entity* row = &face->entity();
-    SkillIcon(world, row, CardFor(line.label), IconSize(def));
+    SkillIcon(world, row, CardFor(line.cardId), IconSize(def));
     const float left = TextLeft(def);
     engine::UiText* text =
         Label(world, row, "Line", kTopLeft, {left, -2}, {size.x - left - 10, 24},
@@ -141,7 +117,7 @@ void Summary(World& world, Entity* window, const ResultsScreenDef& def, ResultsS
 
 void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
     const int cols = std::max(def.columns, 1);
-    const auto lines = S::Lines();
+    const std::vector<ResultLineDef>& lines = ResultLines();
     const int perColumn = static_cast<int>((lines.size() + cols - 1) / cols);
     const Vec2 gridSize{cols * def.rowSize.x + (cols - 1) * def.rowGap,
                         perColumn * def.rowSize.y + (perColumn - 1) * def.rowGap};
@@ -154,7 +130,7 @@ void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsSc
     rows->rowSize = def.rowSize;
     rows->gap = def.rowGap;
     rows->barWidth = BarWidth(def);
-    for (const S::Line& line : lines)
+    for (const ResultLineDef& line : lines)
         rows->rows.push_back(SkillRow(world, grid, line, def, out));
     rows->Arrange();
     out.rows = rows;
@@ -251,7 +227,8 @@ void WireResults(const ResultsScreenRefs& ui, S& stats, const ResultsLinks& link
     stats.t_gold = ui.gold;
     stats.t_Kills = ui.kills;
     stats.t_level = ui.level;
-    const auto lines = S::Lines();
+    GiveResultLines(stats);
+    const std::vector<S::Line>& lines = stats.lines;
     for (size_t i = 0; i < lines.size() && i < ui.lines.size(); ++i)
         stats.*lines[i].label = ui.lines[i];
     if (ResultRows* rows = ui.rows.Get()) rows->stats = &stats;

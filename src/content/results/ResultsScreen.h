@@ -46,7 +46,7 @@ struct ResultsScreenRefs {
     engine::Ref<engine::Canvas> canvas;
     Obj root; ///< the results panel (resultTable), hidden at start
     engine::Ref<engine::UiText> time, gold, kills, level;
-    /// Parallel to Stat_Skill_Manager::Lines(): one damage line per skill.
+    /// Parallel to ResultLines(): one damage line per skill.
     std::vector<engine::Ref<engine::UiText>> lines;
     engine::Ref<ResultRows> rows;
     engine::Ref<RunChart> chart;

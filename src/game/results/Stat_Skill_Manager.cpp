@@ -1,7 +1,5 @@
 #include "game/results/Stat_Skill_Manager.h"
 
-#include <array>
-
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextFormat.h"
@@ -12,38 +10,11 @@ namespace game {
 
 namespace {
 
-using S = Stat_Skill_Manager;
-
-// The runs of spaces line the numbers up on the panel; they are part of each line's text.
-constexpr std::array<S::Line, 17> kLines{{
-    {&S::t_boom, &S::DMG_Boom, "Boom:                     "},
-    {&S::t_eball, &S::DMG_ElectricBall, "Electric Ball:           "},
-    {&S::t_fireshield, &S::DMG_Fireshield, "Fire Shield:        "},
-    {&S::t_kameha, &S::DMG_Kameha, "Kameha:                 "},
-    {&S::t_spear, &S::DMG_Spear, "Spear:                   "},
-    {&S::t_thunder, &S::DMG_Thunder, "Thunder:               "},
-    {&S::t_wisp, &S::DMG_Wisp, "Wisp:                     "},
-    {&S::t_Bubble, &S::DMG_Bubble, "Bubble:                 "},
-    {&S::t_Fire, &S::DMG_Fire, "Fire:                     "},
-    {&S::t_ghostSword, &S::DMG_GhostSword, "Ghost Sword:        "},
-    {&S::t_lighArrow, &S::DMG_LighArrow, "Light Arrow:         "},
-    {&S::t_Shuriken, &S::DMG_Shuriken, "Shuriken:             "},
-    {&S::t_Skull, &S::DMG_Skull, "Skull:                   "},
-    {&S::t_Slash, &S::DMG_Slash, "Slash:                   "},
-    {&S::t_Tornado, &S::DMG_Tornado, "Tornado:               "},
-    {&S::t_StarRain, &S::DMG_StarRain, "Star Rain:            "},
-    {&S::t_Molotov, &S::DMG_Molotov, "Molotov:            "},
-}};
-
 void Show(const engine::Ref<engine::UiText>& label, const std::string& text) {
     if (auto* t = label.Get()) t->text = text;
 }
 
 } // namespace
-
-std::span<const S::Line> Stat_Skill_Manager::Lines() {
-    return kLines;
-}
 
 std::string Stat_Skill_Manager::LineText(std::string_view prefix, float damage) {
     const float thousands = static_cast<float>(engine::TextFormat::RoundHalfEven(damage)) / 1000.0f;
@@ -68,7 +39,7 @@ void Stat_Skill_Manager::Start() {
 void Stat_Skill_Manager::Result() {
     if (auto* lose = loseTable.Get()) lose->Activate(false);
     if (auto* table = resultTable.Get()) table->Activate(true);
-    for (const Line& line : kLines)
+    for (const Line& line : lines)
         Show(this->*line.label, LineText(line.prefix, this->*line.counter));
     if (GameManager* g = gm.Get()) {
         Show(t_time, "Survival time: " + std::to_string(g->minutes) + ":" + std::to_string(g->seconds));

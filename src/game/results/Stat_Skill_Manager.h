@@ -2,9 +2,9 @@
 // Per-skill damage of this run, fed by the skill objects on every hit through the static `stats`,
 // and the results panel that shows it with the run's time, gold, kills and level.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/ui/UiText.h"
@@ -59,8 +59,8 @@ class Stat_Skill_Manager : public engine::Behaviour<Stat_Skill_Manager> {
         float Stat_Skill_Manager::*counter;
         std::string_view prefix;
     };
-    /// The skill lines in the order the panel fills them.
-    static std::span<const Line> Lines();
+    /// The skill lines in the order the panel fills them; the content gives them.
+    std::vector<Line> lines;
     /// "Boom:" and its padding, the value in thousands, then "K DMG".
     static std::string LineText(std::string_view prefix, float damage);
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/autoplay/ShopPlayer.h"
-#include "content/Boot.h"
 #include "content/meta/MetaTuning.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
+#include "support/RealRun.h"
 
 namespace {
 
@@ -23,16 +23,9 @@ namespace fs = std::filesystem;
 TEST(ShopPlayer, SpendsOnTheCheapestLevelsThenPlaysTheChosenMap) {
     const fs::path dir = fs::temp_directory_path() / ("hb-shopper-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    engine::PlatformConfig config;
-    config.headless = true;
-    config.seed = 2;
-    config.dataDir = dir.string();
-    engine::Platform platform(config);
     content::BootOptions boot;
     boot.map = 1;
     boot.addShopper = app::AttachShopPlayer;
-    content::RegisterContent(platform, boot);
-    ASSERT_TRUE(platform.Open());
     const content::PowerUpDef& d = content::kPowerUps;
     // Enough for the two cheapest first levels and not for a third.
     std::vector<int> firsts = {d.price_BuffDamage[0], d.price_Buff_AtkSpeed[0], d.price_MoveSpeed[0],
@@ -41,8 +34,11 @@ TEST(ShopPlayer, SpendsOnTheCheapestLevelsThenPlaysTheChosenMap) {
                                d.price_Revive[0],     d.price_Armor[0]};
     std::sort(firsts.begin(), firsts.end());
     const int gold = firsts[0] + firsts[1] + firsts[2] - 1;
-    platform.save().SaveInt("gold", gold);
-    content::StartGame(platform, boot);
+    auto booted = test_support::BootRun(boot, dir,
+                                        test_support::RunSetup().Seed(2).BeforeStart(
+                                            [gold](engine::Platform& p) { p.save().SaveInt("gold", gold); }));
+    ASSERT_TRUE(booted);
+    engine::Platform& platform = *booted;
     engine::World& world = platform.world();
     EXPECT_EQ(world.ActiveSceneIndex(), 0) << "a shopping player starts in the menu";
     for (int i = 0; i < 10 && world.ActiveSceneIndex() == 0; ++i)
@@ -57,6 +53,7 @@ TEST(ShopPlayer, SpendsOnTheCheapestLevelsThenPlaysTheChosenMap) {
                             "LV_Regen", "LV_Reroll", "LV_Godhand", "LV_Luck", "LV_Revive", "Lv_Armor"})
         levels += platform.save().LoadInt(key);
     EXPECT_GE(levels, 2);
+    booted.reset();
     fs::remove_all(dir);
 }
 

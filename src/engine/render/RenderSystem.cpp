@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,9 +140,9 @@ void RenderSystem::DrawTrails(const Camera2D& camera, int quality) {
     });
     if (m_trailIndices.empty()) return;
     SDL_SetRenderDrawBlendMode(m_renderer->Sdl(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer->Sdl(), nullptr, m_trailVertices.data(),
-                       static_cast<int>(m_trailVertices.size()), m_trailIndices.data(),
-                       static_cast<int>(m_trailIndices.size()));
+    DrawTriangles(m_renderer->Sdl(), nullptr, m_trailVertices.data(),
+                  static_cast<int>(m_trailVertices.size()), m_trailIndices.data(),
+                  static_cast<int>(m_trailIndices.size()));
 }
 
 void RenderSystem::DrawParticles(const Camera2D& camera, int quality) {

@@ -9,8 +9,6 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TiledGround.h"
 
-#include <SDL.h>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -96,7 +94,7 @@ class RenderSystem : public System {
     SpriteBatch m_sprites;
     SpriteBatch m_effects;
     ParticleSystem m_particles;
-    std::vector<SDL_Vertex> m_trailVertices;
+    std::vector<ScreenVertex> m_trailVertices;
     std::vector<int> m_trailIndices;
     RenderStats m_stats;
 };

@@ -1,6 +1,9 @@
 #include "engine/render/SpriteBatch.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -17,10 +20,6 @@ void WarnOnce(const std::string& message) {
 
 constexpr std::uint64_t kIndexMask = (1u << 24) - 1;
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 } // namespace
 
 void SpriteBatch::Clear() {
@@ -36,8 +35,7 @@ void SpriteBatch::Add(LookId look, const Affine2D& transform, Color tint, bool f
         WarnOnce("sprite batch full; extra sprites are dropped");
         return;
     }
-    m_items.push_back(
-        {transform, look, order, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)}, flipX});
+    m_items.push_back({transform, look, order, ToRgba8(tint), flipX});
 }
 
 // Stable LSD radix sort on (order, page) with the submission index in the low bits, so ties keep
@@ -75,7 +73,7 @@ void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
 }
 
 bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen,
-                           SDL_Vertex* out) const {
+                           ScreenVertex* out) const {
     const Affine2D m = Compose(toScreen, item.transform);
     float left = -info.pivot.x * info.size.x, right = left + info.size.x;
     const float bottom = -info.pivot.y * info.size.y, top = bottom + info.size.y;
@@ -100,7 +98,7 @@ bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2
         const float sy = m.b * xs[c] + m.d * ys[c] + m.ty;
         out[k].position = {sx, sy};
         out[k].color = item.tint;
-        out[k].tex_coord = {us[c], vs[c]};
+        out[k].texCoord = {us[c], vs[c]};
         minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy),
         maxY = std::max(maxY, sy);
     }
@@ -152,10 +150,9 @@ int SpriteBatch::Submit(SDL_Renderer* renderer, const TextureAtlas& atlas) {
             WarnOnce("atlas page has no texture; call CreateTextures after Build");
             continue;
         }
-        const int rc = SDL_RenderGeometry(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
-                                          static_cast<int>(r.quadCount * 4), m_indices.data(),
-                                          static_cast<int>(r.quadCount * 6));
-        if (rc == 0)
+        if (DrawTriangles(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
+                          static_cast<int>(r.quadCount * 4), m_indices.data(),
+                          static_cast<int>(r.quadCount * 6)))
             ++calls;
         else
             WarnOnce(std::string("sprite draw failed: ") + SDL_GetError());

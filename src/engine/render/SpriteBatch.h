@@ -1,13 +1,12 @@
 #pragma once
-// Collects a frame's sprites and draws them sorted, one SDL_RenderGeometry call per run of one atlas page.
+// Collects a frame's sprites and draws them sorted, one geometry call per run of one atlas page.
 
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextureAtlas.h"
 
-#include <SDL.h>
-
 #include <cstdint>
+
 #include <vector>
 
 namespace engine {
@@ -50,14 +49,14 @@ class SpriteBatch {
     /// Sprites that got vertices in the last Build (after culling).
     size_t VisibleCount() const { return m_visible; }
     /// Vertices of the last Build, in draw order (for tests and tools).
-    const SDL_Vertex* Vertices() const { return m_vertices.data(); }
+    const ScreenVertex* Vertices() const { return m_vertices.data(); }
 
   private:
     struct Item {
         Affine2D transform;
         LookId look;
         int order;
-        SDL_Color tint;
+        Rgba8 tint;
         bool flipX;
     };
     struct Run {
@@ -66,13 +65,13 @@ class SpriteBatch {
         std::uint32_t quadCount;
     };
     void SortKeys(const TextureAtlas& atlas);
-    bool EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen, SDL_Vertex* out) const;
+    bool EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen, ScreenVertex* out) const;
     void EnsureIndices(std::uint32_t quads);
 
     std::vector<Item> m_items;
     std::vector<std::uint64_t> m_keys;
     std::vector<std::uint64_t> m_scratch;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<ScreenVertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Run> m_runs;
     size_t m_visible = 0;

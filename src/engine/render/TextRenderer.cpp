@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -16,13 +17,9 @@ void WarnOnce(const std::string& message) {
     log::WarnOnce(message, message);
 }
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void Tint(SDL_Texture* tex, Color c) {
-    SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(tex, ToByte(c.a));
+    SDL_SetTextureColorMod(tex, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b));
+    SDL_SetTextureAlphaMod(tex, ChannelByte(c.a));
 }
 
 int WrapAlign(TextAlign align) {

@@ -5,14 +5,14 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
 
-#include <SDL.h>
-
 #include <list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+struct SDL_Renderer;
+struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -103,7 +104,7 @@ TEST_F(RenderSystemTest, MirroredObjectsDrawMirroredAndSortingOrderWins) {
     world.Tick(kFrame);
     system->DrawFrame();
     ASSERT_EQ(system->Stats().spritesDrawn, 2u);
-    const SDL_Vertex* v = system->Sprites().Vertices();
+    const ScreenVertex* v = system->Sprites().Vertices();
     float minX = 1e9f, maxX = -1e9f;
     for (int k = 0; k < 4; ++k)
         minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);

@@ -37,14 +37,14 @@ class SpriteBatchTest : public ::testing::Test {
     struct Quad {
         float left, right, top, bottom; // screen px
         float uAtLeft, uAtRight;
-        SDL_Color color;
+        Rgba8 color;
     };
     Quad QuadAt(size_t i) const {
-        const SDL_Vertex* v = batch.Vertices() + i * 4;
+        const ScreenVertex* v = batch.Vertices() + i * 4;
         Quad q{1e9f, -1e9f, 1e9f, -1e9f, 0, 0, v[0].color};
         for (int k = 0; k < 4; ++k) {
-            if (v[k].position.x < q.left) q.left = v[k].position.x, q.uAtLeft = v[k].tex_coord.x;
-            if (v[k].position.x > q.right) q.right = v[k].position.x, q.uAtRight = v[k].tex_coord.x;
+            if (v[k].position.x < q.left) q.left = v[k].position.x, q.uAtLeft = v[k].texCoord.x;
+            if (v[k].position.x > q.right) q.right = v[k].position.x, q.uAtRight = v[k].texCoord.x;
             q.top = std::min(q.top, v[k].position.y);
             q.bottom = std::max(q.bottom, v[k].position.y);
         }
@@ -149,7 +149,7 @@ TEST_F(SpriteBatchTest, AxisAlignedQuadsShareTheTopLeftToBottomRightDiagonal) {
     ASSERT_EQ(batch.Build(atlas, camera), 1);
     for (size_t i = 0; i < 3; ++i) {
         // Indices are 0 1 2 / 2 3 0 per quad: vertices 0 and 2 are the shared diagonal.
-        const SDL_Vertex* v = batch.Vertices() + i * 4;
+        const ScreenVertex* v = batch.Vertices() + i * 4;
         const Quad q = QuadAt(i);
         const bool v0TopLeft = v[0].position.x == q.left && v[0].position.y == q.top;
         const bool v0BottomRight = v[0].position.x == q.right && v[0].position.y == q.bottom;
@@ -176,7 +176,7 @@ TEST_F(SpriteBatchTest, SteadyFramesReuseTheirBuffers) {
         batch.Build(atlas, camera);
         return batch.Vertices();
     };
-    const SDL_Vertex* first = frame();
+    const ScreenVertex* first = frame();
     EXPECT_EQ(frame(), first);
     EXPECT_EQ(frame(), first);
 }

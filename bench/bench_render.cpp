@@ -1,11 +1,20 @@
 // Sprite batching cost: 5,000 sprites in view, the batch build (sort + vertex generation) per sprite,
-// and the draw calls it takes. Run by hand: build/bench/bench_render
+// and the draw calls it takes; then a frame of a real run at game minute 20 (the built-in player,
+// drawn offscreen) and the renderer calls and batches it makes. Run by hand: build/bench/bench_render
+#include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -102,5 +111,58 @@ void BM_BatchDrawSoftware(benchmark::State& state) {
 }
 // Arg: 1 = some sprites rotated (triangle rasteriser), 0 = all axis-aligned (SDL's rectangle path).
 BENCHMARK(BM_BatchDrawSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A seeded run played by the built-in player up to game minute 20, with an offscreen picture.
+class MinuteTwentyRun {
+  public:
+    MinuteTwentyRun() {
+        PlatformConfig config;
+        config.headless = true;
+        config.seed = 7;
+        config.screenshotPath = "unused.png"; // asks for the offscreen renderer; never written
+        log::SetQuiet(true);
+        m_platform = std::make_unique<Platform>(config);
+        content::BootOptions boot;
+        boot.addPlayer = app::AttachAutoPlayer;
+        content::RegisterContent(*m_platform, boot);
+        if (!m_platform->Open()) return;
+        content::StartGame(*m_platform, boot);
+        World& world = m_platform->world();
+        for (int guard = 0; world.time().time < 20 * 60 && guard < 400000; ++guard) {
+            m_platform->input().BeginFrame();
+            world.Tick(1.0f / 60.0f);
+            m_platform->input().EndFrame();
+        }
+        m_ready = m_platform->renderer() != nullptr;
+    }
+    bool Ready() const { return m_ready; }
+    RenderSystem& Render() { return m_platform->render(); }
+    Renderer& Screen() { return *m_platform->renderer(); }
+
+  private:
+    std::unique_ptr<Platform> m_platform;
+    bool m_ready = false;
+};
+
+void BM_RunFrameAtMinute20(benchmark::State& state) {
+    static MinuteTwentyRun run;
+    if (!run.Ready()) {
+        state.SkipWithError("the run did not open an offscreen renderer");
+        return;
+    }
+    for (auto _ : state) {
+        run.Render().DrawFrame();
+        run.Screen().Present();
+    }
+    const RenderStats& stats = run.Render().Stats();
+    static bool printed = false;
+    if (!printed)
+        std::printf("minute 20 frame: %d renderer calls, %d batches (%zu sprites, %zu texts)\n",
+                    stats.drawCalls, stats.worldBatches, stats.spritesDrawn, stats.textsDrawn);
+    printed = true;
+    state.counters["renderer_calls"] = stats.drawCalls;
+    state.counters["batches"] = stats.worldBatches;
+}
+BENCHMARK(BM_RunFrameAtMinute20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -127,6 +127,34 @@ TEST_F(GlyphTextTest, EachGlyphIsRenderedOncePerFace) {
     EXPECT_EQ(text.Glyphs().GlyphCount(), 0u) << "the glyph pages go with the renderer's textures";
 }
 
+// Full pages leave glyphs out for the rest of the frame; the next frame's trim starts them over.
+TEST_F(GlyphTextTest, FullPagesAreTrimmedBetweenFrames) {
+    TextRenderer& text = renderer.Text();
+    std::string letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters += c;
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters += c;
+    TextStyle style;
+    style.size = 256;
+    size_t quads = 0;
+    for (int face = 0; face < 6; ++face) {
+        style.bold = face % 2;
+        style.outline = face / 2;
+        batch.Clear();
+        text.AddToBatch(batch, renderer.Sdl(), letters, {0, 0}, style);
+        quads = batch.Size();
+    }
+    ASSERT_EQ(text.Glyphs().PageCount(), GlyphAtlas::kMaxPages);
+    EXPECT_LT(quads, letters.size() * 2) << "the last face did not all fit";
+    text.TrimGlyphs();
+    EXPECT_EQ(text.Glyphs().GlyphCount(), 0u);
+    EXPECT_EQ(text.Glyphs().PageCount(), GlyphAtlas::kMaxPages) << "the pages are kept for reuse";
+    batch.Clear();
+    text.AddToBatch(batch, renderer.Sdl(), letters, {0, 0}, style);
+    EXPECT_EQ(batch.Size(), letters.size() * 2) << "fill and outline of every letter again";
+}
+
 TEST_F(GlyphTextTest, WorldTextFollowsTheCameraAndSkipsUnreadableSizes) {
     TextRenderer& text = renderer.Text();
     camera.orthographicSize = 2; // 30 px a unit

@@ -34,6 +34,16 @@ class SpriteBatchTest : public ::testing::Test {
 
     static Affine2D At(float x, float y) { return AffineTranslation({x, y}); }
 
+    // An offscreen renderer the size of the camera's view, drawing this atlas.
+    void OpenScreen(Renderer& renderer) {
+        RendererConfig config;
+        config.offscreen = true;
+        config.width = camera.viewportWidth;
+        config.height = camera.viewportHeight;
+        ASSERT_TRUE(renderer.Open(config));
+        renderer.AttachAtlas(&atlas);
+    }
+
     struct Quad {
         float left, right, top, bottom; // screen px
         float uAtLeft, uAtRight;
@@ -114,12 +124,8 @@ TEST_F(SpriteBatchTest, LayersDrawOverLowerLayersWhateverTheirOrder) {
 // Screen quads of a texture join the sort as a page of their own, drawn where they were put.
 TEST_F(SpriteBatchTest, ScreenQuadsBatchPerTextureAndKeepTheirPixels) {
     Renderer renderer;
-    RendererConfig config;
-    config.offscreen = true;
-    config.width = 400;
-    config.height = 400;
-    ASSERT_TRUE(renderer.Open(config));
-    renderer.AttachAtlas(&atlas);
+    OpenScreen(renderer);
+    if (HasFatalFailure()) return;
     SDL_Texture* page = atlas.Texture(atlas.Info(lookA).page);
     const LookInfo& a = atlas.Info(lookA);
     const RectF uv{a.u0, a.v0, a.u1 - a.u0, a.v1 - a.v0};
@@ -142,12 +148,8 @@ TEST_F(SpriteBatchTest, ScreenQuadsBatchPerTextureAndKeepTheirPixels) {
 
 TEST_F(SpriteBatchTest, SubmitMakesThePlannedCallsOnARenderer) {
     Renderer renderer;
-    RendererConfig config;
-    config.offscreen = true;
-    config.width = 400;
-    config.height = 400;
-    ASSERT_TRUE(renderer.Open(config));
-    renderer.AttachAtlas(&atlas);
+    OpenScreen(renderer);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 300; ++i)
         batch.Add(i % 2 ? lookA : lookB, At(i * 0.01f, 0), Color::White(), false, i % 3);
     const int planned = batch.Build(atlas, camera);

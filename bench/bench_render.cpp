@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
@@ -111,6 +112,58 @@ void BM_BatchDrawSoftware(benchmark::State& state) {
 }
 // Arg: 1 = some sprites rotated (triangle rasteriser), 0 = all axis-aligned (SDL's rectangle path).
 BENCHMARK(BM_BatchDrawSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// 2,000 outlined damage numbers in view: string textures (two copies a number) against glyph quads
+// of one batch. Args: 0 = copies, 1 = batch; 0 = offscreen software, 1 = a hidden window through
+// SDL's default renderer (needs a display).
+void BM_DamageNumbers(benchmark::State& state) {
+    Renderer renderer;
+    RendererConfig config;
+    config.offscreen = state.range(1) == 0;
+    config.hidden = true;
+    if (!renderer.Open(config)) {
+        state.SkipWithError("no renderer of that kind here");
+        return;
+    }
+    state.SetLabel(renderer.DriverName());
+    TextureAtlas atlas;
+    atlas.Build();
+    renderer.AttachAtlas(&atlas);
+    const Camera2D camera = SharedScene().camera;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 40; ++i)
+        numbers.push_back("-" + std::to_string(25 + i * 17));
+    TextStyle style;
+    style.bold = true;
+    style.outline = 1;
+    style.outlineColor = Color(0, 0, 0, 0.85f);
+    style.align = TextAlign::Center;
+    style.anchorY = 0.5f;
+    SpriteBatch batch;
+    TextRenderer& text = renderer.Text();
+    std::uint64_t calls = 0;
+    for (auto _ : state) {
+        renderer.BeginFrame(Color::Black());
+        const std::uint64_t before = DrawCallsIssued();
+        batch.Clear();
+        text.TrimGlyphs();
+        for (int i = 0; i < 2000; ++i) {
+            const Vec2 at{-20.0f + (i * 37 % 400) * 0.1f, -11.0f + (i * 53 % 220) * 0.1f};
+            const float height = 0.4f + (i % 5) * 0.05f;
+            const std::string& n = numbers[i % numbers.size()];
+            if (state.range(0))
+                text.AddWorldToBatch(batch, renderer.Sdl(), camera, n, at, height, style);
+            else
+                text.DrawWorld(renderer.Sdl(), camera, n, at, height, style);
+        }
+        if (state.range(0)) batch.Draw(renderer.Sdl(), atlas, camera);
+        renderer.Present();
+        calls = DrawCallsIssued() - before;
+    }
+    state.counters["renderer_calls"] = static_cast<double>(calls);
+    renderer.AttachAtlas(nullptr);
+}
+BENCHMARK(BM_DamageNumbers)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A seeded run played by the built-in player up to game minute 20, with an offscreen picture.
 class MinuteTwentyRun {

@@ -1,11 +1,21 @@
 // Sprite batching cost: 5,000 sprites in view, the batch build (sort + vertex generation) per sprite,
-// and the draw calls it takes. Run by hand: build/bench/bench_render
+// and the draw calls it takes; then a frame of a real run at game minute 20 (the built-in player,
+// drawn offscreen) and the renderer calls and batches it makes. Run by hand: build/bench/bench_render
+#include "app/autoplay/AutoPlayer.h"
+#include "content/Boot.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DrawCalls.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -102,5 +112,110 @@ void BM_BatchDrawSoftware(benchmark::State& state) {
 }
 // Arg: 1 = some sprites rotated (triangle rasteriser), 0 = all axis-aligned (SDL's rectangle path).
 BENCHMARK(BM_BatchDrawSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// 2,000 outlined damage numbers in view: string textures (two copies a number) against glyph quads
+// of one batch. Args: 0 = copies, 1 = batch; 0 = offscreen software, 1 = a hidden window through
+// SDL's default renderer (needs a display).
+void BM_DamageNumbers(benchmark::State& state) {
+    Renderer renderer;
+    RendererConfig config;
+    config.offscreen = state.range(1) == 0;
+    config.hidden = true;
+    if (!renderer.Open(config)) {
+        state.SkipWithError("no renderer of that kind here");
+        return;
+    }
+    state.SetLabel(renderer.DriverName());
+    TextureAtlas atlas;
+    atlas.Build();
+    renderer.AttachAtlas(&atlas);
+    const Camera2D camera = SharedScene().camera;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 40; ++i)
+        numbers.push_back("-" + std::to_string(25 + i * 17));
+    TextStyle style;
+    style.bold = true;
+    style.outline = 1;
+    style.outlineColor = Color(0, 0, 0, 0.85f);
+    style.align = TextAlign::Center;
+    style.anchorY = 0.5f;
+    SpriteBatch batch;
+    TextRenderer& text = renderer.Text();
+    std::uint64_t calls = 0;
+    for (auto _ : state) {
+        renderer.BeginFrame(Color::Black());
+        const std::uint64_t before = DrawCallsIssued();
+        batch.Clear();
+        text.TrimGlyphs();
+        for (int i = 0; i < 2000; ++i) {
+            const Vec2 at{-20.0f + (i * 37 % 400) * 0.1f, -11.0f + (i * 53 % 220) * 0.1f};
+            const float height = 0.4f + (i % 5) * 0.05f;
+            const std::string& n = numbers[i % numbers.size()];
+            if (state.range(0))
+                text.AddWorldToBatch(batch, renderer.Sdl(), camera, n, at, height, style);
+            else
+                text.DrawWorld(renderer.Sdl(), camera, n, at, height, style);
+        }
+        if (state.range(0)) batch.Draw(renderer.Sdl(), atlas, camera);
+        renderer.Present();
+        calls = DrawCallsIssued() - before;
+    }
+    state.counters["renderer_calls"] = static_cast<double>(calls);
+    renderer.AttachAtlas(nullptr);
+}
+BENCHMARK(BM_DamageNumbers)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A seeded run played by the built-in player up to game minute 20, with an offscreen picture.
+class MinuteTwentyRun {
+  public:
+    MinuteTwentyRun() {
+        PlatformConfig config;
+        config.headless = true;
+        config.seed = 7;
+        config.screenshotPath = "unused.png"; // asks for the offscreen renderer; never written
+        log::SetQuiet(true);
+        m_platform = std::make_unique<Platform>(config);
+        content::BootOptions boot;
+        boot.addPlayer = app::AttachAutoPlayer;
+        content::RegisterContent(*m_platform, boot);
+        if (!m_platform->Open()) return;
+        content::StartGame(*m_platform, boot);
+        World& world = m_platform->world();
+        for (int guard = 0; world.time().time < 20 * 60 && guard < 400000; ++guard) {
+            m_platform->input().BeginFrame();
+            world.Tick(1.0f / 60.0f);
+            m_platform->input().EndFrame();
+        }
+        m_ready = m_platform->renderer() != nullptr;
+    }
+    bool Ready() const { return m_ready; }
+    RenderSystem& Render() { return m_platform->render(); }
+    Renderer& Screen() { return *m_platform->renderer(); }
+
+  private:
+    std::unique_ptr<Platform> m_platform;
+    bool m_ready = false;
+};
+
+void BM_RunFrameAtMinute20(benchmark::State& state) {
+    static MinuteTwentyRun run;
+    if (!run.Ready()) {
+        state.SkipWithError("the run did not open an offscreen renderer");
+        return;
+    }
+    for (auto _ : state) {
+        run.Render().DrawFrame();
+        run.Screen().Present();
+    }
+    const RenderStats& stats = run.Render().Stats();
+    static bool printed = false;
+    if (!printed)
+        std::printf("minute 20 frame: %d renderer calls, %d batches (%zu sprites, %zu texts)\n",
+                    stats.drawCalls, stats.worldBatches, stats.spritesDrawn, stats.textsDrawn);
+    printed = true;
+    state.counters["renderer_calls"] = stats.drawCalls;
+    state.counters["batches"] = stats.worldBatches;
+}
+BENCHMARK(BM_RunFrameAtMinute20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -79,7 +79,7 @@ class FrameBatch {
 
   private:
     SpriteBatch m_sprites;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<ScreenVertex> m_vertices;
     std::vector<int> m_indices;
 };
 

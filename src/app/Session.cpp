@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
 
@@ -79,6 +80,14 @@ void PrintFramePacing(const engine::Platform& platform) {
     std::printf("frame pacing over the last minute of game time: %zu frames, median %.2f ms, 99th percentile "
                 "%.2f ms, worst %.2f ms\n",
                 ms.size(), at(0.5), at(0.99), ms.back());
+}
+// Draw calls of the frames that were drawn (a headless run draws only its screenshot).
+void PrintRenderCalls(engine::Platform& platform) {
+    const engine::RenderTotals& t = platform.render().Totals();
+    if (t.frames == 0) return;
+    std::printf("render: %lld frames drawn, mean %.1f renderer calls and %.1f world batches a frame\n",
+                t.frames, static_cast<double>(t.drawCalls) / t.frames,
+                static_cast<double>(t.worldBatches) / t.frames);
 }
 } // namespace
 
@@ -169,6 +178,7 @@ int Session::Run() {
     if (s.options.profile) {
         PrintProfile(p.world());
         PrintFramePacing(p);
+        PrintRenderCalls(p);
     }
     return ok ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "engine/render/LightMap.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +17,6 @@ constexpr int kGlowSize = 128;
 
 void WarnOnce(const std::string& message) {
     log::WarnOnce(message, message);
-}
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 // Alpha of the glow at q = distance / radius; banded for the low quality level's pixel-art look.
@@ -39,7 +38,7 @@ SDL_Texture* MakeGlowTexture(SDL_Renderer* renderer, bool banded) {
             const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
             Uint8* px = row + x * 4;
             px[0] = px[1] = px[2] = 255;
-            px[3] = ToByte(GlowAlpha(std::sqrt(dx * dx + dy * dy), banded));
+            px[3] = ChannelByte(GlowAlpha(std::sqrt(dx * dx + dy * dy), banded));
         }
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
@@ -115,8 +114,8 @@ void LightMap::AppendLightQuads(const Camera2D& camera, float downscale) {
         if (c.x + r < 0 || c.y + r < 0 || c.x - r > m_targetW || c.y - r > m_targetH) continue;
         const int copies = std::clamp(static_cast<int>(std::ceil(light.intensity)), 1, 4);
         const float k = light.intensity / copies;
-        const SDL_Color col{ToByte(light.color.r * k), ToByte(light.color.g * k), ToByte(light.color.b * k),
-                            255};
+        const Rgba8 col{ChannelByte(light.color.r * k), ChannelByte(light.color.g * k),
+                        ChannelByte(light.color.b * k), 255};
         for (int i = 0; i < copies; ++i) {
             const int base = static_cast<int>(m_vertices.size());
             m_vertices.push_back({{c.x - r, c.y - r}, col, {0, 0}});
@@ -142,17 +141,16 @@ bool LightMap::Draw(SDL_Renderer* renderer, const Camera2D& camera, int quality)
         return false;
     }
     const float k = m_globalIntensity;
-    SDL_SetRenderDrawColor(renderer, ToByte(m_global.r * k), ToByte(m_global.g * k), ToByte(m_global.b * k),
-                           255);
+    SDL_SetRenderDrawColor(renderer, ChannelByte(m_global.r * k), ChannelByte(m_global.g * k),
+                           ChannelByte(m_global.b * k), 255);
     SDL_RenderClear(renderer);
     AppendLightQuads(camera, static_cast<float>(downscale));
     if (!m_indices.empty()) {
-        SDL_RenderGeometry(renderer, m_glow, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           m_indices.data(), static_cast<int>(m_indices.size()));
+        DrawTriangles(renderer, m_glow, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                      m_indices.data(), static_cast<int>(m_indices.size()));
     }
     SDL_SetRenderTarget(renderer, previous);
-    const SDL_Rect dst{0, 0, w * downscale, h * downscale};
-    SDL_RenderCopy(renderer, m_target, nullptr, &dst);
+    DrawTexture(renderer, m_target, nullptr, {0, 0, w * downscale, h * downscale});
     return true;
 }
 

@@ -5,9 +5,10 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
 
-#include <SDL.h>
-
 #include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -55,7 +56,7 @@ class LightMap {
     Color m_global = Color::White();
     float m_globalIntensity = 1.0f;
     std::vector<PointLight> m_lights;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<ScreenVertex> m_vertices;
     std::vector<int> m_indices;
     SDL_Renderer* m_owner = nullptr;
     SDL_Texture* m_target = nullptr;

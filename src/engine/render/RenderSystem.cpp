@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -91,9 +94,17 @@ void RenderSystem::SceneUnloading(World& world) {
     if (&world == m_world) m_particles.Clear();
 }
 
+namespace {
+
+// Layers of the shared batch, bottom to top.
+constexpr int kSpriteLayer = 0, kParticleLayer = 1, kTextLayer = 2;
+
+} // namespace
+
 void RenderSystem::DrawFrame() {
     m_stats = {};
     if (!m_renderer || !m_renderer->IsOpen() || !m_world) return;
+    const std::uint64_t callsBefore = DrawCallsIssued();
     if (!m_atlas.IsBuilt() || m_atlas.TextureOwner() != m_renderer->Sdl()) m_renderer->AttachAtlas(&m_atlas);
     const Camera2D camera = CurrentCamera();
     const int quality = m_renderer->Quality();
@@ -101,28 +112,37 @@ void RenderSystem::DrawFrame() {
     if (m_ground) m_stats.groundDrawCalls = m_ground->Draw(m_renderer->Sdl(), m_atlas, camera);
     // Trails go under the sprites so a projectile's head stays visible; particles go over them.
     DrawTrails(camera, quality);
-    DrawSprites(camera, quality);
-    DrawParticles(camera, quality);
-    DrawWorldText(camera);
+    DrawWorld(camera, quality);
+    m_stats.worldBatches = static_cast<int>(DrawCallsIssued() - callsBefore);
     DrawLights(camera, quality);
     SDL_SetRenderDrawBlendMode(m_renderer->Sdl(), SDL_BLENDMODE_BLEND);
-    if (!m_uiHook) return;
-    try {
-        m_uiHook(*m_renderer, camera);
-    } catch (const std::exception& ex) {
-        log::Error(std::string("UI drawing threw: ") + ex.what());
-    } catch (...) {
-        log::Error("UI drawing threw");
+    if (m_uiHook) {
+        try {
+            m_uiHook(*m_renderer, camera);
+        } catch (const std::exception& ex) {
+            log::Error(std::string("UI drawing threw: ") + ex.what());
+        } catch (...) {
+            log::Error("UI drawing threw");
+        }
     }
+    m_stats.drawCalls = static_cast<int>(DrawCallsIssued() - callsBefore);
+    ++m_totals.frames;
+    m_totals.drawCalls += m_stats.drawCalls;
+    m_totals.worldBatches += m_stats.worldBatches;
 }
 
-void RenderSystem::DrawSprites(const Camera2D& camera, int) {
+void RenderSystem::DrawWorld(const Camera2D& camera, int quality) {
     m_sprites.Clear();
     ForEachIn<SpriteRenderer>(m_world, [&](SpriteRenderer& s) {
         if (s.look == kNoLook || s.color.a <= 0.0f) return;
         m_sprites.Add(s.look, s.transform().World2D(), s.color, s.flipX, s.sortingOrder);
     });
+    m_sprites.SetLayer(kParticleLayer);
+    m_particles.Draw(m_sprites, m_atlas, quality);
+    m_sprites.SetLayer(kTextLayer);
+    AddWorldText(camera);
     m_stats.spriteDrawCalls = m_sprites.Draw(m_renderer->Sdl(), m_atlas, camera);
+    m_stats.particleDrawCalls = m_sprites.DrawCallsWithLayer(kParticleLayer);
     m_stats.spritesDrawn = m_sprites.VisibleCount();
 }
 
@@ -137,20 +157,14 @@ void RenderSystem::DrawTrails(const Camera2D& camera, int quality) {
     });
     if (m_trailIndices.empty()) return;
     SDL_SetRenderDrawBlendMode(m_renderer->Sdl(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer->Sdl(), nullptr, m_trailVertices.data(),
-                       static_cast<int>(m_trailVertices.size()), m_trailIndices.data(),
-                       static_cast<int>(m_trailIndices.size()));
+    DrawTriangles(m_renderer->Sdl(), nullptr, m_trailVertices.data(),
+                  static_cast<int>(m_trailVertices.size()), m_trailIndices.data(),
+                  static_cast<int>(m_trailIndices.size()));
 }
 
-void RenderSystem::DrawParticles(const Camera2D& camera, int quality) {
-    if (m_particles.AliveCount() == 0) return;
-    m_effects.Clear();
-    m_particles.Draw(m_effects, m_atlas, quality);
-    m_stats.particleDrawCalls = m_effects.Draw(m_renderer->Sdl(), m_atlas, camera);
-}
-
-void RenderSystem::DrawWorldText(const Camera2D& camera) {
+void RenderSystem::AddWorldText(const Camera2D& camera) {
     TextRenderer& text = m_renderer->Text();
+    text.TrimGlyphs();
     ForEachIn<TextMesh>(m_world, [&](TextMesh& t) {
         if (t.text.empty() || t.color.a <= 0.0f) return;
         TextStyle style;
@@ -162,8 +176,8 @@ void RenderSystem::DrawWorldText(const Camera2D& camera) {
         style.outlineColor =
             Color(t.outlineColor.r, t.outlineColor.g, t.outlineColor.b, t.outlineColor.a * t.color.a);
         const float height = t.characterSize * std::fabs(t.transform().LossyScale().y);
-        const Vec2 drawn =
-            text.DrawWorld(m_renderer->Sdl(), camera, t.text, t.transform().Position().xy(), height, style);
+        const Vec2 drawn = text.AddWorldToBatch(m_sprites, m_renderer->Sdl(), camera, t.text,
+                                                t.transform().Position().xy(), height, style);
         m_stats.textsDrawn += drawn.x > 0;
     });
 }

@@ -2,14 +2,14 @@
 // The render pass: walks the live render components of one world and draws a frame — ground, trails,
 // sprites, particles, world text, the light map — then hands the screen to the UI hook. Trails sit
 // under the sprites so that the object leaving one covers the ribbon's head instead of the reverse.
+// Sprites, particles and world text share one batch, in three layers: a busy frame's world is the
+// ground's call, the trails' call, one per atlas page and one per glyph page.
 
 #include "engine/core/System.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TiledGround.h"
-
-#include <SDL.h>
 
 #include <functional>
 #include <optional>
@@ -23,14 +23,23 @@ class World;
 
 /// Counts from the last drawn frame.
 struct RenderStats {
-    int spriteDrawCalls = 0;
+    int spriteDrawCalls = 0; ///< of the batch of sprites, particles and world text
     int groundDrawCalls = 0;
-    int particleDrawCalls = 0;
-    size_t spritesDrawn = 0; ///< after culling
+    int particleDrawCalls = 0; ///< the batch's calls that carried particles
+    int worldBatches = 0;      ///< draw calls of the world under the light map: ground, trails, batch
+    int drawCalls = 0;         ///< every draw call of the frame through the render module, UI text included
+    size_t spritesDrawn = 0;   ///< after culling
     size_t trailsDrawn = 0;
     size_t textsDrawn = 0;
     size_t pointLights = 0;
     bool lightMapDrawn = false;
+};
+
+/// Sums over every frame drawn since the system was made.
+struct RenderTotals {
+    long long frames = 0;
+    long long drawCalls = 0;
+    long long worldBatches = 0;
 };
 
 /// Join a world with Attach: it registers as the world's RenderSystem service and as a System.
@@ -70,6 +79,7 @@ class RenderSystem : public System {
 
     ParticleSystem& Particles() { return m_particles; }
     const RenderStats& Stats() const { return m_stats; }
+    const RenderTotals& Totals() const { return m_totals; }
     const SpriteBatch& Sprites() const { return m_sprites; }
     Renderer* GetRenderer() const { return m_renderer; }
     /// Draws through `renderer` from the next frame on (tests compare one moment across renderers).
@@ -82,10 +92,9 @@ class RenderSystem : public System {
     void SceneUnloading(World& world) override;
 
   private:
-    void DrawSprites(const Camera2D& camera, int quality);
+    void DrawWorld(const Camera2D& camera, int quality);
     void DrawTrails(const Camera2D& camera, int quality);
-    void DrawParticles(const Camera2D& camera, int quality);
-    void DrawWorldText(const Camera2D& camera);
+    void AddWorldText(const Camera2D& camera);
     void DrawLights(const Camera2D& camera, int quality);
 
     Renderer* m_renderer;
@@ -94,11 +103,11 @@ class RenderSystem : public System {
     std::optional<TiledGround> m_ground;
     UiHook m_uiHook;
     SpriteBatch m_sprites;
-    SpriteBatch m_effects;
     ParticleSystem m_particles;
-    std::vector<SDL_Vertex> m_trailVertices;
+    std::vector<ScreenVertex> m_trailVertices;
     std::vector<int> m_trailIndices;
     RenderStats m_stats;
+    RenderTotals m_totals;
 };
 
 } // namespace engine

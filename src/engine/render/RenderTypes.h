@@ -4,7 +4,9 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -16,6 +18,28 @@ struct RectF {
 /// Integer rectangle in pixels (atlas source rects).
 struct RectI {
     int x = 0, y = 0, w = 0, h = 0;
+};
+
+/// 0..1 to 0..255, rounded; out-of-range values clamp.
+inline std::uint8_t ChannelByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+/// A colour as the GPU takes it: 8 bits a channel, straight (not premultiplied) alpha.
+struct Rgba8 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+inline Rgba8 ToRgba8(Color c) {
+    return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
+}
+
+/// One corner of screen-space geometry: pixel position (y down), colour, normalized texture coords.
+/// Laid out as the renderer's own vertex, so buffers go to it unconverted (DrawCalls.cpp checks).
+struct ScreenVertex {
+    Vec2 position;
+    Rgba8 color;
+    Vec2 texCoord;
 };
 
 /// The map that applies `inner` first, then `outer`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 namespace engine {
 
 namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 // -1 (SDL's pick) for an empty name; -1 too when no driver has that name.
 int DriverIndex(const std::string& name) {
@@ -183,7 +180,7 @@ void Renderer::BeginFrame(Color color) {
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_SetRenderDrawColor(m_renderer, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), 255);
     SDL_RenderClear(m_renderer);
 }
 

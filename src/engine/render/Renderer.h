@@ -8,9 +8,11 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureAtlas.h"
 
-#include <SDL.h>
-
 #include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace engine {
 

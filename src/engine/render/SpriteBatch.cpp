@@ -1,6 +1,9 @@
 #include "engine/render/SpriteBatch.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -17,14 +20,17 @@ void WarnOnce(const std::string& message) {
 
 constexpr std::uint64_t kIndexMask = (1u << 24) - 1;
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 } // namespace
 
 void SpriteBatch::Clear() {
     m_items.clear();
+    m_screenQuads.clear();
+    m_quadTextures.clear();
+    m_layer = 0;
+}
+
+void SpriteBatch::SetLayer(int layer) {
+    m_layer = static_cast<std::uint8_t>(std::clamp(layer, 0, 3));
 }
 
 void SpriteBatch::Add(const SpriteDraw& s) {
@@ -36,22 +42,70 @@ void SpriteBatch::Add(LookId look, const Affine2D& transform, Color tint, bool f
         WarnOnce("sprite batch full; extra sprites are dropped");
         return;
     }
-    m_items.push_back(
-        {transform, look, order, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)}, flipX});
+    m_items.push_back({transform, look, order, ToRgba8(tint), flipX, false, m_layer});
 }
 
-// Stable LSD radix sort on (order, page) with the submission index in the low bits, so ties keep
+void SpriteBatch::AddScreenQuad(SDL_Texture* texture, const RectF& screen, const RectF& uv, Rgba8 color,
+                                int order) {
+    if (!texture) return;
+    if (m_items.size() >= kMaxSprites) {
+        WarnOnce("sprite batch full; extra sprites are dropped");
+        return;
+    }
+    auto slot = std::find(m_quadTextures.begin(), m_quadTextures.end(), texture);
+    if (slot == m_quadTextures.end()) {
+        if (m_quadTextures.size() >= kMaxQuadTextures) {
+            WarnOnce("sprite batch has too many quad textures; extra quads are dropped");
+            return;
+        }
+        slot = m_quadTextures.insert(slot, texture);
+    }
+    const int page = kQuadPageBase + static_cast<int>(slot - m_quadTextures.begin());
+    const float x0 = screen.x, y0 = screen.y, x1 = screen.x + screen.w, y1 = screen.y + screen.h;
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+    // Bottom-right first, as EmitQuad orders an upright sprite: the shared diagonal runs top-left to
+    // bottom-right, which SDL's software renderer draws as one blit.
+    m_screenQuads.push_back({{{{x1, y1}, color, {u1, v1}},
+                              {{x1, y0}, color, {u1, v0}},
+                              {{x0, y0}, color, {u0, v0}},
+                              {{x0, y1}, color, {u0, v1}}},
+                             page});
+    m_items.push_back(
+        {Affine2D{}, static_cast<LookId>(m_screenQuads.size() - 1), order, color, false, true, m_layer});
+}
+
+int SpriteBatch::PageOf(const Item& item, const TextureAtlas& atlas) const {
+    return item.screenQuad ? m_screenQuads[item.look].page : atlas.Info(item.look).page;
+}
+
+SDL_Texture* SpriteBatch::PageTexture(int page, const TextureAtlas& atlas) const {
+    if (page < kQuadPageBase) return atlas.Texture(page);
+    const size_t slot = static_cast<size_t>(page - kQuadPageBase);
+    return slot < m_quadTextures.size() ? m_quadTextures[slot] : nullptr;
+}
+
+int SpriteBatch::DrawCallsWithLayer(int layer) const {
+    int calls = 0;
+    for (const Run& r : m_runs)
+        calls += (r.layers >> layer) & 1;
+    return calls;
+}
+
+// Stable LSD radix sort on (layer, order, page) with the submission index in the low bits, so ties keep
 // their submission order. Bytes every key shares are skipped: a frame with a few orders sorts in ~2 passes.
 void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
     m_keys.clear();
     std::array<std::array<std::uint32_t, 256>, 5> counts{};
     for (std::uint32_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
-        const int page = atlas.Info(item.look).page;
-        if (page < 0 || page > 255) continue;
+        const int page = PageOf(item, atlas);
+        if (page < 0 || page > 255 || (!item.screenQuad && page >= kQuadPageBase)) continue;
+        constexpr int kOrderLimit = 1 << 29;
+        const std::uint32_t order =
+            static_cast<std::uint32_t>(std::clamp(item.order, -kOrderLimit, kOrderLimit - 1) + kOrderLimit) |
+            (static_cast<std::uint32_t>(item.layer) << 30);
         const std::uint64_t key =
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.order) ^ 0x80000000u) << 32) |
-            (static_cast<std::uint64_t>(page) << 24) | i;
+            (static_cast<std::uint64_t>(order) << 32) | (static_cast<std::uint64_t>(page) << 24) | i;
         for (int d = 0; d < 5; ++d)
             ++counts[d][(key >> (24 + 8 * d)) & 0xFF];
         m_keys.push_back(key);
@@ -75,7 +129,7 @@ void SpriteBatch::SortKeys(const TextureAtlas& atlas) {
 }
 
 bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2D& toScreen,
-                           SDL_Vertex* out) const {
+                           ScreenVertex* out) const {
     const Affine2D m = Compose(toScreen, item.transform);
     float left = -info.pivot.x * info.size.x, right = left + info.size.x;
     const float bottom = -info.pivot.y * info.size.y, top = bottom + info.size.y;
@@ -100,11 +154,18 @@ bool SpriteBatch::EmitQuad(const Item& item, const LookInfo& info, const Affine2
         const float sy = m.b * xs[c] + m.d * ys[c] + m.ty;
         out[k].position = {sx, sy};
         out[k].color = item.tint;
-        out[k].tex_coord = {us[c], vs[c]};
+        out[k].texCoord = {us[c], vs[c]};
         minX = std::min(minX, sx), maxX = std::max(maxX, sx), minY = std::min(minY, sy),
         maxY = std::max(maxY, sy);
     }
     return maxX >= 0.0f && minX <= m_viewW && maxY >= 0.0f && minY <= m_viewH;
+}
+
+bool SpriteBatch::EmitScreenQuad(const ScreenQuad& quad, ScreenVertex* out) const {
+    std::copy(std::begin(quad.corners), std::end(quad.corners), out);
+    // Corner 0 is bottom-right, corner 2 top-left.
+    return out[0].position.x >= 0.0f && out[2].position.x <= m_viewW && out[0].position.y >= 0.0f &&
+           out[2].position.y <= m_viewH;
 }
 
 void SpriteBatch::EnsureIndices(std::uint32_t quads) {
@@ -128,12 +189,22 @@ int SpriteBatch::Build(const TextureAtlas& atlas, const Camera2D& camera) {
     const Affine2D toScreen = camera.WorldToScreenMatrix();
     for (std::uint64_t key : m_keys) {
         const Item& item = m_items[key & kIndexMask];
-        const LookInfo& info = atlas.Info(item.look);
-        if (!EmitQuad(item, info, toScreen, &m_vertices[m_visible * 4])) continue;
-        if (m_runs.empty() || m_runs.back().page != info.page) {
-            m_runs.push_back({info.page, static_cast<std::uint32_t>(m_visible), 0});
+        ScreenVertex* out = &m_vertices[m_visible * 4];
+        int page = 0;
+        if (item.screenQuad) {
+            const ScreenQuad& quad = m_screenQuads[item.look];
+            if (!EmitScreenQuad(quad, out)) continue;
+            page = quad.page;
+        } else {
+            const LookInfo& info = atlas.Info(item.look);
+            if (!EmitQuad(item, info, toScreen, out)) continue;
+            page = info.page;
+        }
+        if (m_runs.empty() || m_runs.back().page != page) {
+            m_runs.push_back({page, static_cast<std::uint32_t>(m_visible), 0, 0});
         }
         ++m_runs.back().quadCount;
+        m_runs.back().layers |= static_cast<std::uint8_t>(1u << item.layer);
         ++m_visible;
     }
     std::uint32_t longest = 0;
@@ -147,15 +218,14 @@ int SpriteBatch::Submit(SDL_Renderer* renderer, const TextureAtlas& atlas) {
     if (!renderer) return 0;
     int calls = 0;
     for (const Run& r : m_runs) {
-        SDL_Texture* tex = atlas.Texture(r.page);
+        SDL_Texture* tex = PageTexture(r.page, atlas);
         if (!tex) {
             WarnOnce("atlas page has no texture; call CreateTextures after Build");
             continue;
         }
-        const int rc = SDL_RenderGeometry(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
-                                          static_cast<int>(r.quadCount * 4), m_indices.data(),
-                                          static_cast<int>(r.quadCount * 6));
-        if (rc == 0)
+        if (DrawTriangles(renderer, tex, &m_vertices[static_cast<size_t>(r.firstQuad) * 4],
+                          static_cast<int>(r.quadCount * 4), m_indices.data(),
+                          static_cast<int>(r.quadCount * 6)))
             ++calls;
         else
             WarnOnce(std::string("sprite draw failed: ") + SDL_GetError());

@@ -1,7 +1,10 @@
 #include "engine/render/TextRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
+#include "engine/render/SpriteBatch.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -16,13 +19,36 @@ void WarnOnce(const std::string& message) {
     log::WarnOnce(message, message);
 }
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+void Tint(SDL_Texture* tex, Color c) {
+    SDL_SetTextureColorMod(tex, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b));
+    SDL_SetTextureAlphaMod(tex, ChannelByte(c.a));
 }
 
-void Tint(SDL_Texture* tex, Color c) {
-    SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(tex, ToByte(c.a));
+// One font a (size, weight, outline); sizes and outlines clamped to what the fonts take.
+std::uint32_t FontKey(int size, bool bold, int outline) {
+    size = std::clamp(size, 4, 512);
+    outline = std::clamp(outline, 0, 32);
+    return (static_cast<std::uint32_t>(size) << 8) | (static_cast<std::uint32_t>(outline) << 1) |
+           (bold ? 1 : 0);
+}
+
+// Next code point of UTF-8 `text` from `i`, which it moves past; U+FFFD for a broken sequence.
+std::uint32_t NextCodepoint(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xF0 ? 3 : (lead >= 0xE0 ? 2 : (lead >= 0xC0 ? 1 : -1));
+    if (extra < 0 || i + extra > text.size()) return 0xFFFD;
+    std::uint32_t cp = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if ((byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+float AlignShift(TextAlign align) {
+    return align == TextAlign::Center ? 0.5f : (align == TextAlign::Right ? 1.0f : 0.0f);
 }
 
 int WrapAlign(TextAlign align) {
@@ -66,9 +92,9 @@ void TextRenderer::SetFontPaths(std::string regular, std::string bold) {
 
 TTF_Font* TextRenderer::Font(int size, bool bold, int outline) {
     if (!m_ttfReady || m_fontsMissing) return nullptr;
+    const long long key = FontKey(size, bold, outline);
     size = std::clamp(size, 4, 512);
     outline = std::clamp(outline, 0, 32);
-    const long long key = (static_cast<long long>(size) << 8) | (outline << 1) | (bold ? 1 : 0);
     const auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont((bold ? m_boldPath : m_regularPath).c_str(), size);
@@ -164,6 +190,7 @@ void TextRenderer::ReleaseTextures() {
     m_lru.clear();
     m_index.clear();
     m_owner = nullptr;
+    m_glyphs.Release();
 }
 
 Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 position,
@@ -171,9 +198,7 @@ Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 posi
     if (!renderer || text.empty()) return {};
     Entry* e = Lookup(renderer, text, style);
     if (!e) return {};
-    const float alignShift =
-        style.align == TextAlign::Center ? 0.5f : (style.align == TextAlign::Right ? 1.0f : 0.0f);
-    const int x = static_cast<int>(std::lround(position.x - alignShift * e->w));
+    const int x = static_cast<int>(std::lround(position.x - AlignShift(style.align) * e->w));
     const int y = static_cast<int>(std::lround(position.y - style.anchorY * e->h));
     const int o = style.outline;
     if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
@@ -181,21 +206,19 @@ Vec2 TextRenderer::Draw(SDL_Renderer* renderer, std::string_view text, Vec2 posi
         const int pad = e->outline ? o : 0;
         int bw = 0, bh = 0;
         SDL_QueryTexture(body, nullptr, nullptr, &bw, &bh);
-        const SDL_Rect dst{x - pad + static_cast<int>(std::lround(style.shadowOffset.x)),
-                           y - pad + static_cast<int>(std::lround(style.shadowOffset.y)), bw, bh};
         Tint(body, style.shadowColor);
-        SDL_RenderCopy(renderer, body, nullptr, &dst);
+        DrawTexture(renderer, body, nullptr,
+                    {x - pad + static_cast<int>(std::lround(style.shadowOffset.x)),
+                     y - pad + static_cast<int>(std::lround(style.shadowOffset.y)), bw, bh});
     }
     if (e->outline) {
         int ow = 0, oh = 0;
         SDL_QueryTexture(e->outline, nullptr, nullptr, &ow, &oh);
-        const SDL_Rect dst{x - o, y - o, ow, oh};
         Tint(e->outline, style.outlineColor);
-        SDL_RenderCopy(renderer, e->outline, nullptr, &dst);
+        DrawTexture(renderer, e->outline, nullptr, {x - o, y - o, ow, oh});
     }
-    const SDL_Rect dst{x, y, e->w, e->h};
     Tint(e->fill, style.color);
-    SDL_RenderCopy(renderer, e->fill, nullptr, &dst);
+    DrawTexture(renderer, e->fill, nullptr, {x, y, e->w, e->h});
     return {static_cast<float>(e->w), static_cast<float>(e->h)};
 }
 
@@ -205,6 +228,79 @@ Vec2 TextRenderer::DrawWorld(SDL_Renderer* renderer, const Camera2D& camera, std
     if (px < 4) return {};
     style.size = std::min(px, 256);
     return Draw(renderer, text, camera.WorldToScreen(worldPosition), style);
+}
+
+// Pen positions as SDL_ttf's own string rendering has them: advances without kerning, the surface's
+// left edge at the leftmost ink when a glyph overhangs the start, its width up to the last ink or pen.
+void TextRenderer::LayOut(SDL_Renderer* renderer, TTF_Font* font, std::uint32_t face, std::string_view text,
+                          std::vector<PlacedGlyph>& line, int* left, int* width) {
+    line.clear();
+    int pen = 0, minX = 0, maxX = 0;
+    for (size_t i = 0; i < text.size();) {
+        const Glyph& g = m_glyphs.Get(renderer, font, face, NextCodepoint(text, i));
+        line.push_back({&g, pen});
+        if (g.page >= 0) {
+            minX = std::min(minX, pen + g.left);
+            maxX = std::max(maxX, pen + g.left + g.source.w);
+        }
+        pen += g.advance;
+    }
+    *left = minX;
+    *width = std::max(pen, maxX) - minX;
+}
+
+void TextRenderer::EmitLine(SpriteBatch& batch, const std::vector<PlacedGlyph>& line, int x, int y,
+                            Color color, int order) const {
+    const Rgba8 tint = ToRgba8(color);
+    const float texel = 1.0f / GlyphAtlas::kPageSize;
+    for (const PlacedGlyph& p : line) {
+        const Glyph& g = *p.glyph;
+        if (g.page < 0) continue;
+        const RectF screen{static_cast<float>(x + p.pen + g.left), static_cast<float>(y + g.top),
+                           static_cast<float>(g.source.w), static_cast<float>(g.source.h)};
+        const RectF uv{g.source.x * texel, g.source.y * texel, g.source.w * texel, g.source.h * texel};
+        batch.AddScreenQuad(m_glyphs.Texture(g.page), screen, uv, tint, order);
+    }
+}
+
+// The shadow, outline and fill of Draw, as glyph quads in the same places.
+Vec2 TextRenderer::AddToBatch(SpriteBatch& batch, SDL_Renderer* renderer, std::string_view text,
+                              Vec2 position, const TextStyle& style, int order) {
+    if (!renderer || text.empty()) return {};
+    TTF_Font* fill = Font(style.size, style.bold, 0);
+    if (!fill) return {};
+    const int o = style.outline;
+    TTF_Font* outlined = o > 0 ? Font(style.size, style.bold, o) : nullptr;
+    int left = 0, w = 0, outlineLeft = 0, outlineW = 0;
+    LayOut(renderer, fill, FontKey(style.size, style.bold, 0), text, m_fillLine, &left, &w);
+    if (outlined)
+        LayOut(renderer, outlined, FontKey(style.size, style.bold, o), text, m_outlineLine, &outlineLeft,
+               &outlineW);
+    const int h = TTF_FontHeight(fill);
+    const int x = static_cast<int>(std::lround(position.x - AlignShift(style.align) * w));
+    const int y = static_cast<int>(std::lround(position.y - style.anchorY * h));
+    if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0) {
+        // The shadow is the outlined body when there is one, as in Draw.
+        const int pad = outlined ? o : 0;
+        const int sx = x - pad + static_cast<int>(std::lround(style.shadowOffset.x));
+        const int sy = y - pad + static_cast<int>(std::lround(style.shadowOffset.y));
+        if (outlined)
+            EmitLine(batch, m_outlineLine, sx - outlineLeft, sy, style.shadowColor, order);
+        else
+            EmitLine(batch, m_fillLine, sx - left, sy, style.shadowColor, order);
+    }
+    if (outlined) EmitLine(batch, m_outlineLine, x - o - outlineLeft, y - o, style.outlineColor, order);
+    EmitLine(batch, m_fillLine, x - left, y, style.color, order);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 TextRenderer::AddWorldToBatch(SpriteBatch& batch, SDL_Renderer* renderer, const Camera2D& camera,
+                                   std::string_view text, Vec2 worldPosition, float worldHeight,
+                                   TextStyle style, int order) {
+    const int px = static_cast<int>(std::lround(worldHeight * camera.PixelsPerUnit()));
+    if (px < 4) return {};
+    style.size = std::min(px, 256);
+    return AddToBatch(batch, renderer, text, camera.WorldToScreen(worldPosition), style, order);
 }
 
 Vec2 TextRenderer::Measure(std::string_view text, int size, bool bold, int wrapWidth) {

@@ -1,21 +1,26 @@
 #pragma once
-// Text through SDL_ttf with DejaVu Sans: rendered once per (string, size, weight, outline) into a cached
-// white texture, coloured at draw time. Screen-space drawing, and world-space drawing through a camera.
+// Text through SDL_ttf with DejaVu Sans, two ways: a string rendered once per (size, weight, outline)
+// into a cached white texture and copied at draw time (the UI), or glyphs from a glyph atlas added to a
+// sprite batch as quads (world text, so that a crowd's numbers take one draw call). Both look the same.
 
 #include "engine/render/Camera2D.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderTypes.h"
-
-#include <SDL.h>
 
 #include <list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+struct SDL_Renderer;
+struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class SpriteBatch;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -56,12 +61,22 @@ class TextRenderer {
     /// Draws at a world point through `camera`, `worldHeight` units tall (style.size is ignored).
     Vec2 DrawWorld(SDL_Renderer* renderer, const Camera2D& camera, std::string_view text, Vec2 worldPosition,
                    float worldHeight, TextStyle style);
+    /// As Draw, but adds the glyphs to `batch` in sorting `order` (they draw when it does). No wrapping.
+    Vec2 AddToBatch(SpriteBatch& batch, SDL_Renderer* renderer, std::string_view text, Vec2 position,
+                    const TextStyle& style, int order = 0);
+    /// As DrawWorld, through the batch.
+    Vec2 AddWorldToBatch(SpriteBatch& batch, SDL_Renderer* renderer, const Camera2D& camera,
+                         std::string_view text, Vec2 worldPosition, float worldHeight, TextStyle style,
+                         int order = 0);
+    /// Starts the glyph pages over when they filled up; call before a frame's first AddToBatch.
+    void TrimGlyphs() { m_glyphs.TrimIfFull(); }
+    const GlyphAtlas& Glyphs() const { return m_glyphs; }
     /// Size in px the text would take; fonts only, no renderer needed.
     Vec2 Measure(std::string_view text, int size, bool bold = false, int wrapWidth = 0);
 
     void SetCacheLimit(size_t entries);
     size_t CacheSize() const { return m_lru.size(); }
-    /// Destroys every cached texture (fonts stay open).
+    /// Destroys every cached texture and the glyph pages (fonts stay open).
     void ReleaseTextures();
 
   private:
@@ -77,6 +92,17 @@ class TextRenderer {
                                int* w, int* h);
     void Evict();
     void CloseFonts();
+    struct PlacedGlyph {
+        const Glyph* glyph;
+        int pen;
+    };
+    /// Lays `text` out in `font` into `line`; gives the ink's leftmost px from the first pen (<= 0)
+    /// and the width SDL_ttf's surface of the string would have.
+    void LayOut(SDL_Renderer* renderer, TTF_Font* font, std::uint32_t face, std::string_view text,
+                std::vector<PlacedGlyph>& line, int* left, int* width);
+    /// Adds a laid-out line whose first pen is at (x, y), y the line's top.
+    void EmitLine(SpriteBatch& batch, const std::vector<PlacedGlyph>& line, int x, int y, Color color,
+                  int order) const;
 
     std::string m_regularPath = kRegularFont;
     std::string m_boldPath = kBoldFont;
@@ -84,6 +110,8 @@ class TextRenderer {
     std::list<Entry> m_lru; ///< most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
     std::string m_keyScratch;
+    GlyphAtlas m_glyphs;
+    std::vector<PlacedGlyph> m_fillLine, m_outlineLine;
     size_t m_limit = kDefaultCacheLimit;
     SDL_Renderer* m_owner = nullptr;
     bool m_ttfReady = false;

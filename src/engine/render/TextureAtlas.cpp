@@ -25,7 +25,7 @@ int NextPowerOfTwo(int v) {
     return p;
 }
 
-std::uint8_t ToByte(float v) {
+std::uint8_t PixelByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
@@ -179,7 +179,8 @@ void TextureAtlas::BlitImage(const PixelImage& image, SDL_Surface* page, int x, 
         std::uint8_t* out = base + static_cast<size_t>(y + row) * page->pitch + static_cast<size_t>(x) * 4;
         for (int col = 0; col < image.width; ++col, out += 4) {
             const Color& c = image.At(col, row);
-            out[0] = ToByte(c.r), out[1] = ToByte(c.g), out[2] = ToByte(c.b), out[3] = ToByte(c.a);
+            out[0] = PixelByte(c.r), out[1] = PixelByte(c.g), out[2] = PixelByte(c.b),
+            out[3] = PixelByte(c.a);
         }
     }
 }

@@ -1,15 +1,13 @@
 #include "engine/render/TiledGround.h"
 
+#include "engine/render/DrawCalls.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 constexpr int kMaxTilesPerAxis = 512;
 
@@ -39,8 +37,8 @@ bool TiledGround::FlippedAt(int x, int y) const {
 
 void TiledGround::AppendTile(const LookInfo& info, bool flip, float x0, float y0, float x1, float y1) {
     if (static_cast<int>(m_pageVertices.size()) <= info.page) m_pageVertices.resize(info.page + 1);
-    std::vector<SDL_Vertex>& v = m_pageVertices[info.page];
-    const SDL_Color col{ToByte(def.tint.r), ToByte(def.tint.g), ToByte(def.tint.b), ToByte(def.tint.a)};
+    std::vector<ScreenVertex>& v = m_pageVertices[info.page];
+    const Rgba8 col = ToRgba8(def.tint);
     const float ul = flip ? info.u1 : info.u0, ur = flip ? info.u0 : info.u1;
     v.push_back({{x0, y1}, col, {ul, info.v1}});
     v.push_back({{x1, y1}, col, {ur, info.v1}});
@@ -74,7 +72,7 @@ int TiledGround::Draw(SDL_Renderer* renderer, const TextureAtlas& atlas, const C
     }
     int calls = 0;
     for (size_t page = 0; page < m_pageVertices.size(); ++page) {
-        const std::vector<SDL_Vertex>& v = m_pageVertices[page];
+        const std::vector<ScreenVertex>& v = m_pageVertices[page];
         SDL_Texture* tex = atlas.Texture(static_cast<int>(page));
         if (v.empty() || !tex || !renderer) continue;
         const size_t quads = v.size() / 4;
@@ -83,10 +81,9 @@ int TiledGround::Draw(SDL_Renderer* renderer, const TextureAtlas& atlas, const C
             for (int idx : {b, b + 1, b + 2, b + 2, b + 3, b})
                 m_indices.push_back(idx);
         }
-        if (SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), m_indices.data(),
-                               static_cast<int>(quads * 6)) == 0) {
+        if (DrawTriangles(renderer, tex, v.data(), static_cast<int>(v.size()), m_indices.data(),
+                          static_cast<int>(quads * 6)))
             ++calls;
-        }
     }
     return calls;
 }

@@ -6,10 +6,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextureAtlas.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -45,7 +45,7 @@ class TiledGround {
   private:
     void AppendTile(const LookInfo& info, bool flip, float x0, float y0, float x1, float y1);
 
-    std::vector<std::vector<SDL_Vertex>> m_pageVertices;
+    std::vector<std::vector<ScreenVertex>> m_pageVertices;
     std::vector<int> m_indices;
     int m_tiles = 0;
 };

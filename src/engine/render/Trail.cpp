@@ -5,14 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-} // namespace
-
 void Trail::Update(Vec2 head, float now) {
     m_head = head;
     m_headTime = now;
@@ -33,14 +25,14 @@ void Trail::Clear() {
     m_hasHead = false;
 }
 
-void Trail::AppendGeometry(const Camera2D& camera, float now, std::vector<SDL_Vertex>& vertices,
+void Trail::AppendGeometry(const Camera2D& camera, float now, std::vector<ScreenVertex>& vertices,
                            std::vector<int>& indices, bool glow) const {
     if (glow) AppendStrip(camera, now, 2.2f, 0.3f, vertices, indices);
     AppendStrip(camera, now, 1.0f, 1.0f, vertices, indices);
 }
 
 void Trail::AppendStrip(const Camera2D& camera, float now, float widthScale, float alphaScale,
-                        std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
+                        std::vector<ScreenVertex>& vertices, std::vector<int>& indices) const {
     // The live head joins the strip while emitting, so the ribbon stays attached to its owner.
     const bool withHead = emitting && m_hasHead && !m_points.empty() && !(m_points.back().position == m_head);
     const size_t n = m_points.size() + (withHead ? 1 : 0);
@@ -60,7 +52,7 @@ void Trail::AppendStrip(const Camera2D& camera, float now, float widthScale, flo
         const float halfWidth = 0.5f * ppu * widthScale * widthMultiplier *
                                 (style.startWidth + (style.endWidth - style.startWidth) * age);
         const Color c = Mix(style.startColor, style.endColor, age);
-        const SDL_Color col{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alphaScale)};
+        const Rgba8 col{ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a * alphaScale)};
         const Vec2 normal{-dir.y * halfWidth, dir.x * halfWidth};
         vertices.push_back({{p.x + normal.x, p.y + normal.y}, col, {0, 0}});
         vertices.push_back({{p.x - normal.x, p.y - normal.y}, col, {0, 0}});

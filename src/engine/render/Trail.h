@@ -5,8 +5,6 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/RenderTypes.h"
 
-#include <SDL.h>
-
 #include <vector>
 
 namespace engine {
@@ -38,7 +36,7 @@ class Trail {
 
     /// Appends screen-space triangles (untextured, per-vertex colour) to the buffers. Indices refer to
     /// positions in `vertices`. `glow` adds a wider faint strip under the core (high quality).
-    void AppendGeometry(const Camera2D& camera, float now, std::vector<SDL_Vertex>& vertices,
+    void AppendGeometry(const Camera2D& camera, float now, std::vector<ScreenVertex>& vertices,
                         std::vector<int>& indices, bool glow = false) const;
 
   private:
@@ -47,7 +45,7 @@ class Trail {
         float time;
     };
     void AppendStrip(const Camera2D& camera, float now, float widthScale, float alphaScale,
-                     std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
+                     std::vector<ScreenVertex>& vertices, std::vector<int>& indices) const;
 
     std::vector<Point> m_points; ///< oldest first; short, so erasing the front is cheap
     Vec2 m_head;

@@ -210,8 +210,12 @@ TEST(DemoScene, RendersTheNightFightInFewDrawCalls) {
         ASSERT_TRUE(scene.ok);
         scene.Play();
         const RenderStats& stats = scene.render->Stats();
-        EXPECT_EQ(stats.spriteDrawCalls, 1) << "every demo look shares one atlas page";
+        EXPECT_EQ(stats.spriteDrawCalls, 2)
+            << "sprites and particles share one atlas page, the text a glyph page";
+        EXPECT_EQ(stats.particleDrawCalls, 1);
         EXPECT_EQ(stats.groundDrawCalls, 1);
+        EXPECT_EQ(stats.worldBatches, 4) << "ground, trails, the atlas page, the glyph page";
+        EXPECT_GE(stats.drawCalls, stats.worldBatches + 2) << "the light map and the HUD come on top";
         EXPECT_EQ(stats.trailsDrawn, 2u);
         EXPECT_EQ(stats.textsDrawn, 2u);
         EXPECT_TRUE(stats.lightMapDrawn);

@@ -4,6 +4,7 @@
 #include "engine/render/TiledGround.h"
 #include "engine/render/Trail.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,7 @@ Camera2D SquareCamera(int px, float size) {
 }
 
 // Widest distance between the two edge vertices of a trail's strip, in px.
-float MaxStripWidth(const std::vector<SDL_Vertex>& v) {
+float MaxStripWidth(const std::vector<ScreenVertex>& v) {
     float widest = 0;
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
         const float dx = v[i].position.x - v[i + 1].position.x, dy = v[i].position.y - v[i + 1].position.y;
@@ -60,7 +61,7 @@ TEST(Trail, GeometryWidensWithMultiplierAndFadesToTheTail) {
     trail.style.endColor = Color(1, 1, 1, 0);
     for (int i = 0; i < 8; ++i)
         trail.Update({i * 0.25f, 0}, i * 0.02f);
-    std::vector<SDL_Vertex> v;
+    std::vector<ScreenVertex> v;
     std::vector<int> idx;
     trail.AppendGeometry(cam, 0.14f, v, idx);
     ASSERT_EQ(v.size(), 16u);
@@ -68,7 +69,7 @@ TEST(Trail, GeometryWidensWithMultiplierAndFadesToTheTail) {
     EXPECT_NEAR(MaxStripWidth(v), 0.5f * cam.PixelsPerUnit(), 0.5f);
     EXPECT_GT(v.back().color.a, v.front().color.a) << "the head is opaque, the tail faded";
     trail.widthMultiplier = 4;
-    std::vector<SDL_Vertex> wide;
+    std::vector<ScreenVertex> wide;
     idx.clear();
     trail.AppendGeometry(cam, 0.14f, wide, idx);
     EXPECT_NEAR(MaxStripWidth(wide), 4 * MaxStripWidth(v), 1.0f);

@@ -10,7 +10,10 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace engine {
 namespace {
@@ -103,7 +106,7 @@ TEST_F(RenderSystemTest, MirroredObjectsDrawMirroredAndSortingOrderWins) {
     world.Tick(kFrame);
     system->DrawFrame();
     ASSERT_EQ(system->Stats().spritesDrawn, 2u);
-    const SDL_Vertex* v = system->Sprites().Vertices();
+    const ScreenVertex* v = system->Sprites().Vertices();
     float minX = 1e9f, maxX = -1e9f;
     for (int k = 0; k < 4; ++k)
         minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);
@@ -203,6 +206,32 @@ TEST_F(RenderSystemTest, EmittersFeedTheSharedParticlesAndTextDraws) {
     system->DrawFrame();
     EXPECT_EQ(system->Stats().textsDrawn, 1u);
     EXPECT_GE(system->Stats().particleDrawCalls, 1);
+}
+
+// A busy frame: a crowd, sparks and a number over every head still take one call per page.
+TEST_F(RenderSystemTest, SpritesParticlesAndWorldTextShareOneBatch) {
+    for (int i = 0; i < 300; ++i) {
+        Entity* enemy = Sprite("enemy", {(i % 20) * 0.4f - 4, (i / 20) * 0.3f - 2, 0}, i % 7 * 200);
+        Entity* number = world.CreateObject("number", enemy);
+        TextMesh* text = number->Add<TextMesh>();
+        text->text = "-" + std::to_string(i * 13 % 500);
+        text->color.a = 0.3f + (i % 4) * 0.2f;
+        number->transform.SetLocalScale({0.6f + (i % 8) * 0.1f, 0.6f + (i % 8) * 0.1f, 1});
+    }
+    ParticleBurst sparks;
+    sparks.count = 200;
+    system->Particles().Emit(sparks);
+    world.Tick(kFrame);
+    system->DrawFrame();
+    const RenderStats& stats = system->Stats();
+    EXPECT_EQ(stats.textsDrawn, 300u);
+    EXPECT_EQ(stats.spriteDrawCalls, 2) << "the atlas page, then the glyph page";
+    EXPECT_EQ(stats.particleDrawCalls, 1);
+    EXPECT_EQ(stats.worldBatches, 2) << "no ground, no trails";
+    EXPECT_EQ(stats.drawCalls, stats.worldBatches) << "no lights, no UI";
+    system->DrawFrame();
+    EXPECT_EQ(system->Totals().frames, 2);
+    EXPECT_EQ(system->Totals().worldBatches, 4);
 }
 
 TEST_F(RenderSystemTest, UiHookDrawsAfterTheWorld) {

@@ -34,17 +34,27 @@ class SpriteBatchTest : public ::testing::Test {
 
     static Affine2D At(float x, float y) { return AffineTranslation({x, y}); }
 
+    // An offscreen renderer the size of the camera's view, drawing this atlas.
+    void OpenScreen(Renderer& renderer) {
+        RendererConfig config;
+        config.offscreen = true;
+        config.width = camera.viewportWidth;
+        config.height = camera.viewportHeight;
+        ASSERT_TRUE(renderer.Open(config));
+        renderer.AttachAtlas(&atlas);
+    }
+
     struct Quad {
         float left, right, top, bottom; // screen px
         float uAtLeft, uAtRight;
-        SDL_Color color;
+        Rgba8 color;
     };
     Quad QuadAt(size_t i) const {
-        const SDL_Vertex* v = batch.Vertices() + i * 4;
+        const ScreenVertex* v = batch.Vertices() + i * 4;
         Quad q{1e9f, -1e9f, 1e9f, -1e9f, 0, 0, v[0].color};
         for (int k = 0; k < 4; ++k) {
-            if (v[k].position.x < q.left) q.left = v[k].position.x, q.uAtLeft = v[k].tex_coord.x;
-            if (v[k].position.x > q.right) q.right = v[k].position.x, q.uAtRight = v[k].tex_coord.x;
+            if (v[k].position.x < q.left) q.left = v[k].position.x, q.uAtLeft = v[k].texCoord.x;
+            if (v[k].position.x > q.right) q.right = v[k].position.x, q.uAtRight = v[k].texCoord.x;
             q.top = std::min(q.top, v[k].position.y);
             q.bottom = std::max(q.bottom, v[k].position.y);
         }
@@ -87,14 +97,59 @@ TEST_F(SpriteBatchTest, DrawCallsFollowPageRunsInSortedOrder) {
     }
 }
 
+TEST_F(SpriteBatchTest, LayersDrawOverLowerLayersWhateverTheirOrder) {
+    batch.Add(lookA, At(0, 0), Color(1, 0, 0, 1), false, 1000);
+    batch.SetLayer(1);
+    batch.Add(lookA, At(0, 0), Color(0, 1, 0, 1), false, -1000);
+    batch.Add(lookB, At(0, 0), Color(0, 0, 1, 1), false, -2000);
+    batch.SetLayer(0);
+    batch.Add(lookA, At(0, 0), Color(1, 1, 0, 1), false, 0);
+    ASSERT_EQ(batch.Build(atlas, camera), 3) << "a a | b a: the two layer-0 a's share the first call";
+    const auto rgb = [&](size_t i) {
+        const Rgba8 c = QuadAt(i).color;
+        return c.r << 16 | c.g << 8 | c.b;
+    };
+    EXPECT_EQ(rgb(0), 0xFFFF00) << "layer 0, order 0";
+    EXPECT_EQ(rgb(1), 0xFF0000) << "layer 0, order 1000";
+    EXPECT_EQ(rgb(2), 0x0000FF) << "layer 1, order -2000";
+    EXPECT_EQ(rgb(3), 0x00FF00) << "layer 1, order -1000";
+    EXPECT_EQ(batch.DrawCallsWithLayer(0), 1);
+    EXPECT_EQ(batch.DrawCallsWithLayer(1), 2);
+    batch.Clear();
+    batch.Add(lookA, At(0, 0));
+    ASSERT_EQ(batch.Build(atlas, camera), 1);
+    EXPECT_EQ(batch.DrawCallsWithLayer(1), 0) << "Clear goes back to layer 0";
+}
+
+// Screen quads of a texture join the sort as a page of their own, drawn where they were put.
+TEST_F(SpriteBatchTest, ScreenQuadsBatchPerTextureAndKeepTheirPixels) {
+    Renderer renderer;
+    OpenScreen(renderer);
+    if (HasFatalFailure()) return;
+    SDL_Texture* page = atlas.Texture(atlas.Info(lookA).page);
+    const LookInfo& a = atlas.Info(lookA);
+    const RectF uv{a.u0, a.v0, a.u1 - a.u0, a.v1 - a.v0};
+    batch.Add(lookB, At(0, 0), Color::White(), false, 5);
+    for (int i = 0; i < 40; ++i)
+        batch.AddScreenQuad(page, {10.0f + i * 5, 30, 24, 24}, uv, {255, 255, 255, 255}, i % 3);
+    batch.AddScreenQuad(page, {-100, -100, 24, 24}, uv, {255, 255, 255, 255});
+    batch.AddScreenQuad(nullptr, {0, 0, 24, 24}, uv, {255, 255, 255, 255});
+    EXPECT_EQ(batch.Build(atlas, camera), 2) << "the quads' texture, then look b's page";
+    EXPECT_EQ(batch.VisibleCount(), 41u) << "off screen and texture-less quads are left out";
+    const Quad q = QuadAt(0);
+    EXPECT_EQ(q.left, 10);
+    EXPECT_EQ(q.top, 30);
+    EXPECT_EQ(q.right, 34);
+    EXPECT_EQ(q.bottom, 54);
+    renderer.BeginFrame(Color::Black());
+    EXPECT_EQ(batch.Submit(renderer.Sdl(), atlas), 2);
+    renderer.AttachAtlas(nullptr);
+}
+
 TEST_F(SpriteBatchTest, SubmitMakesThePlannedCallsOnARenderer) {
     Renderer renderer;
-    RendererConfig config;
-    config.offscreen = true;
-    config.width = 400;
-    config.height = 400;
-    ASSERT_TRUE(renderer.Open(config));
-    renderer.AttachAtlas(&atlas);
+    OpenScreen(renderer);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 300; ++i)
         batch.Add(i % 2 ? lookA : lookB, At(i * 0.01f, 0), Color::White(), false, i % 3);
     const int planned = batch.Build(atlas, camera);
@@ -149,7 +204,7 @@ TEST_F(SpriteBatchTest, AxisAlignedQuadsShareTheTopLeftToBottomRightDiagonal) {
     ASSERT_EQ(batch.Build(atlas, camera), 1);
     for (size_t i = 0; i < 3; ++i) {
         // Indices are 0 1 2 / 2 3 0 per quad: vertices 0 and 2 are the shared diagonal.
-        const SDL_Vertex* v = batch.Vertices() + i * 4;
+        const ScreenVertex* v = batch.Vertices() + i * 4;
         const Quad q = QuadAt(i);
         const bool v0TopLeft = v[0].position.x == q.left && v[0].position.y == q.top;
         const bool v0BottomRight = v[0].position.x == q.right && v[0].position.y == q.bottom;
@@ -176,7 +231,7 @@ TEST_F(SpriteBatchTest, SteadyFramesReuseTheirBuffers) {
         batch.Build(atlas, camera);
         return batch.Vertices();
     };
-    const SDL_Vertex* first = frame();
+    const ScreenVertex* first = frame();
     EXPECT_EQ(frame(), first);
     EXPECT_EQ(frame(), first);
 }

@@ -78,15 +78,6 @@ class SourceTree {
 // The files that put the game together on a platform: they alone may name the platform module.
 const std::set<std::string> kCompositionRoot = {"content/Boot.cpp", "content/meta/MetaServices.cpp"};
 
-// Render headers that still name SDL types in their declarations. The render module is being made
-// SDL-free on its own; once it is, this list goes (the test below fails on an entry that no longer
-// includes SDL, so it cannot outlive its reason).
-const std::set<std::string> kRenderHeadersStillOnSdl = {
-    "engine/render/Renderer.h",     "engine/render/SpriteBatch.h", "engine/render/TextRenderer.h",
-    "engine/render/LightMap.h",     "engine/render/TiledGround.h", "engine/render/Trail.h",
-    "engine/render/RenderSystem.h",
-};
-
 bool IsSdl(const Include& inc) {
     return StartsWith(inc.target, "SDL");
 }
@@ -97,10 +88,8 @@ bool IsPlatform(const Include& inc, const std::optional<std::string>& resolved) 
 }
 
 // Follows the includes of every game and content file (the composition root excepted) through
-// everything they reach, and reports each SDL or platform include found on the way once, with the
-// chain that reached it. SDL includes of files in `sdlExcused` are let through.
-std::vector<std::string> MachineReachedFromGameCode(SourceTree& tree,
-                                                    const std::set<std::string>& sdlExcused) {
+// chain that reached it.
+std::vector<std::string> MachineReachedFromGameCode(SourceTree& tree) {
     std::vector<std::string> roots = tree.FilesUnder("game");
     for (const std::string& f : tree.FilesUnder("content"))
         if (!kCompositionRoot.count(f)) roots.push_back(f);
@@ -116,8 +105,7 @@ std::vector<std::string> MachineReachedFromGameCode(SourceTree& tree,
             next.pop();
             for (const Include& inc : tree.IncludesOf(file)) {
                 const std::optional<std::string> resolved = tree.Resolve(file, inc);
-                const bool sdl = IsSdl(inc) && !sdlExcused.count(file);
-                if ((sdl || IsPlatform(inc, resolved)) &&
+                if ((IsSdl(inc) || IsPlatform(inc, resolved)) &&
                     reported.insert(file + ":" + std::to_string(inc.line)).second) {
                     std::string chain = file + ":" + std::to_string(inc.line);
                     for (std::string at = cameFrom[file]; !at.empty(); at = cameFrom[at])
@@ -166,17 +154,12 @@ TEST(Layers, IncludesPointDownwardAndGameCodeNeverNamesSdlOrThePlatform) {
 
 TEST(Layers, EngineHeadersThatGameCodeReachesBringNoSdlOrPlatform) {
     SourceTree tree(kSrc);
-    for (const std::string& finding : MachineReachedFromGameCode(tree, kRenderHeadersStillOnSdl))
+    for (const std::string& finding : MachineReachedFromGameCode(tree))
         ADD_FAILURE() << finding;
-    for (const std::string& header : kRenderHeadersStillOnSdl) {
-        const std::vector<Include>& includes = tree.IncludesOf(header);
-        EXPECT_TRUE(std::any_of(includes.begin(), includes.end(), IsSdl))
-            << header << " no longer includes SDL: take it off kRenderHeadersStillOnSdl";
-    }
 }
 
 // The walk itself, on a small tree: it follows relative and src/ includes through several headers,
-// names the chain, honours the excused headers and the composition root, and reports each offence once.
+// names the chain, honours the composition root, and reports each offence once.
 TEST(Layers, TheWalkFindsSdlAndThePlatformBehindHeaders) {
     const fs::path src = fs::path(HB_BINARY_DIR) / "test-data" / "layer-walk";
     fs::remove_all(src);
@@ -198,8 +181,9 @@ TEST(Layers, TheWalkFindsSdlAndThePlatformBehindHeaders) {
     }
 
     SourceTree tree(src);
-    const std::vector<std::string> found = MachineReachedFromGameCode(tree, {"engine/render/Old.h"});
+    const std::vector<std::string> found = MachineReachedFromGameCode(tree);
     const std::vector<std::string> expected = {
+        "game/Draws.cpp -> engine/render/Old.h:1 includes <SDL_render.h>",
         "game/Thing.cpp -> game/Thing.h -> engine/input/Pad.h -> engine/input/Buttons.h:3 includes "
         "<SDL_events.h>",
         "content/Menu.cpp -> engine/core/Clock.h:1 includes \"../platform/Platform.h\"",

@@ -38,6 +38,13 @@ bool DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const RectI* sour
     return SDL_RenderCopy(renderer, texture, &src, &dst) == 0;
 }
 
+bool FillRect(SDL_Renderer* renderer, const RectF& rect, Rgba8 color) {
+    ++g_calls;
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    return SDL_RenderFillRectF(renderer, &r) == 0;
+}
+
 std::uint64_t DrawCallsIssued() {
     return g_calls;
 }

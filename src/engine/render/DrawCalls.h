@@ -15,6 +15,8 @@ bool DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenVer
                    int vertexCount, const int* indices, int indexCount);
 /// Copies all of `texture` (or `source` px of it) into `target` px of the current target.
 bool DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const RectI* source, const RectI& target);
+/// Fills `rect` px of the current target with `color`, blended as the renderer is set to.
+bool FillRect(SDL_Renderer* renderer, const RectF& rect, Rgba8 color);
 
 /// Draw calls (triangles and copies) issued so far by this process; differences give a frame's count.
 /// Main thread only, like all drawing.

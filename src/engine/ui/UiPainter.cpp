@@ -1,36 +1,15 @@
 #include "engine/ui/UiPainter.h"
 
+#include "engine/render/DrawCalls.h"
+
 #include <SDL_render.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <type_traits>
 
 namespace engine {
 
 namespace {
-
-// The vertex lists go to the renderer as they are, so our vertex must be its vertex byte for byte.
-using V = UiPainter::Vertex;
-static_assert(std::is_standard_layout_v<V> && std::is_standard_layout_v<SDL_Vertex>);
-static_assert(sizeof(V) == sizeof(SDL_Vertex) && alignof(V) == alignof(SDL_Vertex));
-static_assert(offsetof(V, x) == offsetof(SDL_Vertex, position.x) &&
-              offsetof(V, y) == offsetof(SDL_Vertex, position.y));
-static_assert(offsetof(V, color.r) == offsetof(SDL_Vertex, color.r) &&
-              offsetof(V, color.g) == offsetof(SDL_Vertex, color.g) &&
-              offsetof(V, color.b) == offsetof(SDL_Vertex, color.b) &&
-              offsetof(V, color.a) == offsetof(SDL_Vertex, color.a));
-static_assert(offsetof(V, u) == offsetof(SDL_Vertex, tex_coord.x) &&
-              offsetof(V, v) == offsetof(SDL_Vertex, tex_coord.y));
-
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-UiPainter::Bytes ToBytes(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
 
 bool Empty(RectF r) {
     return !(r.w > 0.0f && r.h > 0.0f);
@@ -60,13 +39,13 @@ void UiPainter::End() {
 }
 
 void UiPainter::Push(Vec2 p, Color c, Vec2 uv) {
-    m_vertices.push_back(Vertex{p.x, p.y, ToBytes(c), uv.x, uv.y});
+    m_vertices.push_back(ScreenVertex{{p.x, p.y}, ToRgba8(c), {uv.x, uv.y}});
 }
 
-void UiPainter::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+void UiPainter::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
                              const std::vector<int>& indices) {
-    SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    DrawTriangles(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
 }
 
 void UiPainter::Flush(SDL_Texture* texture) {
@@ -255,7 +234,7 @@ void UiPainter::QueueRect(RectF rect, Color color) {
     const float x0 = std::round(rect.x), y0 = std::round(rect.y);
     const float x1 = std::round(rect.x + rect.w), y1 = std::round(rect.y + rect.h);
     if (x1 <= x0 || y1 <= y0 || color.a <= 0.0f) return;
-    m_rects.push_back({{x0, y0, x1 - x0, y1 - y0}, ToBytes(color)});
+    m_rects.push_back({{x0, y0, x1 - x0, y1 - y0}, ToRgba8(color)});
 }
 
 void UiPainter::DrawQueuedRects() {
@@ -263,9 +242,7 @@ void UiPainter::DrawQueuedRects() {
     if (m_software) {
         // Plain fills skip the geometry path's per-call set-up, which dominates for small rects.
         for (const QueuedRect& q : m_rects) {
-            const SDL_FRect rect{q.rect.x, q.rect.y, q.rect.w, q.rect.h};
-            SDL_SetRenderDrawColor(m_renderer, q.color.r, q.color.g, q.color.b, q.color.a);
-            SDL_RenderFillRectF(m_renderer, &rect);
+            engine::FillRect(m_renderer, q.rect, q.color);
         }
     } else {
         m_rectVertices.clear();
@@ -273,8 +250,9 @@ void UiPainter::DrawQueuedRects() {
         for (const QueuedRect& q : m_rects) {
             const int base = static_cast<int>(m_rectVertices.size());
             const float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.w, y1 = q.rect.y + q.rect.h;
-            m_rectVertices.insert(m_rectVertices.end(), {Vertex{x0, y0, q.color}, Vertex{x1, y0, q.color},
-                                                         Vertex{x0, y1, q.color}, Vertex{x1, y1, q.color}});
+            m_rectVertices.insert(m_rectVertices.end(),
+                                  {ScreenVertex{{x0, y0}, q.color, {}}, ScreenVertex{{x1, y0}, q.color, {}},
+                                   ScreenVertex{{x0, y1}, q.color, {}}, ScreenVertex{{x1, y1}, q.color, {}}});
             m_rectIndices.insert(m_rectIndices.end(),
                                  {base, base + 1, base + 2, base + 2, base + 1, base + 3});
         }

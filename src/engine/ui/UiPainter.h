@@ -20,17 +20,6 @@ namespace engine {
 
 class UiPainter {
   public:
-    /// 8-bit colour channels, as the renderer takes them.
-    struct Bytes {
-        std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    };
-    /// One corner of the painter's triangles in the renderer's own vertex layout (the .cpp checks it).
-    struct Vertex {
-        float x = 0, y = 0; ///< window px
-        Bytes color;
-        float u = 0, v = 0; ///< normalized texture coordinates
-    };
-
     /// Targets `renderer` until the next Begin; sets alpha blending. Null makes every call a no-op.
     void Begin(SDL_Renderer* renderer);
     /// Draws what is queued and drops the clip rectangle.
@@ -91,19 +80,19 @@ class UiPainter {
     void DrawQueuedRects();
     void Push(Vec2 p, Color c, Vec2 uv = {});
 
-    void DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+    void DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
                       const std::vector<int>& indices);
 
     struct QueuedRect {
         RectF rect; // whole pixels
-        Bytes color;
+        Rgba8 color;
     };
     SDL_Renderer* m_renderer = nullptr;
     bool m_software = false;
     std::vector<QueuedRect> m_rects;
-    std::vector<Vertex> m_rectVertices;
+    std::vector<ScreenVertex> m_rectVertices;
     std::vector<int> m_rectIndices;
-    std::vector<Vertex> m_vertices;
+    std::vector<ScreenVertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Vec2> m_contourA, m_contourB;
 };

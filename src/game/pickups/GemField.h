@@ -1,0 +1,77 @@
+#pragma once
+// The gems lying on the ground. Late in a run thousands lie about and only the few near the hero,
+// its magnet or the collector pet can be touched, so a gem left idle far from all of them rests:
+// its body and shape leave the physics (it stays active, tagged, drawn and counted) until one of
+// them comes within reach, and it is back in the physics for the step that could first touch it.
+// Resting gems sit in a coarse grid, so waking looks only at the cells round what touches gems.
+// The first gem of a scene makes the field.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Entity.h"
+
+namespace engine {
+class CircleShape;
+}
+
+namespace game {
+
+class ExpDrop;
+
+class GemField : public engine::Behaviour<GemField> {
+  public:
+    /// Side of a grid cell, world units.
+    static constexpr float kCell = 8;
+    /// A resting gem wakes this far beyond the reach of what touches gems (world units): more than
+    /// the hero or a pet moves between the wake check and the physics step it precedes.
+    static constexpr float kWakeMargin = 1.5f;
+    /// An idle gem rests only this far beyond every reach (world units), so gems at the edge do not
+    /// flicker between the two.
+    static constexpr float kRestMargin = 4;
+    /// Game seconds a gem must lie still (no flight, no wall, no push) before it may rest.
+    static constexpr float kIdleSeconds = 1;
+    /// Fraction of the awake gems looked at for rest each physics step.
+    static constexpr int kRestSlices = 25;
+
+    /// The scene's field; made when there is none.
+    static GemField& Of(engine::World& world);
+
+    /// An activated gem joins awake.
+    void Join(ExpDrop& gem);
+    /// A deactivated gem leaves, awake or resting.
+    void Leave(ExpDrop& gem);
+    /// Puts a resting gem back into the physics now.
+    void Wake(ExpDrop& gem);
+    size_t RestingCount() const { return m_resting; }
+    size_t AwakeCount() const { return m_awake.size(); }
+
+    void PhysicsStep() override;
+    void OnDestroy() override;
+
+  private:
+    struct Toucher {
+        engine::Vec2 at;
+        float reach;
+    };
+    using List = std::vector<engine::Ref<ExpDrop>>;
+
+    void FindTouchers();
+    void AddToucher(engine::Entity& e);
+    void WakeNear(const Toucher& t);
+    void RestIdle();
+    bool CanRest(ExpDrop& gem, double now) const;
+    void Rest(ExpDrop& gem);
+    void Remove(List& list, int slot);
+    static uint64_t CellOf(engine::Vec2 at);
+    static uint64_t Key(int32_t x, int32_t y);
+
+    List m_awake;
+    std::unordered_map<uint64_t, List> m_cells;
+    size_t m_resting = 0;
+    size_t m_cursor = 0;
+    std::vector<Toucher> m_touchers;
+    std::vector<engine::CircleShape*> m_circles;
+};
+
+} // namespace game

@@ -64,21 +64,25 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
     float best = def.pickupRadius;
     bool found = false;
     const float fear = Fear();
-    for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"})
+    for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"}) {
+        const bool gems = tag[0] == 'E';
         world().Tags().ForEach(tag, [&](Entity* g) {
-            if (!WantsPet(*g)) return;
+            if (!gems && !WantsPet(*g)) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
+            // A gem costs at least its distance: one no nearer than the best so far needs no danger sum.
+            if (gems && dist >= best) return;
             float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius);
             // Late in a run gems carpet the ground: a chest must outweigh any gem in reach.
-            if (tag[0] != 'E') cost = cost * def.pickupShare - def.pickupBonus;
+            if (!gems) cost = cost * def.pickupShare - def.pickupBonus;
             if (cost < best) {
                 best = cost;
                 target = p;
                 found = true;
             }
         });
+    }
     return found;
 }
 

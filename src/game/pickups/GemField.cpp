@@ -55,11 +55,11 @@ void GemField::Leave(ExpDrop& gem) {
 }
 
 // Swap-and-pop: the last gem takes the freed slot.
-void GemField::Remove(List& list, int slot) {
+template <class L> void GemField::Remove(L& list, int slot) {
     if (slot < 0 || static_cast<size_t>(slot) >= list.size()) return;
     if (static_cast<size_t>(slot) + 1 != list.size()) {
         list[slot] = list.back();
-        if (ExpDrop* moved = list[slot].Get()) moved->m_slot = slot;
+        if (ExpDrop* moved = GemOf(list[slot])) moved->m_slot = slot;
     }
     list.pop_back();
 }
@@ -70,10 +70,11 @@ void GemField::Rest(ExpDrop& gem) {
     gem.m_shape->Get()->SetEnabled(false);
     gem.m_body->Get()->SetEnabled(false);
     gem.m_resting = true;
-    gem.m_cell = CellOf(gem.transform().Position().xy());
-    List& cell = m_cells[gem.m_cell];
+    const engine::Vec2 at = gem.transform().Position().xy();
+    gem.m_cell = CellOf(at);
+    Cell& cell = m_cells[gem.m_cell];
     gem.m_slot = static_cast<int>(cell.size());
-    cell.emplace_back(&gem);
+    cell.push_back({at, &gem});
     ++m_resting;
 }
 
@@ -99,6 +100,18 @@ void GemField::FindTouchers() {
     m_touchers.clear();
     for (const char* tag : kToucherTags)
         world().Tags().ForEach(tag, [this](engine::Entity* e) { AddToucher(*e); });
+    // The hero's body lies inside its magnet: a reach inside another needs no look of its own.
+    const auto inside = [this](size_t i) {
+        const Toucher& a = m_touchers[i];
+        for (size_t j = 0; j < m_touchers.size(); ++j) {
+            const Toucher& b = m_touchers[j];
+            const bool wider = b.reach > a.reach || (b.reach == a.reach && j < i); // twins: keep one
+            if (j != i && wider && (a.at - b.at).Length() + a.reach <= b.reach) return true;
+        }
+        return false;
+    };
+    for (size_t i = m_touchers.size(); i-- > 0;)
+        if (inside(i)) m_touchers.erase(m_touchers.begin() + static_cast<long>(i));
 }
 
 void GemField::AddToucher(engine::Entity& e) {
@@ -119,16 +132,16 @@ void GemField::WakeNear(const Toucher& t) {
         for (int32_t y = lo(t.at.y - r); y <= lo(t.at.y + r); ++y) {
             auto it = m_cells.find(Key(x, y));
             if (it == m_cells.end()) continue;
-            List& cell = it->second;
+            Cell& cell = it->second;
             // Backwards: waking swaps the last gem into the woken one's place.
             for (size_t i = cell.size(); i-- > 0;) {
-                ExpDrop* gem = cell[i].Get();
-                if (!gem) {
+                if ((cell[i].at - t.at).SqrLength() > r * r) continue;
+                if (ExpDrop* gem = cell[i].gem.Get()) {
+                    Wake(*gem);
+                } else {
                     Remove(cell, static_cast<int>(i));
                     --m_resting;
-                    continue;
                 }
-                if ((gem->transform().Position().xy() - t.at).Length() <= r) Wake(*gem);
             }
         }
 }

@@ -22,7 +22,7 @@ class ExpDrop;
 class GemField : public engine::Behaviour<GemField> {
   public:
     /// Side of a grid cell, world units.
-    static constexpr float kCell = 8;
+    static constexpr float kCell = 4;
     /// A resting gem wakes this far beyond the reach of what touches gems (world units): more than
     /// the hero or a pet moves between the wake check and the physics step it precedes.
     static constexpr float kWakeMargin = 1.5f;
@@ -55,6 +55,12 @@ class GemField : public engine::Behaviour<GemField> {
         float reach;
     };
     using List = std::vector<engine::Ref<ExpDrop>>;
+    // Where a resting gem lies: nothing moves a gem out of the physics.
+    struct Resting {
+        engine::Vec2 at;
+        engine::Ref<ExpDrop> gem;
+    };
+    using Cell = std::vector<Resting>;
 
     void FindTouchers();
     void AddToucher(engine::Entity& e);
@@ -62,12 +68,14 @@ class GemField : public engine::Behaviour<GemField> {
     void RestIdle();
     bool CanRest(ExpDrop& gem, double now) const;
     void Rest(ExpDrop& gem);
-    void Remove(List& list, int slot);
+    template <class L> static void Remove(L& list, int slot);
+    static ExpDrop* GemOf(const engine::Ref<ExpDrop>& r) { return r.Get(); }
+    static ExpDrop* GemOf(const Resting& r) { return r.gem.Get(); }
     static uint64_t CellOf(engine::Vec2 at);
     static uint64_t Key(int32_t x, int32_t y);
 
     List m_awake;
-    std::unordered_map<uint64_t, List> m_cells;
+    std::unordered_map<uint64_t, Cell> m_cells;
     size_t m_resting = 0;
     size_t m_cursor = 0;
     std::vector<Toucher> m_touchers;

@@ -27,10 +27,6 @@ void GemField::OnDestroy() {
     if (world().Service<GemField>() == this) world().SetService<GemField>(nullptr);
 }
 
-uint64_t GemField::Key(int32_t x, int32_t y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-}
-
 uint64_t GemField::CellOf(engine::Vec2 at) {
     return Key(static_cast<int32_t>(std::floor(at.x / kCell)),
                static_cast<int32_t>(std::floor(at.y / kCell)));
@@ -127,9 +123,8 @@ void GemField::AddToucher(engine::Entity& e) {
 
 void GemField::WakeNear(const Toucher& t) {
     const float r = t.reach + kWakeMargin;
-    const auto lo = [](float v) { return static_cast<int32_t>(std::floor(v / kCell)); };
-    for (int32_t x = lo(t.at.x - r); x <= lo(t.at.x + r); ++x)
-        for (int32_t y = lo(t.at.y - r); y <= lo(t.at.y + r); ++y) {
+    for (int32_t x = CellIndex(t.at.x - r); x <= CellIndex(t.at.x + r); ++x)
+        for (int32_t y = CellIndex(t.at.y - r); y <= CellIndex(t.at.y + r); ++y) {
             auto it = m_cells.find(Key(x, y));
             if (it == m_cells.end()) continue;
             Cell& cell = it->second;

@@ -5,19 +5,19 @@
 // them comes within reach, and it is back in the physics for the step that could first touch it.
 // Resting gems sit in a coarse grid, so waking looks only at the cells round what touches gems.
 // The first gem of a scene makes the field.
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "game/pickups/ExpDrop.h"
 
 namespace engine {
 class CircleShape;
 }
 
 namespace game {
-
-class ExpDrop;
 
 class GemField : public engine::Behaviour<GemField> {
   public:
@@ -45,6 +45,9 @@ class GemField : public engine::Behaviour<GemField> {
     void Wake(ExpDrop& gem);
     size_t RestingCount() const { return m_resting; }
     size_t AwakeCount() const { return m_awake.size(); }
+    /// Calls `fn(Entity&)` for every gem of the field that may lie within `radius` of `at` (the
+    /// awake ones and those resting in the cells the circle covers); `fn` must not wake or rest gems.
+    template <class Fn> void ForEachNear(engine::Vec2 at, float radius, Fn&& fn) const;
 
     void PhysicsStep() override;
     void OnDestroy() override;
@@ -72,7 +75,10 @@ class GemField : public engine::Behaviour<GemField> {
     static ExpDrop* GemOf(const engine::Ref<ExpDrop>& r) { return r.Get(); }
     static ExpDrop* GemOf(const Resting& r) { return r.gem.Get(); }
     static uint64_t CellOf(engine::Vec2 at);
-    static uint64_t Key(int32_t x, int32_t y);
+    static int32_t CellIndex(float v) { return static_cast<int32_t>(std::floor(v / kCell)); }
+    static uint64_t Key(int32_t x, int32_t y) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+    }
 
     List m_awake;
     std::unordered_map<uint64_t, Cell> m_cells;
@@ -81,5 +87,17 @@ class GemField : public engine::Behaviour<GemField> {
     std::vector<Toucher> m_touchers;
     std::vector<engine::CircleShape*> m_circles;
 };
+
+template <class Fn> void GemField::ForEachNear(engine::Vec2 at, float radius, Fn&& fn) const {
+    for (const engine::Ref<ExpDrop>& r : m_awake)
+        if (const ExpDrop* gem = r.Get()) fn(gem->entity());
+    for (int32_t x = CellIndex(at.x - radius); x <= CellIndex(at.x + radius); ++x)
+        for (int32_t y = CellIndex(at.y - radius); y <= CellIndex(at.y + radius); ++y) {
+            auto it = m_cells.find(Key(x, y));
+            if (it == m_cells.end()) continue;
+            for (const Resting& r : it->second)
+                if (const ExpDrop* gem = r.gem.Get()) fn(gem->entity());
+        }
+}
 
 } // namespace game

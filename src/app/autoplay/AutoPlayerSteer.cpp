@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
 #include "game/pets/Pet_Garbage.h"
+#include "game/pickups/GemField.h"
 
 namespace app {
 
@@ -66,7 +67,7 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
     const float fear = Fear();
     for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"}) {
         const bool gems = tag[0] == 'E';
-        world().Tags().ForEach(tag, [&](Entity* g) {
+        const auto visit = [&](Entity* g) {
             if (!gems && !WantsPet(*g)) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
@@ -81,7 +82,13 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
                 target = p;
                 found = true;
             }
-        });
+        };
+        // Late in a run thousands of gems lie about: the gem field hands over only those that may be in
+        // reach.
+        if (const auto* field = gems ? world().Service<game::GemField>() : nullptr)
+            field->ForEachNear(at, def.pickupRadius, [&](Entity& g) { visit(&g); });
+        else
+            world().Tags().ForEach(tag, visit);
     }
     return found;
 }

@@ -28,8 +28,7 @@ void GemField::OnDestroy() {
 }
 
 uint64_t GemField::CellOf(engine::Vec2 at) {
-    return Key(static_cast<int32_t>(std::floor(at.x / kCell)),
-               static_cast<int32_t>(std::floor(at.y / kCell)));
+    return Key(CellIndex(at.x), CellIndex(at.y));
 }
 
 void GemField::Join(ExpDrop& gem) {

@@ -31,7 +31,7 @@ class GemField : public engine::Behaviour<GemField> {
     static constexpr float kRestMargin = 4;
     /// Game seconds a gem must lie still (no flight, no wall, no push) before it may rest.
     static constexpr float kIdleSeconds = 1;
-    /// Fraction of the awake gems looked at for rest each physics step.
+    /// Each physics step looks at one in this many awake gems for rest.
     static constexpr int kRestSlices = 25;
 
     /// The scene's field; made when there is none.

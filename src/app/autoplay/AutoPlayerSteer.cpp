@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
 #include "game/pets/Pet_Garbage.h"
+#include "game/pickups/GemField.h"
 
 namespace app {
 
@@ -64,21 +65,31 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
     float best = def.pickupRadius;
     bool found = false;
     const float fear = Fear();
-    for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"})
-        world().Tags().ForEach(tag, [&](Entity* g) {
-            if (!WantsPet(*g)) return;
+    for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"}) {
+        const bool gems = tag[0] == 'E';
+        const auto visit = [&](Entity* g) {
+            if (!gems && !WantsPet(*g)) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
+            // A gem costs at least its distance: one no nearer than the best so far needs no danger sum.
+            if (gems && dist >= best) return;
             float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius);
             // Late in a run gems carpet the ground: a chest must outweigh any gem in reach.
-            if (tag[0] != 'E') cost = cost * def.pickupShare - def.pickupBonus;
+            if (!gems) cost = cost * def.pickupShare - def.pickupBonus;
             if (cost < best) {
                 best = cost;
                 target = p;
                 found = true;
             }
-        });
+        };
+        // Late in a run thousands of gems lie about: the gem field hands over only those that may be in
+        // reach.
+        if (const auto* field = gems ? world().Service<game::GemField>() : nullptr)
+            field->ForEachNear(at, def.pickupRadius, [&](Entity& g) { visit(&g); });
+        else
+            world().Tags().ForEach(tag, visit);
+    }
     return found;
 }
 

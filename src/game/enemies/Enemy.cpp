@@ -12,7 +12,7 @@ void Enemy::Start() {
     curHealth = maxHealth;
     curArmor = maxArmor;
     if (isBoss) SetUpBossBar();
-    Every(&Enemy::LookAtPlayer, 0.0f, 0.5f);
+    Every([this] { LookAtPlayer(); }, 0.0f, 0.5f); // `this` alone: copied without an allocation
 }
 
 // The per-life reset: the pool runs it inside Take, before the spawner writes its fields.

@@ -15,7 +15,9 @@ void Enemy_Effect::Start() {
     if (!e) e = Get<Enemy>();
     if (!_spriteRenderer) _spriteRenderer = entity().FindInChildren<engine::SpriteRenderer>(true);
     if (auto* sprite = _spriteRenderer.Get()) startColor = sprite->color;
-    Every(&Enemy_Effect::Effect, 0.0f, kCheckInterval);
+    // Capturing only `this` keeps the call small enough to be copied without an allocation: it
+    // runs for every pooled enemy, live or not, twenty times a second.
+    Every([this] { Effect(); }, 0.0f, kCheckInterval);
 }
 
 void Enemy_Effect::ResetEffects() {

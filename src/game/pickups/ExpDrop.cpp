@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/PlaysoundOnStart.h"
+#include "game/pickups/GemField.h"
 #include "game/pickups/PickupMotion.h"
 #include "game/progression/LevelSystem.h"
 
@@ -12,14 +13,30 @@ namespace game {
 void ExpDrop::OnActivate() {
     moveToPlayer = false;
     sound = true;
+    m_taken = false;
+    // A life that ended resting left its body and shape off.
+    if (engine::Body* body = m_body->Get(); body && !body->Enabled()) body->SetEnabled(true);
+    if (engine::Shape* shape = m_shape->Get(); shape && !shape->Enabled()) shape->SetEnabled(true);
+    GemField& field = GemField::Of(world());
+    m_field = &field;
+    field.Join(*this);
 }
 
 void ExpDrop::Start() {
     _playsoundOnStart = Get<PlaysoundOnStart>();
+    m_body = Get<engine::Body>();
+    m_shape = Get<engine::Shape>();
+}
+
+void ExpDrop::OnDeactivate() {
+    if (GemField* field = m_field->Get()) field->Leave(*this);
+    m_field = nullptr;
 }
 
 void ExpDrop::Update() {
     if (!moveToPlayer) return;
+    if (m_resting)
+        if (GemField* field = m_field->Get()) field->Wake(*this);
     if (const Warrior* hero = war.Get())
         PickupMotion::StepToward(transform(), *hero, kPullSpeed * engine::Time::DeltaTime());
 }
@@ -38,17 +55,21 @@ void ExpDrop::OnSensorBegin(engine::Shape& other) {
             levels->TakeExp(static_cast<float>(expGive));
             levels->SetExpBar();
         }
-        moveToPlayer = false;
-        world().pool().Return(&entity(), 0.15f);
+        Collected();
     }
-    if (obj.HasTag("Pet_Garbage")) {
-        moveToPlayer = false;
-        world().pool().Return(&entity(), 0.15f);
-    }
+    if (obj.HasTag("Pet_Garbage")) Collected();
+}
+
+void ExpDrop::Collected() {
+    moveToPlayer = false;
+    m_taken = true;
+    world().pool().Return(&entity(), 0.15f);
 }
 
 void ExpDrop::OnSensorStay(engine::Shape& other) {
-    if (other.entity().HasTag("Wall")) PickupMotion::OutOfWall(transform(), world().random());
+    if (!other.entity().HasTag("Wall")) return;
+    PickupMotion::OutOfWall(transform(), world().random());
+    m_stirred = world().time().time;
 }
 
 } // namespace game

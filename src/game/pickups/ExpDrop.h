@@ -1,13 +1,16 @@
 #pragma once
 // An experience gem (three sizes differ in expGive and look). Flies to the hero once it touches the
-// magnet zone; collected on touching the hero. Pooled.
+// magnet zone; collected on touching the hero. Pooled. Far from the hero an idle gem rests out of the
+// physics (GemField).
 #include <cstdint>
 
 #include "engine/core/Entity.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
 
 namespace game {
 
+class GemField;
 class LevelSystem;
 class Warrior;
 class PlaysoundOnStart;
@@ -28,8 +31,25 @@ class ExpDrop : public engine::Behaviour<ExpDrop> {
     void OnActivate() override;
     void Start() override;
     void Update() override;
+    void OnDeactivate() override;
     void OnSensorBegin(engine::Shape& other) override;
     void OnSensorStay(engine::Shape& other) override;
+
+  private:
+    friend class GemField;
+
+    void Collected();
+
+    engine::Runtime<engine::Ref<GemField>> m_field;
+    engine::Runtime<engine::Ref<engine::Body>> m_body;
+    engine::Runtime<engine::Ref<engine::Shape>> m_shape;
+    // Where the field keeps it: index in its awake list or in the cell `m_cell` while resting.
+    engine::Runtime<int> m_slot;
+    engine::Runtime<uint64_t> m_cell;
+    engine::Runtime<bool> m_resting;
+    engine::Runtime<bool> m_taken;
+    // Game time it last moved or was put somewhere: idle gems rest only after a while.
+    engine::Runtime<double> m_stirred;
 };
 
 } // namespace game

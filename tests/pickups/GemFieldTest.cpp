@@ -1,0 +1,135 @@
+// Resting gems: a gem left idle far from everything that touches gems leaves the physics, and
+// whatever comes near it (the magnet, the hero's body, the collector pet) meets it in the very step
+// it would have met a gem that never rested; pulled, pooled and taken again it behaves as any gem.
+#include <gtest/gtest.h>
+
+#include "PickupsFixture.h"
+#include "game/pickups/GemField.h"
+
+namespace pickups_test {
+namespace {
+
+constexpr Vec2 kFar{20, 0};
+// Long enough for an idle gem to rest.
+constexpr int kIdleFrames = static_cast<int>(2 * game::GemField::kIdleSeconds / kFrame);
+
+struct ReachCase {
+    const char* name;
+    int godhand; // the magnet's reach; 0: off, only the hero's body collects
+    bool pet;    // the collector pet walks up instead of the hero
+    bool flies;  // met by the magnet: the gem starts flying; otherwise it is collected
+};
+
+// One walk in a world of its own.
+class Walk : public Pickups {
+  public:
+    void TestBody() override {}
+
+    /// Frames of a steady walk toward a gem at kFar until it is met; the gem is dropped before
+    /// the idle wait (and rests) or right after it (and is awake).
+    int FramesUntilMet(const ReachCase& c, bool rested) {
+        prefs.SetInt("PW_Godhand", c.godhand);
+        Start();
+        Entity* walker = c.pet ? MakePet() : hero;
+        Entity* gem = rested ? Take("expDrop", kFar) : nullptr;
+        Tick(kIdleFrames);
+        if (!rested) gem = Take("expDrop", kFar);
+        auto* field = world.Service<game::GemField>();
+        EXPECT_NE(field, nullptr);
+        if (field) EXPECT_EQ(field->RestingCount(), rested ? 1u : 0u);
+        auto* drop = gem->Get<game::ExpDrop>();
+        Vec3 at = walker->transform.Position();
+        for (int frame = 1; frame <= 400; ++frame) {
+            at.x += 0.13f;
+            walker->transform.SetPosition(at);
+            Tick();
+            if (c.flies ? drop->moveToPlayer : !gem->IsSelfActive() || levels->curExp > 0) return frame;
+        }
+        return -1;
+    }
+
+  private:
+    Entity* MakePet() {
+        Entity* pet = world.CreateObject("Pet");
+        pet->SetTag("Pet_Garbage");
+        pet->transform.SetPosition({-10, 0, 0});
+        auto* body = pet->Add<Body>();
+        body->gravityScale = 0;
+        body->bodyType = BodyType::Kinematic;
+        auto* c = pet->Add<CircleShape>();
+        c->radius = 0.6f;
+        c->layer = Layer("HeroSensor");
+        return pet;
+    }
+};
+
+class Reach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(Reach, ARestingGemIsMetInTheSameStepAsAnAwakeOne) {
+    int awake = 0, rested = 0;
+    {
+        Walk walk;
+        awake = walk.FramesUntilMet(GetParam(), false);
+    }
+    {
+        Walk walk;
+        rested = walk.FramesUntilMet(GetParam(), true);
+    }
+    ASSERT_GT(awake, 0);
+    EXPECT_EQ(rested, awake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touchers, Reach,
+                         ::testing::Values(ReachCase{"Magnet", 3, false, true},
+                                           ReachCase{"BigMagnet", 12, false, true},
+                                           ReachCase{"HeroBody", 0, false, false},
+                                           ReachCase{"Pet", 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class GemField : public Pickups {};
+
+TEST_F(GemField, AGemNearTheHeroOrInFlightNeverRests) {
+    prefs.SetInt("PW_Godhand", 2);
+    Start();
+    Entity* near = Take("expDrop", {4, 0});
+    Entity* pulled = Take("expDrop", {-40, 0});
+    auto* drop = pulled->Get<game::ExpDrop>();
+    drop->war = war; // as the collect-all item does
+    drop->moveToPlayer = true;
+    Tick(kIdleFrames);
+    EXPECT_TRUE(near->Get<CircleShape>()->Enabled());
+    EXPECT_EQ(world.Service<game::GemField>()->RestingCount(), 0u);
+}
+
+TEST_F(GemField, APulledRestingGemFliesInAndIsCollected) {
+    Start();
+    Entity* gem = Take("expDrop", kFar);
+    Tick(kIdleFrames);
+    ASSERT_FALSE(gem->Get<CircleShape>()->Enabled()) << "it rests";
+    auto* drop = gem->Get<game::ExpDrop>();
+    drop->war = war;
+    drop->moveToPlayer = true;
+    drop->sound = false;
+    Tick(kIdleFrames);
+    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>(drop->expGive));
+    EXPECT_FALSE(gem->IsSelfActive());
+}
+
+TEST_F(GemField, AGemPooledWhileRestingIsWholeInItsNextLife) {
+    Start();
+    Entity* gem = Take("expDrop", kFar);
+    Tick(kIdleFrames);
+    ASSERT_EQ(world.Service<game::GemField>()->RestingCount(), 1u);
+    world.pool().Return(gem);
+    Tick();
+    EXPECT_EQ(world.Service<game::GemField>()->RestingCount(), 0u);
+    Entity* again = Take("expDrop", {0, 0});
+    ASSERT_EQ(again, gem) << "the pool hands the same gem out again";
+    EXPECT_TRUE(again->Get<CircleShape>()->Enabled());
+    EXPECT_TRUE(again->Get<Body>()->Enabled());
+    Tick(2);
+    EXPECT_GT(levels->curExp, 0);
+}
+
+} // namespace
+} // namespace pickups_test

@@ -188,7 +188,10 @@ void Scheduler::RunGameHeap(double now) {
             if (!repeating) CancelTimed({e.slot, e.generation});
             continue;
         }
-        std::function<void()> fn = repeating ? m_timed[e.slot].fn : std::move(m_timed[e.slot].fn);
+        // Held out of the table while it runs (the call may cancel itself or add calls that grow the
+        // table); a repeating call goes back unless it was cancelled meanwhile. Moving, not copying,
+        // keeps a repeating call free of an allocation each time.
+        std::function<void()> fn = std::move(m_timed[e.slot].fn);
         if (!repeating) CancelTimed({e.slot, e.generation});
         try {
             fn();
@@ -197,6 +200,7 @@ void Scheduler::RunGameHeap(double now) {
         } catch (...) {
             log::Error("delayed call threw");
         }
+        if (repeating && IsAlive(TimedId{e.slot, e.generation})) m_timed[e.slot].fn = std::move(fn);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Recorder.h"
 
 using namespace engine;
@@ -128,4 +130,29 @@ TEST_F(SchedulerTest, FrameAndRealTimeWaits) {
     EXPECT_FALSE(w->realDone);
     Run(2);
     EXPECT_TRUE(w->realDone);
+}
+
+// A repeating call runs from the scheduler's own table: it may cancel itself, or add enough calls to
+// grow the table, and it keeps what it captured from one run to the next.
+TEST_F(SchedulerTest, ARepeatingCallSurvivesWhatItDoesWhileRunning) {
+    TimedId self{};
+    self = t->Every(
+        [this, &self] {
+            if (++t->repeats == 3) t->CancelTimed(self);
+        },
+        0.1f, 0.1f);
+    auto counter = std::make_shared<int>(0);
+    int added = 0;
+    t->Every(
+        [this, counter, &added] {
+            ++*counter;
+            for (int i = 0; i < 64; ++i, ++added)
+                t->After([] {}, 5.0f);
+        },
+        0.1f, 0.1f);
+    Run(6);
+    EXPECT_EQ(t->repeats, 3);
+    EXPECT_EQ(*counter, 6);
+    EXPECT_EQ(counter.use_count(), 2) << "the repeating call still holds its capture";
+    EXPECT_EQ(added, 6 * 64);
 }

@@ -1,6 +1,6 @@
 // No interactive widget of the real scenes covers another at the window sizes players use: the run's
 // HUD with a full row of learnt skills, the pause screen with each side panel, the level-up cards and
-// the main menu, at 800 x 480, 1280 x 720 and 1920 x 1080.
+// the main menu, at 800 x 480, 800 x 600, 1280 x 720 and 1920 x 1080.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,7 +28,7 @@ using engine::RectF;
 struct Size {
     int w, h;
 };
-const Size kSizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+const Size kSizes[] = {{800, 480}, {800, 600}, {1280, 720}, {1920, 1080}};
 
 struct Widget {
     std::string name;
@@ -101,6 +101,22 @@ class WidgetOverlap : public ::testing::TestWithParam<Size> {
                     << widgets[j].rect.h << ")";
         }
     }
+    /// The open side panel covers none of the pause window's buttons.
+    void ExpectPanelBesidePause() {
+        Entity* pause = platform->world().Find("PanelCanvas/PausePanel");
+        ASSERT_NE(pause, nullptr);
+        std::vector<engine::UiSelectable*> buttons;
+        pause->FindAllInChildren(buttons);
+        for (const char* name : {"StatsTable", "Inventory", "MagicBook", "Setting"}) {
+            Entity* panel = platform->world().Find(std::string("PanelCanvas/") + name);
+            if (!panel) continue;
+            const RectF p = panel->Get<engine::RectTransform>()->ScreenRect();
+            for (engine::UiSelectable* b : buttons)
+                EXPECT_FALSE(Overlap(p, b->Get<engine::RectTransform>()->ScreenRect()))
+                    << "at " << GetParam().w << "x" << GetParam().h << ": side panel " << name
+                    << " covers the pause window's " << b->entity().name;
+        }
+    }
     game::LevelSystem* Levels() {
         Entity* hero = platform->world().FindByTag("Player");
         return hero ? hero->Get<game::LevelSystem>() : nullptr;
@@ -128,6 +144,7 @@ TEST_P(WidgetOverlap, RunHudWithEveryIconPauseScreenAndCards) {
         (gui->*open)();
         Frames(2);
         ExpectApart(Live("PanelCanvas"), "the pause screen with a side panel");
+        ExpectPanelBesidePause();
     }
     gui->Continue();
     Frames(1);

@@ -79,6 +79,17 @@ TEST(EdgeMarkerPlace, OnTheInsetBandTowardsTheTarget) {
             EXPECT_NEAR(spot->at.y, c.at.y, 1e-3f);
         }
     }
+    // A deeper band at the top keeps markers off the level bar and the clock; the other edges stay.
+    const auto above = game::EdgeMarkers::Place({640, 2000}, size, 40, 132);
+    ASSERT_TRUE(above.has_value());
+    EXPECT_NEAR(above->at.y, 720 - 132, 1e-3f);
+    EXPECT_NEAR(above->at.x, 640, 1e-3f);
+    const auto upLeft = game::EdgeMarkers::Place({-1000, 2000}, size, 40, 132);
+    ASSERT_TRUE(upLeft.has_value());
+    EXPECT_LE(upLeft->at.y, 720 - 132 + 1e-3f);
+    const auto below = game::EdgeMarkers::Place({640, -90}, size, 40, 132);
+    ASSERT_TRUE(below.has_value());
+    EXPECT_NEAR(below->at.y, 40, 1e-3f);
 }
 
 // A boss and an unopened chest far off screen get a marker each, in their colours and on the

@@ -54,6 +54,7 @@ void BuildMarkers(World& world, Entity* hud, const RunAlertsDef& def, game::Edge
     markers.bossColor = def.bossColor;
     markers.chestColor = def.chestColor;
     markers.inset = def.inset;
+    markers.topInset = def.topInset;
 }
 
 } // namespace

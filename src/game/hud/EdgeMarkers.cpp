@@ -12,11 +12,14 @@
 
 namespace game {
 
-std::optional<EdgeMarkers::Spot> EdgeMarkers::Place(engine::Vec2 target, engine::Vec2 size, float inset) {
+std::optional<EdgeMarkers::Spot> EdgeMarkers::Place(engine::Vec2 target, engine::Vec2 size, float inset,
+                                                    float topInset) {
     if (target.x >= 0 && target.x <= size.x && target.y >= 0 && target.y <= size.y) return std::nullopt;
+    if (topInset < 0) topInset = inset;
     const engine::Vec2 centre = size * 0.5f;
     const engine::Vec2 d = target - centre;
-    const float halfW = std::max(1.0f, centre.x - inset), halfH = std::max(1.0f, centre.y - inset);
+    const float halfW = std::max(1.0f, centre.x - inset);
+    const float halfH = std::max(1.0f, d.y > 0 ? centre.y - topInset : centre.y - inset);
     // Scale the direction down until it touches the inset band.
     const float tx = std::abs(d.x) > 1e-4f ? halfW / std::abs(d.x) : 1e9f;
     const float ty = std::abs(d.y) > 1e-4f ? halfH / std::abs(d.y) : 1e9f;
@@ -57,7 +60,7 @@ void EdgeMarkers::AfterFrame() {
         for (const Target& t : m_targets) {
             if (used >= markers.size()) break;
             const engine::Vec2 px = view.WorldToScreen({t.position.x, t.position.y});
-            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset);
+            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset, topInset);
             if (!spot) continue;
             const Marker& m = markers[used++];
             if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr)

@@ -36,13 +36,17 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     engine::Color bossColor = engine::Color::White(), chestColor = engine::Color::White();
     /// Canvas units between a marker's centre and the screen's edge.
     float inset = 44;
+    /// The same for the top edge, where the HUD's bar and clock sit.
+    float topInset = 44;
 
     /// After the camera has followed the hero.
     void AfterFrame() override;
 
     /// The spot for a target at `target` (canvas units, y up) on a screen of `size` seen from its
-    /// centre; empty when the target is on screen.
-    static std::optional<Spot> Place(engine::Vec2 target, engine::Vec2 size, float inset);
+    /// centre; empty when the target is on screen. `topInset` (`inset` when below 0) is the band's
+    /// distance from the top edge.
+    static std::optional<Spot> Place(engine::Vec2 target, engine::Vec2 size, float inset,
+                                     float topInset = -1);
 
   private:
     struct Target {

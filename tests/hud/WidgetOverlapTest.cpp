@@ -165,6 +165,45 @@ TEST_P(WidgetOverlap, MainMenu) {
     ExpectApart(Live("MenuCanvas"), "the main menu");
 }
 
+// Every menu panel fits the window, the wide ones (the shop, the hero row) on 4:3 windows too.
+TEST_P(WidgetOverlap, MenuPanelsStayOnScreen) {
+    platform->world().LoadSceneNow(0);
+    platform->input().SetWindowSize(GetParam().w, GetParam().h);
+    Frames(2);
+    struct Panel {
+        const char* canvas;
+        const char* root;
+    };
+    const Panel panels[] = {{"MenuCanvas", "ChooseCharacter"},
+                            {"PowerUpCanvas", "PowerUp"},
+                            {"StatisticsCanvas", "Statistics"},
+                            {"SettingsCanvas", "Settings"},
+                            {"ChooseMapCanvas", "ChooseMap"}};
+    for (const Panel& p : panels) {
+        Entity* canvas = nullptr;
+        for (Entity* root : platform->world().Roots())
+            if (root->name == p.canvas) canvas = root;
+        ASSERT_NE(canvas, nullptr) << p.canvas;
+        engine::Transform* panel = canvas->transform.Find(p.root);
+        ASSERT_NE(panel, nullptr) << p.root;
+        engine::Transform* menu = canvas->transform.Find("Menu");
+        Entity* main = menu && panel->entity().name == "ChooseCharacter" ? &menu->entity() : nullptr;
+        if (main) main->Activate(false);
+        panel->entity().Activate(true);
+        Frames(2);
+        ExpectApart(Live(p.canvas), std::string("the menu's ") + p.root);
+        if (engine::Transform* window = panel->Find("Window")) {
+            const RectF r = window->entity().Get<engine::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(r.x >= -0.5f && r.x + r.w <= GetParam().w + 0.5f && r.y >= -0.5f &&
+                        r.y + r.h <= GetParam().h + 0.5f)
+                << "the menu's " << p.root << " window leaves the " << GetParam().w << "x" << GetParam().h
+                << " window";
+        }
+        panel->entity().Activate(false);
+        if (main) main->Activate(true);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WidgetOverlap, ::testing::ValuesIn(kSizes), [](const auto& info) {
     return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
 });

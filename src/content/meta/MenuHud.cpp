@@ -1,5 +1,6 @@
 #include "content/meta/MenuHud.h"
 
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +75,7 @@ MenuModal MakeModal(World& world, const std::string& name, int order, engine::Ve
     Blocker(world, root);
     engine::UiImage* window =
         TitledPanel(world, root, "Window", kCentre, {0, 0}, size, title, engine::kDefaultTheme.accent);
+    window->entity().Add<FitCanvas>();
     root->Activate(false);
     return {root, &window->entity()};
 }

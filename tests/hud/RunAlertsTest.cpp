@@ -128,6 +128,17 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     EXPECT_EQ(list[0]->arrow->color, markers->bossColor);
     EXPECT_EQ(list[1]->arrow->lookName, "ui_edge_arrow_2") << "the chest is above";
     EXPECT_EQ(list[1]->icon->lookName, markers->chestIcon);
+    // The boss shows its bar at the top; the chest's marker keeps below it.
+    int barParts = 0;
+    for (const auto& part : markers->keepBelow) {
+        ASSERT_TRUE(part);
+        if (!part->IsActiveInTree()) continue;
+        ++barParts;
+        const engine::RectF bar = part->Get<engine::RectTransform>()->ScreenRect();
+        const engine::RectF mark = list[1]->root->Get<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(mark.y, bar.y + bar.h) << part->name << " is covered by the chest's marker";
+    }
+    EXPECT_GT(barParts, 0) << "the boss bar shows";
 
     boss->SetTag("Die");                                        // as a boss that died
     chest->transform.SetPosition(hero + engine::Vec3{1, 0, 0}); // on screen

@@ -44,6 +44,18 @@ void EdgeMarkers::CollectTargets() {
     }
 }
 
+float EdgeMarkers::TopInset(float scale) const {
+    float top = topInset;
+    for (const engine::Ref<engine::Entity>& ref : keepBelow) {
+        const engine::Entity* panel = ref.Get();
+        const auto* rt = panel && panel->IsActiveInTree() ? panel->Get<engine::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const engine::RectF r = rt->ScreenRect();
+        top = std::max(top, (r.y + r.h) / scale + clearGap);
+    }
+    return top;
+}
+
 void EdgeMarkers::AfterFrame() {
     CollectTargets();
     const engine::CameraFollow* cam = engine::CameraFollow::Main(world());
@@ -57,10 +69,11 @@ void EdgeMarkers::AfterFrame() {
         const float scale = canvas->ScaleFactor();
         const engine::Camera2D view = cam->View(static_cast<int>(screen.x), static_cast<int>(screen.y));
         const engine::Vec2 size = canvas->Size();
+        const float top = TopInset(scale);
         for (const Target& t : m_targets) {
             if (used >= markers.size()) break;
             const engine::Vec2 px = view.WorldToScreen({t.position.x, t.position.y});
-            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset, topInset);
+            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset, top);
             if (!spot) continue;
             const Marker& m = markers[used++];
             if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr)

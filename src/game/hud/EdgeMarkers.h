@@ -38,6 +38,10 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     float inset = 44;
     /// The same for the top edge, where the HUD's bar and clock sit.
     float topInset = 44;
+    /// Panels that come and go at the top (the boss bar): while one shows, top markers keep below
+    /// it, their centres `clearGap` canvas units under its lower edge.
+    std::vector<engine::Ref<engine::Entity>> keepBelow;
+    float clearGap = 32;
 
     /// After the camera has followed the hero.
     void AfterFrame() override;
@@ -56,6 +60,8 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     std::vector<Target> m_targets;
     std::vector<engine::Entity*> m_found;
     void CollectTargets();
+    /// The top band's inset for this frame: `topInset`, or deeper under a shown `keepBelow` panel.
+    float TopInset(float scale) const;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/ShopPlayer.h"
 #include "content/Boot.h"
+#include "content/meta/PreferenceCheck.h"
 #include "content/spawning/SpawnDirectors.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -131,6 +132,8 @@ bool Session::Start() {
         std::fprintf(stderr, "hordebreak: %s\n", error.c_str());
         return false;
     }
+    for (const std::string& note : content::CheckPreferences(s.platform->prefs()))
+        engine::log::Warn(note);
     content::StartGame(*s.platform, boot);
     return true;
 }

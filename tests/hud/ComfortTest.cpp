@@ -10,9 +10,11 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiDropdown.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSlider.h"
 #include "game/hero/Warrior.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/hud/ScreenShake.h"
@@ -121,12 +123,17 @@ TEST_F(ComfortRun, VolumesAndTheHudSizeFollowTheRunsSettings) {
     Gui()->ActivePauseMenu();
     Gui()->ActiveSetting();
     Frame();
-    engine::Entity* musicRow = Row("Row_Music");
+    engine::Entity* musicRow = Row("Row_Music volume");
     ASSERT_NE(musicRow, nullptr);
     engine::UiButton* down = nullptr;
-    for (engine::Transform* child : musicRow->transform.Children())
+    engine::UiSlider* bar = nullptr;
+    for (engine::Transform* child : musicRow->transform.Children()) {
         if (child->entity().name == "VolumeDown") down = child->entity().Get<engine::UiButton>();
+        if (child->entity().name == "Volume") bar = child->entity().Get<engine::UiSlider>();
+    }
     ASSERT_NE(down, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(bar->Get<engine::RectTransform>()->ScreenRect().w, 120) << "a bar long enough to read";
     down->Click();
     down->Click();
     Frame();

@@ -79,6 +79,17 @@ TEST(EdgeMarkerPlace, OnTheInsetBandTowardsTheTarget) {
             EXPECT_NEAR(spot->at.y, c.at.y, 1e-3f);
         }
     }
+    // A deeper band at the top keeps markers off the level bar and the clock; the other edges stay.
+    const auto above = game::EdgeMarkers::Place({640, 2000}, size, 40, 132);
+    ASSERT_TRUE(above.has_value());
+    EXPECT_NEAR(above->at.y, 720 - 132, 1e-3f);
+    EXPECT_NEAR(above->at.x, 640, 1e-3f);
+    const auto upLeft = game::EdgeMarkers::Place({-1000, 2000}, size, 40, 132);
+    ASSERT_TRUE(upLeft.has_value());
+    EXPECT_LE(upLeft->at.y, 720 - 132 + 1e-3f);
+    const auto below = game::EdgeMarkers::Place({640, -90}, size, 40, 132);
+    ASSERT_TRUE(below.has_value());
+    EXPECT_NEAR(below->at.y, 40, 1e-3f);
 }
 
 // A boss and an unopened chest far off screen get a marker each, in their colours and on the
@@ -117,6 +128,17 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     EXPECT_EQ(list[0]->arrow->color, markers->bossColor);
     EXPECT_EQ(list[1]->arrow->lookName, "ui_edge_arrow_2") << "the chest is above";
     EXPECT_EQ(list[1]->icon->lookName, markers->chestIcon);
+    // The boss shows its bar at the top; the chest's marker keeps below it.
+    int barParts = 0;
+    for (const auto& part : markers->keepBelow) {
+        ASSERT_TRUE(part);
+        if (!part->IsActiveInTree()) continue;
+        ++barParts;
+        const engine::RectF bar = part->Get<engine::RectTransform>()->ScreenRect();
+        const engine::RectF mark = list[1]->root->Get<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(mark.y, bar.y + bar.h) << part->name << " is covered by the chest's marker";
+    }
+    EXPECT_GT(barParts, 0) << "the boss bar shows";
 
     boss->SetTag("Die");                                        // as a boss that died
     chest->transform.SetPosition(hero + engine::Vec3{1, 0, 0}); // on screen

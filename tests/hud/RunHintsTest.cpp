@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiToggle.h"
 #include "game/hud/FirstRunHints.h"
 #include "game/hud/GUI_Manager.h"
+#include "game/meta/Comfort.h"
 #include "support/RealRun.h"
 
 namespace {
@@ -44,6 +47,18 @@ TEST_F(RunHints, MovingHintSpeaksOfTheDeviceInUse) {
         EXPECT_EQ(Hints()->t_hint->text, Hints()->*c.text);
         EXPECT_FALSE(Hints()->t_hint->text.empty());
     }
+}
+
+// The hint sits low, clear of the hero in the screen's middle, even with the HUD at its largest.
+TEST_F(RunHints, TheHintLeavesTheHerosSurroundingsClear) {
+    Boot(test_support::DebugRun(2));
+    W().Service<game::Comfort>()->uiScale = 1.5f;
+    RunTo(Hints()->firstDelay + 0.1);
+    ASSERT_TRUE(PlateShown());
+    const engine::RectF plate = Hints()->plate->Get<engine::RectTransform>()->ScreenRect();
+    const engine::Vec2 screen = Hints()->plate->Get<engine::RectTransform>()->GetCanvas()->ScreenSize();
+    EXPECT_GE(plate.y, screen.y * 0.72f) << "the plate's top edge is " << plate.y << " of " << screen.y;
+    EXPECT_LE(plate.y + plate.h, screen.y);
 }
 
 TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {

@@ -1,6 +1,6 @@
 // No interactive widget of the real scenes covers another at the window sizes players use: the run's
 // HUD with a full row of learnt skills, the pause screen with each side panel, the level-up cards and
-// the main menu, at 800 x 480, 1280 x 720 and 1920 x 1080.
+// the main menu, at 800 x 480, 800 x 600, 1280 x 720 and 1920 x 1080.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,7 @@ using engine::RectF;
 struct Size {
     int w, h;
 };
-const Size kSizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+const Size kSizes[] = {{800, 480}, {800, 600}, {1280, 720}, {1920, 1080}};
 
 struct Widget {
     std::string name;
@@ -82,6 +82,22 @@ class WidgetOverlap : public test_support::RealRun, public ::testing::WithParamI
                     << widgets[j].rect.h << ")";
         }
     }
+    /// The open side panel covers none of the pause window's buttons.
+    void ExpectPanelBesidePause() {
+        Entity* pause = platform->world().Find("PanelCanvas/PausePanel");
+        ASSERT_NE(pause, nullptr);
+        std::vector<engine::UiSelectable*> buttons;
+        pause->FindAllInChildren(buttons);
+        for (const char* name : {"StatsTable", "Inventory", "MagicBook", "Setting"}) {
+            Entity* panel = platform->world().Find(std::string("PanelCanvas/") + name);
+            if (!panel) continue;
+            const RectF p = panel->Get<engine::RectTransform>()->ScreenRect();
+            for (engine::UiSelectable* b : buttons)
+                EXPECT_FALSE(Overlap(p, b->Get<engine::RectTransform>()->ScreenRect()))
+                    << "at " << GetParam().w << "x" << GetParam().h << ": side panel " << name
+                    << " covers the pause window's " << b->entity().name;
+        }
+    }
     game::LevelSystem* Levels() {
         Entity* hero = platform->world().FindByTag("Player");
         return hero ? hero->Get<game::LevelSystem>() : nullptr;
@@ -106,6 +122,7 @@ TEST_P(WidgetOverlap, RunHudWithEveryIconPauseScreenAndCards) {
         (gui->*open)();
         Frames(2);
         ExpectApart(Live("PanelCanvas"), "the pause screen with a side panel");
+        ExpectPanelBesidePause();
     }
     gui->Continue();
     Frames(1);
@@ -124,6 +141,45 @@ TEST_P(WidgetOverlap, MainMenu) {
     platform->input().SetWindowSize(GetParam().w, GetParam().h);
     Frames(3);
     ExpectApart(Live("MenuCanvas"), "the main menu");
+}
+
+// Every menu panel fits the window, the wide ones (the shop, the hero row) on 4:3 windows too.
+TEST_P(WidgetOverlap, MenuPanelsStayOnScreen) {
+    platform->world().LoadSceneNow(0);
+    platform->input().SetWindowSize(GetParam().w, GetParam().h);
+    Frames(2);
+    struct Panel {
+        const char* canvas;
+        const char* root;
+    };
+    const Panel panels[] = {{"MenuCanvas", "ChooseCharacter"},
+                            {"PowerUpCanvas", "PowerUp"},
+                            {"StatisticsCanvas", "Statistics"},
+                            {"SettingsCanvas", "Settings"},
+                            {"ChooseMapCanvas", "ChooseMap"}};
+    for (const Panel& p : panels) {
+        Entity* canvas = nullptr;
+        for (Entity* root : platform->world().Roots())
+            if (root->name == p.canvas) canvas = root;
+        ASSERT_NE(canvas, nullptr) << p.canvas;
+        engine::Transform* panel = canvas->transform.Find(p.root);
+        ASSERT_NE(panel, nullptr) << p.root;
+        engine::Transform* menu = canvas->transform.Find("Menu");
+        Entity* main = menu && panel->entity().name == "ChooseCharacter" ? &menu->entity() : nullptr;
+        if (main) main->Activate(false);
+        panel->entity().Activate(true);
+        Frames(2);
+        ExpectApart(Live(p.canvas), std::string("the menu's ") + p.root);
+        if (engine::Transform* window = panel->Find("Window")) {
+            const RectF r = window->entity().Get<engine::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(r.x >= -0.5f && r.x + r.w <= GetParam().w + 0.5f && r.y >= -0.5f &&
+                        r.y + r.h <= GetParam().h + 0.5f)
+                << "the menu's " << p.root << " window leaves the " << GetParam().w << "x" << GetParam().h
+                << " window";
+        }
+        panel->entity().Activate(false);
+        if (main) main->Activate(true);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WidgetOverlap, ::testing::ValuesIn(kSizes), [](const auto& info) {

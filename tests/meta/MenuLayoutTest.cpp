@@ -8,6 +8,7 @@
 #include "content/meta/MenuHud.h"
 #include "content/meta/PowerUpCatalog.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -32,6 +33,30 @@ TEST(MenuLayout, ModalsSitOnTheirOwnCanvasesAndStartHidden) {
     }
     EXPECT_GT(CanvasOf(menu.noticePanel.Get())->sortingOrder,
               CanvasOf(menu.settingsPanel.Get())->sortingOrder);
+}
+
+// The title never runs under the records plate or the gold plate, on wide windows or on 4:3 ones.
+TEST(MenuLayout, TitleKeepsBetweenTheCornerPlates) {
+    engine::World world;
+    const content::MenuRefs menu = content::BuildMenuHud(world);
+    ASSERT_TRUE(menu.title && menu.goldText);
+    EXPECT_TRUE(menu.title->shrinkToFit);
+    const engine::Entity* records = nullptr;
+    for (engine::Transform* child : menu.title->entity().transform.Parent()->Children())
+        if (child->entity().name == "Records") records = &child->entity();
+    ASSERT_NE(records, nullptr);
+    const engine::Entity* gold = &menu.goldText->entity().transform.Parent()->entity();
+    for (engine::Vec2 screen : {engine::Vec2{800, 600}, engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
+                                engine::Vec2{1920, 1080}}) {
+        menu.canvas->SetScreenSize(screen);
+        const engine::RectF title = menu.title->Get<engine::RectTransform>()->ScreenRect();
+        for (const engine::Entity* plate : {records, gold}) {
+            const engine::RectF p = plate->Get<engine::RectTransform>()->ScreenRect();
+            const bool apart = title.x + title.w <= p.x || p.x + p.w <= title.x || title.y + title.h <= p.y ||
+                               p.y + p.h <= title.y;
+            EXPECT_TRUE(apart) << plate->name << " at " << screen.x << "x" << screen.y;
+        }
+    }
 }
 
 TEST(MenuLayout, ShopAndSettingsHoldEveryControl) {

@@ -144,6 +144,31 @@ TEST_P(OpenStatsBy, ThePauseMenusStatsButtonWorksWithoutAPointer) {
     EXPECT_FALSE(StatsPanel()->IsSelfActive());
 }
 
+// Right from the Settings button goes into the side panel it opened, and its switches take Enter / A.
+TEST_P(OpenStatsBy, TheSettingsPanelsSwitchesCanBeReachedWithoutAPointer) {
+    Step(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(gui->Pause->IsSelfActive());
+    for (int i = 0; i < 8 && FocusedLabel() != "Settings" && FocusedLabel() != "Magic Book"; ++i)
+        Step(SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (FocusedLabel() == "Magic Book") Step(SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(FocusedLabel(), "Settings");
+    Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(gui->Setting->IsSelfActive());
+    Step(SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    engine::UiSelectable* focused = platform->ui().Focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->entity().transform.IsChildOf(&gui->Setting->transform))
+        << "the focus is on " << focused->entity().name;
+    // It lands level with the button, near the panel's foot; the switch is a few rows up.
+    for (int i = 0; i < 12 && platform->ui().Focused() != ToggleIn("Row_Screen shake"); ++i)
+        Step(SDL_SCANCODE_UP, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    engine::UiToggle* shake = ToggleIn("Row_Screen shake");
+    ASSERT_EQ(platform->ui().Focused(), shake);
+    const bool before = shake->isOn;
+    Step(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_NE(shake->isOn, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, OpenStatsBy, ::testing::Values(Device::Keyboard, Device::Gamepad));
 
 TEST_F(StatsTableFlow, TheRunsSettingsSwitchMusicEffectsAndDamageNumbers) {

@@ -54,6 +54,7 @@ void BuildMarkers(World& world, Entity* hud, const RunAlertsDef& def, game::Edge
     markers.bossColor = def.bossColor;
     markers.chestColor = def.chestColor;
     markers.inset = def.inset;
+    markers.topInset = def.topInset;
 }
 
 } // namespace
@@ -76,6 +77,8 @@ RunAlertsRefs BuildRunAlerts(World& world, const RunHudRefs& hud, game::SpawnDir
     auto* markers = host->Add<game::EdgeMarkers>();
     markers->director = director;
     BuildMarkers(world, parent, def, *markers);
+    for (const auto& part : hud.bossChill)
+        markers->keepBelow.push_back(part);
     out.markers = markers;
     return out;
 }

@@ -24,6 +24,8 @@ struct RunAlertsDef {
     float markerSize = 54;
     /// Reference px from a marker's centre to the screen's edge.
     float inset = 40;
+    /// The same at the top edge: below the level bar and the clock, which markers would cover.
+    float topInset = 132;
     engine::Color bossColor = engine::Color::Hex(0xFF5A4A);
     engine::Color chestColor = engine::Color::Hex(0xFFC940);
     const char* bossIcon = "icon_skull";

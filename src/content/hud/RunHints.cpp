@@ -20,7 +20,7 @@ game::FirstRunHints* BuildRunHints(engine::World& world, const RunHudRefs& hud, 
                                    const RunHintsDef& def) {
     Entity* parent = hud.hud.Get();
     if (!parent) return nullptr;
-    engine::UiImage* plate = Box(world, parent, "Hint", kBottom, {0, 150}, {820, 60}, kPlate, 14);
+    engine::UiImage* plate = Box(world, parent, "Hint", kBottom, {0, def.bottomGap}, {820, 60}, kPlate, 14);
     plate->borderWidth = 2;
     plate->borderColor = kEdge;
     Icon(world, &plate->entity(), "Icon", kLeft, {14, 0}, {34, 34}, "ui_star");

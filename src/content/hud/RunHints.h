@@ -17,6 +17,9 @@ struct RunHintsDef {
     const char* chests = "Chests give items and combos: walk into one to open it";
     float firstDelay = 1.5f;
     float showSeconds = 6;
+    /// Reference px from the screen's foot to the hint's: low enough to leave the hero's
+    /// surroundings clear at the largest HUD size.
+    float bottomGap = 48;
 };
 
 game::FirstRunHints* BuildRunHints(engine::World& world, const RunHudRefs& hud, engine::Entity* hero,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/PauseRoom.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 
@@ -77,6 +78,9 @@ void Pause(World& world, Entity* canvas, RunHudRefs& out) {
     out.inventory = Side(world, canvas, "Inventory", "Inventory", false);
     out.magicBook = Side(world, canvas, "MagicBook", "Magic Book", true);
     out.settings = Side(world, canvas, "Setting", "Settings", false);
+    auto* room = out.pause.root->Add<PauseRoom>();
+    room->window = window;
+    room->sidePanels = {out.stats.root, out.inventory.root, out.magicBook.root, out.settings.root};
 }
 
 void Lose(World& world, Entity* canvas, RunHudRefs& out) {

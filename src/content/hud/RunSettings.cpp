@@ -17,12 +17,14 @@ using namespace content::ui;
 using engine::World;
 
 struct RunSettingsDef {
-    float panelHeight = 548;
-    float rowHeight = 46;
-    float rowStep = 52;
+    float panelHeight = 572;
+    float rowHeight = 40;
+    float rowStep = 44;
     int captionFont = 19;
     float captionWidth = 158;
-    Vec2 toggleSize{86, 36};
+    Vec2 toggleSize{86, 34};
+    /// The volume bars get a row of their own under their switch: beside it they were a dot.
+    float volumeBarWidth = 180;
 };
 constexpr RunSettingsDef kSettings;
 
@@ -49,21 +51,23 @@ RunSettingsRefs BuildRunSettings(World& world, const RunHudRefs& hud, game::GUI_
     if (!root || !panel.body) return out;
     sidepanel::FitHeight(panel, kSettings.panelHeight);
 
-    engine::UiToggle* music = SwitchRow(world, panel, 0, "Music");
-    engine::UiToggle* effects = SwitchRow(world, panel, 1, "Sound effects", "Effects");
-    engine::UiToggle* numbers = SwitchRow(world, panel, 2, "Damage numbers");
-    engine::UiToggle* hints = SwitchRow(world, panel, 3, "First-run hints");
     ComfortRefs comfort;
-    const float volumeRight = 8 + kSettings.toggleSize.x + 6;
-    AddVolume(world, &music->entity().transform.Parent()->entity(), volumeRight, 22, comfort.music,
-              comfort.musicDown, comfort.musicUp);
-    AddVolume(world, &effects->entity().transform.Parent()->entity(), volumeRight, 22, comfort.effects,
-              comfort.effectsDown, comfort.effectsUp);
-    comfort.shake = SwitchRow(world, panel, 4, "Screen shake");
-    comfort.flashing = SwitchRow(world, panel, 5, "Reduce flashing");
-    comfort.focus = SwitchRow(world, panel, 6, "Pause when away");
+    auto volumeRow = [&](int index, const char* name, engine::Ref<engine::UiSlider>& bar,
+                         engine::Ref<engine::UiButton>& down, engine::Ref<engine::UiButton>& up) {
+        Entity* row = sidepanel::Row(world, panel, index, kSettings.rowHeight, kSettings.rowStep, name);
+        AddVolume(world, row, 8, kSettings.volumeBarWidth, bar, down, up);
+    };
+    engine::UiToggle* music = SwitchRow(world, panel, 0, "Music");
+    volumeRow(1, "Row_Music volume", comfort.music, comfort.musicDown, comfort.musicUp);
+    engine::UiToggle* effects = SwitchRow(world, panel, 2, "Sound effects", "Effects");
+    volumeRow(3, "Row_Effects volume", comfort.effects, comfort.effectsDown, comfort.effectsUp);
+    engine::UiToggle* numbers = SwitchRow(world, panel, 4, "Damage numbers");
+    engine::UiToggle* hints = SwitchRow(world, panel, 5, "First-run hints");
+    comfort.shake = SwitchRow(world, panel, 6, "Screen shake");
+    comfort.flashing = SwitchRow(world, panel, 7, "Reduce flashing");
+    comfort.focus = SwitchRow(world, panel, 8, "Pause when away");
     Entity* scaleRow =
-        sidepanel::Row(world, panel, 7, kSettings.rowHeight, kSettings.rowStep, "Row_HUD size");
+        sidepanel::Row(world, panel, 9, kSettings.rowHeight, kSettings.rowStep, "Row_HUD size");
     sidepanel::Caption(world, scaleRow, 12, kSettings.captionWidth, "HUD size", kSettings.captionFont)
         ->color = Color::White();
     auto* scale = Node(world, scaleRow, "Dropdown", kRight, {-8, 0}, {120, 36})->Add<engine::UiDropdown>();

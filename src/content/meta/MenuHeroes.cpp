@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/MenuHud.h"
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/TextFormat.h"
@@ -139,6 +140,7 @@ void BuildHeroChoice(World& world, Entity* canvas, const MenuHudDef& def, MenuRe
           kMuted)
         ->bold = false;
     Entity* row = Node(world, panel, "Heroes", kCentre, {0, 100}, {1150, 206});
+    row->Add<FitCanvas>();
     for (size_t i = 0; i < kHeroCards.size(); ++i) {
         const float x = (static_cast<float>(i) - 3.0f) * 164.0f;
         const int price = i == 5 ? def.prices.pirceAberlis : def.prices.pirceDoctor;

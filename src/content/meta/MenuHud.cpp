@@ -1,7 +1,9 @@
 #include "content/meta/MenuHud.h"
 
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -12,11 +14,19 @@ using engine::World;
 
 constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kPlate{0.02f, 0.03f, 0.07f, 0.62f};
+// The title keeps between the records (top left) and the gold (top right); on a 4:3 window the
+// canvas is narrower and the title shrinks instead of running under both plates.
+constexpr float kTitleSideInset = 272;
 
 void Header(World& world, Entity* main, MenuRefs& out) {
     out.title =
         Label(world, main, "Title", kTop, {0, -40}, {1000, 110}, "HORDEBREAK", 96, palette::kGoldText);
     out.title->outline = 5;
+    out.title->shrinkToFit = true;
+    auto* titleRect = out.title->Get<engine::RectTransform>();
+    titleRect->anchorMin.x = 0;
+    titleRect->anchorMax.x = 1;
+    titleRect->sizeDelta.x = -2 * kTitleSideInset;
     out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36},
                          "Survive the night. Break the horde.", 26, kMuted);
 
@@ -65,6 +75,7 @@ MenuModal MakeModal(World& world, const std::string& name, int order, engine::Ve
     Blocker(world, root);
     engine::UiImage* window =
         TitledPanel(world, root, "Window", kCentre, {0, 0}, size, title, engine::kDefaultTheme.accent);
+    window->entity().Add<FitCanvas>();
     root->Activate(false);
     return {root, &window->entity()};
 }

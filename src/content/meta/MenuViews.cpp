@@ -1,5 +1,7 @@
 #include "content/meta/MenuViews.h"
 
+#include <algorithm>
+
 #include "content/meta/PowerUpCatalog.h"
 
 #include <string>
@@ -232,8 +234,11 @@ void MenuKeys::Update() {
     }
     if (!m_keyboard) return;
     engine::UiSelectable* focused = ui->Focused();
-    const bool inside =
-        focused && focused->IsInteractable() && focused->entity().transform.IsChildOf(&top->panel->transform);
+    auto within = [focused](const engine::Ref<engine::Entity>& panel) {
+        return Shown(panel) && focused->entity().transform.IsChildOf(&panel->transform);
+    };
+    const bool inside = focused && focused->IsInteractable() &&
+                        (within(top->panel) || std::any_of(top->beside.begin(), top->beside.end(), within));
     if (inside) return;
     engine::UiSelectable* first = top->first.Get();
     if (!first || !first->IsInteractable()) {

@@ -69,6 +69,8 @@ class MenuKeys : public engine::Behaviour<MenuKeys> {
         engine::Ref<engine::Entity> panel;
         engine::Ref<engine::UiSelectable> first; ///< empty or hidden: the panel's first control on show
         std::function<void()> back;              ///< may be empty: Escape does nothing there
+        /// Panels that open beside this one (the pause menu's side panels): the focus may go there.
+        std::vector<engine::Ref<engine::Entity>> beside = {};
     };
     /// Top first.
     std::vector<Layer> layers;

@@ -9,6 +9,7 @@
 #include "content/results/ResultLines.h"
 #include "content/results/ResultRows.h"
 #include "content/results/RunChart.h"
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "game/progression/LevelSystem.h"
@@ -210,6 +211,7 @@ ResultsScreenRefs BuildResultsScreen(World& world, const ResultsScreenDef& def) 
         TitledPanel(world, root, "Window", kCentre, {0, 0}, def.windowSize, "RESULTS", kTitle, &title);
     title->fontSize = 48;
     Entity* window = &panel->entity();
+    window->Add<FitCanvas>();
     Summary(world, window, def, out);
     Skills(world, window, def, out);
     Chart(world, window, def, out);

@@ -197,7 +197,10 @@ void AddPanelKeys(World& world, const RunHudRefs& hud, const ResultsScreenRefs& 
         {hud.lose.root, hud.loseContinue, {}},
     };
     if (levels && !levels->menuUpgrade.empty()) keys->layers.push_back({levels->menuUpgrade.front(), {}, {}});
-    keys->layers.push_back({hud.pause.root, hud.pauseContinue, {}});
+    keys->layers.push_back({hud.pause.root,
+                            hud.pauseContinue,
+                            {},
+                            {hud.stats.root, hud.inventory.root, hud.magicBook.root, hud.settings.root}});
 }
 
 void BuildCamera(World& world, Entity* hero) {

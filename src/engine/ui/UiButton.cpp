@@ -68,7 +68,8 @@ void UiButton::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (label.empty()) return;
     Color text = labelColor;
     if (state == SelectionState::Disabled) text = {text.r * 0.75f, text.g * 0.75f, text.b * 0.78f, text.a};
-    const float pad = 10.0f * ctx.scale;
+    // Side margins for a wide button; a small square one keeps most of its face for the glyph.
+    const float pad = std::min(10.0f * ctx.scale, face.w * 0.1f);
     DrawLabel(ctx, label, {face.x + pad, face.y, face.w - 2 * pad, face.h}, fontSize, text,
               TextAlign::Center);
 }

@@ -12,11 +12,14 @@
 
 namespace game {
 
-std::optional<EdgeMarkers::Spot> EdgeMarkers::Place(engine::Vec2 target, engine::Vec2 size, float inset) {
+std::optional<EdgeMarkers::Spot> EdgeMarkers::Place(engine::Vec2 target, engine::Vec2 size, float inset,
+                                                    float topInset) {
     if (target.x >= 0 && target.x <= size.x && target.y >= 0 && target.y <= size.y) return std::nullopt;
+    if (topInset < 0) topInset = inset;
     const engine::Vec2 centre = size * 0.5f;
     const engine::Vec2 d = target - centre;
-    const float halfW = std::max(1.0f, centre.x - inset), halfH = std::max(1.0f, centre.y - inset);
+    const float halfW = std::max(1.0f, centre.x - inset);
+    const float halfH = std::max(1.0f, d.y > 0 ? centre.y - topInset : centre.y - inset);
     // Scale the direction down until it touches the inset band.
     const float tx = std::abs(d.x) > 1e-4f ? halfW / std::abs(d.x) : 1e9f;
     const float ty = std::abs(d.y) > 1e-4f ? halfH / std::abs(d.y) : 1e9f;
@@ -41,6 +44,18 @@ void EdgeMarkers::CollectTargets() {
     }
 }
 
+float EdgeMarkers::TopInset(float scale) const {
+    float top = topInset;
+    for (const engine::Ref<engine::Entity>& ref : keepBelow) {
+        const engine::Entity* panel = ref.Get();
+        const auto* rt = panel && panel->IsActiveInTree() ? panel->Get<engine::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const engine::RectF r = rt->ScreenRect();
+        top = std::max(top, (r.y + r.h) / scale + clearGap);
+    }
+    return top;
+}
+
 void EdgeMarkers::AfterFrame() {
     CollectTargets();
     const engine::CameraFollow* cam = engine::CameraFollow::Main(world());
@@ -54,10 +69,11 @@ void EdgeMarkers::AfterFrame() {
         const float scale = canvas->ScaleFactor();
         const engine::Camera2D view = cam->View(static_cast<int>(screen.x), static_cast<int>(screen.y));
         const engine::Vec2 size = canvas->Size();
+        const float top = TopInset(scale);
         for (const Target& t : m_targets) {
             if (used >= markers.size()) break;
             const engine::Vec2 px = view.WorldToScreen({t.position.x, t.position.y});
-            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset);
+            const auto spot = Place({px.x / scale, size.y - px.y / scale}, size, inset, top);
             if (!spot) continue;
             const Marker& m = markers[used++];
             if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr)

@@ -36,13 +36,21 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     engine::Color bossColor = engine::Color::White(), chestColor = engine::Color::White();
     /// Canvas units between a marker's centre and the screen's edge.
     float inset = 44;
+    /// The same for the top edge, where the HUD's bar and clock sit.
+    float topInset = 44;
+    /// Panels that come and go at the top (the boss bar): while one shows, top markers keep below
+    /// it, their centres `clearGap` canvas units under its lower edge.
+    std::vector<engine::Ref<engine::Entity>> keepBelow;
+    float clearGap = 32;
 
     /// After the camera has followed the hero.
     void AfterFrame() override;
 
     /// The spot for a target at `target` (canvas units, y up) on a screen of `size` seen from its
-    /// centre; empty when the target is on screen.
-    static std::optional<Spot> Place(engine::Vec2 target, engine::Vec2 size, float inset);
+    /// centre; empty when the target is on screen. `topInset` (`inset` when below 0) is the band's
+    /// distance from the top edge.
+    static std::optional<Spot> Place(engine::Vec2 target, engine::Vec2 size, float inset,
+                                     float topInset = -1);
 
   private:
     struct Target {
@@ -52,6 +60,8 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     std::vector<Target> m_targets;
     std::vector<engine::Entity*> m_found;
     void CollectTargets();
+    /// The top band's inset for this frame: `topInset`, or deeper under a shown `keepBelow` panel.
+    float TopInset(float scale) const;
 };
 
 } // namespace game

@@ -12,10 +12,6 @@ namespace game {
 
 namespace {
 
-// Experience and regeneration grow by a fixed step per level.
-constexpr float kExpPerLevel = 0.1f;
-constexpr float kRegenPerLevel = 0.005f;
-
 // A level outside a short scene array reads the array's neutral default instead of past its end.
 template <class T> T At(const std::vector<T>& values, int32_t index, T fallback) {
     if (index >= 0 && static_cast<size_t>(index) < values.size()) return values[static_cast<size_t>(index)];

@@ -15,6 +15,10 @@
 
 namespace game {
 
+/// Experience and regeneration grow by a fixed step per level bought.
+inline constexpr float kExpPerLevel = 0.1f;
+inline constexpr float kRegenPerLevel = 0.005f;
+
 class MainMenu;
 class SaveManager;
 

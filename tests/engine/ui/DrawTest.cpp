@@ -137,6 +137,36 @@ TEST_F(DrawTest, ButtonStatesLookDifferent) {
     EXPECT_LT(disabled.Spread(), 0.1f) << "greyed out";
 }
 
+// A small square button (a volume step's "+") keeps its label at the size asked for: the side margins
+// of a wide button would leave it a sliver and shrink the glyph to a speck.
+TEST_F(DrawTest, ASmallButtonsLabelKeepsItsSize) {
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
+    auto ink = [&](int x0, int y0, int w, int h) {
+        SDL_Surface* frame = renderer.ReadPixels();
+        int count = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const Uint32 px = static_cast<const Uint32*>(frame->pixels)[y * (frame->pitch / 4) + x];
+                count += ((px >> 16) & 255) > 200 && ((px >> 8) & 255) > 200 && (px & 255) > 200;
+            }
+        SDL_FreeSurface(frame);
+        return count;
+    };
+    int clicks = 0;
+    UiButton* wide = MakeButton(canvas, "Wide", 100, 100, 200, 30, &clicks);
+    UiButton* small = MakeButton(canvas, "Small", 400, 100, 30, 30, &clicks);
+    for (UiButton* b : {wide, small}) {
+        b->label = "+";
+        b->fontSize = 20;
+        b->color = Color::Hex(0x3A8EDB);
+    }
+    Render();
+    const int wideInk = ink(100, 100, 200, 30);
+    const int smallInk = ink(400, 100, 30, 30);
+    EXPECT_GT(wideInk, 20);
+    EXPECT_GE(smallInk, wideInk * 8 / 10) << "the small button's glyph shrank";
+}
+
 TEST_F(DrawTest, FocusRingSurroundsTheFocusedWidget) {
     int clicks = 0;
     UiButton* button = MakeButton(canvas, "B", 100, 100, 240, 80, &clicks);

@@ -1,0 +1,29 @@
+#pragma once
+// Keeps the pause window clear of the side panel open beside it. On a narrow window (4:3 and
+// squarer) the canvas is too narrow for a side panel and the centred pause window side by side, and
+// the panel would cover the pause window's own buttons; the window steps aside instead, as far as
+// the canvas allows.
+#include <vector>
+
+#include "engine/core/Entity.h"
+
+namespace content {
+
+class PauseRoom : public engine::Behaviour<PauseRoom> {
+  public:
+    /// The pause window, centred on the canvas until a side panel needs the room.
+    engine::Ref<engine::Entity> window;
+    /// The side panels that open beside it (left or right of the canvas's centre).
+    std::vector<engine::Ref<engine::Entity>> sidePanels;
+    /// Canvas units kept between the window and a panel, and between the window and the canvas edge.
+    float gap = 12;
+
+    void OnActivate() override { MakeRoom(); }
+    void Update() override { MakeRoom(); }
+
+  private:
+    void MakeRoom();
+    float m_shift = 0; ///< canvas units the window stands off its centred place
+};
+
+} // namespace content

@@ -36,13 +36,16 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
 class Entity;
 class Transform;
 namespace physics_detail {
-class SpatialHash;
+struct GridShape;
+struct GridShapes;
 struct SensorState;
 struct ShapeParts;
 } // namespace physics_detail
@@ -256,7 +259,9 @@ class PhysicsWorld : public System {
     void DropSensorShape(uint32_t index);
     void MoveSensingBodies(float dt);
     void FindSensorOverlaps();
-    void FillSensorGrid(physics_detail::SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed);
+    void FillSensorGrid(physics_detail::GridShapes& out, PhysicsLayers::Mask targets, bool fixed);
+    physics_detail::GridShape Describe(uint32_t index, const b2Shape* const* parts, int count,
+                                       const b2Transform& xf) const;
     void FixedShapeChanged(const ShapeSlot& s);
     bool SensorPairOverlaps(uint32_t sensor, uint32_t other) const;
     void MeetSensorPair(uint32_t a, uint32_t b);

@@ -184,7 +184,9 @@ void PhysicsWorld::DispatchStays() {
             for (uint32_t p : s.pairs)
                 Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
-        if (!busy(ci)) continue;
+        // Most crowds hear begins and ends only: their stays cost nothing.
+        if (!busy(ci) || !(m_shapes[ci].object->CallsHeard() & (kCallSensorStay | kCallContactStay)))
+            continue;
         size_t from = m_scratchSlots.size();
         m_scratchSlots.insert(m_scratchSlots.end(), m_shapes[ci].pairs.begin(), m_shapes[ci].pairs.end());
         size_t to = m_scratchSlots.size();
@@ -248,6 +250,9 @@ b2Contact* PhysicsWorld::FindTouchingContact(const Pair& p) const {
 void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Phase phase,
                           b2Contact* contact) {
     Entity& obj = *self.object;
+    static constexpr uint16_t kSensorCalls[] = {kCallSensorBegin, kCallSensorStay, kCallSensorEnd};
+    static constexpr uint16_t kContactCalls[] = {kCallContactBegin, kCallContactStay, kCallContactEnd};
+    if (!(obj.CallsHeard() & (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)])) return;
     Contact collision;
     if (!trigger) {
         collision.shape = other.shape;

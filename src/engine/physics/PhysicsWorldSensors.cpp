@@ -94,16 +94,26 @@ void PhysicsWorld::FindSensorOverlaps() {
         const ShapeSlot& s = m_shapes[slot];
         const BodySlot& body = m_bodies[s.body];
         const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
-        const Box box = BoxOf(parts, sensors[k].count, PoseOf(body.position, body.angle));
-        auto meet = [&](uint32_t other) {
-            const ShapeSlot& o = m_shapes[other];
-            if (other == slot || o.body == s.body) return;
-            if (o.sensor != kNone && other < slot) return; // two sensors: the later one's query meets it
-            if (!(s.maskBits & o.category) || !(o.maskBits & s.category)) return;
-            if (SensorPairOverlaps(slot, other)) MeetSensorPair(slot, other);
+        const b2Transform xf = PoseOf(body.position, body.angle);
+        const GridShape self = Describe(slot, parts, sensors[k].count, xf);
+        const Box box = BoxOf(parts, sensors[k].count, xf);
+        m_sensors->met.clear();
+        for (uint32_t p : s.pairs)
+            m_sensors->met.push_back(
+                {m_pairs[p].slot[0] == slot ? m_pairs[p].slot[1] : m_pairs[p].slot[0], p});
+        auto query = [&](GridShapes& in) {
+            in.grid.Query(box, [&](uint32_t id) {
+                const GridShape& o = in.shapes[id];
+                if (o.slot == slot || o.body == self.body) return;
+                if (o.sensor && o.slot < slot) return; // two sensors: the later one's query meets it
+                if (!(self.maskBits & o.category) || !(o.maskBits & self.category)) return;
+                const bool overlap =
+                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, o.slot);
+                if (overlap) MeetSensorPair(slot, o.slot);
+            });
         };
-        m_sensors->moving.Query(box, meet);
-        m_sensors->fixed.Query(box, meet);
+        query(m_sensors->moving);
+        query(m_sensors->fixed);
     }
     EndUnseenSensorPairs();
 }
@@ -112,10 +122,28 @@ void PhysicsWorld::FixedShapeChanged(const ShapeSlot& s) {
     if (!s.bodyComponent) m_sensors->fixedChanged = true;
 }
 
+GridShape PhysicsWorld::Describe(uint32_t index, const b2Shape* const* parts, int count,
+                                 const b2Transform& xf) const {
+    const ShapeSlot& s = m_shapes[index];
+    GridShape g;
+    g.slot = index;
+    g.body = s.body;
+    g.category = s.category;
+    g.maskBits = s.maskBits;
+    g.sensor = s.sensor != kNone;
+    g.circle = count == 1 && parts[0]->m_type == b2Shape::e_circle;
+    if (g.circle) {
+        g.center = b2Mul(xf, static_cast<const b2CircleShape*>(parts[0])->m_p);
+        g.radius = parts[0]->m_radius;
+    }
+    return g;
+}
+
 // Every live shape on a layer in `targets` that a sensor may meet: those without a body (fixed) or
 // the others.
-void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed) {
-    grid.Clear();
+void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, bool fixed) {
+    out.grid.Clear();
+    out.shapes.clear();
     for (uint32_t i = 0; i < m_shapes.size(); ++i) {
         const ShapeSlot& s = m_shapes[i];
         if (s.state != SlotState::Live || !(s.category & targets) || (s.bodyComponent == nullptr) != fixed)
@@ -134,9 +162,10 @@ void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets
                 parts[count] = s.fixtures[count]->GetShape();
             xf = s.fixtures[0]->GetBody()->GetTransform();
         }
-        grid.Insert(BoxOf(parts, count, xf), i);
+        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()));
+        out.shapes.push_back(Describe(i, parts, count, xf));
     }
-    grid.Finish();
+    out.grid.Finish();
 }
 
 bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
@@ -161,11 +190,18 @@ bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
     return false;
 }
 
+// `a` is the querying sensor, its pairs in the met list.
 void PhysicsWorld::MeetSensorPair(uint32_t a, uint32_t b) {
-    uint32_t p = FindPair(a, b);
+    uint32_t p = kNone;
+    for (const SensorState::Met& m : m_sensors->met)
+        if (m.other == b) {
+            p = m.pair;
+            break;
+        }
     if (p == kNone) {
         p = NewPair(a, b, true);
         m_begins.push_back(p);
+        m_sensors->met.push_back({b, p});
     }
     Pair& pr = m_pairs[p];
     pr.touching = 1;

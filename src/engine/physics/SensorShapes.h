@@ -33,10 +33,38 @@ struct SensorShape {
     }
 };
 
+/// What a sensor's query needs of a shape in the grid, kept beside the grid so that candidates are
+/// sorted out without reaching into the physics world's shape slots.
+struct GridShape {
+    uint32_t slot = 0;
+    uint32_t body = 0;
+    uint16_t category = 0, maskBits = 0;
+    bool sensor = false;
+    bool circle = false; // a single circle: its world centre and radius answer the exact test
+    b2Vec2 center;
+    float radius = 0;
+};
+
+struct GridShapes {
+    SpatialHash grid; // ids index `shapes`
+    std::vector<GridShape> shapes;
+};
+
+/// Circles' overlap, with b2TestOverlap's tolerance.
+inline bool CirclesOverlap(const GridShape& a, const GridShape& b) {
+    const b2Vec2 d = b.center - a.center;
+    const float reach = a.radius + b.radius + 10.0f * b2_epsilon;
+    return b2Dot(d, d) < reach * reach;
+}
+
 struct SensorState {
     std::vector<SensorShape> shapes;
-    SpatialHash moving; // shapes on bodies, rebuilt every step
-    SpatialHash fixed;  // shapes without a body (walls), rebuilt only when one of them changes
+    GridShapes moving; // shapes on bodies, rebuilt every step
+    GridShapes fixed;  // shapes without a body (walls), rebuilt only when one of them changes
+    struct Met {
+        uint32_t other, pair;
+    };
+    std::vector<Met> met; // the querying sensor's pairs, gathered once rather than searched per overlap
     bool fixedChanged = true;
     uint16_t fixedTargets = 0; // the layers the fixed grid was built for
 };

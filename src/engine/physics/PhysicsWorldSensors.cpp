@@ -97,10 +97,6 @@ void PhysicsWorld::FindSensorOverlaps() {
         const b2Transform xf = PoseOf(body.position, body.angle);
         const GridShape self = Describe(slot, parts, sensors[k].count, xf);
         const Box box = BoxOf(parts, sensors[k].count, xf);
-        m_sensors->met.clear();
-        for (uint32_t p : s.pairs)
-            m_sensors->met.push_back(
-                {m_pairs[p].slot[0] == slot ? m_pairs[p].slot[1] : m_pairs[p].slot[0], p});
         auto query = [&](GridShapes& in) {
             in.grid.Query(box, [&](uint32_t id) {
                 const GridShape& o = in.shapes[id];
@@ -108,7 +104,7 @@ void PhysicsWorld::FindSensorOverlaps() {
                 if (o.sensor && o.slot < slot) return; // two sensors: the later one's query meets it
                 if (!(self.maskBits & o.category) || !(o.maskBits & self.category)) return;
                 const bool overlap =
-                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, o.slot);
+                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, xf, o.slot);
                 if (overlap) MeetSensorPair(slot, o.slot);
             });
         };
@@ -168,40 +164,32 @@ void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, 
     out.grid.Finish();
 }
 
-bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
+bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, const b2Transform& xf, uint32_t other) const {
     const ShapeSlot& s = m_shapes[sensor];
     const SensorShape& mine = m_sensors->shapes[s.sensor];
-    const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
     const ShapeSlot& o = m_shapes[other];
     for (int i = 0; i < mine.count; ++i) {
         if (o.sensor != kNone) {
             const SensorShape& theirs = m_sensors->shapes[o.sensor];
             const b2Transform oxf = PoseOf(m_bodies[o.body].position, m_bodies[o.body].angle);
             for (int j = 0; j < theirs.count; ++j)
-                if (b2TestOverlap(&mine.Part(i), 0, &theirs.Part(j), 0, xf, oxf)) return true;
+                if (ShapesOverlap(mine.Part(i), xf, theirs.Part(j), oxf)) return true;
             continue;
         }
         for (int j = 0; j < o.fixtureCount; ++j) {
             const b2Fixture* f = o.fixtures[j];
-            if (b2TestOverlap(&mine.Part(i), 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-                return true;
+            if (ShapesOverlap(mine.Part(i), xf, *f->GetShape(), f->GetBody()->GetTransform())) return true;
         }
     }
     return false;
 }
 
-// `a` is the querying sensor, its pairs in the met list.
+// `a` is the querying sensor: its own lists are the ones in cache.
 void PhysicsWorld::MeetSensorPair(uint32_t a, uint32_t b) {
-    uint32_t p = kNone;
-    for (const SensorState::Met& m : m_sensors->met)
-        if (m.other == b) {
-            p = m.pair;
-            break;
-        }
+    uint32_t p = FindPartner(a, b);
     if (p == kNone) {
         p = NewPair(a, b, true);
         m_begins.push_back(p);
-        m_sensors->met.push_back({b, p});
     }
     Pair& pr = m_pairs[p];
     pr.touching = 1;

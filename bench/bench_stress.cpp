@@ -145,9 +145,9 @@ class StressRun {
     Figures Measure(int frames) {
         for (int i = 0; i < kWarmupFrames; ++i)
             Frame();
+        const double before = EnemyMs(); // the profile adds up over every case measured
         world().SetProfiling(true);
         Figures f;
-        double others = 0;
         for (int i = 0; i < frames; ++i) {
             auto t0 = Clock::now();
             f.batch += Frame();
@@ -158,15 +158,20 @@ class StressRun {
         world().SetProfiling(false);
         if (world().time().timeScale <= 0)
             std::fprintf(stderr, "bench_stress: the game paused during the run\n");
-        for (const auto& [type, entry] : world().Profile())
-            if (IsEnemyComponent(type)) others += entry.seconds * 1e3;
-        f.enemies = others;
+        f.enemies = EnemyMs() - before;
         const double n = frames;
         return {f.frame / n, f.physics / n, f.enemies / n, f.batch / n};
     }
 
   private:
     void Tick() { world().Tick(kFrame); }
+
+    double EnemyMs() {
+        double ms = 0;
+        for (const auto& [type, entry] : world().Profile())
+            if (IsEnemyComponent(type)) ms += entry.seconds * 1e3;
+        return ms;
+    }
 
     // Game frame plus the batch; returns the batch's share in ms.
     double Frame() {

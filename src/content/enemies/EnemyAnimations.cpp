@@ -5,7 +5,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/enemies/Enemy.h"
@@ -25,7 +24,6 @@ constexpr float kBoardAttackSeconds = 0.5f;
 constexpr float kShotFrame = 0.3f;
 constexpr float kLobFrame = 0.5f;
 constexpr float kRecoil = 0.15f;
-constexpr float kNumberJitter = 0.35f;
 
 Transform* GiveBody(Entity& go) {
     return go.transform.ChildCount() > 0 ? go.transform.GetChild(0) : nullptr;
@@ -265,35 +263,6 @@ std::shared_ptr<const engine::AnimatorController> MakeShieldController(float siz
         if (auto* s = go.Get<engine::SpriteRenderer>()) s->color.a = 1 - t;
     });
     c->AddTransition("Idle", "Break").WhenTrigger("Destroy");
-    return c;
-}
-
-std::shared_ptr<const engine::AnimatorController> MakeDamageNumberController(float seconds, float rise) {
-    auto c = std::make_shared<engine::AnimatorController>("DamageNumber");
-    c->AddState("Rise", seconds, false);
-    // Numbers of quick hits on one enemy would stack on each other: each one starts a little to the
-    // side, picked from where and when it appears (no draw from the game's random stream).
-    c->SetOnEnter("Rise", [](Entity& go) {
-        Transform* text = GiveBody(go);
-        if (!text) return;
-        const engine::Vec3 p = go.transform.Position();
-        const float frame = static_cast<float>(engine::Time::FrameCount() % 997);
-        const float h = std::sin(p.x * 12.9898f + p.y * 78.233f + frame * 3.71f);
-        const float side = (h * 43758.5453f - std::floor(h * 43758.5453f)) * 2 - 1;
-        text->SetLocalPosition({kNumberJitter * side, 0, 0});
-    });
-    c->SetTrack("Rise", [rise](Entity& go, float t) {
-        Transform* text = GiveBody(go);
-        if (!text) return;
-        // Fast out, slow at the top: the number jumps off the enemy, then hangs to be read.
-        const float ease = 1 - (1 - t) * (1 - t);
-        const float u = std::min(1.0f, t / 0.15f);
-        const float pop = 0.6f + 0.4f * u + 0.35f * std::sin(u * engine::kPi);
-        text->SetLocalPosition({text->LocalPosition().x, 0.35f + rise * ease, 0});
-        text->SetLocalScale({pop, pop, 1});
-        if (auto* mesh = text->entity().Get<engine::TextMesh>())
-            mesh->color.a = t < 0.7f ? 1.0f : std::max(0.0f, 1 - (t - 0.7f) / 0.3f);
-    });
     return c;
 }
 

@@ -42,9 +42,5 @@ struct EnemyMotion {
 std::shared_ptr<const engine::AnimatorController> MakeEnemyController(const EnemyMotion& motion);
 /// The shield bubble: "Idle" (a slow pulse) and "Break" on the trigger "Destroy".
 std::shared_ptr<const engine::AnimatorController> MakeShieldController(float size);
-/// A damage number: pops up, rises `rise` world units over `seconds` and fades out at the end. It
-/// moves the first child (the text), so the pool's placement of the root stays put; each pool life
-/// replays it from the start.
-std::shared_ptr<const engine::AnimatorController> MakeDamageNumberController(float seconds, float rise);
 
 } // namespace content

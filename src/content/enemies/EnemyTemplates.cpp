@@ -19,6 +19,7 @@
 #include "game/enemies/FadeOut.h"
 #include "game/enemies/Mob_Board.h"
 #include "game/hud/FloatingText.h"
+#include "game/hud/NumberRise.h"
 
 namespace content {
 
@@ -37,10 +38,16 @@ constexpr int kShieldOrder = 101;
 constexpr int kDropOrder = 50;
 constexpr int kRemainsOrder = 20;
 
-// Damage numbers: world units tall, seconds shown, world units risen.
+// Damage numbers: world units tall, seconds shown, world units risen, widest sideways offset.
 constexpr float kNumberSize = 0.5f;
 constexpr float kNumberSeconds = 0.7f;
 constexpr float kNumberRise = 0.9f;
+constexpr float kNumberJitter = 0.35f;
+// At most this many numbers out at once; past it a new hit's number replaces the oldest one that has
+// been up at least kNumberKept seconds (its climb done), or shows none. A crowd under a storm of
+// arrows makes thousands of hits a second, far more than anyone can read.
+constexpr size_t kNumbersOut = 160;
+constexpr float kNumberKept = 0.4f;
 
 engine::SpriteRenderer* AddSprite(Entity* go, const engine::TextureAtlas* atlas, const std::string& look,
                                   int order, Color tint = Color::White()) {
@@ -94,7 +101,11 @@ void EnsureDrops(World& world, const engine::TextureAtlas* atlas) {
         auto* number = t->Add<game::FloatingText>();
         number->timeDestroy = kNumberSeconds;
         number->text = text;
-        t->Add<engine::Animator>(MakeDamageNumberController(kNumberSeconds, kNumberRise));
+        auto* rise = t->Add<game::NumberRise>();
+        rise->seconds = kNumberSeconds;
+        rise->rise = kNumberRise;
+        rise->jitter = kNumberJitter;
+        world.pool().SetLimit(t, kNumbersOut, kNumberKept);
     }
 }
 

@@ -30,6 +30,7 @@ Entity* Cloner::Build(World& world, Entity* src, Entity* parent,
         copy->m_doomed = go->m_doomed;
         go->m_components.push_back(copy);
     }
+    go->m_callsHeard = src->m_callsHeard;
     for (Transform* child : src->transform.Children())
         Build(world, &child->entity(), go, map);
     return go;

@@ -30,10 +30,18 @@ class World;
 class Shape;
 class Contact;
 
-enum CallbackBits : uint8_t {
+/// Which calls a component type overrides: the frame lists, and contact dispatch skipping objects
+/// nobody on which listens to a kind of contact.
+enum CallbackBits : uint16_t {
     kCallUpdate = 1,
     kCallPhysicsStep = 2,
     kCallAfterFrame = 4,
+    kCallSensorBegin = 8,
+    kCallSensorStay = 16,
+    kCallSensorEnd = 32,
+    kCallContactBegin = 64,
+    kCallContactStay = 128,
+    kCallContactEnd = 256,
 };
 
 class Component : public Object {
@@ -106,7 +114,7 @@ class Component : public Object {
 
     /// A fresh copy with the same field values (references remapped by the cloner).
     virtual Component* CloneComponent() const = 0;
-    virtual uint8_t CallbackMask() const = 0;
+    virtual uint16_t CallbackMask() const = 0;
     virtual const std::type_info& TypeInfo() const = 0;
 
   private:
@@ -133,13 +141,20 @@ template <class T, class Base = Component> class Behaviour : public Base {
     using Base::Base;
     Component* CloneComponent() const override { return new T(static_cast<const T&>(*this)); }
     const std::type_info& TypeInfo() const override { return typeid(T); }
-    uint8_t CallbackMask() const override {
-        uint8_t mask = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kCallUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>)
-            mask |= kCallPhysicsStep;
-        if constexpr (!std::is_same_v<decltype(&T::AfterFrame), void (Component::*)()>)
-            mask |= kCallAfterFrame;
+    uint16_t CallbackMask() const override {
+        using Call = void (Component::*)();
+        using SensorCall = void (Component::*)(Shape&);
+        using ContactCall = void (Component::*)(Contact&);
+        uint16_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Call>) mask |= kCallUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), Call>) mask |= kCallPhysicsStep;
+        if constexpr (!std::is_same_v<decltype(&T::AfterFrame), Call>) mask |= kCallAfterFrame;
+        if constexpr (!std::is_same_v<decltype(&T::OnSensorBegin), SensorCall>) mask |= kCallSensorBegin;
+        if constexpr (!std::is_same_v<decltype(&T::OnSensorStay), SensorCall>) mask |= kCallSensorStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnSensorEnd), SensorCall>) mask |= kCallSensorEnd;
+        if constexpr (!std::is_same_v<decltype(&T::OnContactBegin), ContactCall>) mask |= kCallContactBegin;
+        if constexpr (!std::is_same_v<decltype(&T::OnContactStay), ContactCall>) mask |= kCallContactStay;
+        if constexpr (!std::is_same_v<decltype(&T::OnContactEnd), ContactCall>) mask |= kCallContactEnd;
         return mask;
     }
 };

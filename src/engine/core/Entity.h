@@ -48,6 +48,8 @@ class Entity : public Object {
     /// Self first, then each parent.
     template <class T> T* FindInParents() const;
     const std::vector<Component*>& Components() const { return m_components; }
+    /// The calls some component of this object overrides (CallbackBits), whether enabled or not.
+    uint16_t CallsHeard() const { return m_callsHeard; }
 
     World& world() const { return *m_world; }
     bool IsTemplate() const { return m_isTemplate; }
@@ -86,6 +88,7 @@ class Entity : public Object {
     bool m_awaitingScene = false; // built by a scene builder, woken when the build ends
     int m_tagSlot = -1;
     std::vector<Component*> m_components;
+    uint16_t m_callsHeard = 0;
     // Pool bookkeeping: the template this copy came from, its life count and pending returns.
     HandleId m_poolKey;
     uint32_t m_poolLife = 0;

@@ -1,5 +1,7 @@
 #include "engine/core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/core/Cloner.h"
 #include "engine/core/World.h"
 
@@ -11,6 +13,12 @@ Entity* ObjectPool::Take(Entity* original, Vec3 position) {
 
 Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
     if (!original) return nullptr;
+    Limit* limit = nullptr;
+    if (!m_limits.empty()) {
+        auto it = m_limits.find(original->Handle().index);
+        if (it != m_limits.end()) limit = &it->second;
+        if (limit && !MakeRoom(*limit)) return nullptr;
+    }
     Entity* go = nullptr;
     auto& freeList = m_free[original->Handle().index];
     while (!freeList.empty() && !go) {
@@ -36,7 +44,42 @@ Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
     go->transform.SetPosition(position);
     go->transform.SetRotation(rotation);
     go->Activate(true);
+    if (limit) limit->out.push_back({go->Handle(), go->m_poolLife, m_world.time().time});
     return go;
+}
+
+bool ObjectPool::StillOut(const Limit::Out& o) const {
+    const auto* go = static_cast<const Entity*>(HandleTable::Resolve(o.obj));
+    return go && go->m_poolLife == o.life && go->m_selfActive && !go->m_inFreeList;
+}
+
+// Copies that went back early leave stale entries: dropped from the front as they come, and from
+// the middle by a sweep, at most once a frame, before the cap counts as reached.
+bool ObjectPool::MakeRoom(Limit& limit) {
+    auto& out = limit.out;
+    while (!out.empty() && !StillOut(out.front()))
+        out.pop_front();
+    if (out.size() >= limit.live && limit.sweptAt != m_world.time().frameCount) {
+        limit.sweptAt = m_world.time().frameCount;
+        std::erase_if(out, [&](const Limit::Out& o) { return !StillOut(o); });
+    }
+    if (out.size() < limit.live) return true;
+    if (m_world.time().time - out.front().at < limit.minAge) return false;
+    auto* oldest = static_cast<Entity*>(HandleTable::Resolve(out.front().obj));
+    out.pop_front();
+    Return(oldest);
+    return true;
+}
+
+void ObjectPool::SetLimit(Entity* original, size_t live, float minAge) {
+    if (!original) return;
+    if (live == 0) {
+        m_limits.erase(original->Handle().index);
+        return;
+    }
+    Limit& limit = m_limits[original->Handle().index];
+    limit.live = live;
+    limit.minAge = std::max(0.0f, minAge);
 }
 
 void ObjectPool::OnDeactivated(Entity* root) {
@@ -83,6 +126,8 @@ void ObjectPool::RunDue(double now) {
 void ObjectPool::Clear() {
     m_free.clear();
     m_due = {};
+    for (auto& [key, limit] : m_limits)
+        limit.out.clear();
 }
 
 size_t ObjectPool::FreeCount(Entity* original) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,8 @@ class ObjectPool {
   public:
     explicit ObjectPool(World& world) : m_world(world) {}
 
-    /// A free copy of `original`, or a new one, at the given pose, detached from any parent.
+    /// A free copy of `original`, or a new one, at the given pose, detached from any parent. Null for
+    /// a template at its limit (see SetLimit) whose oldest copy out is still too young to give up.
     Entity* Take(Entity* original, Vec3 position, Quat rotation);
     Entity* Take(Entity* original, Vec3 position);
     /// Deactivates now and clears this life's pending delayed return. An object the pool did not
@@ -29,7 +31,12 @@ class ObjectPool {
     void Return(Entity* obj, float delay);
     /// Runs due delayed returns (frame step 8).
     void RunDue(double now);
-    /// Forgets everything (scene unload destroys the copies).
+    /// Caps the copies of `original` out at once at `live` (0 lifts the cap), for short-lived
+    /// effects that only clutter when a crowd makes hundreds a second. A take at the cap first
+    /// returns the oldest copy out if it was taken at least `minAge` game seconds ago; otherwise the
+    /// take gives null. Kept across scene loads. Any time, not from inside the copy's own callbacks.
+    void SetLimit(Entity* original, size_t live, float minAge = 0);
+    /// Forgets every copy (scene unload destroys them); limits stay.
     void Clear();
     size_t FreeCount(Entity* original) const;
     size_t CreatedCount() const { return m_created; }
@@ -45,7 +52,22 @@ class ObjectPool {
         uint32_t life;
         bool operator>(const Due& o) const { return at != o.at ? at > o.at : seq > o.seq; }
     };
+    // Copies of a capped template out, oldest first; an entry whose life ended is stale.
+    struct Limit {
+        size_t live = 0;
+        double minAge = 0;
+        struct Out {
+            HandleId obj;
+            uint32_t life;
+            double at;
+        };
+        std::deque<Out> out;
+        long long sweptAt = -1; // frame of the last sweep of stale entries
+    };
+    bool MakeRoom(Limit& limit);
+    bool StillOut(const Limit::Out& o) const;
     World& m_world;
+    std::unordered_map<uint32_t, Limit> m_limits;               // template slot -> cap
     std::unordered_map<uint32_t, std::vector<HandleId>> m_free; // template slot -> free copies
     std::priority_queue<Due, std::vector<Due>, std::greater<Due>> m_due;
     uint64_t m_seq = 0;

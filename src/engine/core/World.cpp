@@ -228,7 +228,7 @@ void World::DeactivateTree(Entity* go) {
 
 void World::MakeLive(Component* c) {
     c->m_live = true;
-    uint8_t mask = c->CallbackMask();
+    const uint16_t mask = c->CallbackMask();
     for (int i = 0; i < 3; ++i) {
         if (!(mask & (1 << i))) continue;
         c->m_listIndex[i] = static_cast<int>(m_lists[i].items.size());
@@ -406,6 +406,9 @@ void World::DestroyComponentNow(Component* c) {
     if (c->m_created) Guarded("OnDestroy", [&] { c->OnDestroy(); });
     auto& comps = go->m_components;
     comps.erase(std::remove(comps.begin(), comps.end(), c), comps.end());
+    go->m_callsHeard = 0;
+    for (Component* left : comps)
+        go->m_callsHeard |= left->CallbackMask();
     delete c;
 }
 

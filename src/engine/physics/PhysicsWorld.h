@@ -36,13 +36,16 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
 class Entity;
 class Transform;
 namespace physics_detail {
-class SpatialHash;
+struct GridShape;
+struct GridShapes;
 struct SensorState;
 struct ShapeParts;
 } // namespace physics_detail
@@ -142,8 +145,9 @@ class PhysicsWorld : public System {
         float density = 0, friction = 0, bounciness = 0;
         uint32_t chain = 0; // change counts between the shape's object and its body's owner
         const Transform* parent = nullptr;
-        std::vector<uint32_t> pairs; // contact pairs this shape is in
-        uint32_t sensor = kNone;     // index among the overlap-only shapes (no fixtures)
+        std::vector<uint32_t> pairs;    // contact pairs this shape is in
+        std::vector<uint32_t> partners; // the other shape of each, so lookups need not read the pairs
+        uint32_t sensor = kNone;        // index among the overlap-only shapes (no fixtures)
     };
 
     struct BodySlot {
@@ -256,9 +260,11 @@ class PhysicsWorld : public System {
     void DropSensorShape(uint32_t index);
     void MoveSensingBodies(float dt);
     void FindSensorOverlaps();
-    void FillSensorGrid(physics_detail::SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed);
+    void FillSensorGrid(physics_detail::GridShapes& out, PhysicsLayers::Mask targets, bool fixed);
+    physics_detail::GridShape Describe(uint32_t index, const b2Shape* const* parts, int count,
+                                       const b2Transform& xf) const;
     void FixedShapeChanged(const ShapeSlot& s);
-    bool SensorPairOverlaps(uint32_t sensor, uint32_t other) const;
+    bool SensorPairOverlaps(uint32_t sensor, const b2Transform& xf, uint32_t other) const;
     void MeetSensorPair(uint32_t a, uint32_t b);
     void EndUnseenSensorPairs();
     void OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask layers, std::vector<Shape*>& out,
@@ -271,6 +277,8 @@ class PhysicsWorld : public System {
     void DisableKinematicContact(b2Contact* contact);
     void ProcessEvents();
     uint32_t FindPair(uint32_t a, uint32_t b) const;
+    /// The pair of `shape` with `other`, from `shape`'s own lists.
+    uint32_t FindPartner(uint32_t shape, uint32_t other) const;
     uint32_t NewPair(uint32_t a, uint32_t b, bool trigger);
     void DetachPair(uint32_t index);
     void Dispatch();

@@ -54,6 +54,7 @@ uint32_t PhysicsWorld::AllocShape(Shape& c) {
     s.fixtureCount = 0;
     s.sensor = kNone;
     s.pairs.clear();
+    s.partners.clear();
     c.m_physics = this;
     c.m_slot = index + 1;
     m_pendingShapes.push_back({index, s.gen});
@@ -68,6 +69,7 @@ void PhysicsWorld::FreeShape(uint32_t index) {
     s.body = kNone;
     s.fixtureCount = 0;
     s.pairs.clear();
+    s.partners.clear();
     ++s.gen;
     m_freeShapes.push_back(index);
 }

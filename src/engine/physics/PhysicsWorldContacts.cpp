@@ -55,13 +55,14 @@ void PhysicsWorld::ProcessEvents() {
 
 // Looks through the shorter of the two shapes' pair lists.
 uint32_t PhysicsWorld::FindPair(uint32_t a, uint32_t b) const {
-    const std::vector<uint32_t>& la = m_shapes[a].pairs;
-    const std::vector<uint32_t>& lb = m_shapes[b].pairs;
-    bool useA = la.size() <= lb.size();
-    const std::vector<uint32_t>& list = useA ? la : lb;
-    uint32_t other = useA ? b : a;
-    for (uint32_t p : list)
-        if (m_pairs[p].slot[0] == other || m_pairs[p].slot[1] == other) return p;
+    const bool useA = m_shapes[a].pairs.size() <= m_shapes[b].pairs.size();
+    return FindPartner(useA ? a : b, useA ? b : a);
+}
+
+uint32_t PhysicsWorld::FindPartner(uint32_t shape, uint32_t other) const {
+    const ShapeSlot& s = m_shapes[shape];
+    for (size_t i = 0; i < s.partners.size(); ++i)
+        if (s.partners[i] == other) return s.pairs[i];
     return kNone;
 }
 
@@ -83,12 +84,14 @@ uint32_t PhysicsWorld::NewPair(uint32_t a, uint32_t b, bool trigger) {
     pr.alive = true;
     pr.fresh = true;
     pr.begunAt = m_step;
-    std::vector<uint32_t>& la = m_shapes[a].pairs;
-    std::vector<uint32_t>& lb = m_shapes[b].pairs;
-    pr.pos[0] = static_cast<uint32_t>(la.size());
-    la.push_back(p);
-    pr.pos[1] = static_cast<uint32_t>(lb.size());
-    lb.push_back(p);
+    ShapeSlot& sa = m_shapes[a];
+    ShapeSlot& sb = m_shapes[b];
+    pr.pos[0] = static_cast<uint32_t>(sa.pairs.size());
+    sa.pairs.push_back(p);
+    sa.partners.push_back(b);
+    pr.pos[1] = static_cast<uint32_t>(sb.pairs.size());
+    sb.pairs.push_back(p);
+    sb.partners.push_back(a);
     ++m_livePairs;
     return p;
 }
@@ -96,10 +99,13 @@ uint32_t PhysicsWorld::NewPair(uint32_t a, uint32_t b, bool trigger) {
 void PhysicsWorld::DetachPair(uint32_t index) {
     Pair& pr = m_pairs[index];
     for (int s = 0; s < 2; ++s) {
-        std::vector<uint32_t>& list = m_shapes[pr.slot[s]].pairs;
+        ShapeSlot& shape = m_shapes[pr.slot[s]];
+        std::vector<uint32_t>& list = shape.pairs;
         uint32_t last = list.back();
         list[pr.pos[s]] = last;
         list.pop_back();
+        shape.partners[pr.pos[s]] = shape.partners.back();
+        shape.partners.pop_back();
         if (last != index) {
             Pair& moved = m_pairs[last];
             moved.pos[moved.slot[0] == pr.slot[s] ? 0 : 1] = pr.pos[s];
@@ -184,7 +190,9 @@ void PhysicsWorld::DispatchStays() {
             for (uint32_t p : s.pairs)
                 Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
-        if (!busy(ci)) continue;
+        // Most crowds hear begins and ends only: their stays cost nothing.
+        if (!busy(ci) || !(m_shapes[ci].object->CallsHeard() & (kCallSensorStay | kCallContactStay)))
+            continue;
         size_t from = m_scratchSlots.size();
         m_scratchSlots.insert(m_scratchSlots.end(), m_shapes[ci].pairs.begin(), m_shapes[ci].pairs.end());
         size_t to = m_scratchSlots.size();
@@ -248,6 +256,9 @@ b2Contact* PhysicsWorld::FindTouchingContact(const Pair& p) const {
 void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Phase phase,
                           b2Contact* contact) {
     Entity& obj = *self.object;
+    static constexpr uint16_t kSensorCalls[] = {kCallSensorBegin, kCallSensorStay, kCallSensorEnd};
+    static constexpr uint16_t kContactCalls[] = {kCallContactBegin, kCallContactStay, kCallContactEnd};
+    if (!(obj.CallsHeard() & (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)])) return;
     Contact collision;
     if (!trigger) {
         collision.shape = other.shape;

@@ -94,16 +94,22 @@ void PhysicsWorld::FindSensorOverlaps() {
         const ShapeSlot& s = m_shapes[slot];
         const BodySlot& body = m_bodies[s.body];
         const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
-        const Box box = BoxOf(parts, sensors[k].count, PoseOf(body.position, body.angle));
-        auto meet = [&](uint32_t other) {
-            const ShapeSlot& o = m_shapes[other];
-            if (other == slot || o.body == s.body) return;
-            if (o.sensor != kNone && other < slot) return; // two sensors: the later one's query meets it
-            if (!(s.maskBits & o.category) || !(o.maskBits & s.category)) return;
-            if (SensorPairOverlaps(slot, other)) MeetSensorPair(slot, other);
+        const b2Transform xf = PoseOf(body.position, body.angle);
+        const GridShape self = Describe(slot, parts, sensors[k].count, xf);
+        const Box box = BoxOf(parts, sensors[k].count, xf);
+        auto query = [&](GridShapes& in) {
+            in.grid.Query(box, [&](uint32_t id) {
+                const GridShape& o = in.shapes[id];
+                if (o.slot == slot || o.body == self.body) return;
+                if (o.sensor && o.slot < slot) return; // two sensors: the later one's query meets it
+                if (!(self.maskBits & o.category) || !(o.maskBits & self.category)) return;
+                const bool overlap =
+                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, xf, o.slot);
+                if (overlap) MeetSensorPair(slot, o.slot);
+            });
         };
-        m_sensors->moving.Query(box, meet);
-        m_sensors->fixed.Query(box, meet);
+        query(m_sensors->moving);
+        query(m_sensors->fixed);
     }
     EndUnseenSensorPairs();
 }
@@ -112,10 +118,28 @@ void PhysicsWorld::FixedShapeChanged(const ShapeSlot& s) {
     if (!s.bodyComponent) m_sensors->fixedChanged = true;
 }
 
+GridShape PhysicsWorld::Describe(uint32_t index, const b2Shape* const* parts, int count,
+                                 const b2Transform& xf) const {
+    const ShapeSlot& s = m_shapes[index];
+    GridShape g;
+    g.slot = index;
+    g.body = s.body;
+    g.category = s.category;
+    g.maskBits = s.maskBits;
+    g.sensor = s.sensor != kNone;
+    g.circle = count == 1 && parts[0]->m_type == b2Shape::e_circle;
+    if (g.circle) {
+        g.center = b2Mul(xf, static_cast<const b2CircleShape*>(parts[0])->m_p);
+        g.radius = parts[0]->m_radius;
+    }
+    return g;
+}
+
 // Every live shape on a layer in `targets` that a sensor may meet: those without a body (fixed) or
 // the others.
-void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets, bool fixed) {
-    grid.Clear();
+void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, bool fixed) {
+    out.grid.Clear();
+    out.shapes.clear();
     for (uint32_t i = 0; i < m_shapes.size(); ++i) {
         const ShapeSlot& s = m_shapes[i];
         if (s.state != SlotState::Live || !(s.category & targets) || (s.bodyComponent == nullptr) != fixed)
@@ -134,35 +158,35 @@ void PhysicsWorld::FillSensorGrid(SpatialHash& grid, PhysicsLayers::Mask targets
                 parts[count] = s.fixtures[count]->GetShape();
             xf = s.fixtures[0]->GetBody()->GetTransform();
         }
-        grid.Insert(BoxOf(parts, count, xf), i);
+        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()));
+        out.shapes.push_back(Describe(i, parts, count, xf));
     }
-    grid.Finish();
+    out.grid.Finish();
 }
 
-bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, uint32_t other) const {
+bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, const b2Transform& xf, uint32_t other) const {
     const ShapeSlot& s = m_shapes[sensor];
     const SensorShape& mine = m_sensors->shapes[s.sensor];
-    const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
     const ShapeSlot& o = m_shapes[other];
     for (int i = 0; i < mine.count; ++i) {
         if (o.sensor != kNone) {
             const SensorShape& theirs = m_sensors->shapes[o.sensor];
             const b2Transform oxf = PoseOf(m_bodies[o.body].position, m_bodies[o.body].angle);
             for (int j = 0; j < theirs.count; ++j)
-                if (b2TestOverlap(&mine.Part(i), 0, &theirs.Part(j), 0, xf, oxf)) return true;
+                if (ShapesOverlap(mine.Part(i), xf, theirs.Part(j), oxf)) return true;
             continue;
         }
         for (int j = 0; j < o.fixtureCount; ++j) {
             const b2Fixture* f = o.fixtures[j];
-            if (b2TestOverlap(&mine.Part(i), 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-                return true;
+            if (ShapesOverlap(mine.Part(i), xf, *f->GetShape(), f->GetBody()->GetTransform())) return true;
         }
     }
     return false;
 }
 
+// `a` is the querying sensor: its own lists are the ones in cache.
 void PhysicsWorld::MeetSensorPair(uint32_t a, uint32_t b) {
-    uint32_t p = FindPair(a, b);
+    uint32_t p = FindPartner(a, b);
     if (p == kNone) {
         p = NewPair(a, b, true);
         m_begins.push_back(p);

@@ -33,10 +33,58 @@ struct SensorShape {
     }
 };
 
+/// What a sensor's query needs of a shape in the grid, kept beside the grid so that candidates are
+/// sorted out without reaching into the physics world's shape slots.
+struct GridShape {
+    uint32_t slot = 0;
+    uint32_t body = 0;
+    uint16_t category = 0, maskBits = 0;
+    bool sensor = false;
+    bool circle = false; // a single circle: its world centre and radius answer the exact test
+    b2Vec2 center;
+    float radius = 0;
+};
+
+struct GridShapes {
+    SpatialHash grid; // ids index `shapes`
+    std::vector<GridShape> shapes;
+};
+
+/// Box2D's overlap test, with the crowd's usual pairs (circles, a box against a circle) answered
+/// without running GJK.
+inline bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+    const bool circleA = a.m_type == b2Shape::e_circle, circleB = b.m_type == b2Shape::e_circle;
+    if (circleA && circleB) {
+        const b2Vec2 d = b2Mul(xb, static_cast<const b2CircleShape&>(b).m_p) -
+                         b2Mul(xa, static_cast<const b2CircleShape&>(a).m_p);
+        const float reach = a.m_radius + b.m_radius + 10.0f * b2_epsilon; // b2TestOverlap's tolerance
+        return b2Dot(d, d) < reach * reach;
+    }
+    const bool polygonA = a.m_type == b2Shape::e_polygon, polygonB = b.m_type == b2Shape::e_polygon;
+    if ((polygonA && circleB) || (circleA && polygonB)) {
+        b2Manifold m;
+        if (polygonA)
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa,
+                                      static_cast<const b2CircleShape*>(&b), xb);
+        else
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&b), xb,
+                                      static_cast<const b2CircleShape*>(&a), xa);
+        return m.pointCount > 0;
+    }
+    return b2TestOverlap(&a, 0, &b, 0, xa, xb);
+}
+
+/// Circles' overlap, with b2TestOverlap's tolerance.
+inline bool CirclesOverlap(const GridShape& a, const GridShape& b) {
+    const b2Vec2 d = b.center - a.center;
+    const float reach = a.radius + b.radius + 10.0f * b2_epsilon;
+    return b2Dot(d, d) < reach * reach;
+}
+
 struct SensorState {
     std::vector<SensorShape> shapes;
-    SpatialHash moving; // shapes on bodies, rebuilt every step
-    SpatialHash fixed;  // shapes without a body (walls), rebuilt only when one of them changes
+    GridShapes moving; // shapes on bodies, rebuilt every step
+    GridShapes fixed;  // shapes without a body (walls), rebuilt only when one of them changes
     bool fixedChanged = true;
     uint16_t fixedTargets = 0; // the layers the fixed grid was built for
 };

@@ -15,8 +15,8 @@ struct RegistrySlot {
     Runtime<std::uint32_t> plusOne; ///< index + 1 in the registry; 0 = not registered
 };
 
-/// Registration order is kept: removal leaves a hole that the next Items() call closes up, so sprites
-/// of equal sorting order do not swap places when another one goes away.
+/// Registration order is kept: removal leaves a hole that the next Items() call (or an Add among many
+/// holes) closes up, so sprites of equal sorting order do not swap places when another one goes away.
 /// T must expose `RegistrySlot& Slot()`. Main thread only.
 template <class T> class RenderRegistry {
   public:
@@ -24,6 +24,9 @@ template <class T> class RenderRegistry {
         RegistrySlot& slot = item->Slot();
         if (slot.plusOne.value != 0) return;
         List& list = Get();
+        // A run that never draws (headless) never asks for Items(): close the holes here as well, or
+        // every activation would leave one behind for good.
+        if (list.holes > kMinHoles && 2 * list.holes > list.items.size()) Compact(list);
         list.items.push_back(item);
         slot.plusOne = static_cast<std::uint32_t>(list.items.size());
     }
@@ -48,6 +51,7 @@ template <class T> class RenderRegistry {
     }
 
   private:
+    static constexpr std::uint32_t kMinHoles = 64;
     struct List {
         std::vector<T*> items;
         std::uint32_t holes = 0;

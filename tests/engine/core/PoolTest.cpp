@@ -131,3 +131,36 @@ TEST_F(PoolTest, ATakenCopyInheritsNoDestructionFromAnEarlierLife) {
     EXPECT_TRUE(nextRef);
     EXPECT_TRUE(next->IsActiveInTree());
 }
+
+// Hit numbers and flashes are capped: past the cap the oldest copy out gives way once it is old
+// enough; a copy that went back early, or was destroyed, frees its place.
+TEST_F(PoolTest, ACappedTemplateReusesItsOldestCopyOnceOldEnoughElseGivesNothing) {
+    world.pool().SetLimit(tmpl, 2, 0.25f);
+    Entity* a = world.pool().Take(tmpl, {});
+    Run(1);
+    Entity* b = world.pool().Take(tmpl, {});
+    EXPECT_EQ(world.pool().Take(tmpl, {}), nullptr) << "the oldest has been out 0.1 s of the 0.25 s kept";
+    Run(2);
+    Log().clear();
+    Entity* c = world.pool().Take(tmpl, {5, 0, 0});
+    EXPECT_EQ(c, a) << "the oldest copy is handed out again";
+    EXPECT_EQ(Log(), (std::vector<std::string>{"B.OnDeactivate", "B.OnActivate"}));
+    EXPECT_EQ(c->transform.Position(), Vec3(5, 0, 0));
+    EXPECT_TRUE(b->IsSelfActive());
+
+    world.pool().Return(b); // early: its place is free at once
+    EXPECT_NE(world.pool().Take(tmpl, {}), nullptr);
+    EXPECT_EQ(world.pool().Take(tmpl, {}), nullptr) << "two out again, both young";
+    world.Destroy(c);
+    Run(1);
+    EXPECT_NE(world.pool().Take(tmpl, {}), nullptr) << "a destroyed copy leaves the count";
+    EXPECT_EQ(world.pool().CreatedCount(), 3u);
+
+    world.pool().Clear();
+    Run(1);
+    world.pool().Take(tmpl, {});
+    world.pool().Take(tmpl, {});
+    EXPECT_EQ(world.pool().Take(tmpl, {}), nullptr) << "the cap outlives a scene's copies";
+    world.pool().SetLimit(tmpl, 0);
+    EXPECT_NE(world.pool().Take(tmpl, {}), nullptr) << "a cap of 0 lifts it";
+}

@@ -245,3 +245,22 @@ TEST_F(Dispatch, AnAreaDestroyingItselfInsideEnterHearsNoMore) {
         heard += e.find(":SensorBegin:") != std::string::npos;
     EXPECT_EQ(heard, 1) << "a bullet spent on its first hit must not hit again in the same step";
 }
+
+// Stays go only to objects with a stay listener: one added at run time, or carried by a copy, hears
+// them from its first step on.
+TEST_F(Dispatch, StayListenersAddedAtRunTimeOrCopiedHearTheirStays) {
+    struct Stays : Behaviour<Stays> {
+        int heard = 0;
+        void OnSensorStay(Shape&) override { ++heard; }
+    };
+    Entity* area = Area("Area", 2);
+    Visitor("Gem", {0.5f, 0});
+    Step(2);
+    auto* late = area->Add<Stays>();
+    Step(3);
+    EXPECT_EQ(late->heard, 3);
+    Entity* copy = world.Clone(area);
+    copy->Get<Stays>()->heard = 0; // the copy carries the count over
+    Step(3);
+    EXPECT_EQ(copy->Get<Stays>()->heard, 2) << "an enter, then two stays";
+}

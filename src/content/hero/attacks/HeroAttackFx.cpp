@@ -104,6 +104,7 @@ Entity* BuildSpark(World& world, const Looks& looks, const char* name, const Spa
         if (time >= 1) go.world().pool().Return(&go);
     });
     t->Add<Animator>(c);
+    world.pool().SetLimit(t, kSparksOut, kSparkKept);
     return t;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Template values of the heroes' basic-attack projectiles: what the classes' attack rules leave to
 // the projectiles' own data (lifetimes, fuses, sizes, knock-back, poison). World units and seconds.
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace content {
@@ -97,6 +99,10 @@ struct SparkDef {
     float seconds = 0.22f; ///< life of the flash
     float startScale = 0.7f, endScale = 1.4f;
 };
+/// Pooled hit flashes of one kind out at once. Past it a new hit's flash replaces the oldest one that
+/// has shown at least kSparkKept seconds, or none shows: a storm of hits reads as a few dozen flashes.
+inline constexpr size_t kSparksOut = 96;
+inline constexpr float kSparkKept = 0.08f;
 inline constexpr SparkDef kSlashSpark{engine::Color{0.85f, 0.94f, 1, 1}, engine::Color{0.7f, 0.85f, 1, 1},
                                       1.1f, 9};
 inline constexpr SparkDef kBombSpark{engine::Color{1, 0.75f, 0.38f, 1}, engine::Color{1, 0.55f, 0.2f, 1},

@@ -29,7 +29,7 @@ TEST(NumberRise, ClimbsAndFadesOverItsSecondsAndStartsAfreshWhenTakenAgain) {
         world.Tick(0.05f);
     };
     take();
-    std::vector<Entity*> roots = world.Roots();
+    std::vector<Entity*> roots(world.Roots().begin(), world.Roots().end());
     ASSERT_EQ(roots.size(), 1u);
     Entity* copy = roots[0];
     Transform* text = copy->transform.GetChild(0);

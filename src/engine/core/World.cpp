@@ -44,7 +44,7 @@ World::~World() {
 void World::DestroyAllObjects() {
     World* prev = s_current;
     s_current = this;
-    std::vector<Entity*> roots = m_roots;
+    const std::vector<Entity*> roots(m_roots.begin(), m_roots.end());
     for (Entity* go : roots)
         DestroyNow(go);
     while (!m_templateLibrary->transform.m_children.empty())

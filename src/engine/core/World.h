@@ -11,6 +11,7 @@
 //  8. due pool returns and delayed destructions, end-of-frame destruction, scene loads; EndFrame
 //  9. systems' Render
 // Frame time is real time times the time scale, real time capped at 1/3 s per frame.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,7 +72,7 @@ class World {
     Entity* FindByTag(std::string_view tag) const { return m_tags.First(tag); }
     void FindAllByTag(std::string_view tag, std::vector<Entity*>& out) const { m_tags.Collect(tag, out); }
     TagIndex& Tags() { return m_tags; }
-    const std::vector<Entity*>& Roots() const { return m_roots; }
+    const std::deque<Entity*>& Roots() const { return m_roots; }
 
     // ---- scenes ----
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -170,7 +171,8 @@ class World {
     ObjectPool m_pool{*this};
     Random m_random;
     TagIndex m_tags;
-    std::vector<Entity*> m_roots;
+    // A deque: teardown unregisters roots from the front, which a vector would make quadratic.
+    std::deque<Entity*> m_roots;
     Entity* m_templateLibrary = nullptr;
     CallList m_lists[3];
     std::vector<HandleId> m_startQueue, m_startRunning;

@@ -72,6 +72,7 @@ class RunRecorderTest : public ::testing::Test {
     void Fall() {
         auto* hero = platform->world().FindByTag("Player")->Get<game::Warrior>();
         hero->curHealth = 1;
+        hero->isTakedamage = hero->canTakedamage = false; // not inside the guard after an enemy's hit
         hero->TakeDamage(100000);
         RunTo(platform->world().time().time + 1);
     }

@@ -35,7 +35,9 @@ struct AutoPlayerDef {
     float fearAtLowHealth = 3.0f; // danger weighs 1 + this x (share of health lost)
     float lookAhead = 2.2f;       // how far ahead each candidate direction is probed
     float wallProbe = 0.7f;       // radius of the wall check at the probe point
-    float homeRadius = 38.0f;     // beyond this from the arena centre, drift back
+    float homeRadius = 30.0f;     // beyond this from the arena centre, drift back
+    float homePull = 2.0f;        // per unit beyond it: more than any pickup's pull over a step, so
+                                  // the hero stays where the crowd can close in from every side
     float keepBonus = 0.15f;      // preference for the current direction, against jitter
     float thinkSeconds = 0.1f;    // how often it re-plans
 };

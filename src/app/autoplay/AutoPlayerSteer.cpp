@@ -49,7 +49,7 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
                 const float step = std::clamp(left, 0.05f, def.lookAhead);
                 score += pull * (left - (target - (at + dir * step)).Length()) / step;
             }
-            if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
+            if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * def.homePull;
             if (x == m_x && y == m_y) score += def.keepBonus;
             if (score > bestScore) bestScore = score, bestX = x, bestY = y;
         }

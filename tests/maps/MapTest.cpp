@@ -224,6 +224,32 @@ TEST_P(Maps, ABodyRunningIntoWallsStopsOutsideThem) {
     }
 }
 
+TEST_P(Maps, TreasureLiesOnOpenGroundRoundTheStartOnceTheMapIsShown) {
+    engine::World world;
+    content::MapBuild bare = content::BuildMap(world, Def());
+    content::PlaceTreasure(world, Def(), bare);
+    bare.root->Activate(true);
+    std::vector<engine::Entity*> piles;
+    world.FindAllByTag("Item", piles);
+    EXPECT_TRUE(piles.empty()) << "no pile template, no treasure";
+    bare.root->Activate(false);
+
+    world.CreateTemplate(Def().treasure.item)->SetTag("Item");
+    content::MapBuild map = content::BuildMap(world, Def());
+    content::PlaceTreasure(world, Def(), map);
+    world.FindAllByTag("Item", piles);
+    EXPECT_TRUE(piles.empty()) << "the treasure waits under the hidden map";
+    map.root->Activate(true);
+    world.FindAllByTag("Item", piles);
+    ASSERT_EQ(piles.size(), static_cast<size_t>(Def().treasure.count));
+    for (engine::Entity* pile : piles) {
+        const engine::Vec2 at = pile->transform.Position().xy();
+        EXPECT_GE(at.Length(), Def().treasure.radius - 0.01f);
+        EXPECT_LT(at.Length(), 12.0f) << "on the first screen";
+        EXPECT_TRUE(map.ground->IsOpen(at, 0.6f)) << at.x << "," << at.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMaps, Maps, ::testing::ValuesIn(kMaps),
                          [](const ::testing::TestParamInfo<MapCase>& info) { return info.param.name; });
 

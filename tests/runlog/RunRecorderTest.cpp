@@ -68,6 +68,7 @@ class RunRecorderTest : public ::testing::Test {
     void Fall() {
         auto* hero = platform->world().FindByTag("Player")->Get<game::Warrior>();
         hero->curHealth = 1;
+        hero->isTakedamage = hero->canTakedamage = false; // not inside the guard after an enemy's hit
         hero->TakeDamage(100000);
         RunTo(platform->world().time().time + 1);
     }
@@ -85,8 +86,9 @@ TEST_F(RunRecorderTest, TraceHasARowEachMinuteAndOneAtTheFall) {
     RunTo(125);
     const std::vector<std::string> lines = Lines(dir / "trace.csv");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0],
-              "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms");
+    EXPECT_EQ(
+        lines[0],
+        "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms,gold,loot");
     ASSERT_EQ(lines.size(), rows.size() + 1) << "every row reaches the file at once";
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_DOUBLE_EQ(rows[0].time_s, 60);
@@ -128,6 +130,29 @@ TEST_F(RunRecorderTest, ARestartIsANewAttemptAndTheTotalsKeepTheFirst) {
     EXPECT_NE(report.find("attempts: 2 (restarts 1) falls 1"), std::string::npos) << report;
     EXPECT_NE(report.find("all attempts: time "), std::string::npos) << report;
     EXPECT_NE(report.find("last attempt: time 0:"), std::string::npos) << report;
+}
+
+// Gold picked up and loot left lying, so that a run poor in gold shows whether it found none or
+// walked past it.
+TEST_F(RunRecorderTest, RowsCountTheGoldPickedUpAndTheLootLeftLying) {
+    RunTo(20);
+    engine::World& w = platform->world();
+    const engine::Vec2 hero = w.FindByTag("Player")->transform.Position().xy();
+    // Far beyond the built-in player's reach for pickups: both stay where they are.
+    for (const char* name : {"chest_Gold", "Item_GoldBag"})
+        w.pool().Take(w.FindTemplate(name), engine::Vec3{hero.x + 40, hero.y + 30, 0},
+                      engine::Quat::Identity());
+    game::GameManager::gm->gold += 77;
+    RunTo(61);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GE(rows[0].gold, 77);
+    EXPECT_GE(rows[0].loot, 2);
+    EXPECT_EQ(rows[0].gold, recorder.Attempts()[0].goldEarned);
+    game::GameManager::gm->RestartGame();
+    RunTo(121);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(recorder.Attempts().size(), 2u);
+    EXPECT_EQ(rows[1].gold, recorder.Attempts()[1].goldEarned) << "a new attempt counts its own gold";
 }
 
 TEST(TraceFileTest, AnUnwritablePathSaysWhy) {

@@ -23,14 +23,21 @@ struct AutoPlayerDef {
     float pickupDangerRadius = 1.6f; // a pickup with enemies this close costs their danger to reach
     float pickupBonus = 6.0f;        // chests, items and the collector count as this much nearer than gems
     float pickupShare = 0.3f;        // and their distance counts this much
-    float gemWeight = 1.6f;          // pull of the chosen pickup against the danger of the way to it
+    float gemWeight = 1.6f;          // pull of the chosen gem against the danger of the way to it
+    float lootWeight = 3.5f;         // and of a chest, gold, an item or food: worth a few scratches
+    float lootReach = 0.35f;         // share of dangerRadius that counts on the way to loot at full health
+    float hungryAfter = 25.0f;       // seconds without a level-up after which gems pull harder
+    float hungerGain = 1.5f;         // up to this much more, a minute later
+    float foodBelow = 0.8f;          // food is worth a walk only below this share of health
     float braveReach = 0.6f;   // share of dangerRadius that counts on the way to a pickup at full health
     float engageRadius = 9.0f; // with no pickup in reach, drift towards enemies farther than this
     float engageWeight = 0.4f;
     float fearAtLowHealth = 3.0f; // danger weighs 1 + this x (share of health lost)
     float lookAhead = 2.2f;       // how far ahead each candidate direction is probed
     float wallProbe = 0.7f;       // radius of the wall check at the probe point
-    float homeRadius = 38.0f;     // beyond this from the arena centre, drift back
+    float homeRadius = 30.0f;     // beyond this from the arena centre, drift back
+    float homePull = 2.0f;        // per unit beyond it: more than any pickup's pull over a step, so
+                                  // the hero stays where the crowd can close in from every side
     float keepBonus = 0.15f;      // preference for the current direction, against jitter
     float thinkSeconds = 0.1f;    // how often it re-plans
 };
@@ -62,8 +69,10 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     };
     engine::Vec2 Steer(engine::Vec2 at);
     void GatherThreats();
-    /// The pickup worth walking to (false when none is).
-    bool ChoosePickup(engine::Vec2 at, engine::Vec2& target);
+    /// The pickup worth walking to (false when none is); `loot` says it is more than a gem.
+    bool ChoosePickup(engine::Vec2 at, engine::Vec2& target, bool& loot);
+    /// How much harder gems pull after a while without a level-up.
+    float Hunger();
     /// Where the crowd is, when its nearest member is beyond `engageRadius` (false otherwise).
     bool FarCrowd(engine::Vec2 at, engine::Vec2& towards) const;
     float Danger(engine::Vec2 probe, float radiusScale = 1.0f) const;
@@ -76,6 +85,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
     std::vector<Threat> m_threats;
     std::vector<engine::Shape*> m_walls, m_shots;
     float m_thinkTimer = 0;
+    int m_level = 0;
+    double m_levelSince = 0;
     int m_decisions = 0;
     static inline int s_falls = 0;
     static inline std::string s_fallTimes;

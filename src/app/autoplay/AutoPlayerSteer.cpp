@@ -6,8 +6,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
+#include "game/items/RegenItem.h"
 #include "game/pets/Pet_Garbage.h"
 #include "game/pickups/GemField.h"
+#include "game/progression/LevelSystem.h"
 
 namespace app {
 
@@ -20,12 +22,15 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
     GatherThreats();
     Vec2 target;
     float pull = 0;
-    // On the way to a pickup a healthy hero brushes past the crowd; a hurt one keeps its distance.
+    // On the way to a pickup a healthy hero brushes past the crowd, for loot more than for a gem;
+    // a hurt one keeps its distance.
     float reach = 1.0f;
     const float fear = Fear();
-    if (ChoosePickup(at, target)) {
-        pull = def.gemWeight;
-        reach = std::clamp(def.braveReach + (fear - 1.0f) / def.fearAtLowHealth * 1.5f, def.braveReach, 1.0f);
+    bool loot = false;
+    if (ChoosePickup(at, target, loot)) {
+        pull = loot ? def.lootWeight : def.gemWeight * Hunger();
+        const float brave = loot ? def.lootReach : def.braveReach;
+        reach = std::clamp(brave + (fear - 1.0f) / def.fearAtLowHealth * 1.5f, brave, 1.0f);
     } else if (FarCrowd(at, target)) {
         pull = def.engageWeight;
     }
@@ -38,9 +43,14 @@ Vec2 AutoPlayer::Steer(Vec2 at) {
             if ((x || y) && Blocked(probe)) continue;
             const Vec2 half = at + dir * (def.lookAhead * 0.5f);
             float score = -fear * std::max(Danger(probe, reach), Danger(half, reach)) - ShotDanger(at, dir);
-            if (pull > 0)
-                score += pull * ((target - at).Length() - (target - probe).Length()) / def.lookAhead;
-            if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * 0.5f;
+            if (pull > 0) {
+                // Progress over a step no longer than the way left, so that a near pickup is reached
+                // rather than overshot in every direction.
+                const float left = (target - at).Length();
+                const float step = std::clamp(left, 0.05f, def.lookAhead);
+                score += pull * (left - (target - (at + dir * step)).Length()) / step;
+            }
+            if (probe.Length() > def.homeRadius) score -= (probe.Length() - def.homeRadius) * def.homePull;
             if (x == m_x && y == m_y) score += def.keepBonus;
             if (score > bestScore) bestScore = score, bestX = x, bestY = y;
         }
@@ -60,15 +70,17 @@ void AutoPlayer::GatherThreats() {
 }
 
 // The nearest pickup, counting the danger at it as extra distance; chests, items and a full
-// collector count as nearer than gems.
-bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
+// collector count as nearer than gems, food only when the hero is hurt.
+bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target, bool& loot) {
     float best = def.pickupRadius;
     bool found = false;
     const float fear = Fear();
+    const float hurt = (fear - 1.0f) / def.fearAtLowHealth;
     for (const char* tag : {"EXP", "Chest", "Item", "Pet_Garbage"}) {
         const bool gems = tag[0] == 'E';
         const auto visit = [&](Entity* g) {
             if (!gems && !WantsPet(*g)) return;
+            if (!gems && g->Get<game::RegenItem>() && hurt < 1.0f - def.foodBelow) return;
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
@@ -81,6 +93,7 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
                 best = cost;
                 target = p;
                 found = true;
+                loot = !gems;
             }
         };
         // Late in a run thousands of gems lie about: the gem field hands over only those that may be in
@@ -91,6 +104,19 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target) {
             world().Tags().ForEach(tag, visit);
     }
     return found;
+}
+
+// A person who has not levelled for a while goes and fetches the gems lying about.
+float AutoPlayer::Hunger() {
+    const auto* levels = hero ? hero->Get<game::LevelSystem>() : nullptr;
+    const double now = world().time().time;
+    if (!levels || levels->level != m_level) {
+        m_level = levels ? levels->level : 0;
+        m_levelSince = now;
+        return 1.0f;
+    }
+    const float waited = static_cast<float>(now - m_levelSince) - def.hungryAfter;
+    return 1.0f + def.hungerGain * std::clamp(waited / 60.0f, 0.0f, 1.0f);
 }
 
 // The hero hits only what is within its reach: a crowd left behind is walked back to.

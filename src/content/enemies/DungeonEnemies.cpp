@@ -15,11 +15,11 @@ using D = DeathStyle;
 // clang-format off
 // Columns as in JungleEnemies.cpp.
 const EnemyDef kDungeon[] = {
-    {"Dungeon_Bat",         "Cave Bat",      R::Mob, 0,  "mob_bat",      Color{0.75f, 0.75f, 1.0f},0.90f,   18,   0,  3, 2.8f, 1.0f, A::Melee, 0, 1, 0.5f, 0.6f, 0.34f, true, D::Spin,   0.3f},
-    {"Dungeon_Skeleton",    "Skeleton",      R::Mob, 1,  "mob_skeleton", Color::White(),          1.00f,   28,   0,  4, 2.2f, 1.0f, A::Melee, 0, 1, 0.6f, 1.0f, 0.36f, true, D::Topple, 0.5f, nullptr, "Remains_Bones"},
-    {"Dungeon_Slime",       "Cave Slime",    R::Mob, 2,  "mob_slime",    Color{0.55f, 0.8f, 1.0f}, 1.00f,   38,   0,  4, 2.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Squash, 0.6f},
-    {"Dungeon_Zombie",      "Zombie",        R::Mob, 3,  "mob_zombie",   Color::White(),          1.00f,   55,   0,  5, 1.9f, 1.0f, A::Melee, 0, 1, 0.5f, 1.4f, 0.38f, true, D::Topple, 0.7f},
-    {"Dungeon_Ghost",       "Ghost",         R::Mob, 4,  "mob_ghost",    Color::White(),          1.00f,   50,   0,  6, 2.7f, 1.0f, A::Melee, 0, 1, 0.5f, 0.7f, 0.36f, true, D::Rise,   0.6f},
+    {"Dungeon_Bat",         "Cave Bat",      R::Mob, 0,  "mob_bat",      Color{0.75f, 0.75f, 1.0f},0.90f,   18,   0,  2, 2.8f, 1.0f, A::Melee, 0, 1, 0.5f, 0.6f, 0.34f, true, D::Spin,   0.3f},
+    {"Dungeon_Skeleton",    "Skeleton",      R::Mob, 1,  "mob_skeleton", Color::White(),          1.00f,   28,   0,  3, 2.2f, 1.0f, A::Melee, 0, 1, 0.6f, 1.0f, 0.36f, true, D::Topple, 0.5f, nullptr, "Remains_Bones"},
+    {"Dungeon_Slime",       "Cave Slime",    R::Mob, 2,  "mob_slime",    Color{0.55f, 0.8f, 1.0f}, 1.00f,   38,   0,  3, 2.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Squash, 0.6f},
+    {"Dungeon_Zombie",      "Zombie",        R::Mob, 3,  "mob_zombie",   Color::White(),          1.00f,   55,   0,  4, 1.9f, 1.0f, A::Melee, 0, 1, 0.5f, 1.4f, 0.38f, true, D::Topple, 0.7f},
+    {"Dungeon_Ghost",       "Ghost",         R::Mob, 4,  "mob_ghost",    Color::White(),          1.00f,   50,   0,  5, 2.7f, 1.0f, A::Melee, 0, 1, 0.5f, 0.7f, 0.36f, true, D::Rise,   0.6f},
     {"Dungeon_BoneKnight",  "Bone Knight",   R::Mob, 5,  "mob_skeleton", Color{1.0f, 0.8f, 0.6f}, 1.10f,   85,  40,  8, 2.4f, 1.0f, A::Melee, 0, 1, 0.6f, 1.6f, 0.36f, true, D::Topple, 0.5f, nullptr, "Remains_Bones"},
     {"Dungeon_GiantBat",    "Giant Bat",     R::Mob, 6,  "mob_bat",      Color{0.92f, 0.5f, 1.0f}, 1.30f,  110,   0,  9, 3.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.34f, true, D::Spin,   0.3f},
     {"Dungeon_Ghoul",       "Ghoul",         R::Mob, 7,  "mob_zombie",   Color{0.68f, 0.9f, 0.68f},1.10f,  140,   0, 10, 2.3f, 1.0f, A::Melee, 0, 1, 0.5f, 1.8f, 0.38f, true, D::Topple, 0.55f},

@@ -17,11 +17,11 @@ using D = DeathStyle;
 // attack, attack range, stop distance, death delay, mass, radius, chest, death, walk cycle, shot, skin,
 // rangeRigi
 const EnemyDef kJungle[] = {
-    {"Jungle_Slime",       "Slime",         R::Mob, 0,  "mob_slime",    Color::White(),          1.00f,   20,   0,  4, 2.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Squash, 0.6f},
-    {"Jungle_Bat",         "Bat",           R::Mob, 1,  "mob_bat",      Color::White(),          0.90f,   18,   0,  4, 2.8f, 1.0f, A::Melee, 0, 1, 0.5f, 0.6f, 0.34f, true, D::Spin,   0.3f},
-    {"Jungle_Mushroom",    "Mushroom",      R::Mob, 2,  "mob_mushroom", Color::White(),          1.00f,   32,   0,  5, 2.2f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Pop,    0.5f},
-    {"Jungle_Goblin",      "Goblin",        R::Mob, 3,  "mob_goblin",   Color::White(),          1.00f,   45,   0,  6, 2.6f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Topple, 0.45f},
-    {"Jungle_Spider",      "Spider",        R::Mob, 4,  "mob_spider",   Color::White(),          1.00f,   55,   0,  7, 3.0f, 1.0f, A::Melee, 0, 1, 0.5f, 0.8f, 0.40f, true, D::Squash, 0.3f},
+    {"Jungle_Slime",       "Slime",         R::Mob, 0,  "mob_slime",    Color::White(),          1.00f,   20,   0,  2, 2.0f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Squash, 0.6f},
+    {"Jungle_Bat",         "Bat",           R::Mob, 1,  "mob_bat",      Color::White(),          0.90f,   18,   0,  3, 2.8f, 1.0f, A::Melee, 0, 1, 0.5f, 0.6f, 0.34f, true, D::Spin,   0.3f},
+    {"Jungle_Mushroom",    "Mushroom",      R::Mob, 2,  "mob_mushroom", Color::White(),          1.00f,   32,   0,  3, 2.2f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Pop,    0.5f},
+    {"Jungle_Goblin",      "Goblin",        R::Mob, 3,  "mob_goblin",   Color::White(),          1.00f,   45,   0,  4, 2.6f, 1.0f, A::Melee, 0, 1, 0.5f, 1.0f, 0.38f, true, D::Topple, 0.45f},
+    {"Jungle_Spider",      "Spider",        R::Mob, 4,  "mob_spider",   Color::White(),          1.00f,   55,   0,  5, 3.0f, 1.0f, A::Melee, 0, 1, 0.5f, 0.8f, 0.40f, true, D::Squash, 0.3f},
     {"Jungle_Wolf",        "Wolf",          R::Mob, 5,  "mob_wolf",     Color::White(),          1.10f,   90,   0, 10, 3.2f, 1.0f, A::Melee, 0, 1, 0.5f, 1.5f, 0.42f, true, D::Topple, 0.35f},
     {"Jungle_FireSlime",   "Fire Slime",    R::Mob, 6,  "mob_slime",    Color{1.0f, 0.55f, 0.35f},1.15f,  110,   0, 11, 2.4f, 1.0f, A::Melee, 0, 1, 0.5f, 1.3f, 0.38f, true, D::Squash, 0.55f},
     {"Jungle_ToxicShroom", "Toxic Shroom",  R::Mob, 7,  "mob_mushroom", Color{0.78f, 0.55f, 1.0f},1.10f,  130,   0, 12, 2.4f, 1.0f, A::Melee, 0, 1, 0.5f, 1.2f, 0.38f, true, D::Pop,    0.5f},

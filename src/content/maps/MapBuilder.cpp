@@ -1,6 +1,7 @@
 #include "content/maps/MapBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -270,6 +271,26 @@ MapBuild BuildMap(engine::World& world, const MapDef& def, Entity* parent) {
     ring->map = ground;
     out.spawnRing = ring;
     return out;
+}
+
+void PlaceTreasure(engine::World& world, const MapDef& def, const MapBuild& map) {
+    const TreasureDef& t = def.treasure;
+    Entity* pile = world.FindTemplate(t.item);
+    Entity* root = map.root.Get();
+    const game::MapGround* ground = map.ground.Get();
+    if (!pile || !root || t.count <= 0) return;
+    Entity* group = world.CreateObject("Treasure", root);
+    for (int i = 0; i < t.count; ++i) {
+        const float angle = t.firstAngle + 6.2831853f * static_cast<float>(i) / static_cast<float>(t.count);
+        const Vec2 dir{std::cos(angle), std::sin(angle)};
+        // Outward from the wished spot until the ground is open.
+        for (float r = t.radius; r < t.radius + 6.0f; r += 0.5f) {
+            const Vec2 at = dir * r;
+            if (ground && !ground->IsOpen(at, 0.6f)) continue;
+            world.Clone(pile, {at.x, at.y, 0}, engine::Quat::Identity(), group);
+            break;
+        }
+    }
 }
 
 } // namespace content

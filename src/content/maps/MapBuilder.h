@@ -32,4 +32,8 @@ struct MapBuild {
 /// service; without one the sprites draw nothing, which headless tests do not mind.
 MapBuild BuildMap(engine::World& world, const MapDef& def, engine::Entity* parent = nullptr);
 
+/// Lays the map's treasure (def.treasure) under its root, on open ground. Run maps only: the menu's
+/// backdrop has no hero to pick it up. Nothing is laid when the pile template is not built yet.
+void PlaceTreasure(engine::World& world, const MapDef& def, const MapBuild& map);
+
 } // namespace content

@@ -49,6 +49,15 @@ struct SpawnRingDef {
     float clearance = 0.6f;
 };
 
+/// Gold lying round the start: a first short run pays for something even when no chest drops.
+struct TreasureDef {
+    const char* item = "Item_GoldBag"; ///< template of each pile
+    int count = 3;
+    /// From the start, world units: inside the opening clearing, on the first screen.
+    float radius = 5.0f;
+    float firstAngle = 0.6f; ///< radians; the piles are spread evenly round the start from here
+};
+
 struct MapDef {
     std::string rootName; ///< the map's root object, e.g. "Map1"
     std::string title;    ///< shown on the map choice, e.g. "Dungeon"
@@ -83,6 +92,7 @@ struct MapDef {
     int propOrder = -30000;
 
     SpawnRingDef spawnRing;
+    TreasureDef treasure;
 
     /// The prop for a layout character, or null.
     const PropDef* Prop(char code) const;

@@ -171,6 +171,8 @@ struct MapDirectorLinks {
 MapDirectorLinks BuildMaps(World& world, Entity* hero, game::GameManager* gm) {
     MapBuild dungeon = BuildMap(world, DungeonMap());
     MapBuild jungle = BuildMap(world, JungleMap());
+    PlaceTreasure(world, DungeonMap(), dungeon);
+    PlaceTreasure(world, JungleMap(), jungle);
     auto* maps = world.CreateObject("MapManager")->Add<game::MapManager>();
     maps->map1 = dungeon.root;
     maps->map2 = jungle.root;

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/Warrior.h"
+#include "game/pickups/Item_Gold.h"
 #include "game/progression/LevelSystem.h"
 #include "game/run/GameManager.h"
 #include "game/spawning/SpawnDirector.h"
@@ -87,6 +88,7 @@ TraceRow RunRecorder::Sample(engine::World& world, double now, long long frames,
     const AttemptTally& a = m_attempts.back();
     row.kills = a.kills;
     row.level = a.level;
+    row.gold = a.goldEarned;
     if (engine::Entity* hero = world.FindByTag("Player")) {
         if (const auto* w = hero->Get<game::Warrior>()) row.hero_health = w->curHealth;
         row.near_hero = CountNear(world, hero->transform.Position().xy(), m_def.nearRadius);
@@ -96,6 +98,9 @@ TraceRow RunRecorder::Sample(engine::World& world, double now, long long frames,
         if (const auto* enemy = e->Get<game::Enemy>(); enemy && enemy->isBoss) ++row.bosses;
     });
     world.Tags().ForEach("EXP", [&](engine::Entity*) { ++row.gems; });
+    world.Tags().ForEach("Chest", [&](engine::Entity*) { ++row.loot; });
+    world.Tags().ForEach("Item",
+                         [&](engine::Entity* e) { row.loot += e->Get<game::Item_Gold>() != nullptr; });
     if (const game::SpawnDirector* d = FindSpawnDirector(world)) row.burst_interval = d->StartTimeSpawn;
     const long long n = frames - m_minuteFrames;
     row.frame_ms = n > 0 ? (frameSeconds - m_minuteSeconds) * 1000.0 / static_cast<double>(n) : 0.0;

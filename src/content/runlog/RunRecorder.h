@@ -36,6 +36,8 @@ struct TraceRow {
     int bosses = 0;
     float burst_interval = 0;
     double frame_ms = 0; ///< mean CPU time of the frames since the last minute row
+    int gold = 0;        ///< gold the current attempt has picked up so far
+    int loot = 0;        ///< chests and gold lying unopened or uncollected
     bool fall = false;   ///< written because the hero fell, not because a minute passed
 };
 

@@ -30,8 +30,9 @@ void TraceFile::Write(const TraceRow& row) {
 
 std::string TraceLine(const TraceRow& r) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "%.2f,%d,%d,%d,%d,%.0f,%d,%d,%.3f,%.3f", r.time_s, r.living, r.near_hero,
-                  r.kills, r.level, r.hero_health, r.gems, r.bosses, r.burst_interval, r.frame_ms);
+    std::snprintf(buf, sizeof buf, "%.2f,%d,%d,%d,%d,%.0f,%d,%d,%.3f,%.3f,%d,%d", r.time_s, r.living,
+                  r.near_hero, r.kills, r.level, r.hero_health, r.gems, r.bosses, r.burst_interval,
+                  r.frame_ms, r.gold, r.loot);
     return buf;
 }
 

@@ -10,7 +10,7 @@ namespace content {
 
 /// The header line, without its newline.
 inline constexpr const char* kTraceHeader =
-    "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms";
+    "time_s,living,near_hero,kills,level,hero_health,gems,bosses,burst_interval,frame_ms,gold,loot";
 
 class TraceFile {
   public:

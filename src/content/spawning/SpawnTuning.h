@@ -8,8 +8,9 @@ struct DirectorSceneDef {
     /// Living-enemy caps until 1800 s: enough of a crowd to need the skills, few enough that a
     /// fresh hero is not buried in the first minute (joystick play gets a smaller screen and crowd).
     /// A burst tests the cap only when it starts, and once level-ups bring the interval to 0 one
-    /// starts every frame: the crowd then stands well above the cap. The jungle has no rings, so its
-    /// cap carries its late crowd.
+    /// starts every frame: the crowd then stands at the cap or above it. The jungle has no rings, so
+    /// its cap alone carries its crowd: twice the dungeon's, against kinds whose first five hit
+    /// softly, and still under the late caps of 100 and 50, which raise them.
     int32_t MaxEnemyPC = 40;
     int32_t MaxEnemyMobile = 25;
     /// Seconds to the first burst: a moment to look around.
@@ -20,7 +21,7 @@ struct DirectorSceneDef {
     bool canSpawnEnemyRange = false;
 };
 
-inline constexpr DirectorSceneDef kJungleDirector{65, 40, 1, 0.5f, true, false};
+inline constexpr DirectorSceneDef kJungleDirector{95, 48, 1, 0.5f, true, false};
 inline constexpr DirectorSceneDef kDungeonDirector{45, 30, 1, 0.5f, true, false};
 
 /// The jungle's active spawn points, about 60 degrees apart on its ring (16 rays): a burst is 6.

@@ -36,7 +36,7 @@ void RunRecorder::Observe(engine::World& world, long long frames, double frameSe
     a.goldEarned = gm->gold - m_goldAtStart;
     if (engine::Entity* hero = world.FindByTag("Player"))
         if (const auto* levels = hero->Get<game::LevelSystem>()) a.level = levels->level;
-    if (const game::SpawnDirector* d = FindSpawnDirector(world)) {
+    if (const game::SpawnDirector* d = Director(world)) {
         a.spawned = d->tally.regular + d->tally.ranged + d->tally.special;
         a.peakLiving = d->tally.peakLiving;
         a.bossesMet = d->tally.bossesMet;
@@ -49,6 +49,14 @@ void RunRecorder::Observe(engine::World& world, long long frames, double frameSe
         m_minuteSeconds = frameSeconds;
     }
     WatchCrowd(world, now, gm->time);
+}
+
+const game::SpawnDirector* RunRecorder::Director(engine::World& world) {
+    const game::SpawnDirector* d = m_director.Get();
+    if (d && d->entity().IsActiveInTree()) return d;
+    game::SpawnDirector* found = FindSpawnDirector(world);
+    m_director = found;
+    return found;
 }
 
 void RunRecorder::NoteFall(engine::World& world) {

@@ -13,7 +13,8 @@ class World;
 
 namespace game {
 class GameManager;
-}
+class SpawnDirector;
+} // namespace game
 
 namespace content {
 
@@ -79,6 +80,9 @@ class RunRecorder {
   private:
     /// The running attempt, begun anew when the run manager changed; null without a run.
     AttemptTally* Current(engine::World& world);
+    /// The shown map's spawn director, looked up again only once the one found last is gone or idle:
+    /// the lookup walks the scene's roots, too much for every frame.
+    const game::SpawnDirector* Director(engine::World& world);
     TraceRow Sample(engine::World& world, double now, long long frames, double frameSeconds) const;
     void Emit(TraceRow row);
     void WatchCrowd(engine::World& world, double now, double attemptClock);
@@ -86,6 +90,7 @@ class RunRecorder {
     RunRecorderDef m_def;
     std::vector<AttemptTally> m_attempts;
     engine::Ref<game::GameManager> m_gm;
+    engine::Ref<game::SpawnDirector> m_director;
     int m_goldAtStart = 0;
     long long m_frames = 0; ///< the totals of the last Observe
     double m_frameSeconds = 0;

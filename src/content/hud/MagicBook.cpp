@@ -4,13 +4,12 @@
 
 #include "content/hud/SidePanelKit.h"
 #include "content/progression/CardCatalog.h"
-#include "content/skills/combo/ComboTuning.h"
+#include "content/skills/combo/ComboRecipes.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/GUI_Manager.h"
 #include "game/progression/LevelSkillManager.h"
 #include "game/progression/UpgradeManager.h"
-#include "game/skills/combo/Skill_Combo.h"
 
 namespace content {
 
@@ -18,27 +17,9 @@ namespace {
 
 using namespace content::ui;
 using engine::World;
-using C = game::Skill_Combo;
 
 constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr float kTabsHeight = 40;
-
-// Which learnt skill each combo changes, in the chest's field order (kComboPickups).
-struct ComboRecipe {
-    ComboKind kind;
-    const char* skillCard;
-    bool C::*flag;
-};
-constexpr ComboRecipe kRecipes[] = {
-    {ComboKind::Molotov, "Monotov", &C::isComboMolotov},
-    {ComboKind::Shuriken, "Shuriken", &C::isComboShuriken},
-    {ComboKind::SwordIce, "SwordIce", &C::isComboSwordIce},
-    {ComboKind::LightningSword, "Stattik", &C::isComboLightningSword},
-    {ComboKind::EBall, "Eball", &C::isComboEBall},
-    {ComboKind::Slash, "Slash", &C::isComboSlash},
-    {ComboKind::Tornado, "Tornado", &C::isComboTornado},
-    {ComboKind::Spear, "Spear", &C::ComboSpear},
-};
 
 const CardDef* CardById(const std::string& id) {
     for (const CardDef& c : Cards())
@@ -202,8 +183,8 @@ void MagicBookView::FillSkills() {
 void MagicBookView::FillCombos() {
     const game::UpgradeManager* um = cards.Get();
     const game::Skill_Combo* owned = combos.Get();
-    for (size_t i = 0; i < comboRows.size() && i < std::size(kRecipes); ++i) {
-        const ComboRecipe& recipe = kRecipes[i];
+    for (size_t i = 0; i < comboRows.size() && i < kComboRecipes.size(); ++i) {
+        const ComboRecipe& recipe = kComboRecipes[i];
         const CardDef* skill = CardById(recipe.skillCard);
         const game::LevelSkillManager* lv = skill ? LevelOf(um, *skill) : nullptr;
         const bool learnt = lv && lv->_lv >= 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Events.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -25,65 +26,30 @@ namespace uitest {
 
 using namespace engine;
 
+// The input tests' event makers, fixed to what UI tests need: the left mouse button, one finger
+// and one pad, positions in window pixels of a 1280x720 window.
 inline SDL_Event KeyEvent(SDL_Scancode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = key;
-    return e;
+    return testev::Key(key, down);
 }
 
 inline SDL_Event MouseMove(Vec2 p) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = e.type;
-    e.motion.x = static_cast<Sint32>(p.x);
-    e.motion.y = static_cast<Sint32>(p.y);
-    return e;
+    return testev::MouseMove(static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
 inline SDL_Event MouseButton(Vec2 p, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.type = e.type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<Sint32>(p.x);
-    e.button.y = static_cast<Sint32>(p.y);
-    return e;
+    return testev::MouseButton(SDL_BUTTON_LEFT, down, static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
-/// `x`, `y` in window pixels of a 1280x720 window.
 inline SDL_Event Finger(Uint32 type, Vec2 p) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 7;
-    e.tfinger.x = p.x / 1280.0f;
-    e.tfinger.y = p.y / 720.0f;
-    return e;
+    return testev::Finger(type, 7, p.x / 1280.0f, p.y / 720.0f);
 }
 
 inline SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.type = e.type;
-    e.cbutton.which = 3;
-    e.cbutton.button = static_cast<Uint8>(button);
-    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
+    return testev::PadButton(3, button, down);
 }
 
 inline SDL_Event PadAxis(SDL_GameControllerAxis axis, Sint16 value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.type = e.type;
-    e.caxis.which = 3;
-    e.caxis.axis = static_cast<Uint8>(axis);
-    e.caxis.value = value;
-    return e;
+    return testev::PadAxis(3, axis, value);
 }
 
 /// Places a rect by its top-left corner in y-down reference pixels.

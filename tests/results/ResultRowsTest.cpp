@@ -5,6 +5,7 @@
 #include "content/results/ResultLines.h"
 #include "content/results/ResultRows.h"
 #include "content/results/ResultsScreen.h"
+#include "content/results/RunChart.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/results/Stat_Skill_Manager.h"
@@ -76,6 +77,21 @@ TEST_F(ResultRowsTest, RowsFillTheColumnsTopToBottom) {
         const engine::Vec2 at = rows[i].row->Get<engine::RectTransform>()->anchoredPosition;
         EXPECT_EQ(at.x, static_cast<float>(static_cast<int>(i) / perColumn) * colStep) << i;
         EXPECT_TRUE(rows[i].veil->IsSelfActive()) << "a run without skill damage dims every row";
+    }
+}
+
+TEST(ResultsLayout, TheChartStartsBelowTheSkillsWhateverTheColumns) {
+    for (int columns : {1, 2, 3, 4}) {
+        engine::World world;
+        content::ResultsScreenDef def;
+        def.columns = columns;
+        const content::ResultsScreenRefs ui = content::BuildResultsScreen(world, def);
+        const auto* grid = ui.rows->entity().Get<engine::RectTransform>();
+        const auto* chart = ui.chart->entity().Get<engine::RectTransform>();
+        // Both hang from the window's top edge by their own top edge.
+        EXPECT_LT(chart->anchoredPosition.y, grid->anchoredPosition.y - grid->sizeDelta.y)
+            << columns << " columns";
+        world.DestroyAllObjects();
     }
 }
 

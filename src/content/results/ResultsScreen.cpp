@@ -116,16 +116,24 @@ void Summary(World& world, Entity* window, const ResultsScreenDef& def, ResultsS
     out.level = SummaryTile(world, strip, "Level", 3, width, "ui_star", "Level: 1", Color::Hex(0x7FE3FF), f);
 }
 
+// The skills grid: every results line, filled column by column.
+Vec2 SkillsGridSize(const ResultsScreenDef& def) {
+    const int cols = std::max(def.columns, 1);
+    const int perColumn = static_cast<int>((ResultLines().size() + cols - 1) / cols);
+    return {cols * def.rowSize.x + (cols - 1) * def.rowGap,
+            perColumn * def.rowSize.y + (perColumn - 1) * def.rowGap};
+}
+
+constexpr float kSkillsTop = 194;
+
 void Skills(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
     const int cols = std::max(def.columns, 1);
     const std::vector<ResultLineDef>& lines = ResultLines();
-    const int perColumn = static_cast<int>((lines.size() + cols - 1) / cols);
-    const Vec2 gridSize{cols * def.rowSize.x + (cols - 1) * def.rowGap,
-                        perColumn * def.rowSize.y + (perColumn - 1) * def.rowGap};
+    const Vec2 gridSize = SkillsGridSize(def);
     engine::UiText* heading = Label(world, window, "DamageHeading", kTop, {0, -166}, {gridSize.x, 24},
                                     "DAMAGE BY SKILL", 20, kMuted);
     heading->outline = 1;
-    Entity* grid = Node(world, window, "Skills", kTop, {0, -194}, gridSize);
+    Entity* grid = Node(world, window, "Skills", kTop, {0, -kSkillsTop}, gridSize);
     auto* rows = grid->Add<ResultRows>();
     rows->columns = cols;
     rows->rowSize = def.rowSize;
@@ -149,7 +157,7 @@ engine::UiText* Legend(World& world, Entity* parent, const char* name, float x, 
 // Under the skills: the run's kills per minute, its level and the bosses, with a legend on top.
 void Chart(World& world, Entity* window, const ResultsScreenDef& def, ResultsScreenRefs& out) {
     const float inner = def.windowSize.x - 60;
-    const float skillsBottom = 194 + 6 * def.rowSize.y + 5 * def.rowGap;
+    const float skillsBottom = kSkillsTop + SkillsGridSize(def).y;
     engine::UiImage* face =
         Box(world, window, "RunChart", kTop, {0, -(skillsBottom + 10)}, {inner, def.chartHeight}, kInset, 12);
     face->borderWidth = 1;

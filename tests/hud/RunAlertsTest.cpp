@@ -13,6 +13,7 @@
 #include "game/hero/Warrior.h"
 #include "game/hud/BossAlert.h"
 #include "game/hud/EdgeMarkers.h"
+#include "game/meta/Comfort.h"
 #include "game/spawning/SpawnDirector.h"
 #include "support/RealRun.h"
 
@@ -144,6 +145,55 @@ TEST_F(RunAlerts, MarkersPointToBossesAndUnopenedChestsOffScreen) {
     chest->transform.SetPosition(hero + engine::Vec3{1, 0, 0}); // on screen
     W().Tick(1.0f / 60.0f);
     EXPECT_TRUE(shown().empty());
+}
+
+// A chest off to the right at the height of the skill icons under the pause button: its marker
+// slides down the edge past the icons, at any HUD size, instead of hiding under them.
+TEST_F(RunAlerts, RightEdgeMarkerKeepsClearOfTheSkillIcons) {
+    Start(2);
+    StopWaves();
+    auto* markers = Find<game::EdgeMarkers>();
+    engine::Entity* row = W().Find("LevelUpCanvas/SkillIcons");
+    ASSERT_TRUE(markers && row);
+    int shownIcons = 0;
+    for (engine::Transform* icon : row->transform.Children())
+        if (shownIcons < 4) icon->entity().Activate(true), ++shownIcons;
+    ASSERT_EQ(shownIcons, 4);
+    std::vector<engine::Entity*> dropped;
+    W().FindAllByTag("Chest", dropped);
+    for (engine::Entity* c : dropped)
+        W().Destroy(c);
+    const engine::Vec3 hero = W().FindByTag("Player")->transform.Position();
+    engine::Entity* chest =
+        W().Clone(W().FindTemplate("chest"), hero + engine::Vec3{200, 0, 0}, engine::Quat::Identity());
+    ASSERT_NE(chest, nullptr);
+    for (float hud : {1.0f, 1.5f}) {
+        SCOPED_TRACE(hud);
+        W().Service<game::Comfort>()->uiScale = hud;
+        Frames(2);
+        const engine::RectF icons =
+            row->transform.Children().front()->entity().Get<engine::RectTransform>()->ScreenRect();
+        // Far to the right, on the line from the screen's middle through the icons' middle.
+        const engine::Camera2D view = engine::CameraFollow::Main(W())->View(1280, 720);
+        const engine::Vec2 middle = view.WorldToScreen(hero.xy());
+        const float perUnit = view.WorldToScreen(hero.xy() + engine::Vec2{1, 0}).x - middle.x;
+        const float dx = 1280 - middle.x, dy = icons.y + icons.h * 0.5f - middle.y;
+        chest->transform.SetPosition(hero + engine::Vec3{dx / perUnit * 4, -dy / perUnit * 4, 0});
+        Frames(2);
+        const game::EdgeMarkers::Marker* mark = nullptr;
+        for (const auto& m : markers->markers)
+            if (m.root->IsSelfActive()) mark = &m;
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->arrow->lookName, "ui_edge_arrow_0") << "to the right";
+        const engine::RectF r = mark->root->Get<engine::RectTransform>()->ScreenRect();
+        EXPECT_GT(r.x + r.w, 1280 - 100) << "still on the right edge";
+        for (engine::Transform* icon : row->transform.Children()) {
+            if (!icon->entity().IsSelfActive()) continue;
+            const engine::RectF i = icon->entity().Get<engine::RectTransform>()->ScreenRect();
+            const bool apart = r.x + r.w <= i.x || i.x + i.w <= r.x || r.y + r.h <= i.y || i.y + i.h <= r.y;
+            EXPECT_TRUE(apart) << "the marker covers " << icon->entity().name;
+        }
+    }
 }
 
 } // namespace

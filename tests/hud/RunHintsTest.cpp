@@ -3,6 +3,8 @@
 // shown, and back again through either settings switch.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -49,16 +51,24 @@ TEST_F(RunHints, MovingHintSpeaksOfTheDeviceInUse) {
     }
 }
 
-// The hint sits low, clear of the hero in the screen's middle, even with the HUD at its largest.
+// The hint sits low, clear of the hero in the screen's middle, even with the HUD at its largest, and
+// keeps inside a phone held upright.
 TEST_F(RunHints, TheHintLeavesTheHerosSurroundingsClear) {
     Boot(test_support::DebugRun(2));
     W().Service<game::Comfort>()->uiScale = 1.5f;
     RunTo(Hints()->firstDelay + 0.1);
     ASSERT_TRUE(PlateShown());
-    const engine::RectF plate = Hints()->plate->Get<engine::RectTransform>()->ScreenRect();
-    const engine::Vec2 screen = Hints()->plate->Get<engine::RectTransform>()->GetCanvas()->ScreenSize();
-    EXPECT_GE(plate.y, screen.y * 0.72f) << "the plate's top edge is " << plate.y << " of " << screen.y;
-    EXPECT_LE(plate.y + plate.h, screen.y);
+    for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        platform->input().SetWindowSize(int(size.x), int(size.y));
+        Frame();
+        const engine::RectF plate = Hints()->plate->Get<engine::RectTransform>()->ScreenRect();
+        const engine::Vec2 screen = Hints()->plate->Get<engine::RectTransform>()->GetCanvas()->ScreenSize();
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        EXPECT_GE(plate.y, screen.y * 0.72f) << "the plate's top edge is " << plate.y << " of " << screen.y;
+        EXPECT_LE(plate.y + plate.h, screen.y);
+        EXPECT_GE(plate.x, 0);
+        EXPECT_LE(plate.x + plate.w, screen.x);
+    }
 }
 
 TEST_F(RunHints, ThreeHintsOnceThenNeverAgainUntilTheSwitchBringsThemBack) {

@@ -1,6 +1,6 @@
 // No interactive widget of the real scenes covers another at the window sizes players use: the run's
 // HUD with a full row of learnt skills, the pause screen with each side panel, the level-up cards and
-// the main menu, at 800 x 480, 800 x 600, 1280 x 720 and 1920 x 1080.
+// the main menu, at 800 x 480, 800 x 600, 1280 x 720, 1920 x 1080 and a phone held upright.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,7 @@ using engine::RectF;
 struct Size {
     int w, h;
 };
-const Size kSizes[] = {{800, 480}, {800, 600}, {1280, 720}, {1920, 1080}};
+const Size kSizes[] = {{800, 480}, {800, 600}, {1280, 720}, {1920, 1080}, {720, 1280}};
 
 struct Widget {
     std::string name;

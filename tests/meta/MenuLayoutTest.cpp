@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/meta/MenuHud.h"
 #include "content/meta/PowerUpCatalog.h"
@@ -35,8 +36,24 @@ TEST(MenuLayout, ModalsSitOnTheirOwnCanvasesAndStartHidden) {
               CanvasOf(menu.settingsPanel.Get())->sortingOrder);
 }
 
-// The title never runs under the records plate or the gold plate, on wide windows or on 4:3 ones.
-TEST(MenuLayout, TitleKeepsBetweenTheCornerPlates) {
+bool Apart(const engine::RectF& a, const engine::RectF& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+bool Inside(const engine::RectF& r, engine::Vec2 screen) {
+    return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= screen.x + 0.5f && r.y + r.h <= screen.y + 0.5f;
+}
+
+engine::RectF ScreenRectOf(const engine::Entity* go) {
+    return go->Get<engine::RectTransform>()->ScreenRect();
+}
+
+constexpr engine::Vec2 kScreens[] = {{800, 600},   {1024, 768}, {1280, 720},
+                                     {1920, 1080}, {720, 1280}, {768, 1024}};
+
+// The titles never run under the records plate or the gold plate, on wide, 4:3 or upright windows,
+// and never shrink to a sliver to keep clear of them.
+TEST(MenuLayout, TitlesKeepClearOfTheCornerPlates) {
     engine::World world;
     const content::MenuRefs menu = content::BuildMenuHud(world);
     ASSERT_TRUE(menu.title && menu.goldText);
@@ -46,16 +63,23 @@ TEST(MenuLayout, TitleKeepsBetweenTheCornerPlates) {
         if (child->entity().name == "Records") records = &child->entity();
     ASSERT_NE(records, nullptr);
     const engine::Entity* gold = &menu.goldText->entity().transform.Parent()->entity();
-    for (engine::Vec2 screen : {engine::Vec2{800, 600}, engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
-                                engine::Vec2{1920, 1080}}) {
+    const engine::Entity* heroTitle = nullptr;
+    for (engine::Transform* child : menu.heroPanel->transform.Children())
+        if (child->entity().name == "Title") heroTitle = &child->entity();
+    ASSERT_NE(heroTitle, nullptr);
+    menu.heroPanel->Activate(true);
+    menu.heroes[3].stats.root->Activate(true);
+    for (engine::Vec2 screen : kScreens) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         menu.canvas->SetScreenSize(screen);
-        const engine::RectF title = menu.title->Get<engine::RectTransform>()->ScreenRect();
-        for (const engine::Entity* plate : {records, gold}) {
-            const engine::RectF p = plate->Get<engine::RectTransform>()->ScreenRect();
-            const bool apart = title.x + title.w <= p.x || p.x + p.w <= title.x || title.y + title.h <= p.y ||
-                               p.y + p.h <= title.y;
-            EXPECT_TRUE(apart) << plate->name << " at " << screen.x << "x" << screen.y;
-        }
+        world.Tick(1.0f / 60);
+        const float scale = menu.canvas->ScaleFactor();
+        const engine::RectF title = ScreenRectOf(&menu.title->entity());
+        for (const engine::Entity* plate : {records, gold})
+            EXPECT_TRUE(Apart(title, ScreenRectOf(plate))) << plate->name;
+        EXPECT_GE(title.w, 560 * scale) << "room for the title at a readable size";
+        EXPECT_TRUE(Apart(ScreenRectOf(heroTitle), ScreenRectOf(gold)));
+        EXPECT_TRUE(Inside(ScreenRectOf(menu.heroes[3].stats.root.Get()), screen)) << "the hero's stats";
     }
 }
 

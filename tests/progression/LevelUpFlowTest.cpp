@@ -51,20 +51,27 @@ class LevelUpFlow : public test_support::RealRun {
     static int Level(const Entity* card) { return card->Get<game::LevelSkillManager>()->_lv; }
 };
 
+// Wide, 4:3 and a phone held upright: the row shrinks rather than run off the sides.
 TEST_F(LevelUpFlow, ThreeCardsStandSideBySideInsideTheScreen) {
     Start({});
     LevelUpNow();
     const auto offered = Levels()->OfferedCards();
     ASSERT_EQ(offered.size(), 3u);
-    float lastRight = -1;
-    for (Entity* card : offered) {
-        const engine::RectF r = card->Get<engine::RectTransform>()->ScreenRect();
-        EXPECT_GE(r.x, 0);
-        EXPECT_LE(r.x + r.w, 1280);
-        EXPECT_GE(r.y, 0);
-        EXPECT_LE(r.y + r.h, 720);
-        EXPECT_GT(r.x, lastRight) << "cards must not overlap";
-        lastRight = r.x + r.w;
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        platform->input().SetWindowSize(int(screen.x), int(screen.y));
+        Frame();
+        float lastRight = -1;
+        for (Entity* card : offered) {
+            const engine::RectF r = card->Get<engine::RectTransform>()->ScreenRect();
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, screen.x);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.y + r.h, screen.y);
+            EXPECT_GT(r.x, lastRight) << "cards must not overlap";
+            EXPECT_GE(r.w, 200) << "still large enough to read";
+            lastRight = r.x + r.w;
+        }
     }
 }
 

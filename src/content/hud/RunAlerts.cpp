@@ -55,6 +55,7 @@ void BuildMarkers(World& world, Entity* hud, const RunAlertsDef& def, game::Edge
     markers.chestColor = def.chestColor;
     markers.inset = def.inset;
     markers.topInset = def.topInset;
+    markers.markerSize = def.markerSize;
 }
 
 } // namespace

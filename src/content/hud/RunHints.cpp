@@ -1,5 +1,6 @@
 #include "content/hud/RunHints.h"
 
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "game/hero/Warrior.h"
@@ -23,6 +24,7 @@ game::FirstRunHints* BuildRunHints(engine::World& world, const RunHudRefs& hud, 
     engine::UiImage* plate = Box(world, parent, "Hint", kBottom, {0, def.bottomGap}, {820, 60}, kPlate, 14);
     plate->borderWidth = 2;
     plate->borderColor = kEdge;
+    plate->entity().Add<ui::FitCanvas>();
     Icon(world, &plate->entity(), "Icon", kLeft, {14, 0}, {34, 34}, "ui_star");
     engine::UiText* text = Label(world, &plate->entity(), "Text", kLeft, {60, 0}, {740, 48}, "", 24,
                                  Color::White(), engine::TextAlign::Left);

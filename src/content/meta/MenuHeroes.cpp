@@ -4,8 +4,10 @@
 
 #include "content/meta/MenuHud.h"
 #include "content/ui/FitCanvas.h"
+#include "content/ui/NarrowPlace.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextFormat.h"
 
 namespace content::detail {
@@ -19,6 +21,8 @@ constexpr Color kMuted = engine::kDefaultTheme.mutedText;
 constexpr Color kCard = Color::Hex(0x26304A);
 constexpr Color kInset = Color::Hex(0x0F1422, 0.9f);
 constexpr Color kChosen = Color::Hex(0xF2B33D);
+constexpr float kTitleSideInset = 240;
+constexpr float kNarrowSideInset = 20;
 
 struct StatScale {
     const char* label;
@@ -54,6 +58,7 @@ HeroStatsRefs StatsTable(World& world, Entity* parent, const HeroCard& hero) {
         Panel(world, parent, std::string("Stats_") + hero.name, kCentre, {0, -200}, {820, 170});
     panel->raycastTarget = false;
     Entity* p = &panel->entity();
+    p->Add<FitCanvas>();
     s.root = p;
     Box(world, p, "PortraitPlate", kLeft, {18, 0}, {144, 144}, kInset, 12);
     Icon(world, p, "Portrait", kLeft, {26, 0}, {128, 128}, hero.look);
@@ -134,11 +139,21 @@ HeroPortraitRefs Portrait(World& world, Entity* row, Entity* statsParent, const 
 void BuildHeroChoice(World& world, Entity* canvas, const MenuHudDef& def, MenuRefs& out) {
     Entity* panel = Fill(world, canvas, "ChooseCharacter");
     out.heroPanel = panel;
-    Label(world, panel, "Title", kTop, {0, -36}, {900, 70}, "CHOOSE YOUR HERO", 56, palette::kGoldText)
-        ->outline = 4;
-    Label(world, panel, "Hint", kTop, {0, -104}, {900, 30}, "Pick a hero to head for the map choice", 22,
-          kMuted)
-        ->bold = false;
+    engine::UiText* title =
+        Label(world, panel, "Title", kTop, {0, -36}, {900, 70}, "CHOOSE YOUR HERO", 56, palette::kGoldText);
+    title->outline = 4;
+    // Between the screen's edges, clear of the gold plate in the top right corner...
+    auto* titleRect = title->Get<engine::RectTransform>();
+    titleRect->anchorMin.x = 0, titleRect->anchorMax.x = 1;
+    titleRect->sizeDelta.x = -2 * kTitleSideInset;
+    engine::UiText* hint = Label(world, panel, "Hint", kTop, {0, -104}, {900, 30},
+                                 "Pick a hero to head for the map choice", 22, kMuted);
+    hint->bold = false;
+    // ...and under it on a phone held upright, where the canvas is too narrow for both.
+    auto* narrowTitle = title->entity().Add<NarrowPlace>();
+    narrowTitle->position = {0, -96}, narrowTitle->sizeDelta = {-2 * kNarrowSideInset, 70};
+    auto* narrowHint = hint->entity().Add<NarrowPlace>();
+    narrowHint->position = {0, -164}, narrowHint->sizeDelta = {680, 30};
     Entity* row = Node(world, panel, "Heroes", kCentre, {0, 100}, {1150, 206});
     row->Add<FitCanvas>();
     for (size_t i = 0; i < kHeroCards.size(); ++i) {

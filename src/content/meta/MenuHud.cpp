@@ -1,6 +1,7 @@
 #include "content/meta/MenuHud.h"
 
 #include "content/ui/FitCanvas.h"
+#include "content/ui/NarrowPlace.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,9 @@ constexpr Color kPlate{0.02f, 0.03f, 0.07f, 0.62f};
 // The title keeps between the records (top left) and the gold (top right); on a 4:3 window the
 // canvas is narrower and the title shrinks instead of running under both plates.
 constexpr float kTitleSideInset = 272;
+// On a canvas narrower than the title and both plates, the title goes under the plates instead.
+constexpr float kNarrowTitleTop = 150;
+constexpr float kNarrowSideInset = 20;
 
 void Header(World& world, Entity* main, MenuRefs& out) {
     out.title =
@@ -27,8 +31,14 @@ void Header(World& world, Entity* main, MenuRefs& out) {
     titleRect->anchorMin.x = 0;
     titleRect->anchorMax.x = 1;
     titleRect->sizeDelta.x = -2 * kTitleSideInset;
+    auto* narrowTitle = out.title->entity().Add<NarrowPlace>();
+    narrowTitle->position = {0, -kNarrowTitleTop};
+    narrowTitle->sizeDelta = {-2 * kNarrowSideInset, titleRect->sizeDelta.y};
     out.subtitle = Label(world, main, "Subtitle", kTop, {0, -148}, {900, 36},
                          "Survive the night. Break the horde.", 26, kMuted);
+    auto* narrowSubtitle = out.subtitle->entity().Add<NarrowPlace>();
+    narrowSubtitle->position = {0, -kNarrowTitleTop - 118};
+    narrowSubtitle->sizeDelta = {700, 36};
 
     engine::UiImage* records = Box(world, main, "Records", kTopLeft, {20, -20}, {250, 112}, kPlate, 14);
     Entity* r = &records->entity();

@@ -1,6 +1,7 @@
 #include "content/progression/LevelUpMenu.h"
 
 #include "content/progression/CardCatalog.h"
+#include "content/ui/FitCanvas.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "game/hud/ExpBar.h"
@@ -134,6 +135,7 @@ void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiR
 
     Entity* row =
         Node(world, menu, "Cards", kCentre, {0, 8}, {3 * def.cardSize.x + 2 * def.cardGap, def.cardSize.y});
+    row->Add<FitCanvas>();
     auto* layout = row->Add<game::CardRow>();
     layout->step = def.cardSize.x + def.cardGap;
     layout->align = game::CardRow::Align::Centre;
@@ -159,6 +161,7 @@ void BuildMenu(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiR
 
 void BuildIconRow(World& world, Entity* canvas, const LevelUpUiDef& def, LevelUpUiRefs& out) {
     Entity* row = Node(world, canvas, "SkillIcons", kTopRight, {-14, def.iconRowTop}, {8 * def.iconStep, 48});
+    row->Add<FitCanvas>();
     auto* layout = row->Add<game::CardRow>();
     layout->step = def.iconStep;
     layout->align = game::CardRow::Align::Right;

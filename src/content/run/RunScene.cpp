@@ -34,6 +34,7 @@
 #include "game/hero/HitFeel.h"
 #include "game/hero/Warrior.h"
 #include "game/hud/BT_Speed.h"
+#include "game/hud/EdgeMarkers.h"
 #include "game/hud/ExpBar.h"
 #include "game/hud/FocusPause.h"
 #include "game/hud/GUI_Manager.h"
@@ -276,7 +277,10 @@ void BuildRun(World& world, const RunSceneOptions& options) {
     LinkSpawnDirector(directors, levels, managerObject->Get<game::MenuComplete>());
     WireBossBar(run.hud);
     WatchRunPanels(run.hud.lose.root.Get(), run.hud.complete.root.Get());
-    BuildRunAlerts(world, run.hud, director);
+    const RunAlertsRefs alerts = BuildRunAlerts(world, run.hud, director);
+    // A marker on the right edge slides past the skill icons instead of hiding under them.
+    if (game::EdgeMarkers* markers = alerts.markers.Get())
+        if (Entity* icons = world.Find("LevelUpCanvas/SkillIcons")) markers->keepClearOf.push_back(icons);
     BuildRunHints(world, run.hud, run.hero);
 
     game::ADSManager* ads = BuildAdsManager(world, run.hero->Get<game::Warrior>(), run.gm, run.hud);

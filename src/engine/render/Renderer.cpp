@@ -21,6 +21,17 @@ int DriverIndex(const std::string& name) {
     return -1;
 }
 
+// A window asked larger than the desktop's free area shrinks into it, keeping its shape: a small
+// screen would otherwise show only the middle of the picture, its edge buttons out of reach.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w < 1 || area.h < 1) return;
+    const float s = std::min({1.0f, static_cast<float>(area.w) / static_cast<float>(width),
+                              static_cast<float>(area.h) / static_cast<float>(height)});
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * s));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * s));
+}
+
 } // namespace
 
 Renderer::~Renderer() {
@@ -51,6 +62,7 @@ bool Renderer::Open(const RendererConfig& config) {
 bool Renderer::CreateWindowed() {
     Uint32 flags = m_config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     if (m_config.fullscreen && !m_config.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!m_config.hidden) FitToDisplay(m_config.width, m_config.height);
     m_window = SDL_CreateWindow(m_config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 m_config.width, m_config.height, flags);
     if (!m_window) {
@@ -147,6 +159,7 @@ bool Renderer::SetResolution(int width, int height) {
     if (!m_renderer || width < 1 || height < 1) return false;
     m_config.width = width, m_config.height = height;
     if (m_window) {
+        if (!m_config.hidden) FitToDisplay(width, height);
         SDL_SetWindowSize(m_window, width, height);
         return true;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -12,17 +13,21 @@ void UiText::Draw(UiDrawContext& ctx, const RectF& rect) {
     const Color tint = ClampColor(Modulate(color, StateTint()));
     if (tint.a <= 0.0f) return;
     TextRenderer& fonts = ctx.renderer.Text();
+    // The glyphs follow the scale the parents draw at (a row shrunk to fit the window), as the rect does.
+    UiFrame frame;
+    const float scale =
+        ctx.scale * (RectTransform::Resolve(entity(), frame) ? std::fabs(frame.scale.y) : 1.0f);
     TextStyle style;
-    style.size = std::max(static_cast<int>(std::lround(fontSize * ctx.scale)), 4);
+    style.size = std::max(static_cast<int>(std::lround(fontSize * scale)), 4);
     style.bold = bold;
     style.color = tint;
     style.align = alignment;
     if (outline > 0) {
-        style.outline = std::max(static_cast<int>(std::lround(outline * ctx.scale)), 1);
+        style.outline = std::max(static_cast<int>(std::lround(outline * scale)), 1);
         style.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a};
     }
     if (shadow) {
-        const float drop = std::max(std::round(2.0f * ctx.scale), 1.0f);
+        const float drop = std::max(std::round(2.0f * scale), 1.0f);
         style.shadowOffset = {0, drop};
         style.shadowColor = {0, 0, 0, 0.45f * tint.a};
     }

@@ -56,6 +56,52 @@ float EdgeMarkers::TopInset(float scale) const {
     return top;
 }
 
+namespace {
+
+// What a piece covers on screen (window px, y down): its shown children together, or itself.
+std::optional<engine::RectF> Covered(const engine::Entity& piece) {
+    std::optional<engine::RectF> out;
+    auto add = [&out](const engine::Entity& go) {
+        const auto* rt = go.Get<engine::RectTransform>();
+        if (!rt) return;
+        const engine::RectF r = rt->ScreenRect();
+        if (!out) {
+            out = r;
+            return;
+        }
+        const float x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
+        const float x1 = std::max(out->x + out->w, r.x + r.w), y1 = std::max(out->y + out->h, r.y + r.h);
+        out = engine::RectF{x0, y0, x1 - x0, y1 - y0};
+    };
+    const auto& children = piece.transform.Children();
+    for (const engine::Transform* child : children)
+        if (child->entity().IsSelfActive()) add(child->entity());
+    if (children.empty()) add(piece);
+    return out;
+}
+
+} // namespace
+
+engine::Vec2 EdgeMarkers::SlidePast(engine::Vec2 at, engine::Vec2 size, float scale) const {
+    const float half = markerSize * 0.5f;
+    for (const engine::Ref<engine::Entity>& ref : keepClearOf) {
+        const engine::Entity* piece = ref.Get();
+        const auto covered = piece && piece->IsActiveInTree() ? Covered(*piece) : std::nullopt;
+        if (!covered) continue;
+        // The piece in canvas units, y up, as the spot.
+        const float left = covered->x / scale, right = (covered->x + covered->w) / scale;
+        const float top = size.y - covered->y / scale, bottom = size.y - (covered->y + covered->h) / scale;
+        if (at.x + half <= left || at.x - half >= right || at.y + half <= bottom || at.y - half >= top)
+            continue;
+        const bool onSide = at.x <= inset + 1 || at.x >= size.x - inset - 1;
+        if (onSide)
+            at.y = at.y > size.y * 0.5f ? bottom - clearGap : top + clearGap;
+        else
+            at.x = at.x - left < right - at.x ? left - clearGap : right + clearGap;
+    }
+    return at;
+}
+
 void EdgeMarkers::AfterFrame() {
     CollectTargets();
     const engine::CameraFollow* cam = engine::CameraFollow::Main(world());
@@ -77,7 +123,7 @@ void EdgeMarkers::AfterFrame() {
             if (!spot) continue;
             const Marker& m = markers[used++];
             if (auto* rt = m.root ? m.root->Get<engine::RectTransform>() : nullptr)
-                rt->anchoredPosition = spot->at;
+                rt->anchoredPosition = SlidePast(spot->at, size, scale);
             if (auto* a = m.arrow.Get()) {
                 a->lookName = arrowLooks[static_cast<size_t>(spot->direction)];
                 a->color = t.boss ? bossColor : chestColor;

@@ -42,6 +42,12 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     /// it, their centres `clearGap` canvas units under its lower edge.
     std::vector<engine::Ref<engine::Entity>> keepBelow;
     float clearGap = 32;
+    /// Pieces standing at the screen's side (the row of skill icons): a marker that would cover one
+    /// slides along its edge past it, its centre `clearGap` canvas units beyond. A piece with
+    /// children counts as its shown children together.
+    std::vector<engine::Ref<engine::Entity>> keepClearOf;
+    /// Canvas units across a marker, for the overlap with those pieces.
+    float markerSize = 54;
 
     /// After the camera has followed the hero.
     void AfterFrame() override;
@@ -62,6 +68,8 @@ class EdgeMarkers : public engine::Behaviour<EdgeMarkers> {
     void CollectTargets();
     /// The top band's inset for this frame: `topInset`, or deeper under a shown `keepBelow` panel.
     float TopInset(float scale) const;
+    /// `at` (canvas units, y up) moved off the pieces of `keepClearOf` along the edge it lies on.
+    engine::Vec2 SlidePast(engine::Vec2 at, engine::Vec2 size, float scale) const;
 };
 
 } // namespace game

@@ -158,6 +158,33 @@ TEST(Renderer, WindowModeFallsBackAndFollowsSettings) {
     EXPECT_FALSE(renderer.IsOpen());
 }
 
+// The dummy driver's desktop is 1024 x 768: a window asked larger, at start or from the settings,
+// shrinks into it with its shape kept, while a hidden one keeps the size asked.
+TEST(Renderer, WindowFitsTheDesktop) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Rect desk{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &desk), 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (bool hidden : {false, true}) {
+        Renderer renderer;
+        RendererConfig config;
+        config.width = desk.w + 256;
+        config.height = (desk.w + 256) * 9 / 16;
+        config.hidden = hidden;
+        ASSERT_TRUE(renderer.Open(config));
+        const int asked = hidden ? config.width : desk.w;
+        EXPECT_EQ(renderer.Width(), asked) << "hidden " << hidden;
+        EXPECT_NEAR(renderer.Height(), asked * 9 / 16, 1) << "hidden " << hidden;
+        if (!hidden) {
+            ASSERT_TRUE(renderer.SetResolution(1920, 1080));
+            renderer.BeginFrame(Color::Black());
+            renderer.Present();
+            EXPECT_LE(renderer.Width(), desk.w);
+            EXPECT_LE(renderer.Height(), desk.h);
+        }
+    }
+}
+
 class LightMapTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LightMapTest, DarknessWithALightAroundTheHero) {

@@ -235,6 +235,35 @@ TEST_F(DrawTest, TextAlignsInsideItsRect) {
     EXPECT_EQ(ink(100, 700), 0);
 }
 
+// A text in a row scaled down to fit the window shrinks with the row, as its rect does, instead of
+// running out of the rect at full size; the pivot of the row is its centre.
+TEST_F(DrawTest, TextShrinksWithTheRowItSitsIn) {
+    if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
+    Entity* row = MakeChild(canvas, "Row", 0, 0, 1280, 720);
+    auto* text = MakeChild(row, "Label", 340, 300, 600, 120)->Add<UiText>();
+    text->text = "HORDE";
+    text->fontSize = 80;
+    auto inkWidth = [&] {
+        SDL_Surface* frame = renderer.ReadPixels();
+        int left = frame->w, right = -1;
+        for (int y = 0; y < frame->h; ++y)
+            for (int x = 0; x < frame->w; ++x) {
+                const Uint32 px = static_cast<const Uint32*>(frame->pixels)[y * (frame->pitch / 4) + x];
+                if (((px >> 16) & 255) > 200) left = std::min(left, x), right = std::max(right, x);
+            }
+        SDL_FreeSurface(frame);
+        return right - left;
+    };
+    Render();
+    const int full = inkWidth();
+    ASSERT_GT(full, 100);
+    row->transform.SetLocalScale({0.5f, 0.5f, 1});
+    Render();
+    const RectF rect = text->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(rect.w, 300, 1);
+    EXPECT_NEAR(inkWidth(), full / 2, full / 10) << "the glyphs keep their size in a halved rect";
+}
+
 const Color kMidGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 // Channel sums (0..765) of the frame's pixels, row by row.

@@ -142,10 +142,12 @@ int Session::Run() {
     Impl& s = *m_impl;
     engine::Platform& p = *s.platform;
     const double limit = s.options.minutes ? *s.options.minutes * 60.0 : -1;
+    // A screenshot run without --minutes is as long as its moment.
+    const double length = limit > 0 ? limit : (s.options.screenshot.empty() ? -1 : s.options.screenshotAt);
     // A headless run nobody plays sits on the first level-up menu forever; a run is also never
     // allowed to outlast a generous multiple of its length in frames.
-    const bool nobodyChooses = s.options.headless && !s.options.autoplay;
-    const double frameCap = nobodyChooses ? limit : limit * 4 + 60;
+    const bool nobodyChooses = p.config().headless && !s.options.autoplay;
+    const double frameCap = nobodyChooses ? length : length * 4 + 60;
     bool capped = false;
     bool atLimit = false;
     const StopSignals signals(p.config().headless);
@@ -156,9 +158,9 @@ int Session::Run() {
             p.world().RequestQuit();
             return false;
         }
-        if (limit <= 0) return false;
-        capped = p.world().time().time < limit && p.world().time().realTime >= frameCap;
-        atLimit = p.world().time().time >= limit || capped;
+        if (length <= 0) return false;
+        capped = p.world().time().time < length && p.world().time().realTime >= frameCap;
+        atLimit = (limit > 0 && p.world().time().time >= limit) || capped;
         return atLimit;
     });
     // The end of --minutes leaves the run as its Exit button does: the gold and kills are saved.

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -33,15 +34,19 @@ struct Ended {
     std::string out;
 };
 
-// Runs one session to its end, with stdout captured.
-Ended RunSession(const app::Options& options, const std::function<void()>& whileRunning = {}) {
+// Runs one session to its end, with stdout captured; `whileRunning` runs beside it and is told when
+// the session has ended.
+Ended RunSession(const app::Options& options,
+                 const std::function<void(const std::atomic<bool>& ended)>& whileRunning = {}) {
     Ended e;
     app::Session session(options);
     if (!session.Start()) return e;
     ::testing::internal::CaptureStdout();
+    std::atomic<bool> ended{false};
     std::thread side;
-    if (whileRunning) side = std::thread(whileRunning);
+    if (whileRunning) side = std::thread(whileRunning, std::cref(ended));
     e.status = session.Run();
+    ended = true;
     if (side.joinable()) side.join();
     std::fflush(stdout);
     e.out = ::testing::internal::GetCapturedStdout();
@@ -112,7 +117,7 @@ TEST_P(StoppedBySignal, EndsAsAWindowCloseSavingAndPrintingItsSummary) {
     o.autoplay = true;
     o.minutes = 600; // far beyond the test: only the signal ends it
     o.dataDir = dir.string();
-    const Ended e = RunSession(o, [signal] {
+    const Ended e = RunSession(o, [signal](const std::atomic<bool>&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         ::kill(::getpid(), signal);
     });
@@ -124,5 +129,28 @@ TEST_P(StoppedBySignal, EndsAsAWindowCloseSavingAndPrintingItsSummary) {
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, StoppedBySignal, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
+
+// A screenshot asked for after the first level-up, with nobody to pick a card: the clock stands on the
+// cards, so the run stops with a note once the moment's length in frames has passed, instead of
+// running for ever (a signal ends it if it does).
+TEST(ScreenshotRun, NobodyPicksACardAndTheRunStopsWithANote) {
+    const fs::path dir = FreshDir("shot-cards");
+    app::Options o;
+    o.screenshot = (dir / "late.png").string();
+    o.screenshotAt = 90;
+    o.seed = 1;
+    o.hero = 2;
+    o.map = 1;
+    o.dataDir = dir.string();
+    const Ended e = RunSession(o, [](const std::atomic<bool>& ended) {
+        for (int i = 0; i < 1200 && !ended; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!ended) ::kill(::getpid(), SIGTERM);
+    });
+    EXPECT_EQ(e.status, 0);
+    EXPECT_NE(e.out.find("note: stopped after 90 s of frames"), std::string::npos) << e.out;
+    EXPECT_NE(e.out.find("--autoplay"), std::string::npos) << e.out;
+    fs::remove_all(dir);
+}
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "HudTestSupport.h"
 
 #include "content/meta/MenuHud.h"
+#include "content/meta/MenuViews.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -53,6 +55,33 @@ TEST_F(MenuHud, BuildsTheMenuWithSevenHeroesAndAHiddenMapChoice) {
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->entity().transform.IsChildOf(&menu.mapPanel->transform))
         << "the map choice covers the menu";
+}
+
+// The stats under the hero row follow the portrait pointed at, stay through the gaps between
+// portraits, and go back to the chosen hero once the pointer leaves the row.
+TEST_F(MenuHud, HeroStatsFollowThePointerAndFallBackToTheChosenHero) {
+    const content::MenuRefs menu = content::BuildMenuHud(world);
+    menu.mainPanel->Activate(false);
+    menu.heroPanel->Activate(true);
+    auto* view = world.CreateObject("HeroChoiceView")->Add<content::HeroChoiceView>();
+    view->heroes = menu.heroes;
+    auto shown = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 7; ++i)
+            if (menu.heroes[i].stats.root->IsSelfActive()) out.push_back(i);
+        return out;
+    };
+    auto pointAt = [&](engine::Vec2 at) {
+        Frame({hudtest::MouseMove(at)});
+        Frame();
+    };
+    pointAt(Centre(menu.heroes[4].button->ScreenRect()));
+    EXPECT_EQ(shown(), std::vector<int>{4});
+    const engine::RectF mage = menu.heroes[4].button->ScreenRect();
+    pointAt({mage.x - 5, mage.y + mage.h / 2}); // between the Rogue and the Mage
+    EXPECT_EQ(shown(), std::vector<int>{4});
+    pointAt({640, 700});
+    EXPECT_EQ(shown(), std::vector<int>{0}) << "the chosen hero (IDChar 0 without preferences)";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextFormat.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/FirstRunHints.h"
@@ -38,6 +39,16 @@ bool Shown(const engine::Ref<engine::Entity>& go) {
 
 } // namespace
 
+bool HeroChoiceView::PointerOverRow() const {
+    const auto* input = world().Service<engine::Input>();
+    const engine::Entity* first = heroes[0].root.Get();
+    const engine::Transform* row = first ? first->transform.Parent() : nullptr;
+    const auto* rect = row ? row->entity().Get<engine::RectTransform>() : nullptr;
+    if (!input || !rect) return false;
+    const engine::ScreenPoint at = input->Pointer().position;
+    return rect->ContainsScreenPoint({static_cast<float>(at.x), static_cast<float>(at.y)});
+}
+
 void HeroChoiceView::Update() {
     const auto* ui = world().Service<engine::UiSystem>();
     const auto* prefs = world().Service<engine::Preferences>();
@@ -51,8 +62,12 @@ void HeroChoiceView::Update() {
         else if (pick < 0 && b->IsPointerInside())
             pick = i;
     }
-    if (pick >= 0) m_shown = pick;
-    if (m_shown < 0) m_shown = stored >= 0 && stored < static_cast<int>(heroes.size()) ? stored : 0;
+    // With the pointer off the row and nothing focused the panel goes back to the chosen hero; over
+    // the gaps between portraits it keeps the last one, so it does not flicker.
+    if (pick >= 0)
+        m_shown = pick;
+    else if (m_shown < 0 || !PointerOverRow())
+        m_shown = stored >= 0 && stored < static_cast<int>(heroes.size()) ? stored : 0;
     for (int i = 0; i < static_cast<int>(heroes.size()); ++i) {
         if (auto* table = heroes[i].stats.root.Get())
             if (table->IsSelfActive() != (i == m_shown)) table->Activate(i == m_shown);

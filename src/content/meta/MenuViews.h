@@ -26,6 +26,7 @@ class HeroChoiceView : public engine::Behaviour<HeroChoiceView> {
     void Update() override;
 
   private:
+    bool PointerOverRow() const;
     int m_shown = -1;
 };
 

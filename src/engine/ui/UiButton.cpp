@@ -61,7 +61,8 @@ RectF DrawButtonFace(UiDrawContext& ctx, const RectF& rect, Color base, Selectio
     return top;
 }
 
-void UiButton::Draw(UiDrawContext& ctx, const RectF& rect) {
+void UiButton::Draw(UiDrawContext& outer, const RectF& rect) {
+    UiDrawContext ctx = DrawnAt(outer);
     const SelectionState state = State();
     RectF face = rect;
     if (!targetGraphic) face = DrawButtonFace(ctx, rect, color, state, StateColor());

@@ -37,7 +37,8 @@ void UiSlider::PrepareDraw() {
     }
 }
 
-void UiSlider::Draw(UiDrawContext& ctx, const RectF& rect) {
+void UiSlider::Draw(UiDrawContext& outer, const RectF& rect) {
+    UiDrawContext ctx = DrawnAt(outer);
     if (fillImage || rect.w <= 0 || rect.h <= 0) return;
     if (UsesPixelShapes(style, ctx))
         DrawPixel(ctx, rect);

@@ -4,19 +4,16 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void UiText::Draw(UiDrawContext& ctx, const RectF& rect) {
+void UiText::Draw(UiDrawContext& outer, const RectF& rect) {
     if (text.empty() || rect.w <= 0) return;
     const Color tint = ClampColor(Modulate(color, StateTint()));
     if (tint.a <= 0.0f) return;
+    const UiDrawContext ctx = DrawnAt(outer);
+    const float scale = ctx.scale;
     TextRenderer& fonts = ctx.renderer.Text();
-    // The glyphs follow the scale the parents draw at (a row shrunk to fit the window), as the rect does.
-    UiFrame frame;
-    const float scale =
-        ctx.scale * (RectTransform::Resolve(entity(), frame) ? std::fabs(frame.scale.y) : 1.0f);
     TextStyle style;
     style.size = std::max(static_cast<int>(std::lround(fontSize * scale)), 4);
     style.bold = bold;

@@ -35,7 +35,8 @@ void UiToggle::OnPointerClick() {
     if (IsInteractable()) SetIsOn(!isOn);
 }
 
-void UiToggle::Draw(UiDrawContext& ctx, const RectF& rect) {
+void UiToggle::Draw(UiDrawContext& outer, const RectF& rect) {
+    UiDrawContext ctx = DrawnAt(outer);
     const float s = ctx.scale;
     const SelectionState state = State();
     const Color tint = StateColor();

@@ -235,33 +235,42 @@ TEST_F(DrawTest, TextAlignsInsideItsRect) {
     EXPECT_EQ(ink(100, 700), 0);
 }
 
-// A text in a row scaled down to fit the window shrinks with the row, as its rect does, instead of
-// running out of the rect at full size; the pivot of the row is its centre.
-TEST_F(DrawTest, TextShrinksWithTheRowItSitsIn) {
+// A text or a button's label in a row scaled down to fit the window shrinks with the row, as its rect
+// does, instead of running out of the rect at full size.
+TEST_F(DrawTest, GlyphsShrinkWithTheRowTheySitIn) {
     if (!renderer.Text().Available()) GTEST_SKIP() << "no fonts";
     Entity* row = MakeChild(canvas, "Row", 0, 0, 1280, 720);
-    auto* text = MakeChild(row, "Label", 340, 300, 600, 120)->Add<UiText>();
+    auto* text = MakeChild(row, "Label", 340, 100, 600, 120)->Add<UiText>();
     text->text = "HORDE";
     text->fontSize = 80;
-    auto inkWidth = [&] {
+    int clicks = 0;
+    UiButton* button = MakeButton(row, "Button", 340, 450, 600, 120, &clicks);
+    button->label = "HORDE";
+    button->fontSize = 80;
+    button->color = Color::Hex(0x202a60);
+    // Width of the white glyph ink between rows y0 and y1 of the window.
+    auto inkWidth = [&](int y0, int y1) {
         SDL_Surface* frame = renderer.ReadPixels();
         int left = frame->w, right = -1;
-        for (int y = 0; y < frame->h; ++y)
+        for (int y = y0; y < y1; ++y)
             for (int x = 0; x < frame->w; ++x) {
                 const Uint32 px = static_cast<const Uint32*>(frame->pixels)[y * (frame->pitch / 4) + x];
-                if (((px >> 16) & 255) > 200) left = std::min(left, x), right = std::max(right, x);
+                if (((px >> 16) & 255) > 200 && (px & 255) > 200)
+                    left = std::min(left, x), right = std::max(right, x);
             }
         SDL_FreeSurface(frame);
         return right - left;
     };
     Render();
-    const int full = inkWidth();
-    ASSERT_GT(full, 100);
+    // The row scales about its top-left corner: the text stays above y 222, the button below.
+    const int fullText = inkWidth(0, 222), fullLabel = inkWidth(222, 720);
+    ASSERT_GT(fullText, 100);
+    ASSERT_GT(fullLabel, 100);
     row->transform.SetLocalScale({0.5f, 0.5f, 1});
     Render();
-    const RectF rect = text->Get<RectTransform>()->ScreenRect();
-    EXPECT_NEAR(rect.w, 300, 1);
-    EXPECT_NEAR(inkWidth(), full / 2, full / 10) << "the glyphs keep their size in a halved rect";
+    EXPECT_NEAR(text->Get<RectTransform>()->ScreenRect().w, 300, 1);
+    EXPECT_NEAR(inkWidth(0, 222), fullText / 2, fullText / 10) << "the text kept its size in a halved rect";
+    EXPECT_NEAR(inkWidth(222, 720), fullLabel / 2, fullLabel / 10) << "the label kept its size";
 }
 
 const Color kMidGrey{0.5f, 0.5f, 0.5f, 1.0f};

@@ -166,14 +166,18 @@ void PhysicsWorld::BeginPair(uint32_t index) {
 void PhysicsWorld::DispatchStays() {
     using physics_detail::Prefetch;
     const uint32_t count = static_cast<uint32_t>(m_shapes.size()); // later slots are pending
-    auto busy = [&](uint32_t i) {
+    auto paired = [&](uint32_t i) {
         return i < count && m_shapes[i].state == SlotState::Live && !m_shapes[i].pairs.empty();
+    };
+    // Most crowds hear begins and ends only: their stays cost nothing, and nothing of theirs is fetched.
+    auto busy = [&](uint32_t i) {
+        return paired(i) && (m_shapes[i].object->CallsHeard() & (kCallSensorStay | kCallContactStay));
     };
     const uint64_t retirements = m_retirements;
     for (uint32_t ci = 0; ci < count; ++ci) {
-        if (busy(ci + 12)) {
-            const ShapeSlot& s = m_shapes[ci + 12];
-            Prefetch(s.object, sizeof(Entity));
+        if (paired(ci + 12)) Prefetch(m_shapes[ci + 12].object, sizeof(Entity));
+        if (busy(ci + 9)) {
+            const ShapeSlot& s = m_shapes[ci + 9];
             Prefetch(s.pairs.data(), s.pairs.size() * sizeof(uint32_t));
         }
         if (busy(ci + 6)) {
@@ -190,9 +194,7 @@ void PhysicsWorld::DispatchStays() {
             for (uint32_t p : s.pairs)
                 Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
-        // Most crowds hear begins and ends only: their stays cost nothing.
-        if (!busy(ci) || !(m_shapes[ci].object->CallsHeard() & (kCallSensorStay | kCallContactStay)))
-            continue;
+        if (!busy(ci)) continue;
         size_t from = m_scratchSlots.size();
         m_scratchSlots.insert(m_scratchSlots.end(), m_shapes[ci].pairs.begin(), m_shapes[ci].pairs.end());
         size_t to = m_scratchSlots.size();

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <optional>
 
 #include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -97,15 +98,19 @@ void PhysicsWorld::FindSensorOverlaps() {
         const b2Transform xf = PoseOf(body.position, body.angle);
         const GridShape self = Describe(slot, parts, sensors[k].count, xf);
         const Box box = BoxOf(parts, sensors[k].count, xf);
+        std::optional<PlacedPolygon> polygon;
+        if (sensors[k].count == 1 && !sensors[k].circle[0]) polygon.emplace(sensors[k].polygons[0], xf);
+        auto overlaps = [&](const GridShape& o) {
+            if (o.circle && self.circle) return CirclesOverlap(self, o);
+            if (o.circle && polygon) return polygon->Meets(o);
+            return SensorPairOverlaps(slot, xf, o.slot);
+        };
         auto query = [&](GridShapes& in) {
-            in.grid.Query(box, [&](uint32_t id) {
+            in.grid.Query(box, {self.category, self.maskBits}, [&](uint32_t id) {
                 const GridShape& o = in.shapes[id];
                 if (o.slot == slot || o.body == self.body) return;
                 if (o.sensor && o.slot < slot) return; // two sensors: the later one's query meets it
-                if (!(self.maskBits & o.category) || !(o.maskBits & self.category)) return;
-                const bool overlap =
-                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, xf, o.slot);
-                if (overlap) MeetSensorPair(slot, o.slot);
+                if (overlaps(o)) MeetSensorPair(slot, o.slot);
             });
         };
         query(m_sensors->moving);
@@ -158,7 +163,8 @@ void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, 
                 parts[count] = s.fixtures[count]->GetShape();
             xf = s.fixtures[0]->GetBody()->GetTransform();
         }
-        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()));
+        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()),
+                        {s.category, s.maskBits});
         out.shapes.push_back(Describe(i, parts, count, xf));
     }
     out.grid.Finish();

@@ -1,5 +1,6 @@
 #include "engine/physics/SpatialHash.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace engine::physics_detail {
@@ -18,12 +19,14 @@ void SpatialHash::Clear() {
     m_big.clear();
     m_pending.clear();
     m_start.clear();
+    m_cellIds.clear();
     m_cells.clear();
 }
 
-void SpatialHash::Insert(const Box& box, uint32_t id) {
+void SpatialHash::Insert(const Box& box, uint32_t id, LayerFilter layers) {
     const auto index = static_cast<uint32_t>(m_entries.size());
-    m_entries.push_back({box, id, 0});
+    assert(id == index && "ids count up from 0: they index the query stamps");
+    m_entries.push_back({box, layers, id});
     const int x0 = Cell(box.minX), x1 = Cell(box.maxX), y0 = Cell(box.minY), y1 = Cell(box.maxY);
     if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > kMaxCells) {
         m_big.push_back(index);
@@ -33,7 +36,7 @@ void SpatialHash::Insert(const Box& box, uint32_t id) {
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             m_pending.push_back({static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)});
-            m_cells.push_back(index);
+            m_cellIds.push_back(index);
         }
 }
 
@@ -50,11 +53,12 @@ void SpatialHash::Finish() {
     }
     for (uint32_t b = 0; b < buckets; ++b)
         m_start[b + 1] += m_start[b];
-    m_scratch.resize(m_cells.size());
+    m_cells.resize(m_cellIds.size());
     m_fill.assign(m_start.begin(), m_start.end() - 1);
     for (size_t k = 0; k < m_pending.size(); ++k)
-        m_scratch[m_fill[m_pending[k].first]++] = m_cells[k];
-    m_cells.swap(m_scratch);
+        m_cells[m_fill[m_pending[k].first]++] = m_entries[m_cellIds[k]];
+    m_stamps.assign(m_entries.size(), 0u);
+    m_stamp = 0;
 }
 
 } // namespace engine::physics_detail

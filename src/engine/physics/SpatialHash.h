@@ -3,6 +3,10 @@
 // scratch each physics step: boxes go in, box queries come out. Big boxes (more than kMaxCells
 // cells) sit in a list every query sees, so a long wall costs one entry. Candidates only: the
 // caller tests the exact overlap.
+//
+// A bucket holds copies of its boxes and their layers side by side, so a query reads each bucket
+// front to back and sorts out most candidates without touching anything else.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,6 +20,13 @@ struct Box {
     }
 };
 
+/// Layer bits of an entry or a query: a pair is a candidate only when each side's mask has the
+/// other's category.
+struct LayerFilter {
+    uint16_t category = 0xFFFF, mask = 0xFFFF;
+    bool Accepts(const LayerFilter& o) const { return (mask & o.category) && (o.mask & category); }
+};
+
 class SpatialHash {
   public:
     /// World units per cell side.
@@ -23,54 +34,63 @@ class SpatialHash {
 
     /// Starts a new build; the previous contents are dropped (their memory is kept).
     void Clear();
-    /// Adds a box with the caller's id. Call Finish before querying.
-    void Insert(const Box& box, uint32_t id);
+    /// Adds a box with the caller's id (ids count up from 0 in insertion order). Call Finish before
+    /// querying.
+    void Insert(const Box& box, uint32_t id, LayerFilter layers = {});
     void Finish();
 
-    /// Calls `fn(id)` once for every inserted box overlapping `box`.
-    template <class Fn> void Query(const Box& box, Fn&& fn);
+    /// Calls `fn(id)` once for every inserted box overlapping `box` whose layers `layers` accepts,
+    /// in a fixed order: big boxes first, then cell by cell (rows, then columns), each box where
+    /// it is first met.
+    template <class Fn> void Query(const Box& box, LayerFilter layers, Fn&& fn);
 
   private:
     static constexpr int kMaxCells = 64;
     struct Entry {
         Box box;
+        LayerFilter layers;
         uint32_t id;
-        uint32_t stamp; // the last query that reported it
     };
     int Cell(float v) const;
     uint32_t Bucket(int cx, int cy) const;
+    bool FirstMeeting(uint32_t id);
 
     float m_inverseCell;
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries;                         // by id
+    std::vector<uint32_t> m_stamps;                       // by id: the last query that reported it
     std::vector<uint32_t> m_big;                          // entries every query sees
     std::vector<std::pair<uint32_t, uint32_t>> m_pending; // (bucket, entry) until Finish
     std::vector<uint32_t> m_start;                        // bucket b's entries: [m_start[b], m_start[b+1])
-    std::vector<uint32_t> m_cells, m_scratch, m_fill;
+    std::vector<uint32_t> m_cellIds, m_fill;
+    std::vector<Entry> m_cells; // copies of the entries, bucket by bucket
     uint32_t m_mask = 0;
     uint32_t m_stamp = 0;
 };
 
-template <class Fn> void SpatialHash::Query(const Box& box, Fn&& fn) {
+inline bool SpatialHash::FirstMeeting(uint32_t id) {
+    if (m_stamps[id] == m_stamp) return false;
+    m_stamps[id] = m_stamp;
+    return true;
+}
+
+template <class Fn> void SpatialHash::Query(const Box& box, LayerFilter layers, Fn&& fn) {
     if (++m_stamp == 0) {
-        for (Entry& e : m_entries)
-            e.stamp = 0;
+        std::fill(m_stamps.begin(), m_stamps.end(), 0u);
         m_stamp = 1;
     }
-    auto visit = [&](uint32_t index) {
-        Entry& e = m_entries[index];
-        if (e.stamp == m_stamp || !e.box.Overlaps(box)) return;
-        e.stamp = m_stamp;
-        fn(e.id);
+    auto visit = [&](const Entry& e) {
+        if (layers.Accepts(e.layers) && e.box.Overlaps(box) && FirstMeeting(e.id)) fn(e.id);
     };
     for (uint32_t index : m_big)
-        visit(index);
+        visit(m_entries[index]);
     if (m_start.empty()) return;
     const int x0 = Cell(box.minX), x1 = Cell(box.maxX), y0 = Cell(box.minY), y1 = Cell(box.maxY);
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             const uint32_t b = Bucket(cx, cy);
-            for (uint32_t k = m_start[b]; k < m_start[b + 1]; ++k)
-                visit(m_cells[k]);
+            const Entry* end = m_cells.data() + m_start[b + 1];
+            for (const Entry* e = m_cells.data() + m_start[b]; e != end; ++e)
+                visit(*e);
         }
 }
 

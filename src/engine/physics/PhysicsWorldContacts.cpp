@@ -260,7 +260,8 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     Entity& obj = *self.object;
     static constexpr uint16_t kSensorCalls[] = {kCallSensorBegin, kCallSensorStay, kCallSensorEnd};
     static constexpr uint16_t kContactCalls[] = {kCallContactBegin, kCallContactStay, kCallContactEnd};
-    if (!(obj.CallsHeard() & (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)])) return;
+    const uint16_t call = (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)];
+    if (!(obj.CallsHeard() & call)) return;
     Contact collision;
     if (!trigger) {
         collision.shape = other.shape;
@@ -275,7 +276,7 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     const uint64_t retirements = m_retirements;
     for (size_t i = 0; i < obj.Components().size(); ++i) {
         Component* comp = obj.Components()[i];
-        if (!comp->Enabled() || comp->IsBeingDestroyed()) continue;
+        if (!(comp->CallsHeard() & call) || !comp->Enabled() || comp->IsBeingDestroyed()) continue;
         switch (phase) {
         case Phase::Enter:
             trigger ? comp->OnSensorBegin(otherShape) : comp->OnContactBegin(collision);

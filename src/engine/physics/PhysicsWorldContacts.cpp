@@ -233,9 +233,14 @@ void PhysicsWorld::DeliverEndings(size_t from) {
     size_t to = m_endings.size();
     for (size_t k = from; k < to; ++k) {
         Ending e = m_endings[k];
-        for (int side = 0; side < 2; ++side)
-            if (e.told[side] && e.side[1 - side].shape && Hears(e.side[side].shape))
-                Notify(e.side[side], e.side[1 - side], e.trigger, Phase::Exit, nullptr);
+        const uint16_t call = e.trigger ? kCallSensorEnd : kCallContactEnd;
+        for (int side = 0; side < 2; ++side) {
+            const Side& self = e.side[side];
+            // Most objects hear no ends: their shapes are not even looked at.
+            if (!e.told[side] || !self.shape || !(self.object->CallsHeard() & call)) continue;
+            if (e.side[1 - side].shape && Hears(self.shape))
+                Notify(self, e.side[1 - side], e.trigger, Phase::Exit, nullptr);
+        }
     }
     m_endings.resize(from);
 }

@@ -78,8 +78,12 @@ template <class Fn> void SpatialHash::Query(const Box& box, LayerFilter layers, 
         std::fill(m_stamps.begin(), m_stamps.end(), 0u);
         m_stamp = 1;
     }
+    // One branch per entry: most entries are near misses, and a branch per test would mispredict.
     auto visit = [&](const Entry& e) {
-        if (layers.Accepts(e.layers) && e.box.Overlaps(box) && FirstMeeting(e.id)) fn(e.id);
+        const bool meets = (e.box.minX <= box.maxX) & (box.minX <= e.box.maxX) & (e.box.minY <= box.maxY) &
+                           (box.minY <= e.box.maxY) & ((layers.mask & e.layers.category) != 0) &
+                           ((e.layers.mask & layers.category) != 0);
+        if (meets && FirstMeeting(e.id)) fn(e.id);
     };
     for (uint32_t index : m_big)
         visit(m_entries[index]);

@@ -1,18 +1,8 @@
 #include "engine/physics/SpatialHash.h"
 
 #include <cassert>
-#include <cmath>
 
 namespace engine::physics_detail {
-
-int SpatialHash::Cell(float v) const {
-    return static_cast<int>(std::floor(v * m_inverseCell));
-}
-
-uint32_t SpatialHash::Bucket(int cx, int cy) const {
-    const uint32_t h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
-    return h & m_mask;
-}
 
 void SpatialHash::Clear() {
     m_entries.clear();

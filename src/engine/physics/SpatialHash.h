@@ -7,6 +7,7 @@
 // A bucket holds copies of its boxes and their layers side by side, so a query reads each bucket
 // front to back and sorts out most candidates without touching anything else.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -66,6 +67,15 @@ class SpatialHash {
     uint32_t m_mask = 0;
     uint32_t m_stamp = 0;
 };
+
+inline int SpatialHash::Cell(float v) const {
+    return static_cast<int>(std::floor(v * m_inverseCell));
+}
+
+inline uint32_t SpatialHash::Bucket(int cx, int cy) const {
+    const uint32_t h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
+    return h & m_mask;
+}
 
 inline bool SpatialHash::FirstMeeting(uint32_t id) {
     if (m_stamps[id] == m_stamp) return false;

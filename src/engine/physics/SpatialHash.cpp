@@ -9,8 +9,7 @@ void SpatialHash::Clear() {
     m_big.clear();
     m_pending.clear();
     m_start.clear();
-    m_cellIds.clear();
-    m_cells.clear();
+    m_pendingIds.clear();
 }
 
 void SpatialHash::Insert(const Box& box, uint32_t id, LayerFilter layers) {
@@ -26,7 +25,7 @@ void SpatialHash::Insert(const Box& box, uint32_t id, LayerFilter layers) {
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             m_pending.push_back({static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)});
-            m_cellIds.push_back(index);
+            m_pendingIds.push_back(index);
         }
 }
 
@@ -43,10 +42,22 @@ void SpatialHash::Finish() {
     }
     for (uint32_t b = 0; b < buckets; ++b)
         m_start[b + 1] += m_start[b];
-    m_cells.resize(m_cellIds.size());
+    const size_t n = m_pendingIds.size();
+    for (std::vector<float>* side : {&m_minX, &m_minY, &m_maxX, &m_maxY})
+        side->resize(n);
+    m_cellLayers.resize(n);
+    m_cellIds.resize(n);
     m_fill.assign(m_start.begin(), m_start.end() - 1);
-    for (size_t k = 0; k < m_pending.size(); ++k)
-        m_cells[m_fill[m_pending[k].first]++] = m_entries[m_cellIds[k]];
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t at = m_fill[m_pending[k].first]++;
+        const Entry& e = m_entries[m_pendingIds[k]];
+        m_minX[at] = e.box.minX;
+        m_minY[at] = e.box.minY;
+        m_maxX[at] = e.box.maxX;
+        m_maxY[at] = e.box.maxY;
+        m_cellLayers[at] = e.layers;
+        m_cellIds[at] = e.id;
+    }
     m_stamps.assign(m_entries.size(), 0u);
     m_stamp = 0;
 }

@@ -4,13 +4,17 @@
 // cells) sit in a list every query sees, so a long wall costs one entry. Candidates only: the
 // caller tests the exact overlap.
 //
-// A bucket holds copies of its boxes and their layers side by side, so a query reads each bucket
-// front to back and sorts out most candidates without touching anything else.
+// A bucket holds copies of its boxes (one array per side) and their layers, so a query reads each
+// bucket front to back, tests four boxes at a time and touches nothing else for the misses.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::physics_detail {
 
@@ -55,6 +59,12 @@ class SpatialHash {
     int Cell(float v) const;
     uint32_t Bucket(int cx, int cy) const;
     bool FirstMeeting(uint32_t id);
+    /// Reports the bucket entries [begin, end) that pass, in their order.
+    template <class Fn>
+    void ScanBucket(uint32_t begin, uint32_t end, const Box& box, LayerFilter layers, Fn& fn);
+    void Report(uint32_t k, LayerFilter layers, auto& fn) {
+        if (layers.Accepts(m_cellLayers[k]) && FirstMeeting(m_cellIds[k])) fn(m_cellIds[k]);
+    }
 
     float m_inverseCell;
     std::vector<Entry> m_entries;                         // by id
@@ -62,8 +72,11 @@ class SpatialHash {
     std::vector<uint32_t> m_big;                          // entries every query sees
     std::vector<std::pair<uint32_t, uint32_t>> m_pending; // (bucket, entry) until Finish
     std::vector<uint32_t> m_start;                        // bucket b's entries: [m_start[b], m_start[b+1])
-    std::vector<uint32_t> m_cellIds, m_fill;
-    std::vector<Entry> m_cells; // copies of the entries, bucket by bucket
+    std::vector<uint32_t> m_pendingIds, m_fill;
+    // Copies of the entries, bucket by bucket.
+    std::vector<float> m_minX, m_minY, m_maxX, m_maxY;
+    std::vector<LayerFilter> m_cellLayers;
+    std::vector<uint32_t> m_cellIds;
     uint32_t m_mask = 0;
     uint32_t m_stamp = 0;
 };
@@ -102,10 +115,29 @@ template <class Fn> void SpatialHash::Query(const Box& box, LayerFilter layers, 
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             const uint32_t b = Bucket(cx, cy);
-            const Entry* end = m_cells.data() + m_start[b + 1];
-            for (const Entry* e = m_cells.data() + m_start[b]; e != end; ++e)
-                visit(*e);
+            ScanBucket(m_start[b], m_start[b + 1], box, layers, fn);
         }
+}
+
+template <class Fn>
+void SpatialHash::ScanBucket(uint32_t begin, uint32_t end, const Box& box, LayerFilter layers, Fn& fn) {
+    uint32_t k = begin;
+#if defined(__SSE2__)
+    const __m128 qMinX = _mm_set1_ps(box.minX), qMinY = _mm_set1_ps(box.minY);
+    const __m128 qMaxX = _mm_set1_ps(box.maxX), qMaxY = _mm_set1_ps(box.maxY);
+    for (; k + 4 <= end; k += 4) {
+        __m128 meets = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(&m_minX[k]), qMaxX),
+                                  _mm_cmple_ps(qMinX, _mm_loadu_ps(&m_maxX[k])));
+        meets = _mm_and_ps(meets, _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(&m_minY[k]), qMaxY),
+                                             _mm_cmple_ps(qMinY, _mm_loadu_ps(&m_maxY[k]))));
+        for (int bits = _mm_movemask_ps(meets); bits != 0; bits &= bits - 1)
+            Report(k + static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(bits))), layers, fn);
+    }
+#endif
+    for (; k < end; ++k)
+        if ((m_minX[k] <= box.maxX) & (box.minX <= m_maxX[k]) & (m_minY[k] <= box.maxY) &
+            (box.minY <= m_maxY[k]))
+            Report(k, layers, fn);
 }
 
 } // namespace engine::physics_detail

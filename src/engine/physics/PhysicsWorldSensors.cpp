@@ -15,11 +15,20 @@ namespace engine {
 
 using namespace physics_detail;
 
-namespace {
-b2Transform PoseOf(Vec2 position, float angle) {
-    return b2Transform({position.x, position.y}, b2Rot(angle));
+// An overlap-only body's pose. Its angle seldom changes: the sine and cosine are kept until it does.
+b2Transform PhysicsWorld::PoseOf(const BodySlot& b) const {
+    if (b.angle != b.rotationAngle) {
+        b.rotationAngle = b.angle;
+        const b2Rot q(b.angle);
+        b.rotationSin = q.s;
+        b.rotationCos = q.c;
+    }
+    b2Transform xf;
+    xf.p.Set(b.position.x, b.position.y);
+    xf.q.s = b.rotationSin;
+    xf.q.c = b.rotationCos;
+    return xf;
 }
-} // namespace
 
 bool PhysicsWorld::WantsSensing(const Body& rb) const {
     return rb.overlapOnly && rb.bodyType != BodyType::Static;
@@ -95,7 +104,7 @@ void PhysicsWorld::FindSensorOverlaps() {
         const ShapeSlot& s = m_shapes[slot];
         const BodySlot& body = m_bodies[s.body];
         const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
-        const b2Transform xf = PoseOf(body.position, body.angle);
+        const b2Transform xf = PoseOf(body);
         const GridShape self = Describe(slot, parts, sensors[k].count, xf);
         const Box box = BoxOf(parts, sensors[k].count, xf);
         std::optional<PlacedPolygon> polygon;
@@ -156,7 +165,7 @@ void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, 
             const SensorShape& sensor = m_sensors->shapes[s.sensor];
             for (; count < sensor.count; ++count)
                 parts[count] = &sensor.Part(count);
-            xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+            xf = PoseOf(m_bodies[s.body]);
         } else {
             if (s.fixtureCount == 0) continue;
             for (; count < s.fixtureCount; ++count)
@@ -177,7 +186,7 @@ bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, const b2Transform& xf, ui
     for (int i = 0; i < mine.count; ++i) {
         if (o.sensor != kNone) {
             const SensorShape& theirs = m_sensors->shapes[o.sensor];
-            const b2Transform oxf = PoseOf(m_bodies[o.body].position, m_bodies[o.body].angle);
+            const b2Transform oxf = PoseOf(m_bodies[o.body]);
             for (int j = 0; j < theirs.count; ++j)
                 if (ShapesOverlap(mine.Part(i), xf, theirs.Part(j), oxf)) return true;
             continue;
@@ -225,7 +234,7 @@ void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask
     for (const SensorShape& sensor : m_sensors->shapes) {
         const ShapeSlot& s = m_shapes[sensor.slot];
         if (s.state != SlotState::Live || !(s.category & layers)) continue;
-        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        const b2Transform xf = PoseOf(m_bodies[s.body]);
         for (int k = 0; k < sensor.count; ++k) {
             if (!b2TestOverlap(&circle, 0, &sensor.Part(k), 0, identity, xf)) continue;
             bool seen = false;
@@ -246,7 +255,7 @@ bool PhysicsWorld::RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask lay
     for (const SensorShape& sensor : m_sensors->shapes) {
         const ShapeSlot& s = m_shapes[sensor.slot];
         if (s.state != SlotState::Live || !(s.category & layers)) continue;
-        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        const b2Transform xf = PoseOf(m_bodies[s.body]);
         for (int k = 0; k < sensor.count; ++k) {
             input.maxFraction = fraction;
             b2RayCastOutput output;

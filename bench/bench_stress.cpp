@@ -65,15 +65,16 @@ class FrameBatch {
         auto t0 = Clock::now();
         const Camera2D camera = render.CurrentCamera();
         m_sprites.Clear();
-        for (SpriteRenderer* s : RenderRegistry<SpriteRenderer>::Items())
-            if (s && &s->world() == &world && s->look != kNoLook && s->color.a > 0)
-                m_sprites.Add(s->look, s->transform().World2D(), s->color, s->flipX, s->sortingOrder);
+        RenderRegistry<SpriteRenderer>::ForEachIn(&world, [&](SpriteRenderer& s) {
+            if (s.look != kNoLook && s.color.a > 0)
+                m_sprites.Add(s.look, s.transform().World2D(), s.color, s.flipX, s.sortingOrder);
+        });
         m_sprites.Build(render.Atlas(), camera);
         m_vertices.clear();
         m_indices.clear();
         const float now = float(world.time().time);
-        for (TrailRenderer* t : RenderRegistry<TrailRenderer>::Items())
-            if (t && &t->world() == &world) t->Points().AppendGeometry(camera, now, m_vertices, m_indices);
+        RenderRegistry<TrailRenderer>::ForEachIn(
+            &world, [&](TrailRenderer& t) { t.Points().AppendGeometry(camera, now, m_vertices, m_indices); });
         return Ms(Clock::now() - t0);
     }
 

@@ -123,6 +123,56 @@ TEST_F(EnemyDamage, ShowsTheNumberAndFlashesRed) {
     EXPECT_EQ(sprite->color, Color::White());
 }
 
+// Every hit's flash ends 0.15 s after that hit, even while a later hit's flash is due.
+TEST_F(EnemyDamage, EachHitsFlashEndsOnItsOwnTime) {
+    Enemy* e = Spawn(EnemyTemplate(), {8, 0});
+    Tick();
+    SpriteRenderer* sprite = e->spriteRenderer.Get();
+    ASSERT_NE(sprite, nullptr);
+    auto lit = [&] { return e->isTakaDamage && sprite->color == Color::Red(); };
+    auto dark = [&] { return !e->isTakaDamage && sprite->color == Color::White(); };
+    e->TakeDamge(1); // t = 0: ends at 0.15
+    Run(0.1f);
+    e->TakeDamge(1); // ends at 0.25
+    EXPECT_TRUE(lit());
+    Run(0.06f);
+    EXPECT_TRUE(dark()) << "0.16: the first hit's flash is over, though the second's is not";
+    Run(0.04f);
+    e->TakeDamge(1); // 0.2: lit again, ends at 0.35
+    EXPECT_TRUE(lit());
+    Run(0.06f);
+    EXPECT_TRUE(dark()) << "0.26: the second hit's end puts out the third's flash";
+    e->TakeDamge(1); // 0.26: ends at 0.41
+    Run(0.1f);
+    EXPECT_TRUE(dark()) << "0.36: the third hit's end";
+    Run(0.06f);
+    EXPECT_TRUE(dark());
+    e->TakeDamge(1);
+    EXPECT_TRUE(lit()) << "a hit after every flash is over starts a new one";
+    Run(0.2f);
+    EXPECT_TRUE(dark());
+}
+
+TEST_F(EnemyDamage, AFlashCutByThePoolIsForgottenInTheNextLife) {
+    Entity* tpl = EnemyTemplate();
+    Enemy* e = Spawn(tpl, {8, 0});
+    Tick();
+    e->TakeDamge(1); // would end at 0.15
+    Run(0.06f);
+    world.pool().Return(&e->entity());
+    EXPECT_FALSE(e->isTakaDamage);
+    Enemy* again = Spawn(tpl, {8, 0});
+    ASSERT_EQ(again, e);
+    Tick();
+    e->TakeDamge(1); // 0.08: ends at 0.23
+    Run(0.1f);
+    EXPECT_TRUE(e->isTakaDamage) << "0.18: the earlier life's end must not cut this flash";
+    EXPECT_EQ(e->spriteRenderer->color, Color::Red());
+    Run(0.06f);
+    EXPECT_FALSE(e->isTakaDamage);
+    EXPECT_EQ(e->spriteRenderer->color, Color::White());
+}
+
 TEST_F(EnemyDamage, NumbersFollowThePlayersSetting) {
     auto* settings = world.CreateObject("Settings")->Add<game::SettingManager>();
     Tick();

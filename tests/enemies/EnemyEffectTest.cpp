@@ -117,6 +117,15 @@ TEST_F(EnemyEffects, AffectedEnemiesShowTheirTintInsteadOfTheRedFlash) {
     EXPECT_EQ(sprite->color, Color::Red());
 }
 
+TEST_F(EnemyEffects, ATintThatBeganDuringAFlashComesBackAfterIt) {
+    e->TakeDamge(10);
+    ef->TakeEffectSlow(1, 2, true);
+    Run(0.16f);
+    EXPECT_FALSE(e->isTakaDamage);
+    Run(0.06f);
+    EXPECT_EQ(sprite->color, kSlow) << "the flash's end whitens the sprite; the next check tints it again";
+}
+
 TEST_F(EnemyEffects, StatikkClearsTwoSecondsAfterEachMark) {
     Entity* mark = world.CreateObject("Spark", &e->entity());
     mark->Activate(false);

@@ -105,6 +105,10 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
     w->scheduler().WaitUntilGameTime(h.promise().slot, w->time().time + seconds);
 }
 
+void WaitUntilGameTime::await_suspend(Routine::Handle h) const {
+    World::Current()->scheduler().WaitUntilGameTime(h.promise().slot, time);
+}
+
 void WaitFrame::await_suspend(Routine::Handle h) const {
     World::Current()->scheduler().WaitNextFrame(h.promise().slot);
 }

@@ -48,7 +48,7 @@ class Component : public Object {
   public:
     Component() = default;
     /// Copies carry field values only; engine bookkeeping starts fresh.
-    Component(const Component& o) : Object(o), m_enabled(o.m_enabled) {}
+    Component(const Component& o) : Object(o), m_enabled(o.m_enabled), m_calls(o.m_calls) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
@@ -66,6 +66,9 @@ class Component : public Object {
     /// creation, activation, start, frame, contact, timed or routine call, only OnDeactivate (if it
     /// was live) and OnDestroy (if it was created).
     bool IsBeingDestroyed() const { return m_doomed; }
+    /// The calls its type overrides (CallbackBits), kept from when it joined an object, so that
+    /// dispatch passes over the others without calling them.
+    uint16_t CallsHeard() const { return m_calls; }
 
     virtual void OnCreate() {}
     virtual void OnActivate() {}
@@ -130,6 +133,7 @@ class Component : public Object {
     bool m_startQueued = false;
     bool m_doomed = false;       // owner doomed, or this component's own removal requested
     bool m_removeQueued = false; // this component's own removal requested
+    uint16_t m_calls = 0xFFFF;   // CallbackMask(), once attached
     int m_listIndex[3] = {-1, -1, -1};
     std::vector<RoutineId> m_routines;
     std::vector<TimedId> m_timed;

@@ -35,7 +35,8 @@ void Entity::Attach(Component* c) {
     c->m_owner = this;
     c->m_doomed = m_doomed;
     m_components.push_back(c);
-    m_callsHeard |= c->CallbackMask();
+    c->m_calls = c->CallbackMask();
+    m_callsHeard |= c->m_calls;
     if (m_treeActive && !m_doomed) {
         m_world->Wake(c);
         if (c->m_enabled && m_treeActive && !c->m_live) {

@@ -55,6 +55,15 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
+/// Suspends until the game clock (World time, seconds) reaches `time`; at once in the next routine
+/// pass when it already has.
+struct WaitUntilGameTime {
+    double time;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
 /// Suspends until the next frame's routine pass.
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }

@@ -172,6 +172,7 @@ class PhysicsWorld : public System {
         bool sensingMove = false;
         Vec2 moveTarget, simPosition;
         float simAngle = 0;
+        mutable float rotationAngle = 0, rotationSin = 0, rotationCos = 1; // PoseOf's cache
         // Body fields as applied.
         BodyType type = BodyType::Static;
         float gravityScale = 0, mass = 0, linearDrag = 0, angularDrag = 0;
@@ -260,6 +261,7 @@ class PhysicsWorld : public System {
     void DropSensorShape(uint32_t index);
     void MoveSensingBodies(float dt);
     void FindSensorOverlaps();
+    b2Transform PoseOf(const BodySlot& b) const;
     void FillSensorGrid(physics_detail::GridShapes& out, PhysicsLayers::Mask targets, bool fixed);
     physics_detail::GridShape Describe(uint32_t index, const b2Shape* const* parts, int count,
                                        const b2Transform& xf) const;

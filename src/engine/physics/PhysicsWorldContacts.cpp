@@ -166,14 +166,18 @@ void PhysicsWorld::BeginPair(uint32_t index) {
 void PhysicsWorld::DispatchStays() {
     using physics_detail::Prefetch;
     const uint32_t count = static_cast<uint32_t>(m_shapes.size()); // later slots are pending
-    auto busy = [&](uint32_t i) {
+    auto paired = [&](uint32_t i) {
         return i < count && m_shapes[i].state == SlotState::Live && !m_shapes[i].pairs.empty();
+    };
+    // Most crowds hear begins and ends only: their stays cost nothing, and nothing of theirs is fetched.
+    auto busy = [&](uint32_t i) {
+        return paired(i) && (m_shapes[i].object->CallsHeard() & (kCallSensorStay | kCallContactStay));
     };
     const uint64_t retirements = m_retirements;
     for (uint32_t ci = 0; ci < count; ++ci) {
-        if (busy(ci + 12)) {
-            const ShapeSlot& s = m_shapes[ci + 12];
-            Prefetch(s.object, sizeof(Entity));
+        if (paired(ci + 12)) Prefetch(m_shapes[ci + 12].object, sizeof(Entity));
+        if (busy(ci + 9)) {
+            const ShapeSlot& s = m_shapes[ci + 9];
             Prefetch(s.pairs.data(), s.pairs.size() * sizeof(uint32_t));
         }
         if (busy(ci + 6)) {
@@ -190,9 +194,7 @@ void PhysicsWorld::DispatchStays() {
             for (uint32_t p : s.pairs)
                 Prefetch(&m_shapes[m_pairs[p].slot[m_pairs[p].slot[0] == ci + 3 ? 1 : 0]]);
         }
-        // Most crowds hear begins and ends only: their stays cost nothing.
-        if (!busy(ci) || !(m_shapes[ci].object->CallsHeard() & (kCallSensorStay | kCallContactStay)))
-            continue;
+        if (!busy(ci)) continue;
         size_t from = m_scratchSlots.size();
         m_scratchSlots.insert(m_scratchSlots.end(), m_shapes[ci].pairs.begin(), m_shapes[ci].pairs.end());
         size_t to = m_scratchSlots.size();
@@ -231,9 +233,14 @@ void PhysicsWorld::DeliverEndings(size_t from) {
     size_t to = m_endings.size();
     for (size_t k = from; k < to; ++k) {
         Ending e = m_endings[k];
-        for (int side = 0; side < 2; ++side)
-            if (e.told[side] && e.side[1 - side].shape && Hears(e.side[side].shape))
-                Notify(e.side[side], e.side[1 - side], e.trigger, Phase::Exit, nullptr);
+        const uint16_t call = e.trigger ? kCallSensorEnd : kCallContactEnd;
+        for (int side = 0; side < 2; ++side) {
+            const Side& self = e.side[side];
+            // Most objects hear no ends: their shapes are not even looked at.
+            if (!e.told[side] || !self.shape || !(self.object->CallsHeard() & call)) continue;
+            if (e.side[1 - side].shape && Hears(self.shape))
+                Notify(self, e.side[1 - side], e.trigger, Phase::Exit, nullptr);
+        }
     }
     m_endings.resize(from);
 }
@@ -258,7 +265,8 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     Entity& obj = *self.object;
     static constexpr uint16_t kSensorCalls[] = {kCallSensorBegin, kCallSensorStay, kCallSensorEnd};
     static constexpr uint16_t kContactCalls[] = {kCallContactBegin, kCallContactStay, kCallContactEnd};
-    if (!(obj.CallsHeard() & (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)])) return;
+    const uint16_t call = (trigger ? kSensorCalls : kContactCalls)[static_cast<int>(phase)];
+    if (!(obj.CallsHeard() & call)) return;
     Contact collision;
     if (!trigger) {
         collision.shape = other.shape;
@@ -273,7 +281,7 @@ void PhysicsWorld::Notify(const Side& self, const Side& other, bool trigger, Pha
     const uint64_t retirements = m_retirements;
     for (size_t i = 0; i < obj.Components().size(); ++i) {
         Component* comp = obj.Components()[i];
-        if (!comp->Enabled() || comp->IsBeingDestroyed()) continue;
+        if (!(comp->CallsHeard() & call) || !comp->Enabled() || comp->IsBeingDestroyed()) continue;
         switch (phase) {
         case Phase::Enter:
             trigger ? comp->OnSensorBegin(otherShape) : comp->OnContactBegin(collision);

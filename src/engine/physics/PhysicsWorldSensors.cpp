@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <optional>
 
 #include "engine/core/Entity.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,11 +15,20 @@ namespace engine {
 
 using namespace physics_detail;
 
-namespace {
-b2Transform PoseOf(Vec2 position, float angle) {
-    return b2Transform({position.x, position.y}, b2Rot(angle));
+// An overlap-only body's pose. Its angle seldom changes: the sine and cosine are kept until it does.
+b2Transform PhysicsWorld::PoseOf(const BodySlot& b) const {
+    if (b.angle != b.rotationAngle) {
+        b.rotationAngle = b.angle;
+        const b2Rot q(b.angle);
+        b.rotationSin = q.s;
+        b.rotationCos = q.c;
+    }
+    b2Transform xf;
+    xf.p.Set(b.position.x, b.position.y);
+    xf.q.s = b.rotationSin;
+    xf.q.c = b.rotationCos;
+    return xf;
 }
-} // namespace
 
 bool PhysicsWorld::WantsSensing(const Body& rb) const {
     return rb.overlapOnly && rb.bodyType != BodyType::Static;
@@ -94,18 +104,22 @@ void PhysicsWorld::FindSensorOverlaps() {
         const ShapeSlot& s = m_shapes[slot];
         const BodySlot& body = m_bodies[s.body];
         const b2Shape* parts[3] = {&sensors[k].Part(0), &sensors[k].Part(1), &sensors[k].Part(2)};
-        const b2Transform xf = PoseOf(body.position, body.angle);
+        const b2Transform xf = PoseOf(body);
         const GridShape self = Describe(slot, parts, sensors[k].count, xf);
         const Box box = BoxOf(parts, sensors[k].count, xf);
+        std::optional<PlacedPolygon> polygon;
+        if (sensors[k].count == 1 && !sensors[k].circle[0]) polygon.emplace(sensors[k].polygons[0], xf);
+        auto overlaps = [&](const GridShape& o) {
+            if (o.circle && self.circle) return CirclesOverlap(self, o);
+            if (o.circle && polygon) return polygon->Meets(o);
+            return SensorPairOverlaps(slot, xf, o.slot);
+        };
         auto query = [&](GridShapes& in) {
-            in.grid.Query(box, [&](uint32_t id) {
+            in.grid.Query(box, {self.category, self.maskBits}, [&](uint32_t id) {
                 const GridShape& o = in.shapes[id];
                 if (o.slot == slot || o.body == self.body) return;
                 if (o.sensor && o.slot < slot) return; // two sensors: the later one's query meets it
-                if (!(self.maskBits & o.category) || !(o.maskBits & self.category)) return;
-                const bool overlap =
-                    self.circle && o.circle ? CirclesOverlap(self, o) : SensorPairOverlaps(slot, xf, o.slot);
-                if (overlap) MeetSensorPair(slot, o.slot);
+                if (overlaps(o)) MeetSensorPair(slot, o.slot);
             });
         };
         query(m_sensors->moving);
@@ -151,14 +165,15 @@ void PhysicsWorld::FillSensorGrid(GridShapes& out, PhysicsLayers::Mask targets, 
             const SensorShape& sensor = m_sensors->shapes[s.sensor];
             for (; count < sensor.count; ++count)
                 parts[count] = &sensor.Part(count);
-            xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+            xf = PoseOf(m_bodies[s.body]);
         } else {
             if (s.fixtureCount == 0) continue;
             for (; count < s.fixtureCount; ++count)
                 parts[count] = s.fixtures[count]->GetShape();
             xf = s.fixtures[0]->GetBody()->GetTransform();
         }
-        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()));
+        out.grid.Insert(BoxOf(parts, count, xf), static_cast<uint32_t>(out.shapes.size()),
+                        {s.category, s.maskBits});
         out.shapes.push_back(Describe(i, parts, count, xf));
     }
     out.grid.Finish();
@@ -171,7 +186,7 @@ bool PhysicsWorld::SensorPairOverlaps(uint32_t sensor, const b2Transform& xf, ui
     for (int i = 0; i < mine.count; ++i) {
         if (o.sensor != kNone) {
             const SensorShape& theirs = m_sensors->shapes[o.sensor];
-            const b2Transform oxf = PoseOf(m_bodies[o.body].position, m_bodies[o.body].angle);
+            const b2Transform oxf = PoseOf(m_bodies[o.body]);
             for (int j = 0; j < theirs.count; ++j)
                 if (ShapesOverlap(mine.Part(i), xf, theirs.Part(j), oxf)) return true;
             continue;
@@ -219,7 +234,7 @@ void PhysicsWorld::OverlapSensors(Vec2 center, float radius, PhysicsLayers::Mask
     for (const SensorShape& sensor : m_sensors->shapes) {
         const ShapeSlot& s = m_shapes[sensor.slot];
         if (s.state != SlotState::Live || !(s.category & layers)) continue;
-        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        const b2Transform xf = PoseOf(m_bodies[s.body]);
         for (int k = 0; k < sensor.count; ++k) {
             if (!b2TestOverlap(&circle, 0, &sensor.Part(k), 0, identity, xf)) continue;
             bool seen = false;
@@ -240,7 +255,7 @@ bool PhysicsWorld::RaycastSensors(Vec2 origin, Vec2 end, PhysicsLayers::Mask lay
     for (const SensorShape& sensor : m_sensors->shapes) {
         const ShapeSlot& s = m_shapes[sensor.slot];
         if (s.state != SlotState::Live || !(s.category & layers)) continue;
-        const b2Transform xf = PoseOf(m_bodies[s.body].position, m_bodies[s.body].angle);
+        const b2Transform xf = PoseOf(m_bodies[s.body]);
         for (int k = 0; k < sensor.count; ++k) {
             input.maxFraction = fraction;
             b2RayCastOutput output;

@@ -3,6 +3,8 @@
 // and ray tests), found each step through the engine's own grid. Internal to the physics world.
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -80,6 +82,39 @@ inline bool CirclesOverlap(const GridShape& a, const GridShape& b) {
     const float reach = a.radius + b.radius + 10.0f * b2_epsilon;
     return b2Dot(d, d) < reach * reach;
 }
+
+/// A polygon placed in the world, with the circle round it that lets most far circles be turned
+/// away before Box2D's own test.
+struct PlacedPolygon {
+    const b2PolygonShape* polygon = nullptr;
+    b2Transform xf;
+    b2Vec2 center;
+    float reach = 0; // from `center` to the farthest vertex, plus the polygon's skin
+
+    PlacedPolygon(const b2PolygonShape& p, const b2Transform& at) : polygon(&p), xf(at) {
+        center = b2Mul(xf, p.m_centroid);
+        float farthest = 0;
+        for (int i = 0; i < p.m_count; ++i)
+            farthest = std::max(farthest, b2DistanceSquared(p.m_vertices[i], p.m_centroid));
+        reach = std::sqrt(farthest) + p.m_radius;
+    }
+
+    /// Whether it meets a grid shape that is one circle, as ShapesOverlap answers it, from the
+    /// circle's cached world centre.
+    bool Meets(const GridShape& circle) const {
+        constexpr float kSlack = 1e-3f; // rounding of the far test: only sure misses are turned away
+        const float far = reach + circle.radius + kSlack;
+        if (b2DistanceSquared(center, circle.center) > far * far) return false;
+        b2CircleShape c;
+        c.m_p = circle.center;
+        c.m_radius = circle.radius;
+        b2Transform identity;
+        identity.SetIdentity();
+        b2Manifold m;
+        b2CollidePolygonAndCircle(&m, polygon, xf, &c, identity);
+        return m.pointCount > 0;
+    }
+};
 
 struct SensorState {
     std::vector<SensorShape> shapes;

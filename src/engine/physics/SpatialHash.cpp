@@ -1,29 +1,21 @@
 #include "engine/physics/SpatialHash.h"
 
-#include <cmath>
+#include <cassert>
 
 namespace engine::physics_detail {
-
-int SpatialHash::Cell(float v) const {
-    return static_cast<int>(std::floor(v * m_inverseCell));
-}
-
-uint32_t SpatialHash::Bucket(int cx, int cy) const {
-    const uint32_t h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cy) * 19349663u);
-    return h & m_mask;
-}
 
 void SpatialHash::Clear() {
     m_entries.clear();
     m_big.clear();
     m_pending.clear();
     m_start.clear();
-    m_cells.clear();
+    m_pendingIds.clear();
 }
 
-void SpatialHash::Insert(const Box& box, uint32_t id) {
+void SpatialHash::Insert(const Box& box, uint32_t id, LayerFilter layers) {
     const auto index = static_cast<uint32_t>(m_entries.size());
-    m_entries.push_back({box, id, 0});
+    assert(id == index && "ids count up from 0: they index the query stamps");
+    m_entries.push_back({box, layers, id});
     const int x0 = Cell(box.minX), x1 = Cell(box.maxX), y0 = Cell(box.minY), y1 = Cell(box.maxY);
     if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > kMaxCells) {
         m_big.push_back(index);
@@ -33,7 +25,7 @@ void SpatialHash::Insert(const Box& box, uint32_t id) {
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             m_pending.push_back({static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)});
-            m_cells.push_back(index);
+            m_pendingIds.push_back(index);
         }
 }
 
@@ -50,11 +42,24 @@ void SpatialHash::Finish() {
     }
     for (uint32_t b = 0; b < buckets; ++b)
         m_start[b + 1] += m_start[b];
-    m_scratch.resize(m_cells.size());
+    const size_t n = m_pendingIds.size();
+    for (std::vector<float>* side : {&m_minX, &m_minY, &m_maxX, &m_maxY})
+        side->resize(n);
+    m_cellLayers.resize(n);
+    m_cellIds.resize(n);
     m_fill.assign(m_start.begin(), m_start.end() - 1);
-    for (size_t k = 0; k < m_pending.size(); ++k)
-        m_scratch[m_fill[m_pending[k].first]++] = m_cells[k];
-    m_cells.swap(m_scratch);
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t at = m_fill[m_pending[k].first]++;
+        const Entry& e = m_entries[m_pendingIds[k]];
+        m_minX[at] = e.box.minX;
+        m_minY[at] = e.box.minY;
+        m_maxX[at] = e.box.maxX;
+        m_maxY[at] = e.box.maxY;
+        m_cellLayers[at] = e.layers;
+        m_cellIds[at] = e.id;
+    }
+    m_stamps.assign(m_entries.size(), 0u);
+    m_stamp = 0;
 }
 
 } // namespace engine::physics_detail

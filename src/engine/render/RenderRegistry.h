@@ -1,7 +1,8 @@
 #pragma once
 // Per-type lists of the live render components, kept by their OnActivate/OnDeactivate so the render pass
-// never scans the scene. One list per type for the whole process; each entry knows its world, and the
-// pass skips entries of other worlds (tests run several worlds one after another).
+// never scans the scene. One list per type for the whole process; each entry's world is kept beside it,
+// and the pass skips entries of other worlds (tests run several worlds one after another) without
+// reaching into them.
 
 #include "engine/core/Component.h"
 
@@ -28,6 +29,7 @@ template <class T> class RenderRegistry {
         // every activation would leave one behind for good.
         if (list.holes > kMinHoles && 2 * list.holes > list.items.size()) Compact(list);
         list.items.push_back(item);
+        list.worlds.push_back(&item->world());
         slot.plusOne = static_cast<std::uint32_t>(list.items.size());
     }
 
@@ -50,10 +52,21 @@ template <class T> class RenderRegistry {
         return list.items;
     }
 
+    /// Calls `fn(T&)` for each live entry of `world`, in registration order. `fn` must not add or
+    /// remove entries.
+    template <class Fn> static void ForEachIn(const World* world, Fn&& fn) {
+        List& list = Get();
+        if (list.holes > 0) Compact(list);
+        const size_t n = list.items.size();
+        for (size_t i = 0; i < n; ++i)
+            if (list.worlds[i] == world) fn(*list.items[i]);
+    }
+
   private:
     static constexpr std::uint32_t kMinHoles = 64;
     struct List {
         std::vector<T*> items;
+        std::vector<const World*> worlds; // of each entry, so other worlds' entries are not visited
         std::uint32_t holes = 0;
     };
 
@@ -64,12 +77,15 @@ template <class T> class RenderRegistry {
 
     static void Compact(List& list) {
         size_t w = 0;
-        for (T* item : list.items) {
+        for (size_t r = 0; r < list.items.size(); ++r) {
+            T* item = list.items[r];
             if (!item) continue;
             item->Slot().plusOne = static_cast<std::uint32_t>(w + 1);
+            list.worlds[w] = list.worlds[r];
             list.items[w++] = item;
         }
         list.items.resize(w);
+        list.worlds.resize(w);
         list.holes = 0;
     }
 };

@@ -25,9 +25,7 @@ namespace {
 
 // Live entries of `T` that belong to `world`.
 template <class T, class Fn> void ForEachIn(const World* world, Fn&& fn) {
-    for (T* item : RenderRegistry<T>::Items()) {
-        if (item && &item->world() == world) fn(*item);
-    }
+    RenderRegistry<T>::ForEachIn(world, fn);
 }
 
 } // namespace

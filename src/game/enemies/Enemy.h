@@ -3,8 +3,10 @@
 // concern: Enemy.cpp (set-up, per-life reset, the frame step, animation-event dispatch),
 // EnemyMovement.cpp (chase, turning, body switches), EnemyAttack.cpp (contact damage, shots,
 // self-destruction), EnemyDamage.cpp (damage intake, crits, shield, numbers, hit flash),
-// EnemyDeath.cpp (death, drops, kill count, boss bar and the final boss).
+// EnemyHitFlash.cpp (the red hit flash), EnemyDeath.cpp (death, drops, kill count, boss bar and the
+// final boss).
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -157,11 +159,17 @@ class Enemy : public engine::Behaviour<Enemy> {
     engine::Body* AddBody();
     // EnemyDamage.cpp
     void FloatingDamage(float amount, engine::Color color);
-    engine::Routine ChangeColorTakeDamage();
+    // EnemyHitFlash.cpp
+    void ChangeColorTakeDamage();
+    engine::Routine EndFlashes();
     // EnemyDeath.cpp
     void SetUpBossBar();
     /// Takes `drop` from the pool at the enemy's position; nothing when it is empty.
     void TakeDrop(const engine::Ref<engine::Entity>& drop);
+
+    /// Game times at which a running hit flash ends, oldest first; EndFlashes walks them.
+    engine::Runtime<std::deque<double>> m_flashEnds;
+    engine::Runtime<engine::RoutineId> m_flashRoutine;
 };
 
 } // namespace game

@@ -8,7 +8,6 @@
 #include "game/hero/Warrior.h"
 #include "game/hud/FloatingText.h"
 #include "game/hud/HealthBar.h"
-#include "game/meta/Comfort.h"
 #include "game/meta/SettingManager.h"
 #include "game/run/GameManager.h"
 
@@ -17,8 +16,6 @@ namespace game {
 namespace {
 constexpr engine::Color kCritRed{1, 0, 0, 1};
 constexpr engine::Color kCritYellow{1, 0.92156863f, 0.015686275f, 1};
-constexpr engine::Color kFlashRed{1, 0, 0, 1};
-constexpr float kFlashSeconds = 0.15f;
 
 // Numbers show unless the player switched them off in the settings.
 bool ShowDamageNumbers() {
@@ -42,7 +39,7 @@ void Enemy::TakeDamge(float damage) {
 
     Enemy_Effect* effect = ef ? ef.Get() : Get<Enemy_Effect>();
     const bool affected = effect && (effect->isPoisoned || effect->isSlow || effect->isStun);
-    if (!affected && entity().IsActiveInTree()) StartRoutine(ChangeColorTakeDamage());
+    if (!affected && entity().IsActiveInTree()) ChangeColorTakeDamage();
 
     const float rate = _Warrior ? _Warrior->CrititalRate : 0.0f;
     const CriticalRoll crit = RollCritical(r, rate);
@@ -69,14 +66,6 @@ void Enemy::FloatingDamage(float amount, engine::Color color) {
     std::string text = engine::TextFormat::Shortest(amount);
     text.insert(text.begin(), '-'); // not "-" + ...: g++ 12 warns falsely about that concatenation
     FloatingText::Spawn(FloatingText_Damage.Get(), transform().Position(), color, text);
-}
-
-engine::Routine Enemy::ChangeColorTakeDamage() {
-    if (auto* sprite = spriteRenderer.Get()) sprite->color = Comfort::Of(world()).Flash(kFlashRed);
-    isTakaDamage = true;
-    co_await engine::WaitSeconds{kFlashSeconds};
-    if (auto* sprite = spriteRenderer.Get()) sprite->color = engine::Color::White();
-    isTakaDamage = false;
 }
 
 } // namespace game

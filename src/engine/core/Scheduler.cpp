@@ -20,8 +20,8 @@ void Scheduler::Clear() {
         rec.alive = false;
         rec.fn = nullptr;
     }
-    m_gameHeap.Clear();
-    m_realHeap.Clear();
+    m_gameHeap = Heap();
+    m_realHeap = Heap();
     m_deferredGame.clear();
     m_deferredReal.clear();
     m_frameWaits.clear();
@@ -29,7 +29,7 @@ void Scheduler::Clear() {
 
 void Scheduler::Push(Heap& heap, Entry e) {
     if (!m_running)
-        heap.Push(e);
+        heap.push(e);
     else
         (&heap == &m_realHeap ? m_deferredReal : m_deferredGame).push_back(e);
 }
@@ -148,9 +148,9 @@ void Scheduler::RunDue(double gameTime, double realTime, bool gameTimeRuns) {
     RunRealHeap(realTime);
     m_running = false;
     for (const Entry& e : m_deferredGame)
-        m_gameHeap.Push(e);
+        m_gameHeap.push(e);
     for (const Entry& e : m_deferredReal)
-        m_realHeap.Push(e);
+        m_realHeap.push(e);
     m_deferredGame.clear();
     m_deferredReal.clear();
 }
@@ -166,38 +166,28 @@ void Scheduler::RunFrameWaits() {
 }
 
 void Scheduler::RunGameHeap(double now) {
-    while (!m_gameHeap.Empty() && m_gameHeap.Top().due <= now) {
-        Entry e = m_gameHeap.Top();
+    while (!m_gameHeap.empty() && m_gameHeap.top().due <= now) {
+        Entry e = m_gameHeap.top();
+        m_gameHeap.pop();
         if (e.kind == Kind::Routine) {
-            m_gameHeap.Pop();
             if (IsAlive(RoutineId{e.slot, e.generation})) Resume(e.slot);
             continue;
         }
-        if (!IsAlive(TimedId{e.slot, e.generation})) {
-            m_gameHeap.Pop();
-            continue;
-        }
+        if (!IsAlive(TimedId{e.slot, e.generation})) continue;
         TimedRec& rec = m_timed[e.slot];
-        if (rec.owner.index != 0 && !HandleTable::Resolve(rec.owner)) {
-            m_gameHeap.Pop();
+        // One look-up serves both checks: owner gone, or owner being destroyed.
+        const auto* owner =
+            rec.owner.index != 0 ? static_cast<const Component*>(HandleTable::Resolve(rec.owner)) : nullptr;
+        if (rec.owner.index != 0 && !owner) {
             CancelTimed({e.slot, e.generation});
             continue;
         }
         bool repeating = rec.interval > 0;
         if (repeating) {
-            // Re-armed before the call so a cancel inside it wins; start order breaks ties. A next
-            // deadline still due now waits for the next pass, as anything added during this one.
-            Entry next{e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::After};
-            if (next.due > now) {
-                m_gameHeap.ReplaceTop(next);
-            } else {
-                m_gameHeap.Pop();
-                Push(m_gameHeap, next);
-            }
-        } else {
-            m_gameHeap.Pop();
+            // Re-armed before the call so a cancel inside it wins; start order breaks ties.
+            Push(m_gameHeap, {e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::After});
         }
-        if (OwnerDoomed(rec.owner)) {
+        if (owner && owner->IsBeingDestroyed()) {
             if (!repeating) CancelTimed({e.slot, e.generation});
             continue;
         }
@@ -218,9 +208,9 @@ void Scheduler::RunGameHeap(double now) {
 }
 
 void Scheduler::RunRealHeap(double now) {
-    while (!m_realHeap.Empty() && m_realHeap.Top().due <= now) {
-        Entry e = m_realHeap.Top();
-        m_realHeap.Pop();
+    while (!m_realHeap.empty() && m_realHeap.top().due <= now) {
+        Entry e = m_realHeap.top();
+        m_realHeap.pop();
         if (IsAlive(RoutineId{e.slot, e.generation})) Resume(e.slot);
     }
 }

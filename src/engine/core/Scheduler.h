@@ -2,9 +2,9 @@
 // Delayed and repeating calls and routine waits, all kept as absolute deadlines so that things due at
 // the same moment run in the same frame, in the order they were started.
 #include <functional>
+#include <queue>
 #include <vector>
 
-#include "engine/core/DeadlineHeap.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -46,9 +46,9 @@ class Scheduler {
         uint32_t slot;
         uint32_t generation;
         Kind kind;
-        bool operator<(const Entry& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+        bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
-    using Heap = DeadlineHeap<Entry>;
+    using Heap = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
     struct TimedRec {
         std::function<void()> fn;
         HandleId owner;

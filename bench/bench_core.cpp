@@ -1,4 +1,4 @@
-// Core runtime costs: tag queries, frame calls, hierarchy copies and pool round trips.
+// Core runtime costs: tag queries, frame calls, hierarchy copies, pool round trips and repeating calls.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -75,6 +75,27 @@ void BM_FrameTwoComponents(benchmark::State& state) {
         objects * 2.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameTwoComponents)->Unit(benchmark::kMillisecond);
+
+// A crowd's checks: every object keeps two repeating calls going, as pooled enemies do while they
+// wait inactive, at intervals that spread their deadlines over the frames.
+struct Ticker : Behaviour<Ticker> {
+    int calls = 0;
+    void Start() override {
+        Every([this] { ++calls; }, 0.0f, 0.1f + 0.0001f * static_cast<float>(Handle().index % 400));
+        Every([this] { ++calls; }, 0.05f, 0.5f);
+    }
+};
+
+void BM_RepeatingCalls(benchmark::State& state) {
+    World world;
+    const int objects = static_cast<int>(state.range(0));
+    for (int i = 0; i < objects; ++i)
+        world.CreateObject("o")->Add<Ticker>();
+    world.Tick(1.0f / 60);
+    for (auto _ : state)
+        world.Tick(1.0f / 60);
+}
+BENCHMARK(BM_RepeatingCalls)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 Entity* BuildTemplate(World& world) {
     Entity* root = world.CreateTemplate("Big");

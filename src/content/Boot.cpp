@@ -23,6 +23,7 @@ constexpr int kRunScene = 1;
 
 void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     SetUpPhysicsLayers(platform.physics().Layers());
+    SetUpPhysicsSolver(platform.physics());
     RegisterArt(platform.atlas());
     engine::World& world = platform.world();
     PrepareMeta(platform);

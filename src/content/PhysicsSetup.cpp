@@ -1,6 +1,7 @@
 #include "content/PhysicsSetup.h"
 
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace content {
 
@@ -32,6 +33,10 @@ void SetUpPhysicsLayers(engine::PhysicsLayers& layers) {
     for (const LayerRow& row : kRows)
         for (std::string_view other : row.touches)
             layers.SetCollision(layers.IndexOf(row.layer), layers.IndexOf(other), true);
+}
+
+void SetUpPhysicsSolver(engine::PhysicsWorld& physics) {
+    physics.SetSolverIterations(kPhysicsSolver.velocityIterations, kPhysicsSolver.positionIterations);
 }
 
 } // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 // The headless world every feature fixture stands on: a World with the services game code looks
 // for (input, in-memory preferences and, where asked, a save store), the physics system with the
-// game's layers, the animator system, and fixed 0.02 s frames. A fixture says which parts it wants,
-// so a test sees exactly the world it was written against.
+// game's layers and solver passes, the animator system, and fixed 0.02 s frames. A fixture says which parts
+// it wants, so a test sees exactly the world it was written against.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,7 +21,7 @@ inline constexpr float kFrame = 0.02f;
 
 struct WorldParts {
     bool physics = true;    ///< the physics system steps the world
-    bool gameLayers = true; ///< with the game's layers and collision matrix
+    bool gameLayers = true; ///< with the game's layers, collision matrix and solver passes
     bool animators = true;  ///< animators advance and fire their events
     bool input = true;      ///< an Input service
     bool saves = false;     ///< a SaveStore service
@@ -32,7 +32,10 @@ class HeadlessWorld : public ::testing::Test {
     explicit HeadlessWorld(WorldParts parts = {}) {
         if (parts.animators) animators.emplace(world);
         if (parts.physics) {
-            if (parts.gameLayers) content::SetUpPhysicsLayers(phys.Layers());
+            if (parts.gameLayers) {
+                content::SetUpPhysicsLayers(phys.Layers());
+                content::SetUpPhysicsSolver(phys);
+            }
             world.AddSystem(&phys);
             world.SetService(&phys);
         }

@@ -84,8 +84,9 @@ bool AutoPlayer::ChoosePickup(Vec2 at, Vec2& target, bool& loot) {
             const Vec2 p = g->transform.Position().xy();
             const float dist = (p - at).Length();
             if (dist > def.pickupRadius) return;
-            // A gem costs at least its distance: one no nearer than the best so far needs no danger sum.
-            if (gems && dist >= best) return;
+            // A pickup costs at least its distance (loot: its share less the bonus): one that cannot
+            // beat the best so far needs no danger sum.
+            if ((gems ? dist : dist * def.pickupShare - def.pickupBonus) >= best) return;
             float cost = dist + fear * Danger(p, def.pickupDangerRadius / def.dangerRadius);
             // Late in a run gems carpet the ground: a chest must outweigh any gem in reach.
             if (!gems) cost = cost * def.pickupShare - def.pickupBonus;

@@ -55,9 +55,14 @@ engine::AnimatorHook RestPose(const EnemyMotion& m) {
     };
 }
 
-engine::AnimatorTrack WalkTrack(const EnemyMotion& m) {
+// What the looping clips do to the game; the rest of them is only their look.
+engine::AnimatorTrack WatchForDeath() {
+    return [](Entity& go, float) { HandOverToDeath(go); };
+}
+
+engine::AnimatorTrack WalkPicture(const EnemyMotion& m) {
     return [m](Entity& go, float t) {
-        if (HandOverToDeath(go)) return;
+        if (go.HasTag("Die")) return;
         Transform* body = GiveBody(go);
         if (!body) return;
         if (auto* s = Sprite(body)) s->look = t < 0.5f ? m.frame0 : m.frame1;
@@ -66,9 +71,9 @@ engine::AnimatorTrack WalkTrack(const EnemyMotion& m) {
     };
 }
 
-engine::AnimatorTrack IdleTrack(const EnemyMotion& m) {
+engine::AnimatorTrack IdlePicture(const EnemyMotion& m) {
     return [m](Entity& go, float t) {
-        if (HandOverToDeath(go)) return;
+        if (go.HasTag("Die")) return;
         Transform* body = GiveBody(go);
         if (!body) return;
         if (auto* s = Sprite(body)) s->look = m.idle;
@@ -207,8 +212,12 @@ std::shared_ptr<const engine::AnimatorController> MakeEnemyController(const Enem
     const bool ranged = Ranged(m.attack);
     // Ranged kinds stand and shoot; Enemy_Range switches them between standing and walking. Melee
     // kinds never stop walking (nothing raises "Walk" for them).
-    if (ranged) AddState(*c, "Idle", 1.0f, true, IdleTrack(m), m);
-    AddState(*c, "Walk", m.walkCycle, true, WalkTrack(m), m);
+    if (ranged) {
+        AddState(*c, "Idle", 1.0f, true, WatchForDeath(), m);
+        c->SetPictureTrack("Idle", IdlePicture(m));
+    }
+    AddState(*c, "Walk", m.walkCycle, true, WatchForDeath(), m);
+    c->SetPictureTrack("Walk", WalkPicture(m));
     AddState(*c, "Attack", AttackSeconds(m), false, AttackTrack(m), m);
     AddState(*c, "Die", kDeathClipSeconds, false, DeathTrack(m), m);
     c->AddEvent("Die", 0, "RestRigi");

@@ -181,7 +181,7 @@ bool Animator::Interrupted(const AnimatorController* ctrl, uint32_t serial) cons
 
 // ---------------------------------------------------------------- advancing
 
-void Animator::Advance(float dt) {
+void Animator::Advance(float dt, bool pictures) {
     std::shared_ptr<const AnimatorController> ctrl = m_controller; // alive while its events run
     if (!ctrl || ctrl->StateCount() == 0 || !m_created) return;
     if (m_values.size() != ctrl->Parameters().size()) ResetValues();
@@ -208,14 +208,18 @@ void Animator::Advance(float dt) {
     m_windowTo = to;
     if (!FireEvents(st, from, to, includeFrom) || Interrupted(ctrl.get(), serial)) return;
 
-    if (st.track) {
-        float phase = 1;
-        if (st.length > 0) {
-            double n = m_time / st.length;
-            phase = static_cast<float>(st.loop ? n - std::floor(n) : std::min(n, 1.0));
-        }
-        Guarded("track", [&] { st.track(entity(), phase); });
+    const bool picture = pictures && st.pictureTrack;
+    if (!st.track && !picture) return;
+    float phase = 1;
+    if (st.length > 0) {
+        double n = m_time / st.length;
+        phase = static_cast<float>(st.loop ? n - std::floor(n) : std::min(n, 1.0));
     }
+    if (st.track) {
+        Guarded("track", [&] { st.track(entity(), phase); });
+        if (Interrupted(ctrl.get(), serial)) return;
+    }
+    if (picture) Guarded("picture track", [&] { st.pictureTrack(entity(), phase); });
 }
 
 bool Animator::TryTransition(const AnimatorController& ctrl) {

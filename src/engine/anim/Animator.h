@@ -6,8 +6,9 @@
 // consumed; triggers latch until a transition consumes them or they are reset); (2) the state's
 // time moves by dt x speed x state speed (x its speed parameter), and every event whose time is
 // crossed fires once, per loop for looping states, an event at 0 on entering the state; (3) the
-// state's track gets the normalized time. Events, tracks and hooks may deactivate or destroy the
-// object, swap the controller or Play another state: the advance stops there.
+// state's track gets the normalized time, then its picture track (unless the world draws nothing).
+// Events, tracks and hooks may deactivate or destroy the object, swap the controller or Play another
+// state: the advance stops there.
 //
 // Copies of the object copy the parameter values and the state being played. Deactivating the
 // object leaves the state (its exit hook runs) and resets the parameters, so a pooled copy starts
@@ -62,8 +63,9 @@ class Animator : public Behaviour<Animator> {
     /// Seconds of (speed-scaled) playback since the state was entered.
     float StateTime() const { return static_cast<float>(m_time); }
 
-    /// Advances by `dt` game seconds. The AnimatorSystem calls it; tests may too.
-    void Advance(float dt);
+    /// Advances by `dt` game seconds. The AnimatorSystem calls it; tests may too. Without `pictures`
+    /// the states' picture tracks are skipped.
+    void Advance(float dt, bool pictures = true);
 
     void OnCreate() override { m_created = true; }
     void OnActivate() override;

@@ -119,6 +119,10 @@ void AnimatorController::SetTrack(std::string_view state, AnimatorTrack track) {
     if (AnimatorState* s = Find(state, "SetTrack")) s->track = std::move(track);
 }
 
+void AnimatorController::SetPictureTrack(std::string_view state, AnimatorTrack track) {
+    if (AnimatorState* s = Find(state, "SetPictureTrack")) s->pictureTrack = std::move(track);
+}
+
 void AnimatorController::SetOnEnter(std::string_view state, AnimatorHook hook) {
     if (AnimatorState* s = Find(state, "SetOnEnter")) s->onEnter = std::move(hook);
 }

@@ -73,6 +73,9 @@ struct AnimatorState {
     float speed = 1;         ///< multiplier on top of the animator's speed
     int speedParameter = -1; ///< float parameter multiplying the speed, or -1
     AnimatorTrack track;
+    /// Runs after `track` and changes only what is drawn (sprite looks, a drawn child's pose): no
+    /// game code may read what it writes, so a world that draws nothing skips it.
+    AnimatorTrack pictureTrack;
     AnimatorHook onEnter, onExit;
     std::vector<AnimatorEvent> events; ///< in time order
     std::vector<int> transitions;      ///< from this state, in the order added
@@ -141,6 +144,8 @@ class AnimatorController {
     /// The state's speed is also multiplied by this float parameter.
     void SetSpeedParameter(std::string_view state, std::string_view floatParameter);
     void SetTrack(std::string_view state, AnimatorTrack track);
+    /// See AnimatorState::pictureTrack.
+    void SetPictureTrack(std::string_view state, AnimatorTrack track);
     void SetOnEnter(std::string_view state, AnimatorHook hook);
     void SetOnExit(std::string_view state, AnimatorHook hook);
 

@@ -53,7 +53,7 @@ void AnimatorSystem::Animate(World&, float dt) {
                 continue;
             }
             try {
-                a->Advance(dt);
+                a->Advance(dt, m_drawing);
             } catch (const std::exception& ex) {
                 log::Error(std::string("animator advance threw: ") + ex.what());
             } catch (...) {

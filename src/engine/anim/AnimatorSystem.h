@@ -25,6 +25,11 @@ class AnimatorSystem : public System {
 
     void Animate(World& world, float dt) override;
 
+    /// Whether the world is ever drawn; false skips every picture track (a headless run without a
+    /// screenshot). Default true.
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
+    bool Drawing() const { return m_drawing; }
+
     /// Animators registered (active and enabled ones).
     size_t Count() const { return m_entries.size() - m_holes; }
 
@@ -42,6 +47,7 @@ class AnimatorSystem : public System {
     World* m_world;
     std::vector<Entry> m_entries;
     size_t m_holes = 0;
+    bool m_drawing = true;
 };
 
 } // namespace engine

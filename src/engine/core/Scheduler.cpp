@@ -175,7 +175,10 @@ void Scheduler::RunGameHeap(double now) {
         }
         if (!IsAlive(TimedId{e.slot, e.generation})) continue;
         TimedRec& rec = m_timed[e.slot];
-        if (rec.owner.index != 0 && !HandleTable::Resolve(rec.owner)) {
+        // One look-up serves both checks: owner gone, or owner being destroyed.
+        const auto* owner =
+            rec.owner.index != 0 ? static_cast<const Component*>(HandleTable::Resolve(rec.owner)) : nullptr;
+        if (rec.owner.index != 0 && !owner) {
             CancelTimed({e.slot, e.generation});
             continue;
         }
@@ -184,7 +187,7 @@ void Scheduler::RunGameHeap(double now) {
             // Re-armed before the call so a cancel inside it wins; start order breaks ties.
             Push(m_gameHeap, {e.due + rec.interval, rec.startSeq, e.slot, e.generation, Kind::After});
         }
-        if (OwnerDoomed(rec.owner)) {
+        if (owner && owner->IsBeingDestroyed()) {
             if (!repeating) CancelTimed({e.slot, e.generation});
             continue;
         }

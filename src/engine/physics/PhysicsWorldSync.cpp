@@ -154,8 +154,12 @@ void PhysicsWorld::SyncShape(uint32_t index) {
     }
 
     ShapeGeometry g = c.Geometry();
-    Affine2D place = placementDirty ? PlacementOf(s) : s.placement;
-    if (!(g == s.geometry) || !NearlyEqual(place, s.placement)) UpdateShapes(s, g, place);
+    if (placementDirty) {
+        Affine2D place = PlacementOf(s);
+        if (!(g == s.geometry) || !NearlyEqual(place, s.placement)) UpdateShapes(s, g, place);
+    } else if (!(g == s.geometry)) {
+        UpdateShapes(s, g, s.placement);
+    }
 }
 
 Affine2D PhysicsWorld::PlacementOf(const ShapeSlot& s) const {

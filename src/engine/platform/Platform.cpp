@@ -48,6 +48,8 @@ Platform::Platform(const PlatformConfig& config) : m_config(config), m_m(std::ma
     w.SetService(&m_m->input);
     w.SetService(&m_m->atlas);
     m_m->ui.Attach(w);
+    // Nothing is ever drawn: what only changes the picture can be left out.
+    if (config.headless && config.screenshotPath.empty()) m_m->animators.SetDrawing(false);
 }
 
 Platform::~Platform() {

@@ -144,10 +144,6 @@ bool UiSystem::MakeEntry(UiElement* element, Entry& out) const {
         out.path[i] = reversed[depth - 1 - i];
     const auto& comps = owner.Components();
     out.component = static_cast<uint16_t>(std::find(comps.begin(), comps.end(), element) - comps.begin());
-    UiFrame frame;
-    RectTransform::Resolve(owner, frame);
-    out.rect = RectTransform::ToScreen(frame);
-    out.scale = canvas->ScaleFactor();
     return true;
 }
 
@@ -179,6 +175,19 @@ void UiSystem::RebuildOrder() {
         if (MakeEntry(e, entry)) m_order.push_back(entry);
     std::sort(m_order.begin(), m_order.end(), DrawsBefore);
     m_orderDirty = false;
+    m_placed = false;
+}
+
+// Most frames only ask which canvas is on top; the rects wait for a hit test, a focus move or a draw.
+void UiSystem::PlaceEntries() {
+    if (m_placed) return;
+    for (Entry& entry : m_order) {
+        UiFrame frame;
+        RectTransform::Resolve(entry.element->entity(), frame);
+        entry.rect = RectTransform::ToScreen(frame);
+        entry.scale = entry.canvas->ScaleFactor();
+    }
+    m_placed = true;
 }
 
 UiElement* UiSystem::HitTest(Vec2 p) const {
@@ -193,6 +202,7 @@ UiElement* UiSystem::HitTest(Vec2 p) const {
 
 UiElement* UiSystem::Raycast(Vec2 windowPoint) {
     RebuildOrder();
+    PlaceEntries();
     return HitTest(windowPoint);
 }
 
@@ -218,6 +228,7 @@ void UiSystem::Draw(Renderer& renderer) {
     for (size_t i = 0; i < m_elements.size(); ++i)
         m_elements[i]->PrepareDraw();
     RebuildOrder();
+    PlaceEntries();
     m_painter.Begin(renderer.Sdl());
     UiDrawContext ctx{renderer, m_painter, theme, 1.0f};
     for (const Entry& entry : m_order) {

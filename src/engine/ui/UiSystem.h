@@ -124,6 +124,8 @@ class UiSystem : public System {
     /// A world widget entirely off the window.
     bool IsCulled(const Entry& entry) const;
     void RebuildOrder();
+    /// Fills the rects and scales of the current order, once per rebuild.
+    void PlaceEntries();
     bool MakeEntry(UiElement* element, Entry& out) const;
     UiElement* HitTest(Vec2 p) const;
     UiElement* HandlerFor(UiElement* hit) const;
@@ -153,6 +155,7 @@ class UiSystem : public System {
     UiDropdown* m_dropdown = nullptr;
     bool m_pointerOverUi = false;
     bool m_orderDirty = true;
+    bool m_placed = false; // the order's rects are current
     bool m_mouseSeen = false;
     Vec2 m_lastPointer{-1, -1};
     int m_stickX = 0, m_stickY = 0;

@@ -69,6 +69,7 @@ void UiSystem::HandlePointer() {
         HandleDropdownPointer(pos, present);
         return;
     }
+    if (present) PlaceEntries();
     UiElement* hit = present ? HitTest(pos) : nullptr;
     m_pointerOverUi = hit != nullptr;
     UiElement* handler = hit ? HandlerFor(hit) : nullptr;
@@ -172,6 +173,7 @@ void UiSystem::HandleNavigation() {
 }
 
 void UiSystem::MoveFocus(const Canvas* canvas, int dx, int dy) {
+    PlaceEntries();
     const Entry* current = nullptr;
     for (const Entry& e : m_order)
         if (e.element == m_focused && e.canvas == canvas && m_focused->IsInteractable()) current = &e;

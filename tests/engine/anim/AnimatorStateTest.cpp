@@ -198,6 +198,34 @@ TEST_F(AnimatorStateTest, TracksGetTheNormalizedTimeEveryFrame) {
     EXPECT_EQ(fade.size(), 40u) << "only the playing state's track runs";
 }
 
+// The picture track follows the state's track in the same advance, is left out while the world
+// draws nothing (events and tracks still run), and does not run once the track has left the state.
+TEST_F(AnimatorStateTest, PictureTracksFollowTheTrackAndStopWhileNothingDraws) {
+    ctrl->AddState("Walk", 0.5f, true);
+    ctrl->AddState("Die", 0.5f);
+    ctrl->SetTrack("Walk", [&](Entity& obj, float) {
+        log.push_back("track");
+        if (obj.HasTag("Die")) obj.Get<Animator>()->Play("Die");
+    });
+    ctrl->SetPictureTrack("Walk", [&](Entity&, float t) { log.push_back("picture " + std::to_string(t)); });
+    Animator* anim = Attach();
+    Run(2);
+    EXPECT_EQ(log, (Strings{"track", "picture 0.031250", "track", "picture 0.062500"}));
+
+    log.clear();
+    animators.SetDrawing(false);
+    Run(2);
+    EXPECT_EQ(log, (Strings{"track", "track"})) << "the track still runs";
+    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 4 * kFrame / 0.5f) << "time moves on as before";
+
+    log.clear();
+    animators.SetDrawing(true);
+    anim->entity().SetTag("Die");
+    Run(1);
+    EXPECT_EQ(log, Strings{"track"}) << "the track left the state: its picture does not run";
+    EXPECT_EQ(anim->CurrentStateName(), "Die");
+}
+
 TEST_F(AnimatorStateTest, SwappingTheControllerLeavesTheOldStateAndStartsTheNewDefault) {
     BuildCombat();
     auto boss = std::make_shared<AnimatorController>("Boss");

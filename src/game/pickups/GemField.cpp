@@ -152,11 +152,31 @@ void GemField::RestIdle() {
             Remove(m_awake, static_cast<int>(m_cursor));
             continue;
         }
-        if (CanRest(*gem, now))
-            Rest(*gem); // the last gem moved into this slot: look at it next
-        else
+        if (!CanRest(*gem, now))
             ++m_cursor;
+        else if (!Fold(*gem))
+            Rest(*gem); // the last gem moved into this slot: look at it next
+        // A folded gem left the awake list the same way.
     }
+}
+
+bool GemField::Fold(ExpDrop& gem) {
+    if (m_resting < kFoldAbove) return false;
+    const engine::Vec2 at = gem.transform().Position().xy();
+    for (const Toucher& t : m_touchers)
+        if ((at - t.at).Length() <= t.reach + kFoldBeyond) return false;
+    auto it = m_cells.find(CellOf(at));
+    if (it == m_cells.end() || it->second.size() < kFoldPerCell) return false;
+    ExpDrop* into = nullptr;
+    for (const Resting& r : it->second)
+        if ((into = r.gem.Get())) break;
+    if (!into) return false;
+    into->Absorb(gem.GiveAway());
+    ++m_folded;
+    // Its deactivation takes it off the awake list; one the pool did not make stays until the end of
+    // the frame, taken and worth nothing.
+    world().pool().Return(&gem.entity());
+    return true;
 }
 
 bool GemField::CanRest(ExpDrop& gem, double now) const {

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "game/pickups/GemField.h"
 
 namespace {
 
@@ -57,11 +58,13 @@ int main(int argc, char** argv) {
             if (nextReport == 10) atTen = last;
             // Heap in use against the resident set: held memory grows both, fragmentation only the second.
             const double heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+            const game::GemField* gems = world.Service<game::GemField>();
             std::printf(
                 "minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
-                "bodies %d\n",
+                "bodies %d, gems awake %zu resting %zu folded %zu\n",
                 nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
-                platform.physics().BodyCount());
+                platform.physics().BodyCount(), gems ? gems->AwakeCount() : 0, gems ? gems->RestingCount() : 0,
+                gems ? gems->FoldedCount() : 0);
             std::fflush(stdout);
             nextReport += 10;
         }

@@ -132,11 +132,12 @@ TEST_F(GemField, AGemPooledWhileRestingIsWholeInItsNextLife) {
     EXPECT_GT(levels->curExp, 0);
 }
 
-// Many gems in a few cells far off screen, and a few near the hero that must stay as they are.
+// Many gems in a few far cells, and a few lying alone in cells of their own.
 class Folding : public Pickups {
   protected:
     static constexpr int kFar = static_cast<int>(game::GemField::kFoldAbove) + 300;
-    static constexpr float kAway = 80; // well beyond the fold distance
+    static constexpr int kAlone = 8;
+    static constexpr float kAway = 40;
     void SetUp() override {
         Start();
         levels->targetExp = 1e9f;
@@ -144,8 +145,8 @@ class Folding : public Pickups {
         for (int i = 0; i < kFar; ++i)
             gems.push_back(
                 Take("expDrop", {kAway + 4.0f * static_cast<float>(i % 8) + 1, 1 + (i / 8 % 3) * 0.5f}));
-        for (int i = 0; i < 8; ++i)
-            gems.push_back(Take("expDrop", {6 + static_cast<float>(i) * 0.3f, 6}));
+        for (int i = 0; i < kAlone; ++i)
+            gems.push_back(Take("expDrop", {-kAway - 8.0f * static_cast<float>(i), 1}));
         Tick(3 * kIdleFrames);
     }
     int LyingExp() {
@@ -162,14 +163,14 @@ class Folding : public Pickups {
     int own = 0;
 };
 
-TEST_F(Folding, FarGemsFoldWithTheirExperienceKeptAndNearOnesStay) {
+TEST_F(Folding, CrowdedGemsFoldWithTheirExperienceKeptAndLoneOnesStay) {
     const auto* field = world.Service<game::GemField>();
     ASSERT_GT(field->FoldedCount(), 0u);
-    EXPECT_EQ(Lying(), kFar + 8 - static_cast<int>(field->FoldedCount()));
-    EXPECT_LE(Lying(), static_cast<int>(game::GemField::kFoldAbove) + 8 * 3 + 8);
-    EXPECT_EQ(LyingExp(), (kFar + 8) * own);
+    EXPECT_EQ(Lying(), kFar + kAlone - static_cast<int>(field->FoldedCount()));
+    EXPECT_LE(Lying(), static_cast<int>(game::GemField::kFoldAbove) + kAlone);
+    EXPECT_EQ(LyingExp(), (kFar + kAlone) * own);
     for (size_t i = kFar; i < gems.size(); ++i) {
-        EXPECT_TRUE(gems[i]->IsSelfActive()) << "a gem on screen never folds";
+        EXPECT_TRUE(gems[i]->IsSelfActive()) << "a gem alone in its cell never folds";
         EXPECT_EQ(gems[i]->Get<game::ExpDrop>()->expGive, own);
     }
 }
@@ -190,7 +191,7 @@ TEST_F(Folding, GatheredFoldedGemsGiveAllTheirExperienceAndStartTheirNextLifeAsT
     });
     Tick(400);
     EXPECT_EQ(Lying(), 0);
-    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>((kFar + 8) * own) * levels->expReceived);
+    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>((kFar + kAlone) * own) * levels->expReceived);
     EXPECT_EQ(richest->Get<game::ExpDrop>()->expGive, own);
 }
 

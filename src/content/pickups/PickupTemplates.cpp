@@ -30,8 +30,7 @@ Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& nam
         {.name = name.c_str(),
          .scale = scale,
          .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
-         .body =
-             BodyPart{.linearDrag = 8, .overlapOnly = true}, // thousands may lie about: none needs the solver
+         .body = kPickupBody,
          .shape = Circle(kPickupSensor, radius / scale),
          .voice = VoicePart{.clip = clip}});
 }

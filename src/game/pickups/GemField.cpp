@@ -162,10 +162,7 @@ void GemField::RestIdle() {
 
 bool GemField::Fold(ExpDrop& gem) {
     if (m_resting < kFoldAbove) return false;
-    const engine::Vec2 at = gem.transform().Position().xy();
-    for (const Toucher& t : m_touchers)
-        if ((at - t.at).Length() <= t.reach + kFoldBeyond) return false;
-    auto it = m_cells.find(CellOf(at));
+    auto it = m_cells.find(CellOf(gem.transform().Position().xy()));
     if (it == m_cells.end() || it->second.size() < kFoldPerCell) return false;
     ExpDrop* into = nullptr;
     for (const Resting& r : it->second)

@@ -4,9 +4,9 @@
 // its body and shape leave the physics (it stays active, tagged, drawn and counted) until one of
 // them comes within reach, and it is back in the physics for the step that could first touch it.
 // Resting gems sit in a coarse grid, so waking looks only at the cells round what touches gems.
-// Once very many rest, a gem coming to rest far off screen in a cell that already holds a few gives
-// its experience to one of them and goes back to the pool: the floor stops growing over a long run,
-// and the experience lying on it stays exactly the same. The first gem of a scene makes the field.
+// Once many rest, a gem coming to rest in a cell that already holds a couple gives its experience to
+// one of them and goes back to the pool: the floor stops growing over a long run, and the experience
+// lying on it stays exactly the same. The first gem of a scene makes the field.
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -36,11 +36,9 @@ class GemField : public engine::Behaviour<GemField> {
     /// Each physics step looks at one in this many awake gems for rest.
     static constexpr int kRestSlices = 25;
     /// Gems fold only while at least this many rest.
-    static constexpr size_t kFoldAbove = 512;
+    static constexpr size_t kFoldAbove = 256;
     /// A gem folds into a cell holding at least this many resting gems.
-    static constexpr size_t kFoldPerCell = 4;
-    /// ... and only this far from everything that touches gems (world units): beyond the view.
-    static constexpr float kFoldBeyond = 32;
+    static constexpr size_t kFoldPerCell = 2;
 
     /// The scene's field; made when there is none.
     static GemField& Of(engine::World& world);

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
                 "minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
                 "bodies %d, gems awake %zu resting %zu folded %zu\n",
                 nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
-                platform.physics().BodyCount(), gems ? gems->AwakeCount() : 0, gems ? gems->RestingCount() : 0,
-                gems ? gems->FoldedCount() : 0);
+                platform.physics().BodyCount(), gems ? gems->AwakeCount() : 0,
+                gems ? gems->RestingCount() : 0, gems ? gems->FoldedCount() : 0);
             std::fflush(stdout);
             nextReport += 10;
         }

@@ -195,5 +195,31 @@ TEST_F(Folding, GatheredFoldedGemsGiveAllTheirExperienceAndStartTheirNextLifeAsT
     EXPECT_EQ(richest->Get<game::ExpDrop>()->expGive, own);
 }
 
+// A hero that keeps to one place: the gems falling just beyond its reach, where none may rest, fold
+// into one another once many lie awake, and walking over them still gives every point.
+TEST_F(GemField, IdleGemsPilingUpJustBeyondTheHerosReachFoldAndGiveAllTheirExperience) {
+    Start();
+    levels->targetExp = 1e9f;
+    const int own = world.FindTemplate("expDrop")->Get<game::ExpDrop>()->expGive;
+    const int count = static_cast<int>(game::GemField::kFoldAbove) + 200;
+    // One cell, 3.7 to 4.8 units away: beyond the hero's body, within its reach and the rest margin.
+    for (int i = 0; i < count; ++i)
+        Take("expDrop",
+             {2.6f + 0.8f * static_cast<float>(i % 7) / 7, 2.6f + 0.8f * static_cast<float>(i % 11) / 11});
+    Tick(3 * kIdleFrames);
+    const auto* field = world.Service<game::GemField>();
+    EXPECT_EQ(field->RestingCount(), 0u);
+    int lying = 0, exp = 0;
+    world.Tags().ForEach("EXP", [&](Entity* e) {
+        ++lying;
+        exp += e->Get<game::ExpDrop>()->expGive;
+    });
+    EXPECT_LE(lying, static_cast<int>(game::GemField::kFoldAbove));
+    EXPECT_EQ(exp, count * own);
+    hero->transform.SetPosition({3, 3, 0});
+    Tick(20);
+    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>(count * own) * levels->expReceived);
+}
+
 } // namespace
 } // namespace pickups_test

@@ -5,8 +5,9 @@
 // them comes within reach, and it is back in the physics for the step that could first touch it.
 // Resting gems sit in a coarse grid, so waking looks only at the cells round what touches gems.
 // Once many rest, a gem coming to rest in a cell that already holds a couple gives its experience to
-// one of them and goes back to the pool: the floor stops growing over a long run, and the experience
-// lying on it stays exactly the same. The first gem of a scene makes the field.
+// one of them and goes back to the pool (and so, once many are awake, does an idle gem just beyond
+// the hero's reach, to another idle one of its cell): the floor stops growing over a long run, and
+// the experience lying on it stays exactly the same. The first gem of a scene makes the field.
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -35,7 +36,7 @@ class GemField : public engine::Behaviour<GemField> {
     static constexpr float kIdleSeconds = 1;
     /// Each physics step looks at one in this many awake gems for rest.
     static constexpr int kRestSlices = 25;
-    /// Gems fold only while at least this many rest.
+    /// Gems fold only while at least this many rest (near the hero: are awake).
     static constexpr size_t kFoldAbove = 256;
     /// A gem folds into a cell holding at least this many resting gems.
     static constexpr size_t kFoldPerCell = 2;
@@ -77,9 +78,12 @@ class GemField : public engine::Behaviour<GemField> {
     void AddToucher(engine::Entity& e);
     void WakeNear(const Toucher& t);
     void RestIdle();
-    bool CanRest(ExpDrop& gem, double now) const;
+    bool Idle(ExpDrop& gem, double now) const;
+    bool OutOfReach(ExpDrop& gem) const;
     void Rest(ExpDrop& gem);
     bool Fold(ExpDrop& gem);
+    bool FoldNear(ExpDrop& gem, double now);
+    void FoldInto(ExpDrop& gem, ExpDrop& into);
     template <class L> static void Remove(L& list, int slot);
     static ExpDrop* GemOf(const engine::Ref<ExpDrop>& r) { return r.Get(); }
     static ExpDrop* GemOf(const Resting& r) { return r.gem.Get(); }
@@ -91,6 +95,7 @@ class GemField : public engine::Behaviour<GemField> {
 
     List m_awake;
     std::unordered_map<uint64_t, Cell> m_cells;
+    std::unordered_map<uint64_t, engine::Ref<ExpDrop>> m_idleNear; // per cell, see FoldNear
     size_t m_resting = 0;
     size_t m_folded = 0;
     size_t m_cursor = 0;

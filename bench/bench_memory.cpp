@@ -1,6 +1,7 @@
 // Memory over a long endless run: the built-in player plays the real run scene headless, and every
 // ten game minutes a line gives the resident set and what the world holds (objects, pooled copies
-// made so far, Box2D bodies) and the heap in use, so that whatever keeps growing shows which of them it is.
+// made so far, Box2D bodies, the gem field, unopened chests) and the heap in use, so that whatever keeps
+// growing shows which of them it is. bench/rss-over-run measures the game binary itself from outside.
 //
 // Run by hand: build-test/bench/bench_memory [minutes [seed [hero [map]]]] (default 180 7 0 2).
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "game/pickups/GemField.h"
 
 namespace {
 
@@ -57,11 +59,15 @@ int main(int argc, char** argv) {
             if (nextReport == 10) atTen = last;
             // Heap in use against the resident set: held memory grows both, fragmentation only the second.
             const double heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+            const game::GemField* gems = world.Service<game::GemField>();
+            size_t chests = 0;
+            world.Tags().ForEach("Chest", [&](engine::Entity*) { ++chests; });
             std::printf(
                 "minute %d: rss %.1f MB, heap in use %.1f MB, objects %zu, pooled copies made %zu, box2d "
-                "bodies %d\n",
+                "bodies %d, gems awake %zu resting %zu folded %zu, chests lying %zu\n",
                 nextReport, last / 1024.0, heapMb, world.ObjectCount(), world.pool().CreatedCount(),
-                platform.physics().BodyCount());
+                platform.physics().BodyCount(), gems ? gems->AwakeCount() : 0,
+                gems ? gems->RestingCount() : 0, gems ? gems->FoldedCount() : 0, chests);
             std::fflush(stdout);
             nextReport += 10;
         }

@@ -19,6 +19,9 @@ namespace content {
 namespace {
 constexpr int kMenuScene = 0; // RegisterMenuScene and RegisterRunScene use these indices
 constexpr int kRunScene = 1;
+// Game seconds a free pooled copy may lie unused before it is destroyed: the enemy kinds of an early
+// stage, or the gems of one great gathering, do not hold their busiest count for the rest of a long run.
+constexpr double kPoolIdleSeconds = 120;
 } // namespace
 
 void RegisterContent(engine::Platform& platform, const BootOptions& options) {
@@ -26,6 +29,7 @@ void RegisterContent(engine::Platform& platform, const BootOptions& options) {
     SetUpPhysicsSolver(platform.physics());
     RegisterArt(platform.atlas());
     engine::World& world = platform.world();
+    world.pool().SetIdleLife(kPoolIdleSeconds);
     PrepareMeta(platform);
     MenuSceneOptions menu;
     menu.touch = options.touch;

@@ -1,6 +1,7 @@
 // Resting gems: a gem left idle far from everything that touches gems leaves the physics, and
 // whatever comes near it (the magnet, the hero's body, the collector pet) meets it in the very step
 // it would have met a gem that never rested; pulled, pooled and taken again it behaves as any gem.
+// On a crowded floor far gems fold into each other without a point of experience lost.
 #include <gtest/gtest.h>
 
 #include "PickupsFixture.h"
@@ -129,6 +130,95 @@ TEST_F(GemField, AGemPooledWhileRestingIsWholeInItsNextLife) {
     EXPECT_TRUE(again->Get<Body>()->Enabled());
     Tick(2);
     EXPECT_GT(levels->curExp, 0);
+}
+
+// Many gems in a few far cells, and a few lying alone in cells of their own.
+class Folding : public Pickups {
+  protected:
+    static constexpr int kFar = static_cast<int>(game::GemField::kFoldAbove) + 300;
+    static constexpr int kAlone = 8;
+    static constexpr float kAway = 40;
+    void SetUp() override {
+        Start();
+        levels->targetExp = 1e9f;
+        own = world.FindTemplate("expDrop")->Get<game::ExpDrop>()->expGive;
+        for (int i = 0; i < kFar; ++i)
+            gems.push_back(
+                Take("expDrop", {kAway + 4.0f * static_cast<float>(i % 8) + 1, 1 + (i / 8 % 3) * 0.5f}));
+        for (int i = 0; i < kAlone; ++i)
+            gems.push_back(Take("expDrop", {-kAway - 8.0f * static_cast<float>(i), 1}));
+        Tick(3 * kIdleFrames);
+    }
+    int LyingExp() {
+        int sum = 0;
+        world.Tags().ForEach("EXP", [&](Entity* e) { sum += e->Get<game::ExpDrop>()->expGive; });
+        return sum;
+    }
+    int Lying() {
+        int n = 0;
+        world.Tags().ForEach("EXP", [&](Entity*) { ++n; });
+        return n;
+    }
+    std::vector<Entity*> gems;
+    int own = 0;
+};
+
+TEST_F(Folding, CrowdedGemsFoldWithTheirExperienceKeptAndLoneOnesStay) {
+    const auto* field = world.Service<game::GemField>();
+    ASSERT_GT(field->FoldedCount(), 0u);
+    EXPECT_EQ(Lying(), kFar + kAlone - static_cast<int>(field->FoldedCount()));
+    EXPECT_LE(Lying(), static_cast<int>(game::GemField::kFoldAbove) + kAlone);
+    EXPECT_EQ(LyingExp(), (kFar + kAlone) * own);
+    for (size_t i = kFar; i < gems.size(); ++i) {
+        EXPECT_TRUE(gems[i]->IsSelfActive()) << "a gem alone in its cell never folds";
+        EXPECT_EQ(gems[i]->Get<game::ExpDrop>()->expGive, own);
+    }
+}
+
+TEST_F(Folding, GatheredFoldedGemsGiveAllTheirExperienceAndStartTheirNextLifeAsThemselves) {
+    Entity* richest = nullptr;
+    world.Tags().ForEach("EXP", [&](Entity* e) {
+        if (!richest || e->Get<game::ExpDrop>()->expGive > richest->Get<game::ExpDrop>()->expGive)
+            richest = e;
+    });
+    ASSERT_GT(richest->Get<game::ExpDrop>()->expGive, own);
+    // As the collect-all item does.
+    world.Tags().ForEach("EXP", [&](Entity* e) {
+        auto* drop = e->Get<game::ExpDrop>();
+        drop->war = war;
+        drop->moveToPlayer = true;
+        drop->sound = false;
+    });
+    Tick(400);
+    EXPECT_EQ(Lying(), 0);
+    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>((kFar + kAlone) * own) * levels->expReceived);
+    EXPECT_EQ(richest->Get<game::ExpDrop>()->expGive, own);
+}
+
+// A hero that keeps to one place: the gems falling just beyond its reach, where none may rest, fold
+// into one another once many lie awake, and walking over them still gives every point.
+TEST_F(GemField, IdleGemsPilingUpJustBeyondTheHerosReachFoldAndGiveAllTheirExperience) {
+    Start();
+    levels->targetExp = 1e9f;
+    const int own = world.FindTemplate("expDrop")->Get<game::ExpDrop>()->expGive;
+    const int count = static_cast<int>(game::GemField::kFoldAbove) + 200;
+    // One cell, 3.7 to 4.8 units away: beyond the hero's body, within its reach and the rest margin.
+    for (int i = 0; i < count; ++i)
+        Take("expDrop",
+             {2.6f + 0.8f * static_cast<float>(i % 7) / 7, 2.6f + 0.8f * static_cast<float>(i % 11) / 11});
+    Tick(3 * kIdleFrames);
+    const auto* field = world.Service<game::GemField>();
+    EXPECT_EQ(field->RestingCount(), 0u);
+    int lying = 0, exp = 0;
+    world.Tags().ForEach("EXP", [&](Entity* e) {
+        ++lying;
+        exp += e->Get<game::ExpDrop>()->expGive;
+    });
+    EXPECT_LE(lying, static_cast<int>(game::GemField::kFoldAbove));
+    EXPECT_EQ(exp, count * own);
+    hero->transform.SetPosition({3, 3, 0});
+    Tick(20);
+    EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>(count * own) * levels->expReceived);
 }
 
 } // namespace

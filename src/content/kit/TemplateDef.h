@@ -149,8 +149,9 @@ inline constexpr ShapePart kPickupSensor{.layer = "Pickup"};
 inline constexpr ShapePart kLandingPickupSensor = SwitchedOff(kPickupSensor);
 /// A hostile trigger on "EnemyProjectile": it meets the hero.
 inline constexpr ShapePart kEnemyShotSensor{.layer = "EnemyProjectile"};
-/// What lies on the ground to be picked up: it slides to a stop when pushed.
-inline constexpr BodyPart kPickupBody{.linearDrag = 8};
+/// What lies on the ground to be picked up: it slides to a stop when pushed. Hundreds may lie about
+/// and none needs the solver, so the engine's own grid matches them.
+inline constexpr BodyPart kPickupBody{.linearDrag = 8, .overlapOnly = true};
 /// A light shot that flies by its velocity.
 inline constexpr BodyPart kShotBody{.mass = 0.1f};
 /// A light shot that only senses what it flies through.

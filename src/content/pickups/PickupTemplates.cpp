@@ -25,15 +25,13 @@ constexpr int kPickupOrder = -100;
 
 Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& name, const char* look,
                float radius, float scale, const char* clip) {
-    return BuildTemplate(
-        world, atlas,
-        {.name = name.c_str(),
-         .scale = scale,
-         .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
-         .body =
-             BodyPart{.linearDrag = 8, .overlapOnly = true}, // thousands may lie about: none needs the solver
-         .shape = Circle(kPickupSensor, radius / scale),
-         .voice = VoicePart{.clip = clip}});
+    return BuildTemplate(world, atlas,
+                         {.name = name.c_str(),
+                          .scale = scale,
+                          .look = LookPart{.name = look, .sortingOrder = kPickupOrder},
+                          .body = kPickupBody,
+                          .shape = Circle(kPickupSensor, radius / scale),
+                          .voice = VoicePart{.clip = clip}});
 }
 
 void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,

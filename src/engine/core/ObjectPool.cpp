@@ -22,7 +22,7 @@ Entity* ObjectPool::Take(Entity* original, Vec3 position, Quat rotation) {
     Entity* go = nullptr;
     auto& freeList = m_free[original->Handle().index];
     while (!freeList.empty() && !go) {
-        auto* candidate = static_cast<Entity*>(HandleTable::Resolve(freeList.back()));
+        auto* candidate = static_cast<Entity*>(HandleTable::Resolve(freeList.back().obj));
         freeList.pop_back();
         // A copy destroyed at the end of this frame is on its way out, not free.
         if (candidate && candidate->m_inFreeList && !candidate->m_selfActive && !candidate->m_destroyQueued)
@@ -85,7 +85,7 @@ void ObjectPool::SetLimit(Entity* original, size_t live, float minAge) {
 void ObjectPool::OnDeactivated(Entity* root) {
     if (root->m_inFreeList) return;
     root->m_inFreeList = true;
-    m_free[root->m_poolKey.index].push_back(root->Handle());
+    m_free[root->m_poolKey.index].push_back({root->Handle(), m_world.time().time});
 }
 
 void ObjectPool::Return(Entity* obj) {
@@ -121,10 +121,32 @@ void ObjectPool::RunDue(double now) {
         auto* go = static_cast<Entity*>(HandleTable::Resolve(d.obj));
         if (go && go->m_poolLife == d.life && go->m_pendingReturnAt == d.at) Return(go);
     }
+    if (m_idleLife > 0 && now >= m_nextIdleLook) DropIdle(now);
+}
+
+void ObjectPool::SetIdleLife(double seconds) {
+    m_idleLife = std::max(0.0, seconds);
+    m_nextIdleLook = 0;
+}
+
+// Takes come from the back, so the copies at the front are those that lay unused the longest.
+void ObjectPool::DropIdle(double now) {
+    m_nextIdleLook = now + m_idleLife / 4;
+    for (auto& [key, list] : m_free) {
+        size_t n = 0;
+        for (; n < list.size() && list[n].at <= now - m_idleLife; ++n) {
+            auto* go = static_cast<Entity*>(HandleTable::Resolve(list[n].obj));
+            if (!go || !go->m_inFreeList) continue; // taken since, or destroyed
+            go->m_inFreeList = false;
+            m_world.Destroy(go);
+        }
+        list.erase(list.begin(), list.begin() + static_cast<long>(n));
+    }
 }
 
 void ObjectPool::Clear() {
     m_free.clear();
+    m_nextIdleLook = 0;
     m_due = {};
     for (auto& [key, limit] : m_limits)
         limit.out.clear();
@@ -134,8 +156,8 @@ size_t ObjectPool::FreeCount(Entity* original) const {
     auto it = m_free.find(original->Handle().index);
     if (it == m_free.end()) return 0;
     size_t n = 0;
-    for (HandleId id : it->second)
-        if (auto* go = static_cast<Entity*>(HandleTable::Resolve(id)); go && go->m_inFreeList) ++n;
+    for (const Free& f : it->second)
+        if (auto* go = static_cast<Entity*>(HandleTable::Resolve(f.obj)); go && go->m_inFreeList) ++n;
     return n;
 }
 

@@ -36,6 +36,10 @@ class ObjectPool {
     /// returns the oldest copy out if it was taken at least `minAge` game seconds ago; otherwise the
     /// take gives null. Kept across scene loads. Any time, not from inside the copy's own callbacks.
     void SetLimit(Entity* original, size_t live, float minAge = 0);
+    /// Free copies that lay unused for `seconds` of game time are destroyed, looked for every
+    /// `seconds` / 4, so a template that was busy once does not keep its busiest count for ever
+    /// (0, the default: free copies are kept). Kept across scene loads. Any time.
+    void SetIdleLife(double seconds);
     /// Forgets every copy (scene unload destroys them); limits stay.
     void Clear();
     size_t FreeCount(Entity* original) const;
@@ -64,14 +68,22 @@ class ObjectPool {
         std::deque<Out> out;
         long long sweptAt = -1; // frame of the last sweep of stale entries
     };
+    // A free copy and the game time it came back.
+    struct Free {
+        HandleId obj;
+        double at;
+    };
     bool MakeRoom(Limit& limit);
+    void DropIdle(double now);
     bool StillOut(const Limit::Out& o) const;
     World& m_world;
-    std::unordered_map<uint32_t, Limit> m_limits;               // template slot -> cap
-    std::unordered_map<uint32_t, std::vector<HandleId>> m_free; // template slot -> free copies
+    std::unordered_map<uint32_t, Limit> m_limits;           // template slot -> cap
+    std::unordered_map<uint32_t, std::vector<Free>> m_free; // template slot -> free copies, oldest first
     std::priority_queue<Due, std::vector<Due>, std::greater<Due>> m_due;
     uint64_t m_seq = 0;
     size_t m_created = 0;
+    double m_idleLife = 0;
+    double m_nextIdleLook = 0;
 };
 
 } // namespace engine

@@ -32,6 +32,14 @@ float SolidSize(const b2Body& body) {
 
 // Kinematic bodies are dynamic in Box2D (so every pair reports); this mass keeps them unmoved.
 constexpr float kKinematicMass = 1e6f;
+// Pair entries a freed shape slot keeps room for. A slot serves many shapes in turn over a run, and
+// kept whole its lists would hold the most pairs any of them ever had (a wall or a blast in a crowd).
+constexpr size_t kKeptPairRoom = 16;
+
+void ReleaseRoom(std::vector<uint32_t>& list) {
+    list.clear();
+    if (list.capacity() > kKeptPairRoom) std::vector<uint32_t>().swap(list);
+}
 } // namespace
 
 uint32_t PhysicsWorld::AllocShape(Shape& c) {
@@ -68,8 +76,8 @@ void PhysicsWorld::FreeShape(uint32_t index) {
     s.state = SlotState::Free;
     s.body = kNone;
     s.fixtureCount = 0;
-    s.pairs.clear();
-    s.partners.clear();
+    ReleaseRoom(s.pairs);
+    ReleaseRoom(s.partners);
     ++s.gen;
     m_freeShapes.push_back(index);
 }

@@ -31,6 +31,23 @@ void ExpDrop::Start() {
 void ExpDrop::OnDeactivate() {
     if (GemField* field = m_field->Get()) field->Leave(*this);
     m_field = nullptr;
+    if (m_folded) expGive = m_ownExp;
+    m_folded = false;
+}
+
+int32_t ExpDrop::GiveAway() {
+    const int32_t exp = expGive;
+    if (!m_folded) m_ownExp = expGive;
+    m_folded = true;
+    m_taken = true;
+    expGive = 0;
+    return exp;
+}
+
+void ExpDrop::Absorb(int32_t exp) {
+    if (!m_folded) m_ownExp = expGive;
+    m_folded = true;
+    expGive += exp;
 }
 
 void ExpDrop::Update() {

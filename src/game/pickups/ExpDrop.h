@@ -1,7 +1,7 @@
 #pragma once
 // An experience gem (three sizes differ in expGive and look). Flies to the hero once it touches the
 // magnet zone; collected on touching the hero. Pooled. Far from the hero an idle gem rests out of the
-// physics (GemField).
+// physics, and far off screen may fold its experience into another resting gem (GemField).
 #include <cstdint>
 
 #include "engine/core/Entity.h"
@@ -39,6 +39,10 @@ class ExpDrop : public engine::Behaviour<ExpDrop> {
     friend class GemField;
 
     void Collected();
+    /// The gem's experience, which it no longer gives (it folds into another).
+    int32_t GiveAway();
+    /// Adds experience folded in from another gem; the next life starts from its own again.
+    void Absorb(int32_t exp);
 
     engine::Runtime<engine::Ref<GemField>> m_field;
     engine::Runtime<engine::Ref<engine::Body>> m_body;
@@ -50,6 +54,9 @@ class ExpDrop : public engine::Behaviour<ExpDrop> {
     engine::Runtime<bool> m_taken;
     // Game time it last moved or was put somewhere: idle gems rest only after a while.
     engine::Runtime<double> m_stirred;
+    // expGive of its own while other gems' experience is folded into it (or it gave its own away).
+    engine::Runtime<bool> m_folded;
+    engine::Runtime<int32_t> m_ownExp;
 };
 
 } // namespace game

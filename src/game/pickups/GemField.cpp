@@ -152,19 +152,61 @@ void GemField::RestIdle() {
             Remove(m_awake, static_cast<int>(m_cursor));
             continue;
         }
-        if (CanRest(*gem, now))
-            Rest(*gem); // the last gem moved into this slot: look at it next
-        else
+        // A gem that rests or folds leaves its slot to the last gem: look at that one next.
+        if (!Idle(*gem, now))
             ++m_cursor;
+        else if (!OutOfReach(*gem))
+            m_cursor += FoldNear(*gem, now) ? 0 : 1;
+        else if (!Fold(*gem))
+            Rest(*gem);
     }
 }
 
-bool GemField::CanRest(ExpDrop& gem, double now) const {
+// Just beyond the magnet gems cannot rest, and round a hero that keeps to one place they would pile
+// up there: once many are awake, an idle one there folds into the last idle one seen in its cell.
+bool GemField::FoldNear(ExpDrop& gem, double now) {
+    if (m_awake.size() < kFoldAbove) return false;
+    const uint64_t cell = CellOf(gem.transform().Position().xy());
+    engine::Ref<ExpDrop>& kept = m_idleNear[cell];
+    ExpDrop* into = kept.Get();
+    if (!into || into == &gem || into->m_resting || !Idle(*into, now) ||
+        CellOf(into->transform().Position().xy()) != cell) {
+        kept = &gem;
+        return false;
+    }
+    FoldInto(gem, *into);
+    return true;
+}
+
+bool GemField::Fold(ExpDrop& gem) {
+    if (m_resting < kFoldAbove) return false;
+    auto it = m_cells.find(CellOf(gem.transform().Position().xy()));
+    if (it == m_cells.end() || it->second.size() < kFoldPerCell) return false;
+    ExpDrop* into = nullptr;
+    for (const Resting& r : it->second)
+        if ((into = r.gem.Get())) break;
+    if (!into) return false;
+    FoldInto(gem, *into);
+    return true;
+}
+
+void GemField::FoldInto(ExpDrop& gem, ExpDrop& into) {
+    into.Absorb(gem.GiveAway());
+    ++m_folded;
+    // Its deactivation takes it off the awake list; one the pool did not make stays until the end of
+    // the frame, taken and worth nothing.
+    world().pool().Return(&gem.entity());
+}
+
+bool GemField::Idle(ExpDrop& gem, double now) const {
     if (gem.moveToPlayer || gem.m_taken || now - gem.m_stirred < kIdleSeconds) return false;
     const engine::Body* body = gem.m_body->Get();
     const engine::Shape* shape = gem.m_shape->Get();
     if (!body || !shape || !body->Enabled() || !shape->Enabled() || gem.IsBeingDestroyed()) return false;
-    if (body->Velocity() != engine::Vec2{}) return false;
+    return body->Velocity() == engine::Vec2{};
+}
+
+bool GemField::OutOfReach(ExpDrop& gem) const {
     const engine::Vec2 at = gem.transform().Position().xy();
     for (const Toucher& t : m_touchers)
         if ((at - t.at).Length() <= t.reach + kRestMargin) return false;

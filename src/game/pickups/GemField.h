@@ -4,7 +4,10 @@
 // its body and shape leave the physics (it stays active, tagged, drawn and counted) until one of
 // them comes within reach, and it is back in the physics for the step that could first touch it.
 // Resting gems sit in a coarse grid, so waking looks only at the cells round what touches gems.
-// The first gem of a scene makes the field.
+// Once many rest, a gem coming to rest in a cell that already holds a couple gives its experience to
+// one of them and goes back to the pool (and so, once many are awake, does an idle gem just beyond
+// the hero's reach, to another idle one of its cell): the floor stops growing over a long run, and
+// the experience lying on it stays exactly the same. The first gem of a scene makes the field.
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -33,6 +36,10 @@ class GemField : public engine::Behaviour<GemField> {
     static constexpr float kIdleSeconds = 1;
     /// Each physics step looks at one in this many awake gems for rest.
     static constexpr int kRestSlices = 25;
+    /// Gems fold only while at least this many rest (near the hero: are awake).
+    static constexpr size_t kFoldAbove = 256;
+    /// A gem folds into a cell holding at least this many resting gems.
+    static constexpr size_t kFoldPerCell = 2;
 
     /// The scene's field; made when there is none.
     static GemField& Of(engine::World& world);
@@ -44,6 +51,8 @@ class GemField : public engine::Behaviour<GemField> {
     /// Puts a resting gem back into the physics now.
     void Wake(ExpDrop& gem);
     size_t RestingCount() const { return m_resting; }
+    /// Gems that gave their experience to another since the field was made.
+    size_t FoldedCount() const { return m_folded; }
     size_t AwakeCount() const { return m_awake.size(); }
     /// Calls `fn(Entity&)` for every gem of the field that may lie within `radius` of `at` (the
     /// awake ones and those resting in the cells the circle covers); `fn` must not wake or rest gems.
@@ -69,8 +78,12 @@ class GemField : public engine::Behaviour<GemField> {
     void AddToucher(engine::Entity& e);
     void WakeNear(const Toucher& t);
     void RestIdle();
-    bool CanRest(ExpDrop& gem, double now) const;
+    bool Idle(ExpDrop& gem, double now) const;
+    bool OutOfReach(ExpDrop& gem) const;
     void Rest(ExpDrop& gem);
+    bool Fold(ExpDrop& gem);
+    bool FoldNear(ExpDrop& gem, double now);
+    void FoldInto(ExpDrop& gem, ExpDrop& into);
     template <class L> static void Remove(L& list, int slot);
     static ExpDrop* GemOf(const engine::Ref<ExpDrop>& r) { return r.Get(); }
     static ExpDrop* GemOf(const Resting& r) { return r.gem.Get(); }
@@ -82,7 +95,9 @@ class GemField : public engine::Behaviour<GemField> {
 
     List m_awake;
     std::unordered_map<uint64_t, Cell> m_cells;
+    std::unordered_map<uint64_t, engine::Ref<ExpDrop>> m_idleNear; // per cell, see FoldNear
     size_t m_resting = 0;
+    size_t m_folded = 0;
     size_t m_cursor = 0;
     std::vector<Toucher> m_touchers;
     std::vector<engine::CircleShape*> m_circles;

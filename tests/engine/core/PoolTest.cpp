@@ -164,3 +164,33 @@ TEST_F(PoolTest, ACappedTemplateReusesItsOldestCopyOnceOldEnoughElseGivesNothing
     world.pool().SetLimit(tmpl, 0);
     EXPECT_NE(world.pool().Take(tmpl, {}), nullptr) << "a cap of 0 lifts it";
 }
+
+// A crowd of one kind comes and goes: the copies left unused past the idle life are destroyed, the
+// ones back recently stay free and the ones out are untouched; without an idle life all stay.
+TEST_F(PoolTest, FreeCopiesUnusedPastTheIdleLifeAreDestroyed) {
+    for (const double idle : {0.0, 2.0}) {
+        World w;
+        Entity* t = w.CreateTemplate("Enemy");
+        w.pool().SetIdleLife(idle);
+        std::vector<Ref<Entity>> crowd;
+        for (int i = 0; i < 6; ++i)
+            crowd.emplace_back(w.pool().Take(t, {}));
+        for (int i = 0; i < 6; ++i)
+            w.pool().Return(crowd[i].Get());
+        // Two go out again at once, one of them back a little before the idle life ends.
+        Entity* out = w.pool().Take(t, {});
+        Entity* back = w.pool().Take(t, {});
+        for (int i = 0; i < 18; ++i)
+            w.Tick(kFrame);
+        w.pool().Return(back);
+        for (int i = 0; i < 12; ++i)
+            w.Tick(kFrame);
+        int alive = 0;
+        for (const Ref<Entity>& r : crowd)
+            alive += r ? 1 : 0;
+        EXPECT_EQ(alive, idle > 0 ? 2 : 6) << "idle life " << idle;
+        EXPECT_TRUE(out->IsActiveInTree());
+        EXPECT_EQ(w.pool().FreeCount(t), idle > 0 ? 1u : 5u);
+        EXPECT_EQ(w.pool().Take(t, {}), back) << "the copy back last is handed out first";
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PickupsFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/pickups/GemField.h"
 
 namespace pickups_test {
@@ -138,10 +139,17 @@ class Folding : public Pickups {
     static constexpr int kFar = static_cast<int>(game::GemField::kFoldAbove) + 300;
     static constexpr int kAlone = 8;
     static constexpr float kAway = 40;
+    static constexpr engine::LookId kSmall = 100, kMedium = 101, kBig = 102;
+    engine::LookId LookOf(Entity* e) { return e->Get<engine::SpriteRenderer>()->look; }
+    engine::LookId LookFor(int exp) { return exp >= 10 * own ? kBig : exp >= 4 * own ? kMedium : kSmall; }
     void SetUp() override {
         Start();
         levels->targetExp = 1e9f;
-        own = world.FindTemplate("expDrop")->Get<game::ExpDrop>()->expGive;
+        auto* gem = world.FindTemplate("expDrop")->Get<game::ExpDrop>();
+        own = gem->expGive;
+        // Looks of our own: the fixture's templates have none.
+        gem->Get<engine::SpriteRenderer>()->look = kSmall;
+        gem->foldedLooks = {{{4 * own, kMedium}, {10 * own, kBig}}};
         for (int i = 0; i < kFar; ++i)
             gems.push_back(
                 Take("expDrop", {kAway + 4.0f * static_cast<float>(i % 8) + 1, 1 + (i / 8 % 3) * 0.5f}));
@@ -169,6 +177,13 @@ TEST_F(Folding, CrowdedGemsFoldWithTheirExperienceKeptAndLoneOnesStay) {
     EXPECT_EQ(Lying(), kFar + kAlone - static_cast<int>(field->FoldedCount()));
     EXPECT_LE(Lying(), static_cast<int>(game::GemField::kFoldAbove) + kAlone);
     EXPECT_EQ(LyingExp(), (kFar + kAlone) * own);
+    int grown = 0;
+    world.Tags().ForEach("EXP", [&](Entity* e) {
+        const int exp = e->Get<game::ExpDrop>()->expGive;
+        EXPECT_EQ(LookOf(e), LookFor(exp)) << "a gem looks the experience it carries: " << exp;
+        grown += LookOf(e) != kSmall;
+    });
+    EXPECT_GT(grown, 0);
     for (size_t i = kFar; i < gems.size(); ++i) {
         EXPECT_TRUE(gems[i]->IsSelfActive()) << "a gem alone in its cell never folds";
         EXPECT_EQ(gems[i]->Get<game::ExpDrop>()->expGive, own);
@@ -193,6 +208,7 @@ TEST_F(Folding, GatheredFoldedGemsGiveAllTheirExperienceAndStartTheirNextLifeAsT
     EXPECT_EQ(Lying(), 0);
     EXPECT_FLOAT_EQ(levels->curExp, static_cast<float>((kFar + kAlone) * own) * levels->expReceived);
     EXPECT_EQ(richest->Get<game::ExpDrop>()->expGive, own);
+    EXPECT_EQ(LookOf(richest), kSmall) << "its next life shows its own look";
 }
 
 // A hero that keeps to one place: the gems falling just beyond its reach, where none may rest, fold

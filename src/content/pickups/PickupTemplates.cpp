@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/TemplateBuilder.h"
+#include "content/kit/TemplateParts.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -34,11 +35,18 @@ Entity* Pickup(World& world, engine::TextureAtlas* atlas, const std::string& nam
                           .voice = VoicePart{.clip = clip}});
 }
 
+// Small, medium, big.
+constexpr const char* kGemLooks[] = {"gem_blue", "gem_green", "gem_red"};
+
 void Gem(World& world, engine::TextureAtlas* atlas, const char* name, const char* look, int32_t exp,
          float scale, const GemDef& def) {
     Entity* t = Pickup(world, atlas, name, look, def.radius, scale, "pickup_exp");
     t->SetTag("EXP");
-    t->Add<game::ExpDrop>()->expGive = exp;
+    auto* gem = t->Add<game::ExpDrop>();
+    gem->expGive = exp;
+    // A gem carrying folded experience shows the bigger gem its experience matches.
+    gem->foldedLooks = {
+        {{def.medium, FindLook(atlas, kGemLooks[1])}, {def.big, FindLook(atlas, kGemLooks[2])}}};
 }
 
 Entity* GoldLabel(World& world, const GoldDef& def) {
@@ -66,9 +74,9 @@ void GoldPile(World& world, engine::TextureAtlas* atlas, const char* name, const
 
 void BuildPickupTemplates(World& world, engine::TextureAtlas* atlas, const GemDef& gems,
                           const GoldDef& gold) {
-    Gem(world, atlas, "expDrop", "gem_blue", gems.small, 1.0f, gems);
-    Gem(world, atlas, "expDropMedium", "gem_green", gems.medium, 1.1f, gems);
-    Gem(world, atlas, "expDropBig", "gem_red", gems.big, 1.2f, gems);
+    Gem(world, atlas, "expDrop", kGemLooks[0], gems.small, 1.0f, gems);
+    Gem(world, atlas, "expDropMedium", kGemLooks[1], gems.medium, 1.1f, gems);
+    Gem(world, atlas, "expDropBig", kGemLooks[2], gems.big, 1.2f, gems);
 
     Entity* coin = Pickup(world, atlas, "Coin", "coin", gold.radius, 1, "pickup_gold");
     coin->Add<game::Coin>()->GoldTake = gold.coin;

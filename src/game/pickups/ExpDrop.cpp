@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/hero/Warrior.h"
 #include "game/meta/PlaysoundOnStart.h"
 #include "game/pickups/GemField.h"
@@ -31,23 +32,36 @@ void ExpDrop::Start() {
 void ExpDrop::OnDeactivate() {
     if (GemField* field = m_field->Get()) field->Leave(*this);
     m_field = nullptr;
-    if (m_folded) expGive = m_ownExp;
+    if (m_folded) {
+        expGive = m_ownExp;
+        if (auto* sprite = Get<engine::SpriteRenderer>()) sprite->look = m_ownLook;
+    }
     m_folded = false;
+}
+
+void ExpDrop::KeepOwn() {
+    if (m_folded) return;
+    m_folded = true;
+    m_ownExp = expGive;
+    const auto* sprite = Get<engine::SpriteRenderer>();
+    m_ownLook = sprite ? sprite->look : engine::kNoLook;
 }
 
 int32_t ExpDrop::GiveAway() {
     const int32_t exp = expGive;
-    if (!m_folded) m_ownExp = expGive;
-    m_folded = true;
+    KeepOwn();
     m_taken = true;
     expGive = 0;
     return exp;
 }
 
 void ExpDrop::Absorb(int32_t exp) {
-    if (!m_folded) m_ownExp = expGive;
-    m_folded = true;
+    KeepOwn();
     expGive += exp;
+    auto* sprite = Get<engine::SpriteRenderer>();
+    if (!sprite) return;
+    for (const FoldedLook& grown : foldedLooks)
+        if (grown.exp > 0 && expGive >= grown.exp) sprite->look = grown.look;
 }
 
 void ExpDrop::Update() {

@@ -61,8 +61,7 @@ RectF DrawButtonFace(UiDrawContext& ctx, const RectF& rect, Color base, Selectio
     return top;
 }
 
-void UiButton::Draw(UiDrawContext& outer, const RectF& rect) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiButton::Draw(UiDrawContext& ctx, const RectF& rect) {
     const SelectionState state = State();
     RectF face = rect;
     if (!targetGraphic) face = DrawButtonFace(ctx, rect, color, state, StateColor());

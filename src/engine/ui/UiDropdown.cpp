@@ -102,8 +102,7 @@ void UiDropdown::Choose(int row) {
     if (row >= 0 && row < RowCount(options)) SetValue(row);
 }
 
-void UiDropdown::Draw(UiDrawContext& outer, const RectF& rect) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiDropdown::Draw(UiDrawContext& ctx, const RectF& rect) {
     const float s = ctx.scale;
     const SelectionState state = State();
     const float radius = ctx.theme.fieldRadius * s;
@@ -129,8 +128,7 @@ void UiDropdown::Draw(UiDrawContext& outer, const RectF& rect) {
               TextAlign::Left, false);
 }
 
-void UiDropdown::DrawList(UiDrawContext& outer) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiDropdown::DrawList(UiDrawContext& ctx) {
     if (options.empty()) return;
     const float s = ctx.scale;
     const RectF list = ListRect();

@@ -22,13 +22,6 @@ RectF UiElement::ScreenRect() const {
     return RectTransform::Resolve(entity(), frame) ? RectTransform::ToScreen(frame) : RectF{};
 }
 
-UiDrawContext UiElement::DrawnAt(const UiDrawContext& ctx) const {
-    UiDrawContext out = ctx;
-    UiFrame frame;
-    if (!ctx.worldSpace && RectTransform::Resolve(entity(), frame)) out.scale *= std::fabs(frame.scale.y);
-    return out;
-}
-
 RectF SnapToPixels(const RectF& r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};

@@ -42,10 +42,6 @@ class UiElement : public Component {
 
     /// Window-pixel rect this frame (empty when not under a canvas).
     RectF ScreenRect() const;
-    /// `ctx` at the scale this widget is drawn at: its canvas's times the scale of its parents and
-    /// its own (a panel shrunk to fit the window), so glyphs, borders and corners keep in proportion
-    /// to the rect. World-space widgets, drawn by the hundred, keep the canvas's.
-    UiDrawContext DrawnAt(const UiDrawContext& ctx) const;
     /// Registered with a UiSystem: active, enabled and drawn.
     bool IsRegistered() const { return m_system.value != nullptr; }
 

@@ -23,8 +23,7 @@ void UiImage::ApplyPanelStyle(const UiTheme& theme) {
     dropShadow = true;
 }
 
-void UiImage::Draw(UiDrawContext& outer, const RectF& rect) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiImage::Draw(UiDrawContext& ctx, const RectF& rect) {
     const float fill = math::Clamp01(fillAmount);
     if (fill <= 0.0f || rect.w <= 0 || rect.h <= 0) return;
     const Color tint = ClampColor(Modulate(color, StateTint()));

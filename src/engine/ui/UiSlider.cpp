@@ -37,8 +37,7 @@ void UiSlider::PrepareDraw() {
     }
 }
 
-void UiSlider::Draw(UiDrawContext& outer, const RectF& rect) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiSlider::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (fillImage || rect.w <= 0 || rect.h <= 0) return;
     if (UsesPixelShapes(style, ctx))
         DrawPixel(ctx, rect);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -178,6 +179,13 @@ void UiSystem::RebuildOrder() {
     m_placed = false;
 }
 
+namespace {
+float DrawScale(const UiFrame& frame) {
+    const float canvas = frame.canvas->ScaleFactor();
+    return frame.canvas->IsWorldSpace() ? canvas : canvas * std::fabs(frame.scale.y);
+}
+} // namespace
+
 // Most frames only ask which canvas is on top; the rects wait for a hit test, a focus move or a draw.
 void UiSystem::PlaceEntries() {
     if (m_placed) return;
@@ -186,6 +194,7 @@ void UiSystem::PlaceEntries() {
         RectTransform::Resolve(entry.element->entity(), frame);
         entry.rect = RectTransform::ToScreen(frame);
         entry.scale = entry.canvas->ScaleFactor();
+        entry.drawScale = DrawScale(frame);
     }
     m_placed = true;
 }
@@ -233,7 +242,7 @@ void UiSystem::Draw(Renderer& renderer) {
     UiDrawContext ctx{renderer, m_painter, theme, 1.0f};
     for (const Entry& entry : m_order) {
         if (!entry.element->IsRegistered() || IsCulled(entry)) continue;
-        ctx.scale = entry.scale;
+        ctx.scale = entry.drawScale;
         ctx.worldSpace = entry.canvas->IsWorldSpace();
         entry.element->Draw(ctx, entry.rect);
     }
@@ -241,7 +250,7 @@ void UiSystem::Draw(Renderer& renderer) {
     if (UiDropdown* d = m_dropdown) {
         UiFrame frame;
         if (RectTransform::Resolve(d->entity(), frame)) {
-            ctx.scale = frame.canvas->ScaleFactor();
+            ctx.scale = DrawScale(frame);
             ctx.worldSpace = frame.canvas->IsWorldSpace();
             d->DrawList(ctx);
         }

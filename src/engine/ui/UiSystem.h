@@ -112,7 +112,11 @@ class UiSystem : public System {
         UiElement* element = nullptr;
         const Canvas* canvas = nullptr;
         RectF rect;
-        float scale = 1.0f;
+        float scale = 1.0f; ///< the canvas's
+        /// The canvas's times the scale of the widget's parents and its own (a panel shrunk to fit the
+        /// window), so glyphs, borders and corners keep in proportion to the rect. World widgets, drawn
+        /// by the hundred, keep the canvas's.
+        float drawScale = 1.0f;
         uint16_t path[kMaxDepth] = {};
         uint8_t depth = 0;
         uint16_t component = 0;

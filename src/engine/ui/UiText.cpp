@@ -7,24 +7,22 @@
 
 namespace engine {
 
-void UiText::Draw(UiDrawContext& outer, const RectF& rect) {
+void UiText::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (text.empty() || rect.w <= 0) return;
     const Color tint = ClampColor(Modulate(color, StateTint()));
     if (tint.a <= 0.0f) return;
-    const UiDrawContext ctx = DrawnAt(outer);
-    const float scale = ctx.scale;
     TextRenderer& fonts = ctx.renderer.Text();
     TextStyle style;
-    style.size = std::max(static_cast<int>(std::lround(fontSize * scale)), 4);
+    style.size = std::max(static_cast<int>(std::lround(fontSize * ctx.scale)), 4);
     style.bold = bold;
     style.color = tint;
     style.align = alignment;
     if (outline > 0) {
-        style.outline = std::max(static_cast<int>(std::lround(outline * scale)), 1);
+        style.outline = std::max(static_cast<int>(std::lround(outline * ctx.scale)), 1);
         style.outlineColor = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a};
     }
     if (shadow) {
-        const float drop = std::max(std::round(2.0f * scale), 1.0f);
+        const float drop = std::max(std::round(2.0f * ctx.scale), 1.0f);
         style.shadowOffset = {0, drop};
         style.shadowColor = {0, 0, 0, 0.45f * tint.a};
     }

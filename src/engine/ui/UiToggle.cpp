@@ -35,8 +35,7 @@ void UiToggle::OnPointerClick() {
     if (IsInteractable()) SetIsOn(!isOn);
 }
 
-void UiToggle::Draw(UiDrawContext& outer, const RectF& rect) {
-    UiDrawContext ctx = DrawnAt(outer);
+void UiToggle::Draw(UiDrawContext& ctx, const RectF& rect) {
     const float s = ctx.scale;
     const SelectionState state = State();
     const Color tint = StateColor();
